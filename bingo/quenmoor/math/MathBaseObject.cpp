@@ -325,7 +325,9 @@ bool MathBaseObject::PickExtraBall() {
 
 void MathBaseObject::ResetExtraBallRecord() {
     ++m_iExtraBallCount;
-    m_clsFreeBallAlgorithm.AddRemainingCreditIntoPool(dRemainMoney(), m_clsGetSpinResult);
+    // A free ball feeds the pool nothing, so what its price was rounded up by is not worked out.
+    const bool free = m_clsGetSpinResult.ExtraBallState == NextExtralType::FreeBall;
+    m_clsFreeBallAlgorithm.AddRemainingCreditIntoPool(free ? 0.0 : dRemainMoney(), m_clsGetSpinResult);
     m_dRemainMoney = 0;
     remainFromRecord_ = false;
     // The cards keep their scoring: the next scan scores again only those the ball marks, and

@@ -183,6 +183,14 @@ void MathBaseObjectHasMaintainRate::SetCardResult() {
         for (int32_t i = 0; i < kCards; ++i)
             if (InPlay(i) && !m_vec_cCard[static_cast<size_t>(i)].dExtraBallCredit().IsZero())
                 total += m_vec_cCard[static_cast<size_t>(i)].dExtraBallCredit();
+    if (!PricedFromGains(sum, bonusCards) && total.IsZero()) {
+        // No credit on any card: the ball costs nothing, exactly.
+        r.uiExtraballCredit = 0;
+        remainFromRecord_ = true;
+        remainUi_ = 0;
+        r.SetdExtraballCreditTrueFrom(Data::ExactPrice(Decimal()));
+        return;
+    }
     const MaintainRatePrice price = PriceNow(sum, bonusCards, payTable_->unitBonusAvgPay, total, n, rtp, r.Bet, false);
     if (price.recomputed) pendingFactor_ = price.factor;
     ApplyPrice(price.price);

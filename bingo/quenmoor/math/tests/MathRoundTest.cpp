@@ -1,5 +1,6 @@
 #include "bingo/common/math/BestCandidate.h"
 #include "bingo/quenmoor/math/MathBaseObjectHasMaintainRate.h"
+#include "bingo/quenmoor/math/MathGameFeature_QLV003.h"
 #include "bingo/quenmoor/math/MathObjectFactory.h"
 #include "bingo/quenmoor/math/SeededRng.h"
 
@@ -226,4 +227,42 @@ TEST(QuenmoorMathRound, APutOffPoolSortingDrawsAsOneDoneAtTheDeal) {
         for (const auto& card : lazy.math->SpinResult().ary_clsCardResult) lazyWon += card.uiWon;
         EXPECT_EQ(eagerWon, lazyWon) << "round " << round;
     }
+}
+
+// After the deal and every extra ball the record's price is the maintain-rate price of the cards'
+// figures, worked out whole in decimal: among them balls no card has a credit for, which cost
+// nothing.
+TEST(QuenmoorMathRound, EveryPriceIsTheWholeDecimalPriceOfTheCardsFigures) {
+    MathFixture f;
+    f.math->GetChangeCardInfo();
+    const PayTable& pay = MathGameFeature_QLV003::Table();
+    int freeOfCredit = 0;
+    auto expectPrice = [&] {
+        const auto& m = static_cast<const MathBaseObjectHasMaintainRate&>(*f.math);
+        const auto& r = f.math->SpinResult();
+        const int32_t n = m.iExtraBallCount();
+        if (n > 11) return;
+        int64_t sum = 0;
+        int32_t bonusCards = 0;
+        engine::Decimal total;
+        for (size_t k = 0; k < 4; ++k) {
+            if (!r.ary_PickCards[k]) continue;
+            const auto& card = f.math->vec_cCards()[k];
+            sum += card.iTotalPossibleIncludeCover();
+            bonusCards += card.CheckBonusValue() > 0;
+            if (!card.dExtraBallCredit().IsZero()) total += card.dExtraBallCredit();
+        }
+        const auto price =
+            MathBaseObjectHasMaintainRate::PriceOf(sum, bonusCards, pay.unitBonusAvgPay, total, n, 90, r.Bet);
+        freeOfCredit += !MathBaseObjectHasMaintainRate::PricedFromGains(sum, bonusCards) && total.IsZero();
+        EXPECT_EQ(r.uiExtraballCredit, price.price.uiExtraballCredit) << n;
+        EXPECT_EQ(r.dExtraballCreditTrue(), price.price.dExtraballCreditTrue) << n;
+    };
+    for (int round = 0; round < 300; ++round) {
+        const bool all = round % 3 != 2;
+        f.Play({all, true, all, true}, 1 + static_cast<uint32_t>(round % 4));
+        expectPrice();
+        f.BuyExtraBalls(expectPrice);
+    }
+    EXPECT_GT(freeOfCredit, 0);
 }
