@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 namespace MathDLL_QLV003 {
 
@@ -41,10 +42,11 @@ void MathBaseObject::InitialSpinResultDatas() {
 }
 
 uint32_t MathBaseObject::CardsInPlay() const {
-    uint32_t inPlay = 0;
-    for (int32_t k = 0; k < kCards; ++k)
-        if (InPlay(k)) inPlay |= 1u << k;
-    return inPlay;
+    // The four picks as bytes of one word, each 0 or 1: one multiply gathers byte k into bit 24 + k.
+    static_assert(kCards == 4 && sizeof(bool) == 1);
+    uint32_t picks = 0;
+    std::memcpy(&picks, m_clsGetSpinResult.ary_PickCards.data(), sizeof(picks));
+    return (picks * 0x01020408u) >> 24 & kAllCards;
 }
 
 void MathBaseObject::ClearMarksInPlay() {
@@ -158,6 +160,7 @@ void MathBaseObject::UpdateBestCandidate(uint32_t changed) {
         gains.figures.offers = static_cast<int64_t>(static_cast<uint32_t>(card.iTotalPossible())) >= offerFrom;
         gains.figures.bonusShort = card.CheckBonusValue() > 0;
         gains.figures.triggered = card.HasBeenTriggerBonus();
+        gains.figures.wonBingo = card.HasWonBingo();
     }
     for (uint32_t c = changed; c != 0; c &= c - 1) {
         const auto k = static_cast<size_t>(std::countr_zero(c));
@@ -235,9 +238,12 @@ bool MathBaseObject::CanBePlayExtraBall(int32_t i) const {
 
 void MathBaseObject::AwardMegaBingo(int32_t i) {
     // BingoBingo is the table's whole-card pattern.
-    if (m_vec_cCard[static_cast<size_t>(i)].HasWonBingo())
-        m_clsGetSpinResult.ResultToWrite(static_cast<size_t>(i)).ary_uiExtraWon[1] =
-            MathDefine::MEGA_BINGO_MULTIPLIER * m_clsGetSpinResult.Bet * 100;
+    if (m_vec_cCard[static_cast<size_t>(i)].HasWonBingo()) WriteMegaBingo(i);
+}
+
+void MathBaseObject::WriteMegaBingo(int32_t i) {
+    m_clsGetSpinResult.ResultToWrite(static_cast<size_t>(i)).ary_uiExtraWon[1] =
+        MathDefine::MEGA_BINGO_MULTIPLIER * m_clsGetSpinResult.Bet * 100;
 }
 
 void MathBaseObject::SetCardResult() {

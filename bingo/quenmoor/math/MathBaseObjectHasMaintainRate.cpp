@@ -78,7 +78,7 @@ void MathBaseObjectHasMaintainRate::GetSpinResult() {
     ++m_iHowManyGameNotEnterBonus;
     m_clsGetSpinResult.GetSpinResultInit();
     InitialSpinResultDatas();
-    m_clsPickExtraBallManager.Init();
+    // The pool is cleared and filled by AddExtraBallToList below, which nothing before reads.
     m_iTotalPossibleIncludeCover = 0;
     m_clsRandAlgorithm.ShuffleBalls();
     const std::span<const int32_t> dealt = m_clsRandAlgorithm.DealtBalls();
@@ -151,7 +151,8 @@ void MathBaseObjectHasMaintainRate::SetCardResult() {
         r.HasExtraBall = r.HasExtraBall || card.offers;
         if (m_iExtraBallCount <= kExtraBalls - 1) {
             bonusCards += card.bonusShort;
-            if (m_iExtraBallCount == 0) AwardMegaBingo(i);
+            // AwardMegaBingo(i), from the figure the update read off the card.
+            if (m_iExtraBallCount == 0 && card.wonBingo) WriteMegaBingo(i);
         }
         sum += card.includeCover;
         if (card.triggered) {
