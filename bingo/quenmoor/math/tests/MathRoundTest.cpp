@@ -1,5 +1,6 @@
 #include "bingo/common/math/BestCandidate.h"
 #include "bingo/quenmoor/math/MathBaseObjectHasMaintainRate.h"
+#include "bingo/quenmoor/math/MathDefine.h"
 #include "bingo/quenmoor/math/MathGameFeature_QLV003.h"
 #include "bingo/quenmoor/math/MathObjectFactory.h"
 #include "bingo/quenmoor/math/SeededRng.h"
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <set>
 #include <utility>
 #include <vector>
@@ -148,6 +150,44 @@ TEST(QuenmoorMathRound, ARestoredRoundWhoseCardsShareNumbersFindsItsBestNumberOv
     r.HasExtraBall = true;
     f.BuyExtraBalls([&] { ExpectRecordAsCardsScore(*f.math); });
     EXPECT_EQ(f.math->vec_cCards()[0].iCode(), f.math->vec_cCards()[1].iCode());
+}
+
+// Every set of cards in play, changed from round to round: the deal and each extra ball leave the
+// cards in play as fresh scorings and the record as they score, with the mega-bingo pay on the
+// deal's results of the cards in play that won the whole card; the cards out of play keep theirs.
+// Taking other cards into play mid-round rescores them all.
+TEST(QuenmoorMathRound, EverySetOfCardsInPlayPlaysAsItsCardsScore) {
+    MathFixture f;
+    for (int round = 0; round < 90; ++round) {
+        if (round % 11 == 0) f.math->GetChangeCardInfo();
+        const uint32_t set = 1 + static_cast<uint32_t>(round * 7) % 15;
+        std::array<int32_t, 4> codesOut{};
+        for (size_t k = 0; k < 4; ++k) codesOut[k] = f.math->vec_cCards()[k].iCode();
+        f.Play({(set & 1) != 0, (set & 2) != 0, (set & 4) != 0, (set & 8) != 0}, 1 + static_cast<uint32_t>(round % 3));
+        const auto& r = f.math->SpinResult();
+        ExpectCardsAsScoredAfresh(*f.math);
+        ExpectRecordAsCardsScore(*f.math);
+        for (size_t k = 0; k < 4; ++k) {
+            const auto& card = f.math->vec_cCards()[k];
+            if ((set >> k & 1) == 0) {
+                EXPECT_EQ(card.iCode(), codesOut[k]) << "round " << round << " card " << k;
+                continue;
+            }
+            const uint32_t mega = card.HasWonBingo() ? MathDefine::MEGA_BINGO_MULTIPLIER * r.Bet * 100 : 0;
+            EXPECT_EQ(r.ary_clsCardResult[k].ary_uiExtraWon[1], mega) << "round " << round << " card " << k;
+        }
+        // Some rounds take other cards into play after their second extra ball.
+        int ball = 0;
+        f.BuyExtraBalls([&] {
+            ExpectCardsAsScoredAfresh(*f.math);
+            ExpectRecordAsCardsScore(*f.math);
+            if (round % 4 == 3 && ++ball == 2) {
+                const uint32_t other = set == 15 ? 5 : set | (set + 1);
+                f.math->SpinResult().SetPickCard(
+                    {(other & 1) != 0, (other & 2) != 0, (other & 4) != 0, (other & 8) != 0});
+            }
+        });
+    }
 }
 
 TEST(QuenmoorMathRound, CardsNotInPlayAreLeftAloneAndTotalsComeFromCardsInPlay) {
