@@ -79,7 +79,8 @@ int32_t MaintainRateExtraBallCredit::CalculateExtraBall(int32_t top, const std::
     if (top <= 0 || top > 60) return 0;
     m_iTopPossibleBallNumber = top;
     m_iTotalPossible = total;
-    m_iTopPossible = all[static_cast<size_t>(top - 1)];
+    // An entry outside `summed` is 0, whatever the array holds there.
+    m_iTopPossible = (summed >> (top - 1) & 1) != 0 ? all[static_cast<size_t>(top - 1)] : 0;
     m_iExtraBallIdx = count + 1;
     classified_ = false;
     settled_ = false;

@@ -48,7 +48,7 @@ public:
                                   r_iTotalPossible);
     }
     // The same, where `summed` holds bit b - 1 for each ball b whose value may not be 0 (the
-    // others are 0).
+    // others count as 0, whatever `all` holds there).
     int32_t CalculateExtraBall(int32_t r_iTopPossibleBallNumber, const std::array<int32_t, 60>& r_iAllPossible,
                                uint64_t summed, int32_t r_iExtraBallCount, int32_t r_iTotalPossible);
     // At the last CalculateExtraBall that sorted: the balls of a value of 1 or more and of any

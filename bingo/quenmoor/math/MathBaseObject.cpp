@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 namespace MathDLL_QLV003 {
 
@@ -41,10 +42,11 @@ void MathBaseObject::InitialSpinResultDatas() {
 }
 
 uint32_t MathBaseObject::CardsInPlay() const {
-    uint32_t inPlay = 0;
-    for (int32_t k = 0; k < kCards; ++k)
-        if (InPlay(k)) inPlay |= 1u << k;
-    return inPlay;
+    // The four picks as bytes of one word, each 0 or 1: one multiply gathers byte k into bit 24 + k.
+    static_assert(kCards == 4 && sizeof(bool) == 1);
+    uint32_t picks = 0;
+    std::memcpy(&picks, m_clsGetSpinResult.ary_PickCards.data(), sizeof(picks));
+    return (picks * 0x01020408u) >> 24 & kAllCards;
 }
 
 void MathBaseObject::ClearMarksInPlay() {
@@ -138,17 +140,13 @@ void MathBaseObject::ClearResultsOf(uint32_t changed) {
 
 void MathBaseObject::UpdateBestCandidate(uint32_t changed) {
     if (!gainsKnown_) changed = kAllCards;
+    // The summed gains are read only at the entries of allPossibleSet_: the others keep what an
+    // earlier update left, and each entry taken in again is written whole.
     if (changed == kAllCards) {
-        // Zeroed whole by assignment (a few wide stores).
-        m_ary_iAllPossible = {};
         allPossibleSet_ = 0;
     } else {
-        for (uint32_t c = changed; c != 0; c &= c - 1) {
-            const uint64_t numbers = cardGains_[static_cast<size_t>(std::countr_zero(c))].numbers;
-            for (uint64_t bits = numbers; bits != 0; bits &= bits - 1)
-                m_ary_iAllPossible[static_cast<size_t>(std::countr_zero(bits))] = 0;
-            allPossibleSet_ &= ~numbers;
-        }
+        for (uint32_t c = changed; c != 0; c &= c - 1)
+            allPossibleSet_ &= ~cardGains_[static_cast<size_t>(std::countr_zero(c))].numbers;
     }
     const int64_t offerFrom =
         static_cast<int64_t>(m_clsGetSpinResult.Bet) * MathGameFeature_QLV003::iCardPossible() * 100;
@@ -162,6 +160,7 @@ void MathBaseObject::UpdateBestCandidate(uint32_t changed) {
         gains.figures.offers = static_cast<int64_t>(static_cast<uint32_t>(card.iTotalPossible())) >= offerFrom;
         gains.figures.bonusShort = card.CheckBonusValue() > 0;
         gains.figures.triggered = card.HasBeenTriggerBonus();
+        gains.figures.wonBingo = card.HasWonBingo();
     }
     for (uint32_t c = changed; c != 0; c &= c - 1) {
         const auto k = static_cast<size_t>(std::countr_zero(c));
@@ -208,6 +207,12 @@ void MathBaseObject::UpdateBestCandidate(uint32_t changed) {
     m_ary_iPossibleCardID[0] = r.PossibleCardID = cardId;
 }
 
+const std::array<int32_t, 60>& MathBaseObject::ary_iAllPossible() const {
+    for (size_t b = 0; b < allPossibleRead_.size(); ++b)
+        allPossibleRead_[b] = (allPossibleSet_ >> b & 1) != 0 ? m_ary_iAllPossible[b] : 0;
+    return allPossibleRead_;
+}
+
 void MathBaseObject::GetSpinResult() {
     ++m_iHowManyGameNotEnterBonus;
     m_clsGetSpinResult.GetSpinResultInit();
@@ -233,9 +238,12 @@ bool MathBaseObject::CanBePlayExtraBall(int32_t i) const {
 
 void MathBaseObject::AwardMegaBingo(int32_t i) {
     // BingoBingo is the table's whole-card pattern.
-    if (m_vec_cCard[static_cast<size_t>(i)].HasWonBingo())
-        m_clsGetSpinResult.ResultToWrite(static_cast<size_t>(i)).ary_uiExtraWon[1] =
-            MathDefine::MEGA_BINGO_MULTIPLIER * m_clsGetSpinResult.Bet * 100;
+    if (m_vec_cCard[static_cast<size_t>(i)].HasWonBingo()) WriteMegaBingo(i);
+}
+
+void MathBaseObject::WriteMegaBingo(int32_t i) {
+    m_clsGetSpinResult.ResultToWrite(static_cast<size_t>(i)).ary_uiExtraWon[1] =
+        MathDefine::MEGA_BINGO_MULTIPLIER * m_clsGetSpinResult.Bet * 100;
 }
 
 void MathBaseObject::SetCardResult() {
@@ -323,7 +331,9 @@ bool MathBaseObject::PickExtraBall() {
 
 void MathBaseObject::ResetExtraBallRecord() {
     ++m_iExtraBallCount;
-    m_clsFreeBallAlgorithm.AddRemainingCreditIntoPool(dRemainMoney(), m_clsGetSpinResult);
+    // A free ball feeds the pool nothing, so what its price was rounded up by is not worked out.
+    const bool free = m_clsGetSpinResult.ExtraBallState == NextExtralType::FreeBall;
+    m_clsFreeBallAlgorithm.AddRemainingCreditIntoPool(free ? 0.0 : dRemainMoney(), m_clsGetSpinResult);
     m_dRemainMoney = 0;
     remainFromRecord_ = false;
     // The cards keep their scoring: the next scan scores again only those the ball marks, and

@@ -36,6 +36,9 @@ public:
     void SetExtraRTP(double) override {}
 
     int32_t iHowManyGameNotEnterBonus() const { return m_iHowManyGameNotEnterBonus; }
+    // The cards' summed gains by number. The table itself holds them only at the entries of
+    // allPossibleSet_ (a deal does not zero the others): this is a copy with the others 0.
+    const std::array<int32_t, 60>& ary_iAllPossible() const;
     // What the player pays above the exact price of the next ball, hundredths of a credit.
     double dRemainMoney() const {
         return remainFromRecord_ ? static_cast<double>(remainUi_) - m_clsGetSpinResult.dExtraballCreditTrue()
@@ -78,6 +81,8 @@ protected:
     void HandCardNumbersToCards();
     void HandCardNumbersToCards(const std::vector<uint32_t>& numbers);
     void AwardMegaBingo(int32_t i);
+    // The mega-bingo pay on card result i, for a card that won the whole card.
+    void WriteMegaBingo(int32_t i);
 
     std::array<bool, 4> m_ary_bIsBlackOut{};
     bool remainFromRecord_ = false;
@@ -106,10 +111,10 @@ protected:
     void UpdateBestCandidate(uint32_t changed);
     // A card's figures the card-result step reads, as of the last UpdateBestCandidate: its summed
     // ball gains, whether it brings the extra-ball offer, is one ball short of an untriggered
-    // bonus, and has triggered the bonus.
+    // bonus, has triggered the bonus, and has won the whole card.
     struct CardFigures {
         int32_t includeCover = 0;
-        bool offers = false, bonusShort = false, triggered = false;
+        bool offers = false, bonusShort = false, triggered = false, wonBingo = false;
     };
     const CardFigures& FiguresOf(int32_t k) const { return cardGains_[static_cast<size_t>(k)].figures; }
     // The card results of `changed` cleared for the card-result step to write again (all
@@ -139,6 +144,7 @@ private:
     int32_t gainsRtp_ = 0;
     bool gainsPriced_ = false;
     bool gainsKnown_ = false;
+    mutable std::array<int32_t, 60> allPossibleRead_{};
 };
 
 }  // namespace MathDLL_QLV003

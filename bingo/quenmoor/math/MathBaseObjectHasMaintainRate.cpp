@@ -78,7 +78,7 @@ void MathBaseObjectHasMaintainRate::GetSpinResult() {
     ++m_iHowManyGameNotEnterBonus;
     m_clsGetSpinResult.GetSpinResultInit();
     InitialSpinResultDatas();
-    m_clsPickExtraBallManager.Init();
+    // The pool is cleared and filled by AddExtraBallToList below, which nothing before reads.
     m_iTotalPossibleIncludeCover = 0;
     m_clsRandAlgorithm.ShuffleBalls();
     const std::span<const int32_t> dealt = m_clsRandAlgorithm.DealtBalls();
@@ -90,7 +90,8 @@ void MathBaseObjectHasMaintainRate::GetSpinResult() {
     ScanPattern();
     UpdateBestCandidate(kAllCards);
     m_clsPickExtraBallManager.RandomCutRateForVectorC();
-    SortExtraBalls();
+    // Only an extra ball reads the pool's sorting: a round that buys none never needs it.
+    sortPending_ = true;
     SetCardResult();
     m_clsGetSpinResult.WildBallNumber = 0;
     if (m_clsGetSpinResult.HasExtraBall) GetFreeBall();
@@ -150,7 +151,8 @@ void MathBaseObjectHasMaintainRate::SetCardResult() {
         r.HasExtraBall = r.HasExtraBall || card.offers;
         if (m_iExtraBallCount <= kExtraBalls - 1) {
             bonusCards += card.bonusShort;
-            if (m_iExtraBallCount == 0) AwardMegaBingo(i);
+            // AwardMegaBingo(i), from the figure the update read off the card.
+            if (m_iExtraBallCount == 0 && card.wonBingo) WriteMegaBingo(i);
         }
         sum += card.includeCover;
         if (card.triggered) {
@@ -182,6 +184,14 @@ void MathBaseObjectHasMaintainRate::SetCardResult() {
         for (int32_t i = 0; i < kCards; ++i)
             if (InPlay(i) && !m_vec_cCard[static_cast<size_t>(i)].dExtraBallCredit().IsZero())
                 total += m_vec_cCard[static_cast<size_t>(i)].dExtraBallCredit();
+    if (!PricedFromGains(sum, bonusCards) && total.IsZero()) {
+        // No credit on any card: the ball costs nothing, exactly.
+        r.uiExtraballCredit = 0;
+        remainFromRecord_ = true;
+        remainUi_ = 0;
+        r.SetdExtraballCreditTrueFrom(Data::ExactPrice(Decimal()));
+        return;
+    }
     const MaintainRatePrice price = PriceNow(sum, bonusCards, payTable_->unitBonusAvgPay, total, n, rtp, r.Bet, false);
     if (price.recomputed) pendingFactor_ = price.factor;
     ApplyPrice(price.price);
@@ -215,13 +225,20 @@ void MathBaseObjectHasMaintainRate::SettleFactor() {
     pendingFactor_.reset();
 }
 
+void MathBaseObjectHasMaintainRate::SettleSort() {
+    if (!sortPending_) return;
+    sortPending_ = false;
+    SortExtraBalls();
+}
+
 void MathBaseObjectHasMaintainRate::SortExtraBalls() {
+    sortPending_ = false;
     m_clsPickExtraBallManager.CalculateExtraBall(m_ary_iPossibleCandidate[0], m_ary_iAllPossible, allPossibleSet_,
                                                  m_iExtraBallCount, m_iTotalPossibleIncludeCover);
     // The pool's sorting walks the gains already; without a best ball to sort by it does not.
     if (m_clsPickExtraBallManager.GainSets(usefulSet_, valuedSet_)) return;
     usefulSet_ = valuedSet_ = 0;
-    // Entries outside the summed set are 0: only the summed ones are looked at.
+    // Only the summed entries are read: the others count as 0.
     for (uint64_t left = allPossibleSet_; left != 0; left &= left - 1) {
         const int b = std::countr_zero(left);
         const int32_t v = m_ary_iAllPossible[static_cast<size_t>(b)];
@@ -249,6 +266,7 @@ bool MathBaseObjectHasMaintainRate::IsHitBestPossibleNumber() const {
 bool MathBaseObjectHasMaintainRate::PickExtraBall() {
     Quest(MissionSystem::MissionType::BuyExtra);
     ++CurrentExtraBallNumber;
+    SettleSort();
     m_clsPickExtraBallManager.DrawExtraBall();
     SettleFactor();
     // Useful balls may still gain; plain ones are undrawn and gain nothing.
@@ -298,6 +316,7 @@ bool MathBaseObjectHasMaintainRate::PickExtraBall() {
 }
 
 void MathBaseObjectHasMaintainRate::CalculateExtraBallResult() {
+    SettleSort();
     ResetExtraBallRecord();
     Data::SpinResultData& r = m_clsGetSpinResult;
     if (m_iExtraBallCount > kExtraBalls) {
@@ -330,6 +349,7 @@ void MathBaseObjectHasMaintainRate::GameEnd() {
 }
 
 bool MathBaseObjectHasMaintainRate::RecoverData(const Data::udcGameInfo& info) {
+    SettleSort();
     drawnCounted_ = drawnSet_ = 0;
     if (!MathBaseObject::RecoverData(info)) return false;
     if (info.GameState == GameNowState::GameEnd) return true;

@@ -65,7 +65,10 @@ public:
     int32_t iHowManyBallsNotWild() const { return m_iHowManyBallsNotWild; }
     int32_t iHowManyBallGetWild() const { return m_iHowManyBallGetWild; }
     bool IsTriggerBonus() const { return isTriggerBonus; }
-    const MaintainRateExtraBallCredit& Manager() const { return m_clsPickExtraBallManager; }
+    const MaintainRateExtraBallCredit& Manager() {
+        SettleSort();
+        return m_clsPickExtraBallManager;
+    }
 
 protected:
     void SetCardResult() override;
@@ -82,6 +85,10 @@ private:
     // those gains that are 1 or more and that are not 0 (bit b - 1 for ball b) kept for the draw.
     void SortExtraBalls();
     uint64_t usefulSet_ = 0, valuedSet_ = 0;
+    // A deal puts its sorting off to the first extra ball or read of the pool: nothing it reads
+    // changes before.
+    void SettleSort();
+    bool sortPending_ = false;
     // The balls in play as bit b - 1 for ball b, kept over the leading drawnCounted_ of them.
     uint64_t DrawnSet();
     uint64_t drawnSet_ = 0;

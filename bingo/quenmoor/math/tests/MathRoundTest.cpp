@@ -1,12 +1,17 @@
 #include "bingo/common/math/BestCandidate.h"
 #include "bingo/quenmoor/math/MathBaseObjectHasMaintainRate.h"
+#include "bingo/quenmoor/math/MathDefine.h"
+#include "bingo/quenmoor/math/MathGameFeature_QLV003.h"
 #include "bingo/quenmoor/math/MathObjectFactory.h"
 #include "bingo/quenmoor/math/SeededRng.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <set>
+#include <utility>
+#include <vector>
 
 using namespace MathDLL_QLV003;
 
@@ -147,6 +152,44 @@ TEST(QuenmoorMathRound, ARestoredRoundWhoseCardsShareNumbersFindsItsBestNumberOv
     EXPECT_EQ(f.math->vec_cCards()[0].iCode(), f.math->vec_cCards()[1].iCode());
 }
 
+// Every set of cards in play, changed from round to round: the deal and each extra ball leave the
+// cards in play as fresh scorings and the record as they score, with the mega-bingo pay on the
+// deal's results of the cards in play that won the whole card; the cards out of play keep theirs.
+// Taking other cards into play mid-round rescores them all.
+TEST(QuenmoorMathRound, EverySetOfCardsInPlayPlaysAsItsCardsScore) {
+    MathFixture f;
+    for (int round = 0; round < 90; ++round) {
+        if (round % 11 == 0) f.math->GetChangeCardInfo();
+        const uint32_t set = 1 + static_cast<uint32_t>(round * 7) % 15;
+        std::array<int32_t, 4> codesOut{};
+        for (size_t k = 0; k < 4; ++k) codesOut[k] = f.math->vec_cCards()[k].iCode();
+        f.Play({(set & 1) != 0, (set & 2) != 0, (set & 4) != 0, (set & 8) != 0}, 1 + static_cast<uint32_t>(round % 3));
+        const auto& r = f.math->SpinResult();
+        ExpectCardsAsScoredAfresh(*f.math);
+        ExpectRecordAsCardsScore(*f.math);
+        for (size_t k = 0; k < 4; ++k) {
+            const auto& card = f.math->vec_cCards()[k];
+            if ((set >> k & 1) == 0) {
+                EXPECT_EQ(card.iCode(), codesOut[k]) << "round " << round << " card " << k;
+                continue;
+            }
+            const uint32_t mega = card.HasWonBingo() ? MathDefine::MEGA_BINGO_MULTIPLIER * r.Bet * 100 : 0;
+            EXPECT_EQ(r.ary_clsCardResult[k].ary_uiExtraWon[1], mega) << "round " << round << " card " << k;
+        }
+        // Some rounds take other cards into play after their second extra ball.
+        int ball = 0;
+        f.BuyExtraBalls([&] {
+            ExpectCardsAsScoredAfresh(*f.math);
+            ExpectRecordAsCardsScore(*f.math);
+            if (round % 4 == 3 && ++ball == 2) {
+                const uint32_t other = set == 15 ? 5 : set | (set + 1);
+                f.math->SpinResult().SetPickCard(
+                    {(other & 1) != 0, (other & 2) != 0, (other & 4) != 0, (other & 8) != 0});
+            }
+        });
+    }
+}
+
 TEST(QuenmoorMathRound, CardsNotInPlayAreLeftAloneAndTotalsComeFromCardsInPlay) {
     MathFixture f;
     f.math->GetChangeCardInfo();
@@ -195,4 +238,71 @@ TEST(QuenmoorMathRound, TwelveExtraBallsThenNothingMore) {
         EXPECT_EQ(f.math->GetRemainBall().size(), 18u);
         f.math->GameEnd();
     }
+}
+
+// A deal puts the pool's sorting off to its first extra ball: rounds whose sorting is read at the
+// deal (as it was once done) and rounds that leave it draw, price and pay alike, ball by ball.
+TEST(QuenmoorMathRound, APutOffPoolSortingDrawsAsOneDoneAtTheDeal) {
+    MathFixture eager, lazy;
+    eager.math->GetChangeCardInfo();
+    lazy.math->GetChangeCardInfo();
+    auto& eagerMath = static_cast<MathBaseObjectHasMaintainRate&>(*eager.math);
+    for (int round = 0; round < 80; ++round) {
+        const bool all = round % 4 != 3;
+        eager.Play({all, true, true, all}, 1 + static_cast<uint32_t>(round % 3));
+        lazy.Play({all, true, true, all}, 1 + static_cast<uint32_t>(round % 3));
+        (void)eagerMath.Manager();
+        std::vector<std::pair<int32_t, uint32_t>> eagerBalls, lazyBalls;
+        eager.BuyExtraBalls([&] {
+            const auto& r = eager.math->SpinResult();
+            eagerBalls.emplace_back(r.vec_iDealingBall.back(), r.uiExtraballCredit);
+        });
+        lazy.BuyExtraBalls([&] {
+            const auto& r = lazy.math->SpinResult();
+            lazyBalls.emplace_back(r.vec_iDealingBall.back(), r.uiExtraballCredit);
+        });
+        ASSERT_EQ(eagerBalls, lazyBalls) << "round " << round;
+        int64_t eagerWon = 0, lazyWon = 0;
+        for (const auto& card : eager.math->SpinResult().ary_clsCardResult) eagerWon += card.uiWon;
+        for (const auto& card : lazy.math->SpinResult().ary_clsCardResult) lazyWon += card.uiWon;
+        EXPECT_EQ(eagerWon, lazyWon) << "round " << round;
+    }
+}
+
+// After the deal and every extra ball the record's price is the maintain-rate price of the cards'
+// figures, worked out whole in decimal: among them balls no card has a credit for, which cost
+// nothing.
+TEST(QuenmoorMathRound, EveryPriceIsTheWholeDecimalPriceOfTheCardsFigures) {
+    MathFixture f;
+    f.math->GetChangeCardInfo();
+    const PayTable& pay = MathGameFeature_QLV003::Table();
+    int freeOfCredit = 0;
+    auto expectPrice = [&] {
+        const auto& m = static_cast<const MathBaseObjectHasMaintainRate&>(*f.math);
+        const auto& r = f.math->SpinResult();
+        const int32_t n = m.iExtraBallCount();
+        if (n > 11) return;
+        int64_t sum = 0;
+        int32_t bonusCards = 0;
+        engine::Decimal total;
+        for (size_t k = 0; k < 4; ++k) {
+            if (!r.ary_PickCards[k]) continue;
+            const auto& card = f.math->vec_cCards()[k];
+            sum += card.iTotalPossibleIncludeCover();
+            bonusCards += card.CheckBonusValue() > 0;
+            if (!card.dExtraBallCredit().IsZero()) total += card.dExtraBallCredit();
+        }
+        const auto price =
+            MathBaseObjectHasMaintainRate::PriceOf(sum, bonusCards, pay.unitBonusAvgPay, total, n, 90, r.Bet);
+        freeOfCredit += !MathBaseObjectHasMaintainRate::PricedFromGains(sum, bonusCards) && total.IsZero();
+        EXPECT_EQ(r.uiExtraballCredit, price.price.uiExtraballCredit) << n;
+        EXPECT_EQ(r.dExtraballCreditTrue(), price.price.dExtraballCreditTrue) << n;
+    };
+    for (int round = 0; round < 300; ++round) {
+        const bool all = round % 3 != 2;
+        f.Play({all, true, all, true}, 1 + static_cast<uint32_t>(round % 4));
+        expectPrice();
+        f.BuyExtraBalls(expectPrice);
+    }
+    EXPECT_GT(freeOfCredit, 0);
 }
