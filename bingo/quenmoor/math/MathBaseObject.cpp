@@ -43,7 +43,7 @@ void MathBaseObject::InitialSpinResultDatas() {
 
 uint32_t MathBaseObject::CardsInPlay() const {
     // The four picks as bytes of one word, each 0 or 1: one multiply gathers byte k into bit 24 + k.
-    static_assert(kCards == 4 && sizeof(bool) == 1);
+    static_assert(kCards == 4 && sizeof(bool) == 1 && std::endian::native == std::endian::little);
     uint32_t picks = 0;
     std::memcpy(&picks, m_clsGetSpinResult.ary_PickCards.data(), sizeof(picks));
     return (picks * 0x01020408u) >> 24 & kAllCards;

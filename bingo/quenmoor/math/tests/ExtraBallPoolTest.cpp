@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <vector>
 
 using namespace MathDLL_QLV003;
@@ -85,6 +86,14 @@ TEST(QuenmoorExtraBallPool, EntriesOutsideTheSummedSetCountAsZero) {
     }
 }
 
+namespace {
+// The k-th ball of a set by walking its balls one at a time, or 0 past its count.
+int32_t PlainNthBall(uint64_t balls, uint32_t k) {
+    for (; k > 0 && balls != 0; --k) balls &= balls - 1;
+    return balls == 0 ? 0 : std::countr_zero(balls) + 1;
+}
+}  // namespace
+
 // The draws' k-th ball of a set is the plain walk's, for every k of sets sparse, dense, one-byte
 // and edge-bit, and for k past the set's count (no ball).
 TEST(QuenmoorExtraBallPool, TheNthBallOfASetIsThePlainWalks) {
@@ -101,8 +110,8 @@ TEST(QuenmoorExtraBallPool, TheNthBallOfASetIsThePlainWalks) {
     for (int i = 0; i < 500; ++i) sets.push_back(stream.NextUInt64() & stream.NextUInt64());
     for (uint64_t set : sets)
         for (uint32_t k : {64u, 1000u, ~0u})
-            ASSERT_EQ(Utility::NthBall(set, k), BingoMath::Utility::NthBall(set, k)) << set << " " << k;
+            ASSERT_EQ(Utility::NthBall(set, k), PlainNthBall(set, k)) << set << " " << k;
     for (uint64_t set : sets)
         for (uint32_t k = 0; k < 66; ++k)
-            ASSERT_EQ(Utility::NthBall(set, k), BingoMath::Utility::NthBall(set, k)) << set << " " << k;
+            ASSERT_EQ(Utility::NthBall(set, k), PlainNthBall(set, k)) << set << " " << k;
 }
