@@ -269,8 +269,9 @@ void MathBaseObject::SetCardResult() {
     }
     // The offer follows the last card in play.
     if (Picked() != 0)
-        r.HasExtraBall = uint64_t{r.ary_clsCardResult[static_cast<size_t>(31 - std::countl_zero(Picked()))].m_uiPossible} >=
-                         uint64_t{r.Bet} * MathGameFeature_QLV009::iCardPossible() * 100;
+        r.HasExtraBall =
+            uint64_t{r.ary_clsCardResult[static_cast<size_t>(31 - std::countl_zero(Picked()))].m_uiPossible} >=
+            uint64_t{r.Bet} * MathGameFeature_QLV009::iCardPossible() * 100;
     resultsCurrent_ = Picked();
     const int64_t whole = sum * static_cast<int64_t>(r.Bet);  // thousandths of a credit
     const double exact = static_cast<double>(whole) / 1000.0 * 100.0;

@@ -181,7 +181,7 @@ TEST(MirazelFreeBall, ARandomDrawGivesTheBallBelowTheBellsChanceAtEveryPriceAndB
     struct Case {
         uint32_t bet, price;
     };
-    const Case cases[] = {{1, 1100}, {1, 900}, {1, 1100}, {2, 1100}, {2, 2200}, {1, 2200}, {0, 1000},
+    const Case cases[] = {{1, 1100}, {1, 900},  {1, 1100}, {2, 1100},  {2, 2200},  {1, 2200},  {0, 1000},
                           {1, 1150}, {3, 3300}, {3, 3350}, {1, 25500}, {1, 25600}, {1, 99900}, {2, 1300}};
     Rng::SeededRng rng(11), twin(11);
     const DynamicDistributionWeighting w(90);

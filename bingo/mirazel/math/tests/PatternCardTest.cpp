@@ -120,8 +120,8 @@ TEST(MirazelCard, ThePriceShareIsTheNetPossiblePerBallLeftOverTheReturn) {
 // at another bet, from its possible total less what is covered at that bet. Both are the plain
 // figure: the possible total less the covered pays at the bet priced, per bet unit, in whole credits.
 TEST(MirazelCard, ThePriceShareIsThePlainFigureAtTheBetScoredAndAtAnother) {
-    const char* masks[] = {"100100100100000", "111000111000110", "110110110110100", "111101101101110",
-                           "101010000010100", "111111111111110"};
+    const char* masks[] = {"100100100100000", "111000111000110", "110110110110100",
+                           "111101101101110", "101010000010100", "111111111111110"};
     int32_t priced = 0;
     for (const char* mask : masks)
         for (uint32_t scoredAt : {1u, 2u, 3u, 7u})
