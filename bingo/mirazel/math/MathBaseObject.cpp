@@ -191,7 +191,6 @@ void MathBaseObject::MarkNewAndScan() {
         reach |= holders_[n < holders_.size() ? n : 0];
     }
     uint32_t rescored = 0;
-    bool gainsMoved = false;
     for (uint32_t p = Picked(); p != 0; p &= p - 1) {
         const auto i = static_cast<size_t>(std::countr_zero(p));
         auto& card = m_vec_cCard[i];
@@ -207,27 +206,17 @@ void MathBaseObject::MarkNewAndScan() {
         if (card.iMatchCount() < kMarksToScore) continue;
         if (afresh || !scored || card.CalculateCode() != code) {
             const int32_t marks = card.CalculateCode(), balls = card.iMatchCount();
-            // The gains the search read, to tell whether the scoring changed them.
-            const size_t before = card.iTotalPossible() > 0 ? card.GainCount() : 0;
-            std::array<Data::PatternBingoCard::Gain, 15> was;
-            std::copy_n(card.Gains(), before, was.begin());
             card.ClearMark();
             card.AddMarks(marks, balls);
             card.CheckAllPattern(m_iExtraBallCount);
             rescored |= 1u << i;
-            const size_t after = card.iTotalPossible() > 0 ? card.GainCount() : 0;
-            gainsMoved =
-                gainsMoved || after != before ||
-                !std::equal(was.begin(), was.begin() + static_cast<ptrdiff_t>(before), card.Gains(),
-                            [](const auto& a, const auto& b) { return a.number == b.number && a.gain == b.gain; });
         } else {
             card.ScoredAgain();
         }
         m_iTotalPossible += card.iTotalPossible();
     }
     markedBalls_ = m_vec_iNormalBalls.size();
-    // A card scored again on new marks often keeps its gains: the search then finds the same.
-    gainsKept_ = !gainsMoved;
+    gainsKept_ = rescored == 0;
     rescored_ = rescored;
 }
 
