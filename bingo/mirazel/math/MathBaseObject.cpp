@@ -250,6 +250,8 @@ void MathBaseObject::SetCardResult() {
     int64_t sum = 0;  // thousandths of a credit per bet unit
     // A card that kept its scores keeps the result written for them.
     const uint32_t kept = resultsCurrent_ & ~rescored_;
+    // No multiplier (every round but a restored one): no extra pay, without the arithmetic.
+    const uint64_t multiPay = r.uiMultiPay;
     for (uint32_t p = Picked(); p != 0; p &= p - 1) {
         const auto i = static_cast<int32_t>(std::countr_zero(p));
         const auto& card = m_vec_cCard[static_cast<size_t>(i)];
@@ -259,14 +261,17 @@ void MathBaseObject::SetCardResult() {
             BingoMath::FillCardScores(i, card, result);
             result.dExtraBallCredit = cardCredits_[static_cast<size_t>(i)];
         }
-        result.ary_uiExtraWon[0] = static_cast<uint32_t>(uint64_t{result.uiWon} * r.uiMultiPay / 100);
-        r.HasExtraBall =
-            uint64_t{result.m_uiPossible} >= uint64_t{r.Bet} * MathGameFeature_QLV009::iCardPossible() * 100;
+        result.ary_uiExtraWon[0] = multiPay == 0 ? 0u : static_cast<uint32_t>(uint64_t{result.uiWon} * multiPay / 100);
         sum += card.CreditThousandths();
         // A full card on the dealt balls pays no extra award in this title.
         if (m_iExtraBallCount == 0 && card.HasWon(static_cast<int32_t>(PatternID::BingoBingo)))
             result.ary_uiExtraWon[1] = 0;
     }
+    // The offer follows the last card in play.
+    if (Picked() != 0)
+        r.HasExtraBall =
+            uint64_t{r.ary_clsCardResult[static_cast<size_t>(31 - std::countl_zero(Picked()))].m_uiPossible} >=
+            uint64_t{r.Bet} * MathGameFeature_QLV009::iCardPossible() * 100;
     resultsCurrent_ = Picked();
     const int64_t whole = sum * static_cast<int64_t>(r.Bet);  // thousandths of a credit
     const double exact = static_cast<double>(whole) / 1000.0 * 100.0;

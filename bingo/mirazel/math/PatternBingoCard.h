@@ -143,10 +143,10 @@ public:
         // no credit and the whole credit above it, without a branch of its own.
         // The possible total is its prize units at the bet priced, as a scoring at that bet leaves it:
         // the units less what is covered, without dividing by the bet.
-        const int32_t c = int64_t{m_iTotalPossible} == int64_t{possibleUnits_} * bet * 100
-                              ? (possibleUnits_ - covered) * 100
-                              : (m_iTotalPossible - bet * covered * 100) / bet;
-        const int64_t whole = c / 100 * 100;
+        // Whole credits: the units' figure is one already.
+        const int64_t whole = int64_t{m_iTotalPossible} == int64_t{possibleUnits_} * bet * 100
+                                  ? (possibleUnits_ - covered) * 100
+                                  : (m_iTotalPossible - bet * covered * 100) / bet / 100 * 100;
         const int64_t den = static_cast<int64_t>(r_iRemainBallCount) * rtp;
         // One quotient for both: the thousandths rounded half to even, and the whole credits of
         // whole / den truncated (the quotient of whole numbers this small is never a double's

@@ -175,6 +175,39 @@ TEST(MirazelFreeBall, APriceOfZeroIsFreeAnEmptyPoolGivesNothingAndPoolsFillByBet
         EXPECT_EQ(FreeBallAlgorithm::BetLevel(bet), range) << bet;
 }
 
+// The chance is kept per whole-credit price for the bet last asked: every answer is the bell's,
+// across bet changes, prices between whole credits and prices past those kept.
+TEST(MirazelFreeBall, ARandomDrawGivesTheBallBelowTheBellsChanceAtEveryPriceAndBet) {
+    struct Case {
+        uint32_t bet, price;
+    };
+    const Case cases[] = {{1, 1100}, {1, 900},  {1, 1100}, {2, 1100},  {2, 2200},  {1, 2200},  {0, 1000},
+                          {1, 1150}, {3, 3300}, {3, 3350}, {1, 25500}, {1, 25600}, {1, 99900}, {2, 1300}};
+    Rng::SeededRng rng(11), twin(11);
+    const DynamicDistributionWeighting w(90);
+    FreeBallAlgorithm free(rng, w);
+    Data::SpinResultData r;
+    r.SetdExtraballCreditTrue(0);  // a free ball takes nothing from the pool
+    int32_t given = 0, refused = 0;
+    for (int32_t pass = 0; pass < 40; ++pass)
+        for (const Case c : cases) {
+            r.Bet = c.bet;
+            r.uiExtraballCredit = c.price;
+            r.ExtraBallState = BingoMath::NextExtralType::Normal;
+            free.SetPools(FreeBallAlgorithm::BetLevel(c.bet), 1, 0);
+            free.GetFreeBall(1, r);
+            const double u = twin.InlineDraws()->Range(100) * 0.01;
+            const double bet = c.bet == 0 ? 1.0 : static_cast<double>(c.bet);
+            const double d = static_cast<double>(c.price) / 100.0 / bet - 11.0;
+            const bool expected = u < 0.5 * std::exp(-0.05 * d * d);
+            EXPECT_EQ(r.ExtraBallState == BingoMath::NextExtralType::FreeBall, expected)
+                << "bet " << c.bet << " price " << c.price << " pass " << pass;
+            (expected ? given : refused) += 1;
+        }
+    EXPECT_GT(given, 50);
+    EXPECT_GT(refused, 50);
+}
+
 TEST(MirazelDeadBalls, TheRoundsPossibleWinAddsUpToTwoDeadBallsByLevel) {
     struct Case {
         std::vector<float> steps;

@@ -169,6 +169,49 @@ TEST(MirazelMath, TenExtraBallsAtMostThenNothingIsPriced) {
     }
 }
 
+// After every extra ball the best number and its card are those a search afresh over the cards'
+// gains finds, whether the step searched again or kept its answer (no card scored again).
+TEST(MirazelMath, EveryExtraBallNamesTheBestNumberAndCardOfTheCardsGainsNow) {
+    struct Case {
+        int32_t cards;
+        uint32_t bet;
+        double extraRtp;
+    };
+    int32_t named = 0;
+    for (const Case c : {Case{1, 1, 90}, Case{4, 1, 90}, Case{4, 3, 95}, Case{20, 2, 90}}) {
+        Table t(300 + static_cast<uint64_t>(c.cards), c.extraRtp);
+        t.Pick(c.cards, c.bet);
+        for (int32_t round = 0; round < 150; ++round) {
+            t.math.GetSpinResult();
+            for (int32_t k = 1; k <= 10; ++k) {
+                t.Extra();
+                const auto& r = t.math.SpinResult();
+                std::array<int32_t, 90> all{};
+                for (int32_t i = 0; i < c.cards; ++i)
+                    for (size_t b = 0; b < 90; ++b)
+                        all[b] += t.math.vec_cCards()[static_cast<size_t>(i)].ary_iBallPossibles()[b];
+                const auto top = std::max_element(all.begin(), all.end());
+                if (*top <= 0) {
+                    EXPECT_EQ(r.PossibleCandidate, -1) << "round " << round << " ball " << k;
+                    EXPECT_EQ(r.PossibleCardID, -1) << "round " << round << " ball " << k;
+                    continue;
+                }
+                const auto best = static_cast<int32_t>(top - all.begin()) + 1;
+                int32_t card = -1, most = 0;
+                for (int32_t i = 0; i < c.cards; ++i) {
+                    const int32_t gain =
+                        t.math.vec_cCards()[static_cast<size_t>(i)].ary_iBallPossibles()[static_cast<size_t>(best - 1)];
+                    if (gain > most) most = gain, card = i;
+                }
+                EXPECT_EQ(r.PossibleCandidate, best) << "round " << round << " ball " << k;
+                EXPECT_EQ(r.PossibleCardID, card) << "round " << round << " ball " << k;
+                ++named;
+            }
+        }
+    }
+    EXPECT_GT(named, 2000);
+}
+
 TEST(MirazelMath, AtTheNormalReturnAWildComesOnlyOnTheCandidateAndLeavesThePool) {
     Table t(10);
     t.Pick(4, 1);

@@ -116,6 +116,35 @@ TEST(MirazelCard, ThePriceShareIsTheNetPossiblePerBallLeftOverTheReturn) {
     EXPECT_EQ(t.card.iExtraBallCredit(), 1);
 }
 
+// A card priced at the bet it was scored at takes its whole credits from its prize units; priced
+// at another bet, from its possible total less what is covered at that bet. Both are the plain
+// figure: the possible total less the covered pays at the bet priced, per bet unit, in whole credits.
+TEST(MirazelCard, ThePriceShareIsThePlainFigureAtTheBetScoredAndAtAnother) {
+    const char* masks[] = {"100100100100000", "111000111000110", "110110110110100",
+                           "111101101101110", "101010000010100", "111111111111110"};
+    int32_t priced = 0;
+    for (const char* mask : masks)
+        for (uint32_t scoredAt : {1u, 2u, 3u, 7u})
+            for (uint32_t pricedAt : {1u, 2u, 3u, 7u})
+                for (int32_t n : {1, 17, 30, 32}) {
+                    TestCard t(scoredAt);
+                    t.Score(mask);
+                    t.bet = pricedAt;
+                    t.card.CalculateExtraBallCredit(n);
+                    const int32_t total = t.card.iTotalPossible();
+                    const int32_t units = total / static_cast<int32_t>(scoredAt * 100);
+                    const int32_t covered = units - t.card.iTotalPossibleDeductedCover();
+                    const auto bet = static_cast<int32_t>(pricedAt);
+                    const int64_t whole = (total - bet * covered * 100) / bet / 100 * 100;
+                    const int64_t den = static_cast<int64_t>(n) * static_cast<int64_t>(t.rtp.iGameRTP());
+                    const int64_t expected = whole > 0 ? PatternBingoCard::RoundHalfEven(whole * 1000, den) : 0;
+                    EXPECT_EQ(t.card.CreditThousandths(), expected)
+                        << mask << " scored at " << scoredAt << " priced at " << pricedAt << " over " << n;
+                    priced += expected > 0;
+                }
+    EXPECT_GT(priced, 100);
+}
+
 TEST(MirazelCard, RoundingIsHalfToEvenInThousandths) {
     struct Case {
         int64_t num, den, thousandths;
