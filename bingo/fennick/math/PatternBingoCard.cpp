@@ -42,14 +42,9 @@ int32_t PatternBingoCard::ConvertValueToIdx(int32_t iKeyValue) {
     return 14 - std::countr_zero(bits);
 }
 
-// Inlined into every clear (a deal clears each card in play), whatever else its unity batch holds.
-[[gnu::always_inline]] inline void PatternBingoCard::InitialVariablesAndArray() {
-    m_iTotalWon = m_iTotalPossible = m_iTotalPossibleIncludeCover = m_iMatchCount = m_iCode = 0;
-    wonRows_ = possibleRows_ = 0;
-    wonBingo_ = false;
-    possiblePriced_ = true;
-    listsStale_ = true;
-    scored_ = false;
+// Both inlined into every clear (a deal clears each card in play), whatever else its unity batch
+// holds.
+[[gnu::always_inline]] inline void PatternBingoCard::ClearCellFigures() {
     // Only a scoring that found possible patterns wrote figures. Cleared by assignment, in wide
     // stores: a walk over the entries written would branch as often as it stores.
     if ((paidCells_ | gainCells_) != 0) {
@@ -59,6 +54,16 @@ int32_t PatternBingoCard::ConvertValueToIdx(int32_t iKeyValue) {
     }
     paidCells_ = 0;
     gainCells_ = 0;
+}
+
+[[gnu::always_inline]] inline void PatternBingoCard::InitialVariablesAndArray() {
+    m_iTotalWon = m_iTotalPossible = m_iTotalPossibleIncludeCover = m_iMatchCount = m_iCode = 0;
+    wonRows_ = possibleRows_ = 0;
+    wonBingo_ = false;
+    possiblePriced_ = true;
+    listsStale_ = true;
+    scored_ = false;
+    ClearCellFigures();
 }
 
 void PatternBingoCard::Init() {
@@ -195,13 +200,7 @@ void PatternBingoCard::DropPossible() {
     possibleRows_ = possible;
     listsStale_ = true;
     if (wonRows_ != 0) m_iBingoType = BingoMath::BingoType::Normal;
-    if ((paidCells_ | gainCells_) != 0) {
-        m_ary_iCellPossible = {};
-        cellGain_ = {};
-        ballFiguresStale_ = true;
-    }
-    paidCells_ = 0;
-    gainCells_ = 0;
+    ClearCellFigures();
 }
 
 // Won and priced possible patterns from the highest id down, unpriced possible ones in id order;

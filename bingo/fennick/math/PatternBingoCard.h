@@ -133,6 +133,8 @@ private:
     using Rows = BingoMath::ScoredRows::Rows;
 
     void InitialVariablesAndArray();
+    // The cells' pays and gains back to none.
+    void ClearCellFigures();
     void WriteLists() const {
         if (listsStale_) WriteListsNow();
     }

@@ -112,6 +112,5 @@ TEST(QuenmoorExtraBallPool, TheNthBallOfASetIsThePlainWalks) {
         for (uint32_t k : {64u, 1000u, ~0u})
             ASSERT_EQ(Utility::NthBall(set, k), PlainNthBall(set, k)) << set << " " << k;
     for (uint64_t set : sets)
-        for (uint32_t k = 0; k < 66; ++k)
-            ASSERT_EQ(Utility::NthBall(set, k), PlainNthBall(set, k)) << set << " " << k;
+        for (uint32_t k = 0; k < 66; ++k) ASSERT_EQ(Utility::NthBall(set, k), PlainNthBall(set, k)) << set << " " << k;
 }
