@@ -121,6 +121,7 @@ void MathBaseObject::GetSpinResult() {
     m_clsGetSpinResult.GetSpinResultInit();
     InitialSpinResultDatas();
     DealShuffledBalls();
+    poolHere_ = true;
     MarkAndScanDeal();
     FindBestNumber(true);
     m_clsRandAlgorithm.RandomGroupRatio();
@@ -302,7 +303,8 @@ void MathBaseObject::GetFreeBall() { OfferFreeBall(); }
 bool MathBaseObject::PickExtraBall() {
     Mission(MissionSystem::MissionType::BuyExtra);
     if (m_vec_iExtraBalls.empty()) return false;
-    int32_t index = m_clsRandAlgorithm.PickExtraBallIndex();
+    int32_t index = poolHere_ ? m_clsRandAlgorithm.PickExtraBallIndex(m_vec_iExtraBalls)
+                              : m_clsRandAlgorithm.PickExtraBallIndex();
     if (index < 0 || index >= static_cast<int32_t>(m_vec_iExtraBalls.size())) index = 0;
     const int32_t ball = m_vec_iExtraBalls[static_cast<size_t>(index)];
     if (ball == m_ary_iPossibleCandidate[0] &&
@@ -311,8 +313,31 @@ bool MathBaseObject::PickExtraBall() {
         Mission(MissionSystem::MissionType::GetZazudiz);
         return true;
     }
-    DrawFromPool(index);
+    if (!poolHere_) {
+        DrawFromPool(index);
+        return false;
+    }
+    TakeFromPool(index);
     return false;
+}
+
+// Flattened: the appends and the erase inline, as this runs once a ball.
+[[gnu::flatten]] void MathBaseObject::TakeFromPool(int32_t index) {
+    const int32_t ball = m_vec_iExtraBalls[static_cast<size_t>(index)];
+    m_iPossibleNum = -1;
+    AppendDrawn(ball);
+    NextExtraBallNumber_ = ball;
+    m_vec_iExtraBalls.erase(m_vec_iExtraBalls.begin() + index);
+    m_clsRandAlgorithm.ExtraBallTaken(ball, m_vec_iExtraBalls);
+}
+
+void MathBaseObject::TakeWildBall() {
+    const int32_t ball = m_clsGetSpinResult.WildBallNumber;
+    AppendDrawn(ball);
+    auto it = std::find(m_vec_iExtraBalls.begin(), m_vec_iExtraBalls.end(), ball);
+    if (it == m_vec_iExtraBalls.end()) return;
+    m_vec_iExtraBalls.erase(it);
+    m_clsRandAlgorithm.ExtraBallTaken(ball, m_vec_iExtraBalls);
 }
 
 void MathBaseObject::CalculateExtraBallResult() {
@@ -327,7 +352,7 @@ void MathBaseObject::CalculateExtraBallResult() {
     m_clsFreeBallAlgorithm.AddRemainingCreditIntoPool(m_dRemainMoney, r);
     m_dRemainMoney = 0;
     r.Clear();
-    if (r.HasWild) DrawWildBall();
+    if (r.HasWild) poolHere_ ? TakeWildBall() : DrawWildBall();
     MarkAndRescan();
     // A step that scored only the cards its ball marked writes only their results again.
     if (!round_.flat) r.ClearCardResults();
@@ -341,7 +366,8 @@ void MathBaseObject::CalculateExtraBallResult() {
 bool MathBaseObject::RecoverData(const BingoMath::udcGameInfo& info) {
     const Restored restored = RestoreDealer(info);
     if (restored == Restored::Rejected) return false;
-    if (restored == Restored::MidRound) RestoreBallsInPlay(info);
+    // A restored pool is the dealer's again.
+    if (restored == Restored::MidRound) RestoreBallsInPlay(info), poolHere_ = false;
     HandNumbersToCards(m_clsRandAlgorithm.CardNumbers());
     round_.current = round_.flat = false;
     if (restored == Restored::Ended) return true;

@@ -219,6 +219,62 @@ TEST(HalvaneRound, TheBestNumberAfterEveryBallIsTheOneAllCardsGiveAfresh) {
     }
 }
 
+namespace {
+// The math drawing its extra balls through the dealer's own pool list, as a restored round does.
+class DealersPoolMath : public MathBaseObject {
+public:
+    using MathBaseObject::MathBaseObject;
+    void GetSpinResult() override {
+        MathBaseObject::GetSpinResult();
+        poolHere_ = false;
+    }
+};
+}  // namespace
+
+// A dealt round keeps its pool in the math alone; it draws, prices and shows the same balls as
+// one drawing through the dealer's pool list, wild balls and new cards included.
+TEST(HalvaneRound, ThePoolKeptInTheMathDrawsAsTheDealersPoolDoes) {
+    for (uint64_t seed : {6u, 7u}) {
+        Rng::SeededRng rngHere(seed), rngDealer(seed);
+        RandomAlgorithm::DynamicDistributionWeighting rtp(90);
+        MathBaseObject here(rngHere, rtp);
+        DealersPoolMath dealers(rngDealer, rtp);
+        for (MathBaseObject* math : {&here, static_cast<MathBaseObject*>(&dealers)}) {
+            math->GetChangeCardInfo();
+            math->SpinResult().ary_PickCards.fill(true);
+        }
+        auto same = [&](const std::string& at) {
+            const auto &a = here.SpinResult(), &b = dealers.SpinResult();
+            ASSERT_EQ(a.vec_iDealingBall, b.vec_iDealingBall) << at;
+            ASSERT_EQ(here.GetRemainBall(), dealers.GetRemainBall()) << at;
+            EXPECT_EQ(dealers.Dealer().ExtraBallPool(), dealers.GetRemainBall()) << at;
+            EXPECT_EQ(a.uiExtraballCredit, b.uiExtraballCredit) << at;
+            EXPECT_EQ(a.PossibleCandidate, b.PossibleCandidate) << at;
+            EXPECT_EQ(a.HasExtraBall, b.HasExtraBall) << at;
+            EXPECT_EQ(a.ExtraBallState, b.ExtraBallState) << at;
+            EXPECT_EQ(here.iPossibleNum(), dealers.iPossibleNum()) << at;
+            for (size_t k = 0; k < 4; ++k) EXPECT_EQ(a.ary_clsCardResult[k].uiWon, b.ary_clsCardResult[k].uiWon) << at;
+        };
+        int32_t wild = 0;
+        for (int32_t round = 0; round < 300; ++round) {
+            const std::string dealt = "seed " + std::to_string(seed) + " round " + std::to_string(round);
+            if (round % 50 == 49) here.GetChangeCardInfo(), dealers.GetChangeCardInfo();
+            here.GetSpinResult();
+            dealers.GetSpinResult();
+            same(dealt);
+            for (int32_t ball = 1; ball <= 12 && here.SpinResult().HasExtraBall; ++ball) {
+                halvanetest::TakeExtraBall(here);
+                halvanetest::TakeExtraBall(dealers);
+                wild += here.SpinResult().HasWild;
+                same(dealt + " ball " + std::to_string(ball));
+            }
+            here.GameEnd();
+            dealers.GameEnd();
+        }
+        EXPECT_GT(wild, 0);
+    }
+}
+
 TEST(HalvaneRound, TheFactoryBuildsTheReleaseMath) {
     Rng::SeededRng rng(1);
     RandomAlgorithm::DynamicDistributionWeighting rtp(92);
