@@ -300,7 +300,8 @@ void MathBaseObject::SetCardResult() {
 
 void MathBaseObject::GetFreeBall() { OfferFreeBall(); }
 
-bool MathBaseObject::PickExtraBall() {
+// Flattened: the price's draw and the pool search inline, as this runs once a ball.
+[[gnu::flatten]] bool MathBaseObject::PickExtraBall() {
     Mission(MissionSystem::MissionType::BuyExtra);
     if (m_vec_iExtraBalls.empty()) return false;
     int32_t index = poolHere_ ? m_clsRandAlgorithm.PickExtraBallIndex(m_vec_iExtraBalls)
