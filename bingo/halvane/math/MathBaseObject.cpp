@@ -341,7 +341,8 @@ void MathBaseObject::TakeWildBall() {
     m_clsRandAlgorithm.ExtraBallTaken(ball, m_vec_iExtraBalls);
 }
 
-void MathBaseObject::CalculateExtraBallResult() {
+// Flattened: the marking, the best number and the pricing inline, as this runs once a ball.
+[[gnu::flatten]] void MathBaseObject::CalculateExtraBallResult() {
     Data::SpinResultData& r = m_clsGetSpinResult;
     ++m_iExtraBallCount;
     if (m_iExtraBallCount > kExtraBalls) {
