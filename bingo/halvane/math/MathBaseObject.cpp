@@ -65,23 +65,34 @@ void MathBaseObject::MarkAndRescan() {
                                                   m_iExtraBallCount);
         return ScoredAll();
     }
+    // From the first unpriced ball on, a card the ball does not mark only drops its possible pays:
+    // its figures and result change all the same.
+    const bool drop = round_.of.priced && !ScoringNow().priced;
+    uint32_t dropped = 0;
     for (int32_t k = 0; k < kCards; ++k) {
         BingoMath::PatternBingoCard& card = m_vec_cCard[static_cast<size_t>(k)];
         if (!InPlay(k) || card.iMatchCount() < kMarksToScore) continue;
         if ((changed >> k & 1) != 0) {
             card.ClearScore();
             card.CheckAllPattern(m_iExtraBallCount);
+        } else if (drop) {
+            card.DropPossible();
+            dropped |= 1u << k;
         } else {
             card.KeepScoringAfter(m_iExtraBallCount);
         }
     }
     round_.flat = true;
-    round_.changed = changed;
+    round_.changed = changed | dropped;
+    round_.of.priced = round_.of.priced && !drop;
 }
 
 bool MathBaseObject::ScoresMarkedOnly() const {
-    // The numbers are those the best number was last taken for, after the last full scoring.
-    if (!round_.current || !(ScoringNow() == round_.of)) return false;
+    // The numbers are those the best number was last taken for, after the last full scoring, at
+    // its bet and RTP; the pricing may have ended since.
+    const Scoring now = ScoringNow();
+    if (!round_.current || now.bet != round_.of.bet || now.rtp != round_.of.rtp || (now.priced && !round_.of.priced))
+        return false;
     for (size_t k = 0; k < static_cast<size_t>(kCards); ++k)
         if (m_vec_cCard[k].NumbersStamp() != numbersStamps_[k]) return false;
     return true;

@@ -124,7 +124,8 @@ private:
     void FindBestNumberOfChanged();
     // Every card in play was scored afresh under the scoring now.
     void ScoredAll();
-    // Whether this extra ball may score only the cards it marks.
+    // Whether this extra ball may score only the cards it marks (at the first unpriced one, the
+    // others drop their possible pays).
     bool ScoresMarkedOnly() const;
     // SetCardResult's card results after such a ball; answers the cards' summed possible net of
     // cover.

@@ -155,9 +155,10 @@ TEST(HalvaneRound, ARestartRebuildsTheCardsAndThePoolFromTheRecord) {
 }
 
 // An extra ball scores only the cards its ball marks and leaves the others' figures and results
-// as they stand; every step scores all cards again where that cannot hold (a restored round, a
-// bet changed mid-round, the pricing ended). After every deal and ball, the cards and their
-// results are a fresh scoring of the balls in play, and so is the best number.
+// as they stand (the tenth, unpriced, drops their possible pays); every step scores all cards
+// again where that cannot hold (a restored round, a bet changed mid-round). After every deal and
+// ball, the tenth included, the cards and their results are a fresh scoring of the balls in play,
+// and so is the best number.
 TEST(HalvaneRound, AfterEveryBallTheCardsAndTheirResultsAreAFreshScoringOfTheBallsInPlay) {
     for (uint64_t seed : {4u, 5u}) {
         Game g(seed);
