@@ -140,6 +140,28 @@ void PatternBingoCard::KeepScoringFor(int32_t n) {
     pricedAfter_ = n;
 }
 
+void PatternBingoCard::DropPossible() {
+    if (!scored_) return;
+    if (possiblePriced_) {
+        // What a clear and an unpriced scoring of the same marks leave: the won pay stands.
+        Rows won = 0, possible = 0;
+        rows_->Found(m_iCode, won, possible);
+        const int32_t totalWon = m_iTotalWon;
+        ClearTotals();
+        m_iTotalWon = totalWon;
+        possibleRows_ = possible;
+        possiblePriced_ = false;
+        listsStale_ = true;
+        if (paidCells_ != 0) m_ary_iCellPossible = {};
+        paidCells_ = 0;
+        cellRows_ = 0;
+        staleGains_ |= gainNumbers_;
+        gainNumbers_ = 0;
+        HasBeenTriggerBonus_ = (wonRows_ & rows_->TriggerRows()) != 0;
+    }
+    KeepScoringFor(payTable_->lastPricedExtraBall + 1);
+}
+
 [[gnu::always_inline]] inline void PatternBingoCard::ScoreWith(const Scoring& s, int32_t n) {
     // m_iCode is the mask of the marked cells, kept by every mark and clear.
     ClearTotals();

@@ -195,6 +195,10 @@ public:
     // under the marks, bet and RTP it has now, n on the same side of the last priced extra ball)
     // brought to n as RescoreCards would bring it, without checking it again.
     void KeepScoringAfter(int32_t n) { KeepScoringFor(n); }
+    // For such a card past the last priced extra ball: the figures and the whole-card event a
+    // scoring of its marks with nothing priced would give (its won patterns stand, its possible
+    // ones are kept as found and pay nothing), without scoring it again.
+    void DropPossible();
 
 private:
     using Rows = ScoredRows::Rows;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <cstdint>
 #include <vector>
 
@@ -26,6 +27,16 @@ public:
         const int32_t ball = m_ExtraBallCreditCalculator.PickExtraBallNumber(pool);
         auto it = std::find(pool.begin(), pool.end(), ball);
         return it == pool.end() ? -1 : static_cast<int32_t>(it - pool.begin());
+    }
+    // The same from a pool the caller keeps for the dealer's (its balls the same, in its order).
+    int32_t PickExtraBallIndex(std::span<const int32_t> pool) {
+        const int32_t ball = m_ExtraBallCreditCalculator.PickExtraBallNumber(pool);
+        auto it = std::find(pool.begin(), pool.end(), ball);
+        return it == pool.end() ? -1 : static_cast<int32_t>(it - pool.begin());
+    }
+    // A ball taken from such a pool, `left` being what remains of it: gone from the price's groups.
+    void ExtraBallTaken(int32_t ball, std::span<const int32_t> left) {
+        m_ExtraBallCreditCalculator.RemoveExtraBallByNumber(ball, left);
     }
     bool RemoveExtraBallByIndex(int32_t idx) {
         const std::vector<int32_t>& pool = ExtraBallPool();

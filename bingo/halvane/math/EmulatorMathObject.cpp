@@ -26,6 +26,7 @@ const std::vector<uint32_t>& EmulatorMathObject::GetChangeCardInfo() {
 // No quest event: a replayed play is no player's spin.
 void EmulatorMathObject::GetSpinResult() {
     BeginSpin();
+    poolHere_ = false;
     const JsonEmulatorData* play = IsUsingEmulatorData() ? Current() : nullptr;
     const auto* balls = play ? m_DataProvider->QueryNormalBallSetByID(play->NormalBallSetID) : nullptr;
     // A dealt-ball set is used whole: thirty balls, each 1 to 60.

@@ -65,23 +65,34 @@ void MathBaseObject::MarkAndRescan() {
                                                   m_iExtraBallCount);
         return ScoredAll();
     }
+    // From the first unpriced ball on, a card the ball does not mark only drops its possible pays:
+    // its figures and result change all the same.
+    const bool drop = round_.of.priced && !ScoringNow().priced;
+    uint32_t dropped = 0;
     for (int32_t k = 0; k < kCards; ++k) {
         BingoMath::PatternBingoCard& card = m_vec_cCard[static_cast<size_t>(k)];
         if (!InPlay(k) || card.iMatchCount() < kMarksToScore) continue;
         if ((changed >> k & 1) != 0) {
             card.ClearScore();
             card.CheckAllPattern(m_iExtraBallCount);
+        } else if (drop) {
+            card.DropPossible();
+            dropped |= 1u << k;
         } else {
             card.KeepScoringAfter(m_iExtraBallCount);
         }
     }
     round_.flat = true;
-    round_.changed = changed;
+    round_.changed = changed | dropped;
+    round_.of.priced = round_.of.priced && !drop;
 }
 
 bool MathBaseObject::ScoresMarkedOnly() const {
-    // The numbers are those the best number was last taken for, after the last full scoring.
-    if (!round_.current || !(ScoringNow() == round_.of)) return false;
+    // The numbers are those the best number was last taken for, after the last full scoring, at
+    // its bet and RTP; the pricing may have ended since.
+    const Scoring now = ScoringNow();
+    if (!round_.current || now.bet != round_.of.bet || now.rtp != round_.of.rtp || (now.priced && !round_.of.priced))
+        return false;
     for (size_t k = 0; k < static_cast<size_t>(kCards); ++k)
         if (m_vec_cCard[k].NumbersStamp() != numbersStamps_[k]) return false;
     return true;
@@ -121,6 +132,7 @@ void MathBaseObject::GetSpinResult() {
     m_clsGetSpinResult.GetSpinResultInit();
     InitialSpinResultDatas();
     DealShuffledBalls();
+    poolHere_ = true;
     MarkAndScanDeal();
     FindBestNumber(true);
     m_clsRandAlgorithm.RandomGroupRatio();
@@ -299,10 +311,12 @@ void MathBaseObject::SetCardResult() {
 
 void MathBaseObject::GetFreeBall() { OfferFreeBall(); }
 
-bool MathBaseObject::PickExtraBall() {
+// Flattened: the price's draw and the pool search inline, as this runs once a ball.
+[[gnu::flatten]] bool MathBaseObject::PickExtraBall() {
     Mission(MissionSystem::MissionType::BuyExtra);
     if (m_vec_iExtraBalls.empty()) return false;
-    int32_t index = m_clsRandAlgorithm.PickExtraBallIndex();
+    int32_t index = poolHere_ ? m_clsRandAlgorithm.PickExtraBallIndex(m_vec_iExtraBalls)
+                              : m_clsRandAlgorithm.PickExtraBallIndex();
     if (index < 0 || index >= static_cast<int32_t>(m_vec_iExtraBalls.size())) index = 0;
     const int32_t ball = m_vec_iExtraBalls[static_cast<size_t>(index)];
     if (ball == m_ary_iPossibleCandidate[0] &&
@@ -311,11 +325,35 @@ bool MathBaseObject::PickExtraBall() {
         Mission(MissionSystem::MissionType::GetZazudiz);
         return true;
     }
-    DrawFromPool(index);
+    if (!poolHere_) {
+        DrawFromPool(index);
+        return false;
+    }
+    TakeFromPool(index);
     return false;
 }
 
-void MathBaseObject::CalculateExtraBallResult() {
+// Flattened: the appends and the erase inline, as this runs once a ball.
+[[gnu::flatten]] void MathBaseObject::TakeFromPool(int32_t index) {
+    const int32_t ball = m_vec_iExtraBalls[static_cast<size_t>(index)];
+    m_iPossibleNum = -1;
+    AppendDrawn(ball);
+    NextExtraBallNumber_ = ball;
+    m_vec_iExtraBalls.erase(m_vec_iExtraBalls.begin() + index);
+    m_clsRandAlgorithm.ExtraBallTaken(ball, m_vec_iExtraBalls);
+}
+
+void MathBaseObject::TakeWildBall() {
+    const int32_t ball = m_clsGetSpinResult.WildBallNumber;
+    AppendDrawn(ball);
+    auto it = std::find(m_vec_iExtraBalls.begin(), m_vec_iExtraBalls.end(), ball);
+    if (it == m_vec_iExtraBalls.end()) return;
+    m_vec_iExtraBalls.erase(it);
+    m_clsRandAlgorithm.ExtraBallTaken(ball, m_vec_iExtraBalls);
+}
+
+// Flattened: the marking, the best number and the pricing inline, as this runs once a ball.
+[[gnu::flatten]] void MathBaseObject::CalculateExtraBallResult() {
     Data::SpinResultData& r = m_clsGetSpinResult;
     ++m_iExtraBallCount;
     if (m_iExtraBallCount > kExtraBalls) {
@@ -327,7 +365,7 @@ void MathBaseObject::CalculateExtraBallResult() {
     m_clsFreeBallAlgorithm.AddRemainingCreditIntoPool(m_dRemainMoney, r);
     m_dRemainMoney = 0;
     r.Clear();
-    if (r.HasWild) DrawWildBall();
+    if (r.HasWild) poolHere_ ? TakeWildBall() : DrawWildBall();
     MarkAndRescan();
     // A step that scored only the cards its ball marked writes only their results again.
     if (!round_.flat) r.ClearCardResults();
@@ -341,7 +379,8 @@ void MathBaseObject::CalculateExtraBallResult() {
 bool MathBaseObject::RecoverData(const BingoMath::udcGameInfo& info) {
     const Restored restored = RestoreDealer(info);
     if (restored == Restored::Rejected) return false;
-    if (restored == Restored::MidRound) RestoreBallsInPlay(info);
+    // A restored pool is the dealer's again.
+    if (restored == Restored::MidRound) RestoreBallsInPlay(info), poolHere_ = false;
     HandNumbersToCards(m_clsRandAlgorithm.CardNumbers());
     round_.current = round_.flat = false;
     if (restored == Restored::Ended) return true;

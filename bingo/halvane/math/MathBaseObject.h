@@ -73,6 +73,11 @@ protected:
     // A step that finds it otherwise (CheckMaxPossible) is followed by FindBestNumber(true).
     void FindBestNumber(bool all);
 
+    // The round's pool was dealt here and is kept in m_vec_iExtraBalls alone: the dealer prices
+    // and draws from it, and its own pool list is not kept in step. A step that hands the dealer
+    // its pool (a replayed deal, a restore) clears it.
+    bool poolHere_ = false;
+
 private:
     // A card's part of the best number as last taken: the scoring it was taken under (marks,
     // whether it scored and was priced), the numbers whose sums it wrote and its greatest key
@@ -119,13 +124,18 @@ private:
     void FindBestNumberOfChanged();
     // Every card in play was scored afresh under the scoring now.
     void ScoredAll();
-    // Whether this extra ball may score only the cards it marks.
+    // Whether this extra ball may score only the cards it marks (at the first unpriced one, the
+    // others drop their possible pays).
     bool ScoresMarkedOnly() const;
     // SetCardResult's card results after such a ball; answers the cards' summed possible net of
     // cover.
     int32_t WriteChangedCardResults();
     // Bit k for each card k in play.
     uint32_t InPlayCards() const;
+    // The pool's ball at index drawn, or the wild ball taken, with the pool kept here alone (the
+    // dealer's own list is left as dealt): what DrawFromPool and DrawWildBall do otherwise.
+    void TakeFromPool(int32_t index);
+    void TakeWildBall();
 
     // How many of the balls in play the cards' marks hold.
     size_t ballsMarked_ = 0;

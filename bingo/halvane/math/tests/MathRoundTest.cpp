@@ -155,9 +155,10 @@ TEST(HalvaneRound, ARestartRebuildsTheCardsAndThePoolFromTheRecord) {
 }
 
 // An extra ball scores only the cards its ball marks and leaves the others' figures and results
-// as they stand; every step scores all cards again where that cannot hold (a restored round, a
-// bet changed mid-round, the pricing ended). After every deal and ball, the cards and their
-// results are a fresh scoring of the balls in play, and so is the best number.
+// as they stand (the tenth, unpriced, drops their possible pays); every step scores all cards
+// again where that cannot hold (a restored round, a bet changed mid-round). After every deal and
+// ball, the tenth included, the cards and their results are a fresh scoring of the balls in play,
+// and so is the best number.
 TEST(HalvaneRound, AfterEveryBallTheCardsAndTheirResultsAreAFreshScoringOfTheBallsInPlay) {
     for (uint64_t seed : {4u, 5u}) {
         Game g(seed);
@@ -216,6 +217,62 @@ TEST(HalvaneRound, TheBestNumberAfterEveryBallIsTheOneAllCardsGiveAfresh) {
     for (uint64_t seed : {1u, 2u, 3u}) {
         Game g(seed);
         halvanetest::PlayCheckingTheBestNumber(g.math, 400);
+    }
+}
+
+namespace {
+// The math drawing its extra balls through the dealer's own pool list, as a restored round does.
+class DealersPoolMath : public MathBaseObject {
+public:
+    using MathBaseObject::MathBaseObject;
+    void GetSpinResult() override {
+        MathBaseObject::GetSpinResult();
+        poolHere_ = false;
+    }
+};
+}  // namespace
+
+// A dealt round keeps its pool in the math alone; it draws, prices and shows the same balls as
+// one drawing through the dealer's pool list, wild balls and new cards included.
+TEST(HalvaneRound, ThePoolKeptInTheMathDrawsAsTheDealersPoolDoes) {
+    for (uint64_t seed : {6u, 7u}) {
+        Rng::SeededRng rngHere(seed), rngDealer(seed);
+        RandomAlgorithm::DynamicDistributionWeighting rtp(90);
+        MathBaseObject here(rngHere, rtp);
+        DealersPoolMath dealers(rngDealer, rtp);
+        for (MathBaseObject* math : {&here, static_cast<MathBaseObject*>(&dealers)}) {
+            math->GetChangeCardInfo();
+            math->SpinResult().ary_PickCards.fill(true);
+        }
+        auto same = [&](const std::string& at) {
+            const auto &a = here.SpinResult(), &b = dealers.SpinResult();
+            ASSERT_EQ(a.vec_iDealingBall, b.vec_iDealingBall) << at;
+            ASSERT_EQ(here.GetRemainBall(), dealers.GetRemainBall()) << at;
+            EXPECT_EQ(dealers.Dealer().ExtraBallPool(), dealers.GetRemainBall()) << at;
+            EXPECT_EQ(a.uiExtraballCredit, b.uiExtraballCredit) << at;
+            EXPECT_EQ(a.PossibleCandidate, b.PossibleCandidate) << at;
+            EXPECT_EQ(a.HasExtraBall, b.HasExtraBall) << at;
+            EXPECT_EQ(a.ExtraBallState, b.ExtraBallState) << at;
+            EXPECT_EQ(here.iPossibleNum(), dealers.iPossibleNum()) << at;
+            for (size_t k = 0; k < 4; ++k) EXPECT_EQ(a.ary_clsCardResult[k].uiWon, b.ary_clsCardResult[k].uiWon) << at;
+        };
+        int32_t wild = 0;
+        for (int32_t round = 0; round < 300; ++round) {
+            const std::string dealt = "seed " + std::to_string(seed) + " round " + std::to_string(round);
+            if (round % 50 == 49) here.GetChangeCardInfo(), dealers.GetChangeCardInfo();
+            here.GetSpinResult();
+            dealers.GetSpinResult();
+            same(dealt);
+            for (int32_t ball = 1; ball <= 12 && here.SpinResult().HasExtraBall; ++ball) {
+                halvanetest::TakeExtraBall(here);
+                halvanetest::TakeExtraBall(dealers);
+                wild += here.SpinResult().HasWild;
+                same(dealt + " ball " + std::to_string(ball));
+            }
+            here.GameEnd();
+            dealers.GameEnd();
+        }
+        EXPECT_GT(wild, 0);
     }
 }
 

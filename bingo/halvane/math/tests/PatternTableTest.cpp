@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 using namespace MathDLL_QLV005;
 using halvanetest::NumberAt;
 using halvanetest::TestCard;
@@ -86,6 +88,42 @@ TEST(HalvaneCard, PricesTheNextBallUntilTheTenthExtraBall) {
     EXPECT_EQ(t.card.iTotalPossible(), 0);
     EXPECT_EQ(t.card.ary_iBallPossibles()[NumberAt(14) - 1], 0);
     EXPECT_EQ(t.card.iExtraBallCredit(), 0);
+}
+
+// A card priced after the ninth ball that drops its possible pays has the figures of the same
+// marks scored afresh after the tenth, whether or not its cell pays and lists were read first.
+TEST(HalvaneCard, DroppingThePossiblePaysIsAnUnpricedScoring) {
+    for (const char* mask : {"001001001001000", "111101001101111", "010111111111010", "110110110110110",
+                             "111111111111111", "100000000000001"}) {
+        for (bool readFirst : {false, true}) {
+            TestCard dropped, fresh;
+            dropped.Score(mask, 9);
+            if (readFirst) {
+                (void)dropped.card.ary_iCellPossible();
+                (void)dropped.card.vec_iPossiblePatternID();
+                (void)dropped.card.dExtraBallCredit();
+            }
+            dropped.card.DropPossible();
+            fresh.Score(mask, 10);
+            const std::string at = std::string(mask) + (readFirst ? " read first" : "");
+            const BingoMath::PatternBingoCard &a = dropped.card, &b = fresh.card;
+            EXPECT_EQ(a.iTotalWon(), b.iTotalWon()) << at;
+            EXPECT_EQ(a.iTotalPossible(), b.iTotalPossible()) << at;
+            EXPECT_EQ(a.iTotalPossibleIncludeCover(), b.iTotalPossibleIncludeCover()) << at;
+            EXPECT_EQ(a.TotalPossibleNet(), b.TotalPossibleNet()) << at;
+            EXPECT_EQ(a.iExtraBallCredit(), b.iExtraBallCredit()) << at;
+            EXPECT_EQ(a.dExtraBallCredit(), b.dExtraBallCredit()) << at;
+            EXPECT_EQ(a.HasPossible(), b.HasPossible()) << at;
+            EXPECT_EQ(a.HasWonBingo(), b.HasWonBingo()) << at;
+            EXPECT_EQ(a.HasBeenTriggerBonus(), b.HasBeenTriggerBonus()) << at;
+            EXPECT_EQ(a.GainNumbers(), b.GainNumbers()) << at;
+            EXPECT_EQ(a.ary_iBallPossibles(), b.ary_iBallPossibles()) << at;
+            EXPECT_EQ(a.ary_iCellPossible(), b.ary_iCellPossible()) << at;
+            EXPECT_EQ(a.vec_iWonPatternID(), b.vec_iWonPatternID()) << at;
+            EXPECT_EQ(a.vec_iPossiblePatternID(), b.vec_iPossiblePatternID()) << at;
+            EXPECT_EQ(a.vec_iPossiblePatternPos(), b.vec_iPossiblePatternPos()) << at;
+        }
+    }
 }
 
 TEST(HalvaneCard, ConvertsASingleCellBitToItsCell) {
