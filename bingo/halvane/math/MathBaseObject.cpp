@@ -315,8 +315,8 @@ void MathBaseObject::GetFreeBall() { OfferFreeBall(); }
 [[gnu::flatten]] bool MathBaseObject::PickExtraBall() {
     Mission(MissionSystem::MissionType::BuyExtra);
     if (m_vec_iExtraBalls.empty()) return false;
-    int32_t index = poolHere_ ? m_clsRandAlgorithm.PickExtraBallIndex(m_vec_iExtraBalls)
-                              : m_clsRandAlgorithm.PickExtraBallIndex();
+    int32_t index =
+        poolHere_ ? m_clsRandAlgorithm.PickExtraBallIndex(m_vec_iExtraBalls) : m_clsRandAlgorithm.PickExtraBallIndex();
     if (index < 0 || index >= static_cast<int32_t>(m_vec_iExtraBalls.size())) index = 0;
     const int32_t ball = m_vec_iExtraBalls[static_cast<size_t>(index)];
     if (ball == m_ary_iPossibleCandidate[0] &&
@@ -379,8 +379,11 @@ void MathBaseObject::TakeWildBall() {
 bool MathBaseObject::RecoverData(const BingoMath::udcGameInfo& info) {
     const Restored restored = RestoreDealer(info);
     if (restored == Restored::Rejected) return false;
-    // A restored pool is the dealer's again.
-    if (restored == Restored::MidRound) RestoreBallsInPlay(info), poolHere_ = false;
+    if (restored == Restored::MidRound) {
+        RestoreBallsInPlay(info);
+        // A restored pool is the dealer's again.
+        poolHere_ = false;
+    }
     HandNumbersToCards(m_clsRandAlgorithm.CardNumbers());
     round_.current = round_.flat = false;
     if (restored == Restored::Ended) return true;
