@@ -152,11 +152,7 @@ void PatternBingoCard::DropPossible() {
         possibleRows_ = possible;
         possiblePriced_ = false;
         listsStale_ = true;
-        if (paidCells_ != 0) m_ary_iCellPossible = {};
-        paidCells_ = 0;
-        cellRows_ = 0;
-        staleGains_ |= gainNumbers_;
-        gainNumbers_ = 0;
+        ClearCellFigures();
         HasBeenTriggerBonus_ = (wonRows_ & rows_->TriggerRows()) != 0;
     }
     KeepScoringFor(payTable_->lastPricedExtraBall + 1);

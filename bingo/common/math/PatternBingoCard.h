@@ -104,13 +104,7 @@ public:
         ClearTotals();
         wonRows_ = possibleRows_ = 0;
         listsStale_ = true;
-        // Zeroed whole by assignment (a few wide stores): cheaper than a store per entry set,
-        // whose count a scored card runs to a dozen or more.
-        if (paidCells_ != 0) m_ary_iCellPossible = {};
-        paidCells_ = 0;
-        cellRows_ = 0;
-        staleGains_ |= gainNumbers_;
-        gainNumbers_ = 0;
+        ClearCellFigures();
         HasBeenTriggerBonus_ = false;
         scored_ = false;
     }
@@ -202,6 +196,16 @@ public:
 
 private:
     using Rows = ScoredRows::Rows;
+    // The cells' pays back to none and the ball gains marked stale.
+    void ClearCellFigures() {
+        // Zeroed whole by assignment (a few wide stores): cheaper than a store per entry set,
+        // whose count a scored card runs to a dozen or more.
+        if (paidCells_ != 0) m_ary_iCellPossible = {};
+        paidCells_ = 0;
+        cellRows_ = 0;
+        staleGains_ |= gainNumbers_;
+        gainNumbers_ = 0;
+    }
 
     struct Scoring;
     Scoring ScoringNow() const;
