@@ -24,6 +24,19 @@ const BingoMath::ScoredRows& Rows() {
     return rows;
 }
 
+// num / den rounded half to even, and truncated.
+struct ShareOfBalls {
+    int64_t rounded, whole;
+};
+[[gnu::always_inline]] inline ShareOfBalls ShareOver(int64_t num, int64_t den) {
+    // One division for both.
+    const int64_t q = num / den, r = num % den;
+    // By selects: whether the remainder's half goes up falls at random from card to card.
+    const int64_t twice = 2 * (r < 0 ? -r : r);
+    const auto up = static_cast<int64_t>((twice > den) | ((twice == den) & ((q & 1) != 0)));
+    return {q + (num < 0 ? -up : up), q};
+}
+
 // One bit set (popcount is not an instruction on every target).
 bool SingleBit(uint32_t v) { return v != 0 && (v & (v - 1)) == 0; }
 
@@ -165,9 +178,15 @@ void PatternBingoCard::CheckAllPattern(int32_t n) {
     CalculateExtraBallCredit(n, total, absorbed);
 }
 
-void PatternBingoCard::RaiseBingo() {
-    Tormelis::MissionSystem::MissionEventManager(Tormelis::MissionSystem::MissionType::Bingo,
-                                                 BingoProtocol::GameType::Tovenar);
+void PatternBingoCard::Reprice(int32_t n) {
+    if (n > Feature::kExtraBalls - 1) {
+        CheckAllPattern(n);
+        return;
+    }
+    if (HasWon(static_cast<int32_t>(PatternID::BingoBingo)))
+        Tormelis::MissionSystem::MissionEventManager(Tormelis::MissionSystem::MissionType::Bingo,
+                                                     BingoProtocol::GameType::Tovenar);
+    if (possibleRows_ != 0) CalculateExtraBallCredit(n, possibleUnits_, absorbedUnits_);
 }
 
 void PatternBingoCard::WriteListsNow() const {
@@ -184,6 +203,18 @@ void PatternBingoCard::WriteListsNow() const {
         m_vec_iPossiblePatternID.push_back(p);
         m_vec_iPossiblePatternPos.push_back(ConvertValueToIdx(rows.At(static_cast<size_t>(p)).code & ~scoredCode_));
     }
+}
+
+void PatternBingoCard::CalculateExtraBallCredit(int32_t n, int64_t total, int64_t absorbed) {
+    const int64_t bet = std::max<int64_t>(*bet_, 1);
+    // What the possible patterns would add over the wins they hold, in hundredths per bet unit.
+    const int64_t net = (total - absorbed) * 100;
+    // The deal's price (no extra ball yet) divides by a constant, which compiles to a multiply.
+    const ShareOfBalls share =
+        n == 0 ? ShareOver(net * 1000, Feature::m_iGameRTP * Feature::kDealt)
+               : ShareOver(net * 1000, static_cast<int64_t>(Feature::m_iGameRTP) * (Feature::kDealt - n));
+    creditThousandths_ = share.rounded;
+    m_iExtraBallCredit = static_cast<int32_t>((share.whole / 1000 + 1) * bet * 100);
 }
 
 }  // namespace MathDLL_QLV002::Data

@@ -4,8 +4,6 @@
 #include "bingo/common/math/CardMarkTable.h"
 #include "bingo/common/math/MathTypes.h"
 #include "bingo/common/math/PBBall.h"
-#include "bingo/tovenar/math/MathGameFeature_QLV002.h"
-#include "bingo/tovenar/math/PatternID.h"
 #include "engine/runtime/Decimal.h"
 
 #include <array>
@@ -115,15 +113,8 @@ public:
     // n: extra balls scored so far; from 12 on only won patterns are scored.
     void CheckAllPattern(int32_t n);
     // The same for marks unchanged since the last scoring at a lower n: only the credit, priced
-    // over the balls left, differs. Inline, as the round reprices most cards at every ball.
-    void Reprice(int32_t n) {
-        if (n > MathGameFeature_QLV002::kExtraBalls - 1) {
-            CheckAllPattern(n);
-            return;
-        }
-        if (HasWon(static_cast<int32_t>(PatternID::BingoBingo))) RaiseBingo();
-        if (possibleRows_ != 0) CalculateExtraBallCredit(n, possibleUnits_, absorbedUnits_);
-    }
+    // over the balls left, differs.
+    void Reprice(int32_t n);
 
     // -1 for a value with other than one bit set.
     static int32_t ConvertValueToIdx(int32_t iKeyValue);
@@ -148,33 +139,8 @@ private:
     }
     void WriteListsNow() const;
     int32_t GainOnRepeated(int32_t n) const;
-    // The Bingo mission's event, for a card holding the whole-card pattern.
-    static void RaiseBingo();
-    // num / den rounded half to even, and truncated.
-    struct ShareOfBalls {
-        int64_t rounded, whole;
-    };
-    static ShareOfBalls ShareOver(int64_t num, int64_t den) {
-        // One division for both.
-        const int64_t q = num / den, r = num % den;
-        // By selects: whether the remainder's half goes up falls at random from card to card.
-        const int64_t twice = 2 * (r < 0 ? -r : r);
-        const auto up = static_cast<int64_t>((twice > den) | ((twice == den) & ((q & 1) != 0)));
-        return {q + (num < 0 ? -up : up), q};
-    }
     // total: the possible patterns' prize units; absorbed: those of the won patterns they hold.
-    void CalculateExtraBallCredit(int32_t n, int64_t total, int64_t absorbed) {
-        using Feature = MathGameFeature_QLV002;
-        const int64_t bet = *bet_ > 1 ? int64_t{*bet_} : 1;
-        // What the possible patterns would add over the wins they hold, in hundredths per bet unit.
-        const int64_t net = (total - absorbed) * 100;
-        // The deal's price (no extra ball yet) divides by a constant, which compiles to a multiply.
-        const ShareOfBalls share =
-            n == 0 ? ShareOver(net * 1000, Feature::m_iGameRTP * Feature::kDealt)
-                   : ShareOver(net * 1000, static_cast<int64_t>(Feature::m_iGameRTP) * (Feature::kDealt - n));
-        creditThousandths_ = share.rounded;
-        m_iExtraBallCredit = static_cast<int32_t>((share.whole / 1000 + 1) * bet * 100);
-    }
+    void CalculateExtraBallCredit(int32_t n, int64_t total, int64_t absorbed);
 
     int32_t m_iTotalWon = 0;
     int32_t m_iTotalPossible = 0;
