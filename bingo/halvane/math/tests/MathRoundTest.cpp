@@ -23,6 +23,18 @@ struct Game {
     }
     void TakeExtraBall() { halvanetest::TakeExtraBall(math); }
 };
+
+// What the game server keeps of a round in play: its cards, balls and extra balls so far.
+BingoMath::udcGameInfo RecordOf(Game& g) {
+    BingoMath::udcGameInfo info(15);
+    info.GameState = GameNowState::GamePlaying;
+    const auto& numbers = g.math.Dealer().CardNumbers();
+    info.ary_iCardNumbers.assign(numbers.begin(), numbers.end());
+    info.ary_uiSelectedBalls = g.math.uiSelectBall();
+    info.SetDealingBalls(g.math.SpinResult().vec_iDealingBall);
+    info.iExtraBallCount = g.math.iExtraBallCount();
+    return info;
+}
 }  // namespace
 
 TEST(HalvaneDeal, FourCardsShareTheSixtyNumbersAndEachPlayDealsThirty) {
@@ -120,14 +132,7 @@ TEST(HalvaneRound, ARestartRebuildsTheCardsAndThePoolFromTheRecord) {
         Game before(seed);
         before.math.GetSpinResult();
         for (int32_t n = 0; n < 3; ++n) before.TakeExtraBall();
-
-        BingoMath::udcGameInfo info(15);
-        info.GameState = GameNowState::GamePlaying;
-        const auto& numbers = before.math.Dealer().CardNumbers();
-        info.ary_iCardNumbers.assign(numbers.begin(), numbers.end());
-        info.ary_uiSelectedBalls = before.math.uiSelectBall();
-        info.SetDealingBalls(before.math.SpinResult().vec_iDealingBall);
-        info.iExtraBallCount = before.math.iExtraBallCount();
+        const BingoMath::udcGameInfo info = RecordOf(before);
 
         Game after(seed + 100);
         after.math.SpinResult().vec_iDealingBall = before.math.SpinResult().vec_iDealingBall;
@@ -186,14 +191,8 @@ TEST(HalvaneRound, AfterEveryBallTheCardsAndTheirResultsAreAFreshScoringOfTheBal
         Game before(seed);
         before.math.GetSpinResult();
         for (int32_t n = 0; n < 3; ++n) before.TakeExtraBall();
-        BingoMath::udcGameInfo info(15);
-        info.GameState = GameNowState::GamePlaying;
-        const auto& numbers = before.math.Dealer().CardNumbers();
-        info.ary_iCardNumbers.assign(numbers.begin(), numbers.end());
-        if (seed == 24u) std::copy_n(numbers.begin(), 3, info.ary_iCardNumbers.begin() + 15);
-        info.ary_uiSelectedBalls = before.math.uiSelectBall();
-        info.SetDealingBalls(before.math.SpinResult().vec_iDealingBall);
-        info.iExtraBallCount = before.math.iExtraBallCount();
+        BingoMath::udcGameInfo info = RecordOf(before);
+        if (seed == 24u) std::copy_n(info.ary_iCardNumbers.begin(), 3, info.ary_iCardNumbers.begin() + 15);
         Game after(seed + 100);
         after.math.SpinResult().vec_iDealingBall = before.math.SpinResult().vec_iDealingBall;
         ASSERT_TRUE(after.math.RecoverData(info));

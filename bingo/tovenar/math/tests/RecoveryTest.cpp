@@ -1,5 +1,6 @@
 #include "bingo/common/math/SeededRng.h"
 #include "bingo/tovenar/math/MathBaseObject.h"
+#include "bingo/tovenar/math/tests/TovenarMathTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -61,15 +62,7 @@ std::vector<uint32_t> PlayTo(MathBaseObject& m, int32_t extraBalls) {
     r.SetPickCard(picks);
     m.GetSpinResult();
     for (int32_t i = 0; i < extraBalls; ++i) {
-        r.HasWild = m.PickExtraBall();
-        if (r.HasWild) {
-            const std::vector<int32_t> pool = m.GetRemainBall();
-            r.WildBallNumber = std::find(pool.begin(), pool.end(), r.PossibleCandidate) != pool.end()
-                                   ? r.PossibleCandidate
-                                   : pool.front();
-        }
-        m.CalculateExtraBallResult();
-        r.HasWild = false;
+        tovenartest::TakeExtraBall(m);
     }
     return cards;
 }

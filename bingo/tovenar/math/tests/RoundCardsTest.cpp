@@ -1,5 +1,6 @@
 #include "bingo/common/math/SeededRng.h"
 #include "bingo/tovenar/math/MathBaseObject.h"
+#include "bingo/tovenar/math/tests/TovenarMathTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -91,15 +92,7 @@ void PlayBuyingAll(FlatTable& t, int32_t rounds, Check&& check) {
         m.GetSpinResult();
         check();
         for (int32_t bought = 0; r.HasExtraBall && bought < 12; ++bought) {
-            r.HasWild = m.PickExtraBall();
-            if (r.HasWild) {
-                const std::vector<int32_t> pool = m.GetRemainBall();
-                r.WildBallNumber = std::find(pool.begin(), pool.end(), r.PossibleCandidate) != pool.end()
-                                       ? r.PossibleCandidate
-                                       : pool.front();
-            }
-            m.CalculateExtraBallResult();
-            r.HasWild = false;
+            tovenartest::TakeExtraBall(m);
             check();
         }
     }
