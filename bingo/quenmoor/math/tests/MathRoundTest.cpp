@@ -190,6 +190,35 @@ TEST(QuenmoorMathRound, EverySetOfCardsInPlayPlaysAsItsCardsScore) {
     }
 }
 
+// A deal clears every extra win of the results written since the last one, whichever entries
+// hold one, beside results written with none (whose clear is skipped).
+TEST(QuenmoorMathRound, ADealClearsEveryExtraWinOfTheResultsWritten) {
+    struct Case {
+        const char* name;
+        std::vector<size_t> entries;
+    };
+    const std::vector<Case> cases{{"none", {}},
+                                  {"the mega bingo's", {1}},
+                                  {"the first and the last", {0, 15}},
+                                  {"every one", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}}};
+    Data::SpinResultData r;
+    for (const Case& c : cases) {
+        // Card 2's result is written with no extra win.
+        for (size_t k = 0; k < 4; ++k) {
+            auto& result = r.ResultToWrite(k);
+            if (k != 2)
+                for (size_t e : c.entries) result.ary_uiExtraWon[e] = static_cast<uint32_t>(100 * (e + 1) + k);
+            result.m_ary_bBonusGame[k % 2] = true;
+        }
+        r.ClearForDeal();
+        for (size_t k = 0; k < 4; ++k) {
+            const auto& result = r.ary_clsCardResult[k];
+            EXPECT_EQ(result.ary_uiExtraWon, (std::array<uint32_t, 16>{})) << c.name << ", card " << k;
+            EXPECT_EQ(result.m_ary_bBonusGame, (std::array<bool, 2>{})) << c.name << ", card " << k;
+        }
+    }
+}
+
 TEST(QuenmoorMathRound, CardsNotInPlayAreLeftAloneAndTotalsComeFromCardsInPlay) {
     MathFixture f;
     f.math->GetChangeCardInfo();
