@@ -11,9 +11,11 @@ namespace MathDLL_QLV009 {
 // divides by the same pool size), and never hold the best number, so no draw is steered to it.
 class EmulatorPickExtraBall : public PickExtraBallManager {
 public:
-    using PickExtraBallManager::PickExtraBallManager;
+    EmulatorPickExtraBall(BingoMath::IRngGenerator& rng, const SetDefaultValue& settings)
+        : PickExtraBallManager(rng, settings) {
+        SetCountAdded(20);
+    }
 
-    int32_t iRemainExtraBallPoolCount() const override { return PoolSize() + 20; }
     bool CheckBallNumberInExtraBalls(int32_t) const override { return false; }
     int32_t GetIndexByBallNumber(int32_t) const override {
         throw std::logic_error("a replay's pool is never searched by number");

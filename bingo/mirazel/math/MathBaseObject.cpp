@@ -119,7 +119,9 @@ void MathBaseObject::InitialSpinResultDatas() {
     resultsCurrent_ = 0;
 }
 
-void MathBaseObject::AppendDealt(int32_t ball) {
+// Flattened: the vectors' appends are otherwise two calls through the library's linkage table at
+// every extra ball.
+[[gnu::flatten]] void MathBaseObject::AppendDealt(int32_t ball) {
     m_vec_iNormalBalls.push_back(ball);
     m_clsGetSpinResult.vec_iDealingBall.push_back(ball);
 }

@@ -16,8 +16,9 @@ public:
     PickExtraBallManager(BingoMath::IRngGenerator& rng, const SetDefaultValue& settings);
     virtual ~PickExtraBallManager() = default;
 
-    // The count the price divides by: the balls in the pool.
-    virtual int32_t iRemainExtraBallPoolCount() const { return static_cast<int32_t>(m_vec_iExtraBalls.size()); }
+    // The count the price divides by: the balls in the pool (and a replay's extra count), read
+    // without a virtual call at every ball.
+    int32_t iRemainExtraBallPoolCount() const { return PoolSize() + countAdded_; }
     std::vector<int32_t> ary_iGetVecExtraBallArray() const { return m_vec_iExtraBalls; }
     const std::vector<int32_t>& Pool() const { return m_vec_iExtraBalls; }
     const std::vector<uint32_t>& DeadBalls() const { return m_vec_uiDeadBalls; }
@@ -46,6 +47,8 @@ protected:
     int32_t PoolSize() const { return static_cast<int32_t>(m_vec_iExtraBalls.size()); }
     // 0 .. n - 1 from the source, drawn inline where it has a stream.
     uint32_t Draw(int32_t n) { return stream_ != nullptr ? stream_->Range(n) : m_Rng->GenRanNumRange(n); }
+    // What iRemainExtraBallPoolCount adds to the pool's size (a replay's pool counts more).
+    void SetCountAdded(int32_t added) { countAdded_ = added; }
 
 private:
     int32_t iLevel1, iLevel2, iDeadBallCount, iLeadl_1_AddBallCount, iLeadl_2_AddBallCount;
@@ -54,6 +57,7 @@ private:
     BingoMath::IRngGenerator* m_Rng;
     BingoMath::SeededStream* stream_;  // the source's stream, or null
     int32_t m_iCurrentAddDeadBallToListCount = 0;
+    int32_t countAdded_ = 0;
 };
 
 }  // namespace MathDLL_QLV009

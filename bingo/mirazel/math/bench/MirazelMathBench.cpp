@@ -338,9 +338,9 @@ BENCHMARK(BM_MirazelBaseShareOfReference)->Iterations(201)->Unit(benchmark::kMil
 // threshold), its cells added to the marks by one look-up, only the cards it marks rescored from
 // their marks (none of their one-short rows counted from the tenth ball on), out-of-play balls
 // joining the pool as the possible total rises, each card's credit over the pool, the price, what
-// rounding took above the exact price fed to the free-ball pool, the free-ball draw, whether the
-// offer stands (the last card's possible total), and the best number and its card again where a
-// card was rescored. What it pays, what the balls cost, and (when traced) what the record says
+// rounding took above the exact price fed to the free-ball pool, the free-ball draw (its chance
+// read per whole-credit price from a table worked out once), whether the offer stands (the last
+// card's possible total), and the best number and its card again where a card was rescored. What it pays, what the balls cost, and (when traced) what the record says
 // after each.
 class ExtraBallRound {
 public:
@@ -364,6 +364,7 @@ public:
                 cells_[static_cast<size_t>(numbers[c])] |= uint64_t{1} << (16 * k + 14 - c);
             }
         }
+        for (uint32_t whole = 0; whole < kChances; ++whole) chances_[whole] = ChanceOf(100 * whole);
     }
 
     int64_t Won() const { return won_; }
@@ -505,8 +506,7 @@ private:
         } else {
             const double u = stream_.Range(100) * 0.01;
             if (random_ > 0) {
-                const double d = static_cast<double>(price_) / 100.0 / 1.0 - 11.0;
-                if (u < 0.5 * std::exp(-0.05 * d * d) || prepare_ > static_cast<double>(uint64_t{price_} * 20)) {
+                if (u < Chance(price_) || prepare_ > static_cast<double>(uint64_t{price_} * 20)) {
                     free_ = true;
                     prepare_ -= exact * static_cast<double>(rtp_) / 100;
                 }
@@ -557,6 +557,17 @@ private:
         }
     }
 
+    // The free ball's chance at a price (hundredths) at bet 1: half a bell around eleven credits.
+    static double ChanceOf(uint32_t price) {
+        const double d = static_cast<double>(price) / 100.0 / 1.0 - 11.0;
+        return 0.5 * std::exp(-0.05 * d * d);
+    }
+    // A price is whole credits; below kChances its chance is read from the table.
+    double Chance(uint32_t price) const {
+        const uint32_t whole = price / 100;
+        return whole < kChances ? chances_[whole] : ChanceOf(price);
+    }
+
     static std::vector<Reference::Patterns::Row> Rows() {
         std::vector<Reference::Patterns::Row> rows;
         for (const auto& row : MathGameFeature_QLV009::ary_PBPayCombo())
@@ -564,11 +575,15 @@ private:
         return rows;
     }
 
+    static constexpr uint32_t kChances = 256;
+
     BingoMath::SeededStream stream_;
     Reference::Patterns patterns_;
     int64_t rtp_;
     PoolCredits credits_;
     int32_t total_;
+    // The free ball's chance per whole-credit price, worked out once.
+    std::array<double, kChances> chances_{};
     std::array<int32_t, 60> used_{};
     std::array<int32_t, 30> others_{}, dead_{};
     int32_t added_ = 0;

@@ -4,6 +4,7 @@
 #include "bingo/mirazel/math/BzRng.h"
 #include "bingo/mirazel/math/DistributioBINGORowWithowsAlgorithm.h"
 #include "bingo/mirazel/math/DynamicDistributionWeighting.h"
+#include "bingo/mirazel/math/EmulatorPickExtraBall.h"
 #include "bingo/mirazel/math/FreeBallAlgorithm.h"
 #include "bingo/mirazel/math/PickExtraBallManager.h"
 
@@ -215,21 +216,26 @@ TEST(MirazelDeadBalls, TheRoundsPossibleWinAddsUpToTwoDeadBallsByLevel) {
     };
     const Case cases[] = {{{799}, 0},       {{800}, 1},       {{1199}, 1},     {{1200}, 2},
                           {{800, 1200}, 2}, {{1200, 800}, 2}, {{800, 900}, 1}, {{1200, 5000, 9000}, 2}};
-    for (const Case& c : cases) {
-        Rng::SeededRng rng(4);
-        const SetDefaultValue settings;
-        PickExtraBallManager pool(rng, settings);
-        std::vector<int32_t> balls(30);
-        for (int32_t i = 0; i < 30; ++i) balls[static_cast<size_t>(i)] = i + 1;
-        std::vector<uint32_t> dead(30);
-        for (uint32_t i = 0; i < 30; ++i) dead[i] = 61 + i;
-        pool.AddExtraBallToList(balls, dead);
-        for (float p : c.steps) pool.SetDeadBallToExtraBallList(p, 0);
-        EXPECT_EQ(pool.iCurrentAddDeadBallToListCount(), c.added) << c.steps.back();
-        EXPECT_EQ(pool.iRemainExtraBallPoolCount(), 30 + c.added);
-        EXPECT_EQ(pool.DeadBalls().size(), static_cast<size_t>(30 - c.added));
-        for (int32_t i = 30; i < pool.iRemainExtraBallPoolCount(); ++i) EXPECT_GT(pool.PickExtraBall(i), 60);
-    }
+    // A replay's pool counts twenty balls more for the price, whatever joins it.
+    for (const bool replay : {false, true})
+        for (const Case& c : cases) {
+            Rng::SeededRng rng(4);
+            const SetDefaultValue settings;
+            PickExtraBallManager live(rng, settings);
+            EmulatorPickExtraBall replayed(rng, settings);
+            PickExtraBallManager& pool = replay ? replayed : live;
+            std::vector<int32_t> balls(30);
+            for (int32_t i = 0; i < 30; ++i) balls[static_cast<size_t>(i)] = i + 1;
+            std::vector<uint32_t> dead(30);
+            for (uint32_t i = 0; i < 30; ++i) dead[i] = 61 + i;
+            pool.AddExtraBallToList(balls, dead);
+            for (float p : c.steps) pool.SetDeadBallToExtraBallList(p, 0);
+            EXPECT_EQ(pool.iCurrentAddDeadBallToListCount(), c.added) << c.steps.back();
+            EXPECT_EQ(pool.iRemainExtraBallPoolCount(), 30 + c.added + (replay ? 20 : 0)) << replay;
+            EXPECT_EQ(pool.Pool().size(), static_cast<size_t>(30 + c.added));
+            EXPECT_EQ(pool.DeadBalls().size(), static_cast<size_t>(30 - c.added));
+            for (size_t i = 30; i < pool.Pool().size(); ++i) EXPECT_GT(pool.Pool()[i], 60);
+        }
 }
 
 // A dealer shuffling inline from the source's stream deals as one drawing through its calls:
