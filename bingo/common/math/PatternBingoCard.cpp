@@ -190,7 +190,7 @@ void PatternBingoCard::DropPossible() {
     // number there and the won pays the row would replace.
     const bool netOfCover = s.payTable->ballGainNetOfCover;
     const int32_t bonus = s.payTable->unitBonusAvgPay;
-    int64_t total = 0, cover = 0;
+    int64_t total = 0, cover = 0, bonusRows = 0;
     int32_t includeCover = 0;
     // The marks, the card's state and the sets written are read and gathered in locals: the
     // pays written are ints, which the compiler must take to alias the card's own ints.
@@ -202,6 +202,7 @@ void PatternBingoCard::DropPossible() {
         const ScoredRows::Row& row = table.At(static_cast<size_t>(std::countr_zero(rows)));
         const auto cell = static_cast<size_t>(14 - std::countr_zero(static_cast<uint32_t>(row.code & ~code)));
         total += row.prize;
+        bonusRows += row.trigger;
         const auto covered = static_cast<int32_t>(table.PrizeOf(wonNow & row.covered));
         cover += covered;
         const int32_t number = m_ary_iCardNumber[cell];
@@ -227,8 +228,8 @@ void PatternBingoCard::DropPossible() {
     if (possibleRows_ != 0) m_iTotalPossible = static_cast<int32_t>(total * unit);
     m_iTotalPossibleIncludeCover = includeCover;
     // The card's own credit: its possible pays less the won pays they replace, with the bonus
-    // value for each bonus row one ball short while the bonus is not triggered.
-    const int64_t bonusRows = HasBeenTriggerBonus_ ? 0 : BitCount(possibleRows_ & table.TriggerRows());
+    // value for each bonus row one ball short (counted in the walk) while the bonus is not triggered.
+    if (HasBeenTriggerBonus_) bonusRows = 0;
     int64_t perBet = 0;
     if (s.bet != 0 && m_iTotalPossible == total * unit) {
         // Every term is a whole number of units times the bet: the quotient is exact.

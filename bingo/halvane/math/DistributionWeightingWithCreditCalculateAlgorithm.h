@@ -64,7 +64,16 @@ public:
     const Core::MaintainRateExtraBallCreditCalculator& Calculator() const { return m_ExtraBallCreditCalculator; }
 
 private:
+    // The deal's pool as a number set, from the cells it left undealt: per card and group of five
+    // cells, the numbers of each set of them. False when the cards hold a number outside 1..60.
+    bool PoolFromCells(uint64_t& pool);
+    void KeepCellNumbers();
+
     Core::MaintainRateExtraBallCreditCalculator m_ExtraBallCreditCalculator;
+    static constexpr size_t kGroups = 3;
+    std::array<std::array<std::array<uint64_t, 32>, kGroups>, TotalCardCount> cellNumbers_{};
+    uint64_t cellNumbersStamp_ = 0;
+    bool cellNumbersValid_ = false;
 };
 
 }  // namespace MathDLL_QLV005::RandomAlgorithm

@@ -31,6 +31,12 @@ public:
     // The pool becomes the balls' numbers. The balls themselves stay the caller's (the dealer's
     // pool, read in place): each draw and each removal is handed them.
     void SetExtraBalls(std::span<const int32_t> balls);
+    // The same from the balls' numbers as a set (bit b - 1 for ball b) and how many balls of
+    // 1..60 there are: more balls than numbers means a number repeats.
+    void SetExtraBalls(uint64_t numbers, size_t balls) {
+        pool_ = numbers;
+        repeats_ = Count(numbers) != static_cast<int32_t>(balls);
+    }
 
     // The price of the next extra ball in credits per bet unit, rounded to three places (ties to
     // even), from the best ball (below 1: price 0, the groups stay), each ball's value (per bet
@@ -62,6 +68,9 @@ public:
     std::vector<int32_t> GroupA() const { return Balls(groupA_); }
     std::vector<int32_t> GroupB() const { return Balls(groupB_); }
     std::vector<int32_t> GroupC() const { return Balls(groupC_); }
+    // The pool's numbers (bit b - 1 for ball b), and whether a number stands in it twice.
+    uint64_t PoolNumbers() const { return pool_; }
+    bool Repeats() const { return repeats_; }
     // The last draw returned the best ball from the lucky branch.
     bool IsWildBall() const { return IsWildBall_; }
 

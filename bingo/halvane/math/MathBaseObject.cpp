@@ -186,19 +186,13 @@ void MathBaseObject::FindBestNumber(bool all) {
             TakeGains(k, scored, priced);
         top = std::max(top, part.top);
     }
-    // The lowest number of the greatest sum, when that reaches 1, and the card it is worth most on.
+    // The lowest number of the greatest sum, when that reaches 1: its sum is the gain of the one
+    // card in play holding it.
     if ((top >> 8) < 1) return;
     const auto best = static_cast<size_t>(255 - (top & 0xFF));
-    int32_t cardId = -1, cardGain = 0;
-    for (int32_t k = 0; k < kCards; ++k) {
-        if (!InPlay(k)) continue;
-        const int32_t gain = m_vec_cCard[static_cast<size_t>(k)].BallGainAt(best);
-        if (gain > cardGain) cardGain = gain, cardId = k;
-    }
     Data::SpinResultData& r = m_clsGetSpinResult;
     m_ary_iPossibleCandidate[0] = r.PossibleCandidate = static_cast<int32_t>(best) + 1;
-    if (cardId < 0) return;
-    m_ary_iPossibleCardID[0] = r.PossibleCardID = cardId;
+    m_ary_iPossibleCardID[0] = r.PossibleCardID = std::countr_zero(static_cast<uint32_t>(holders_[best + 1]));
 }
 
 [[gnu::always_inline]] inline void MathBaseObject::TakeGains(int32_t k, bool scored, bool priced) {

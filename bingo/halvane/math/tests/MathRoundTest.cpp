@@ -61,6 +61,41 @@ TEST(HalvaneDeal, FourCardsShareTheSixtyNumbersAndEachPlayDealsThirty) {
     }
 }
 
+// The pool the dealer's price reads after a deal, taken from the cells the deal left, is what the
+// deal's extra balls give one by one: for shuffled cards, and for restored ones that repeat a
+// number or hold one outside 1..60.
+TEST(HalvaneDeal, ThePricesPoolIsTheDealsExtraBalls) {
+    std::vector<uint32_t> repeated(60), outside(60);
+    for (uint32_t n = 0; n < 60; ++n) repeated[n] = outside[n] = n + 1;
+    repeated[16] = repeated[1];
+    outside[7] = 0;
+    outside[50] = 61;
+    for (int32_t cards = 0; cards < 3; ++cards) {
+        Rng::SeededRng rng(11);
+        RandomAlgorithm::DynamicDistributionWeighting rtp(90);
+        RandomAlgorithm::DistributionWeightingWithCreditCalculateAlgorithm dealer(rng, rtp);
+        Core::MaintainRateExtraBallCreditCalculator balls(rng, 90);
+        bool repeats = false;
+        for (int32_t play = 0; play < 400; ++play) {
+            const std::string at = "cards " + std::to_string(cards) + " play " + std::to_string(play);
+            if (play % 100 == 0) {
+                BingoMath::udcGameInfo info(15);
+                info.ary_iCardNumbers = cards == 1 ? repeated : outside;
+                if (cards == 0)
+                    dealer.ShuffleCardNumbers();
+                else
+                    dealer.RecoverData(info);
+            }
+            dealer.ShuffleBalls();
+            balls.SetExtraBalls(dealer.DealtExtraBalls());
+            ASSERT_EQ(dealer.Calculator().PoolNumbers(), balls.PoolNumbers()) << at;
+            ASSERT_EQ(dealer.Calculator().Repeats(), balls.Repeats()) << at;
+            repeats = repeats || balls.Repeats();
+        }
+        EXPECT_EQ(repeats, cards == 1);
+    }
+}
+
 TEST(HalvaneDeal, EveryRateSetWeighsToTheBaseAndOthersPlayAsNinety) {
     for (int32_t rate : {88, 90, 92, 94}) {
         RandomAlgorithm::DynamicDistributionWeighting rtp(rate);
