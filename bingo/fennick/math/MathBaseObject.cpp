@@ -670,16 +670,22 @@ void MathBaseObject::BestOfFigures(uint32_t picks) {
     const auto candidate = static_cast<int32_t>(top) + 1;
     m_ary_iPossibleCandidate[0] = candidate;
     m_clsGetSpinResult.PossibleCandidate = candidate;
-    // Its card: the first that gains most by it, on the one cell its ball marks there.
+    // Its card: the first that gains most by it, on the one cell its ball marks there. Without a
+    // branch: which cards hold the number, and which gains most, follow no pattern. A card without
+    // it reads its first cell and gains nothing.
     const auto& cells = cellsOfNumber_[top + 1];
+    const Data::PatternBingoCard* cards = m_vec_cCard.data();
     int32_t most = 0;
     uint32_t card = 0;
     for (uint32_t p = picks; p != 0; p &= p - 1) {
         const auto k = static_cast<uint32_t>(std::countr_zero(p));
         const auto bits = static_cast<uint32_t>(cells[k / 4] >> (16 * (k % 4)) & 0x7FFF);
-        if (bits == 0) continue;
-        const int32_t gain = m_vec_cCard[k].ary_iCellGain()[static_cast<size_t>(14 - std::countr_zero(bits))];
-        if (gain > most) most = gain, card = k;
+        const auto cell = static_cast<size_t>(14 - std::countr_zero(bits | 0x4000u));
+        // Masks rather than conditions, which the compiler would turn back into branches.
+        const int32_t gain = cards[k].ary_iCellGain()[cell] & -static_cast<int32_t>(bits != 0);
+        const uint32_t more = -static_cast<uint32_t>(gain > most);
+        most = std::max(most, gain);
+        card ^= (card ^ k) & more;
     }
     m_ary_iPossibleCardID[0] = static_cast<int32_t>(card);
     m_clsGetSpinResult.PossibleCardID = static_cast<int32_t>(card);
