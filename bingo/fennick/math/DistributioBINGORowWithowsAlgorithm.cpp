@@ -57,10 +57,12 @@ Dealer::DistributioBINGORowWithowsAlgorithm(BingoMath::IRngGenerator& rng) : Car
 // Inlined into the deal, whatever else its unity batch holds.
 [[gnu::always_inline]] inline int32_t Dealer::SettingIndexOf(int32_t w) const {
     // The ranges follow each other from 1 up: the row holding w is the first whose top reaches
-    // it, when w is not below the first.
-    const auto* row = std::lower_bound(highs_.begin(), highs_.end(), w);
-    if (row == highs_.end() || w < m_ary_WeightSetting[0].Low) return 0;
-    return static_cast<int32_t>(row - highs_.begin());
+    // it, when w is not below the first, that is the count of the tops below it. Counted without
+    // a branch, in wide compares: a search's branches follow the draw.
+    int32_t below = 0;
+    for (const int32_t high : highs_) below += high < w ? 1 : 0;
+    if (below == static_cast<int32_t>(highs_.size()) || w < m_ary_WeightSetting[0].Low) return 0;
+    return below;
 }
 
 template <class Range, class Shuffle>

@@ -326,20 +326,24 @@ void MathBaseObject::CheckMaxPossible() {
     m_clsGetSpinResult.PossibleCardID = static_cast<int32_t>(card);
 }
 
+uint64_t MathBaseObject::OfferAt() const {
+    return static_cast<uint64_t>(m_clsGetSpinResult.Bet) * (MathGameFeature_QLV007::iCardPossible() * 100);
+}
+
 void MathBaseObject::SetCardResult() {
     SpinResultData& r = m_clsGetSpinResult;
     int64_t sum = 0;
     // Worked in locals: the results' ints may alias the record's.
     bool offered = r.HasExtraBall;
     const uint32_t multiPay = r.uiMultiPay;
-    const uint64_t offerAt = static_cast<uint64_t>(r.Bet) * (MathGameFeature_QLV007::iCardPossible() * 100);
+    const uint64_t offerAt = OfferAt();
     const bool firstPlay = m_iExtraBallCount == 0;
     const uint32_t picks = PickedMask();
-    // The results not to be written stand as the last step wrote them.
-    for (uint32_t p = picks & ~resultsToWrite_; p != 0; p &= p - 1) {
-        const auto& card = m_vec_cCard[static_cast<size_t>(std::countr_zero(p))];
-        offered = offered || static_cast<uint64_t>(static_cast<uint32_t>(card.iTotalPossible())) >= offerAt;
-        sum += card.iTotalPossible();
+    // The results not to be written stand as the last step wrote them: their sum and offer were
+    // taken as the rescoring passed them.
+    if ((picks & ~resultsToWrite_) != 0) {
+        offered = offered || keptOffered_;
+        sum += keptPossible_;
     }
     for (uint32_t p = picks & resultsToWrite_; p != 0; p &= p - 1) {
         const auto i = static_cast<int32_t>(std::countr_zero(p));
@@ -347,7 +351,7 @@ void MathBaseObject::SetCardResult() {
         udcCardResult& result = r.ResultToWrite(static_cast<size_t>(i));
         BingoMath::FillCardScores(i, card, result);
         result.ary_uiExtraWon[0] = result.uiWon * multiPay / 100;
-        offered = offered || static_cast<uint64_t>(result.m_uiPossible) >= offerAt;
+        offered = offered | (static_cast<uint64_t>(result.m_uiPossible) >= offerAt);
         result.dExtraBallCredit.Set(card.dExtraBallCredit());
         sum += card.iTotalPossible();
         // The whole-card jackpot before any extra ball is worth nothing in this title.
@@ -580,6 +584,9 @@ bool MathBaseObject::RescoreMarkedCards(uint32_t picks) {
     bool regained = false;
     int64_t total = 0;
     int32_t includeCover = 0;
+    const uint64_t offerAt = OfferAt();
+    int64_t keptPossible = 0;
+    bool keptOffered = false;
     for (uint32_t p = picks; p != 0; p &= p - 1) {
         const auto k = static_cast<size_t>(std::countr_zero(p));
         auto& card = m_vec_cCard[k];
@@ -589,6 +596,11 @@ bool MathBaseObject::RescoreMarkedCards(uint32_t picks) {
             if (!priced && card.iMatchCount() > 3) {
                 card.DropPossible();
                 dropped |= 1u << k;
+            } else {
+                // Its result stands: what it adds to the price and the offer is taken here.
+                const int32_t possible = card.iTotalPossible();
+                keptPossible += possible;
+                keptOffered = keptOffered | (static_cast<uint64_t>(static_cast<uint32_t>(possible)) >= offerAt);
             }
         } else {
             const uint32_t gainedBefore = card.GainCells();
@@ -624,6 +636,8 @@ bool MathBaseObject::RescoreMarkedCards(uint32_t picks) {
     }
     changed |= dropped;
     resultsToWrite_ = changed;
+    keptPossible_ = keptPossible;
+    keptOffered_ = keptOffered;
     // The others' results stand: only the rescored ones are cleared to be written again.
     for (uint32_t c = changed; c != 0; c &= c - 1)
         m_clsGetSpinResult.ResultToWrite(static_cast<size_t>(std::countr_zero(c))).Clear();
@@ -634,22 +648,30 @@ void MathBaseObject::MoveGains(size_t k, uint32_t cells,
                                const std::array<int32_t, Data::PatternBingoCard::kCells>& gains) {
     const auto& card = m_vec_cCard[k];
     const auto& numbers = card.ary_iCardNumber();
-    // Only positive gains count; every figure is a sum of them, so a figure is set while it is not 0.
+    // Only positive gains count; every figure is a sum of them, so a figure is set while it is not
+    // 0, and a gain of 0 or less moves nothing. Without a branch (which gains count and which
+    // figures fall to 0 follow no pattern), the two words of set figures in registers.
+    uint64_t low = touched_[0], high = touched_[1];
+    const auto mark = [&](size_t at, int32_t figure) {
+        const uint64_t bit = uint64_t{1} << (at % 64);
+        const uint64_t inHigh = -static_cast<uint64_t>(at / 64);
+        const uint64_t lowBit = bit & ~inHigh, highBit = bit & inHigh;
+        const uint64_t set = -static_cast<uint64_t>(figure != 0);
+        low = (low & ~lowBit) | (lowBit & set);
+        high = (high & ~highBit) | (highBit & set);
+    };
     for (uint32_t c = cells; c != 0; c &= c - 1) {
         const auto cell = static_cast<size_t>(std::countr_zero(c));
-        if (gains[cell] <= 0) continue;
         const auto at = static_cast<size_t>(numbers[cell] - 1);
-        m_ary_iAllPossible[at] -= gains[cell];
-        if (m_ary_iAllPossible[at] == 0) touched_[at / 64] &= ~(uint64_t{1} << (at % 64));
+        mark(at, m_ary_iAllPossible[at] -= std::max(gains[cell], 0));
     }
     const auto& now = card.ary_iCellGain();
     for (uint32_t c = card.GainCells(); c != 0; c &= c - 1) {
         const auto cell = static_cast<size_t>(std::countr_zero(c));
-        if (now[cell] <= 0) continue;
         const auto at = static_cast<size_t>(numbers[cell] - 1);
-        m_ary_iAllPossible[at] += now[cell];
-        touched_[at / 64] |= uint64_t{1} << (at % 64);
+        mark(at, m_ary_iAllPossible[at] += std::max(now[cell], 0));
     }
+    touched_ = {low, high};
 }
 
 void MathBaseObject::BestOfFigures(uint32_t picks) {
@@ -670,16 +692,22 @@ void MathBaseObject::BestOfFigures(uint32_t picks) {
     const auto candidate = static_cast<int32_t>(top) + 1;
     m_ary_iPossibleCandidate[0] = candidate;
     m_clsGetSpinResult.PossibleCandidate = candidate;
-    // Its card: the first that gains most by it, on the one cell its ball marks there.
+    // Its card: the first that gains most by it, on the one cell its ball marks there. Without a
+    // branch: which cards hold the number, and which gains most, follow no pattern. A card without
+    // it reads its first cell and gains nothing.
     const auto& cells = cellsOfNumber_[top + 1];
+    const Data::PatternBingoCard* cards = m_vec_cCard.data();
     int32_t most = 0;
     uint32_t card = 0;
     for (uint32_t p = picks; p != 0; p &= p - 1) {
         const auto k = static_cast<uint32_t>(std::countr_zero(p));
         const auto bits = static_cast<uint32_t>(cells[k / 4] >> (16 * (k % 4)) & 0x7FFF);
-        if (bits == 0) continue;
-        const int32_t gain = m_vec_cCard[k].ary_iCellGain()[static_cast<size_t>(14 - std::countr_zero(bits))];
-        if (gain > most) most = gain, card = k;
+        const auto cell = static_cast<size_t>(14 - std::countr_zero(bits | 0x4000u));
+        // Masks rather than conditions, which the compiler would turn back into branches.
+        const int32_t gain = cards[k].ary_iCellGain()[cell] & -static_cast<int32_t>(bits != 0);
+        const uint32_t more = -static_cast<uint32_t>(gain > most);
+        most = std::max(most, gain);
+        card ^= (card ^ k) & more;
     }
     m_ary_iPossibleCardID[0] = static_cast<int32_t>(card);
     m_clsGetSpinResult.PossibleCardID = static_cast<int32_t>(card);

@@ -192,8 +192,13 @@ protected:
         uint32_t plain = 0;
     };
     RoundCards roundCards_;
-    // Bit k for each card whose result SetCardResult writes (the others' stand).
+    // Bit k for each card whose result SetCardResult writes (the others' stand), and the sum of
+    // the others' possible pays and whether one of them offers an extra ball.
     uint32_t resultsToWrite_ = ~0u;
+    int64_t keptPossible_ = 0;
+    bool keptOffered_ = false;
+    // A card's possible pay (hundredths) from which an extra ball is offered, at the bet.
+    uint64_t OfferAt() const;
 };
 
 }  // namespace MathDLL_QLV007

@@ -148,13 +148,13 @@ void PatternBingoCard::CheckAllPattern(int32_t r_iExtraBallAmount) {
     listsStale_ = true;
     scored_ = true;
     scoredBet_ = *bet_;
-    if (wonRows_ != 0) {
-        m_iBingoType = BingoMath::BingoType::Normal;
-        m_iTotalWon = static_cast<int32_t>(table.PrizeOf(wonRows_) * unit);
-        if (wonBingo_)
-            Tormelis::MissionSystem::MissionEventManager(Tormelis::MissionSystem::MissionType::Bingo,
-                                                         BingoProtocol::GameType::Fennick);
-    }
+    // Without a branch on whether the card won (no rows pay nothing): which cards win follows no
+    // pattern.
+    m_iTotalWon = static_cast<int32_t>(table.PrizeOf(wonRows_) * unit);
+    m_iBingoType = wonRows_ != 0 ? BingoMath::BingoType::Normal : m_iBingoType;
+    if (wonBingo_)
+        Tormelis::MissionSystem::MissionEventManager(Tormelis::MissionSystem::MissionType::Bingo,
+                                                     BingoProtocol::GameType::Fennick);
     possiblePriced_ = r_iExtraBallAmount <= 9;
     if (!possiblePriced_) {
         // From the tenth extra ball on nothing is priced: the possible patterns stay as found.

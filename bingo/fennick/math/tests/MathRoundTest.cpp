@@ -253,6 +253,29 @@ void ExpectSameAsRestored(MathBaseObject& math, const char* where) {
     EXPECT_EQ(math.SpinResult().PossibleCardID, fresh.math.SpinResult().PossibleCardID);
 }
 
+// The card results, the offer and the rate price read every card in play as it now stands, the
+// cards an extra ball left as they were as well as those it scored again.
+void ExpectOfferAndPriceOfTheCards(MathBaseObject& math) {
+    SCOPED_TRACE("the offer and the price");
+    const SpinResultData& r = math.SpinResult();
+    int64_t sum = 0;
+    bool offered = false;
+    for (size_t k = 0; k < 4; ++k) {
+        const auto& card = math.vec_cCards()[k];
+        EXPECT_EQ(r.ary_clsCardResult[k].uiWon, static_cast<uint32_t>(card.iTotalWon())) << k;
+        EXPECT_EQ(r.ary_clsCardResult[k].m_uiPossible, static_cast<uint32_t>(card.iTotalPossible())) << k;
+        sum += card.iTotalPossible();
+        offered = offered || static_cast<uint32_t>(card.iTotalPossible()) >= r.Bet * 8u * 100u;
+    }
+    EXPECT_EQ(r.HasExtraBall, offered);
+    // With nothing possible the manager prices the ball; else the total over the rate and the
+    // balls left, rounded up to whole credits.
+    const int64_t divisor = 90 * (31 - int64_t{math.iExtraBallCount()});
+    if (sum != 0) {
+        EXPECT_EQ(r.uiExtraballCredit, static_cast<uint32_t>((sum + divisor - 1) / divisor) * 100);
+    }
+}
+
 // Takes every extra ball offered (up to ten, the tenth unpriced), checking each step against the
 // restored round; the number of balls taken.
 int32_t TakeCheckingEach(SeededMath& m) {
@@ -261,6 +284,7 @@ int32_t TakeCheckingEach(SeededMath& m) {
     for (; taken < 10 && r.HasExtraBall && !::testing::Test::HasFailure(); ++taken) {
         m.Take();
         ExpectSameAsRestored(m.math, "after an extra ball");
+        ExpectOfferAndPriceOfTheCards(m.math);
     }
     return taken;
 }
