@@ -28,6 +28,16 @@ inline int32_t Bits(uint64_t v) {
     return static_cast<int32_t>((((v + (v >> 4)) & 0x0F0F0F0F0F0F0F0Full) * 0x0101010101010101ull) >> 56);
 }
 
+// The row of a weight drawn over rows whose tops rise: the count of tops below it (the size when
+// none reaches it). Counted in one pass without branches, where a search's branches follow the
+// draw: faster over a few rows, slower over many.
+template <class Top, size_t N>
+size_t RowOfWeight(const std::array<Top, N>& tops, Top w) {
+    size_t below = 0;
+    for (const Top top : tops) below += top < w ? 1 : 0;
+    return below;
+}
+
 // A pay table as masks over 15 cells (cell c in bit 14 - c), rows in table order (each after the
 // rows it contains). The rows a card's marks complete or leave one cell short are looked up by the
 // two halves of the mark mask.

@@ -149,7 +149,7 @@ public:
         // The deal.
         const uint32_t s = stream_.Range(Dealer::BINGO_DISTRIBUTION_SETTING_COUNT);
         const auto w = static_cast<int32_t>(1 + stream_.Range(Dealer::WEIGHTING_BASE));
-        const size_t row = static_cast<size_t>(std::lower_bound(highs_.begin(), highs_.end(), w) - highs_.begin());
+        const size_t row = Reference::RowOfWeight(highs_, w);
         const std::array<int32_t, 2>& split = splits_[row < highs_.size() ? row : 0];
         std::array<int32_t, 36> group;
         size_t nDealt = 0, nExtra = 0;
