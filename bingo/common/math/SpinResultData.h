@@ -114,8 +114,7 @@ public:
         for (uint32_t w = resultsWritten_; w != 0; w &= w - 1) {
             auto& result = ary_clsCardResult[static_cast<size_t>(std::countr_zero(w))];
             result.Clear();
-            // Most written results hold no extra win: read, their entries cost no stores.
-            if (result.ary_uiExtraWon != decltype(result.ary_uiExtraWon){}) result.ary_uiExtraWon = {};
+            result.ary_uiExtraWon = {};
             result.m_ary_bBonusGame = {};
         }
         resultsWritten_ = 0;
