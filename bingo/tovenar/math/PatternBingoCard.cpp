@@ -37,6 +37,30 @@ struct ShareOfBalls {
     return {q + (num < 0 ? -up : up), q};
 }
 
+// The credit of net prize units below kTabled at each count n of extra balls scored (1 to 11):
+// twice the rounded thousandths, plus 1 when rounding went up. A net's sixteen entries fill one
+// cache line, so a card unchanged over the balls reads one line for its credits.
+constexpr int64_t kTabled = 4096;
+struct alignas(64) CreditLine {
+    std::array<int32_t, 16> at;
+};
+const CreditLine* BuildCredits() {
+    static const auto* table = [] {
+        auto* t = new std::array<CreditLine, kTabled>{};
+        for (int64_t units = 0; units < kTabled; ++units)
+            for (int32_t n = 1; n < Feature::kExtraBalls; ++n) {
+                const ShareOfBalls share =
+                    ShareOver(units * 100 * 1000, static_cast<int64_t>(Feature::m_iGameRTP) * (Feature::kDealt - n));
+                (*t)[static_cast<size_t>(units)].at[static_cast<size_t>(n)] =
+                    static_cast<int32_t>(2 * share.rounded + (share.rounded != share.whole));
+            }
+        return t;
+    }();
+    return table->data();
+}
+// Built as the library loads.
+const CreditLine* const credits = BuildCredits();
+
 // One bit set (popcount is not an instruction on every target).
 bool SingleBit(uint32_t v) { return v != 0 && (v & (v - 1)) == 0; }
 
@@ -205,16 +229,27 @@ void PatternBingoCard::WriteListsNow() const {
     }
 }
 
-void PatternBingoCard::CalculateExtraBallCredit(int32_t n, int64_t total, int64_t absorbed) {
-    const int64_t bet = std::max<int64_t>(*bet_, 1);
+PatternBingoCard::Credit PatternBingoCard::CreditOf(int32_t n, int64_t units, bool byDivision) {
+    // After an extra ball, a look-up in place of a division (the deal's divides by a constant,
+    // which compiles to a multiply).
+    if (!byDivision && static_cast<uint64_t>(units) < static_cast<uint64_t>(kTabled) &&
+        static_cast<uint32_t>(n - 1) < static_cast<uint32_t>(Feature::kExtraBalls - 1)) {
+        const int32_t entry = credits[static_cast<size_t>(units)].at[static_cast<size_t>(n)];
+        return {entry >> 1, (entry >> 1) - (entry & 1)};
+    }
     // What the possible patterns would add over the wins they hold, in hundredths per bet unit.
-    const int64_t net = (total - absorbed) * 100;
-    // The deal's price (no extra ball yet) divides by a constant, which compiles to a multiply.
+    const int64_t net = units * 100;
     const ShareOfBalls share =
         n == 0 ? ShareOver(net * 1000, Feature::m_iGameRTP * Feature::kDealt)
                : ShareOver(net * 1000, static_cast<int64_t>(Feature::m_iGameRTP) * (Feature::kDealt - n));
-    creditThousandths_ = share.rounded;
-    m_iExtraBallCredit = static_cast<int32_t>((share.whole / 1000 + 1) * bet * 100);
+    return {share.rounded, share.whole};
+}
+
+void PatternBingoCard::CalculateExtraBallCredit(int32_t n, int64_t total, int64_t absorbed) {
+    const int64_t bet = std::max<int64_t>(*bet_, 1);
+    const Credit credit = CreditOf(n, total - absorbed);
+    creditThousandths_ = credit.rounded;
+    m_iExtraBallCredit = static_cast<int32_t>((credit.whole / 1000 + 1) * bet * 100);
 }
 
 }  // namespace MathDLL_QLV002::Data

@@ -116,6 +116,13 @@ public:
     // over the balls left, differs.
     void Reprice(int32_t n);
 
+    // The share of the next extra ball for net prize units (what the possible patterns would add
+    // over the wins they hold) after n extra balls, in thousandths of a bet unit: rounded half to
+    // even, and truncated. From a table built once where it holds, else (or byDivision) divided.
+    struct Credit {
+        int64_t rounded, whole;
+    };
+    static Credit CreditOf(int32_t n, int64_t units, bool byDivision = false);
     // -1 for a value with other than one bit set.
     static int32_t ConvertValueToIdx(int32_t iKeyValue);
     // Column (n - 1) / 18 of a number 1..90.
