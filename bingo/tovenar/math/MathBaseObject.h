@@ -112,8 +112,9 @@ protected:
     uint32_t MarkNewBalls(const RoundCards& cards);
     bool RescoreOrReprice(Card& card, bool changed);
     virtual void SetCardResult();
-    // Writes card `id`'s result, adding its credit to the round's and its offer to the round's.
-    void WriteCardResult(int32_t id, int64_t& thousandths, bool& offered);
+    // Writes card `id`'s result; whether it offers extra balls (the caller adds its credit to the
+    // round's).
+    bool WriteCardResult(int32_t id);
     // The offer and the next extra ball's price from the cards' credits.
     void PriceCards(int64_t thousandths, bool offered);
     // Whether an extra ball may be scored in one pass: the cards keep their marks from the last
