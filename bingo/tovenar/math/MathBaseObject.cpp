@@ -368,7 +368,7 @@ void MathBaseObject::GatherGains(const Card& card, std::array<uint64_t, 2>& gain
     }
 }
 
-void MathBaseObject::PickBest(const std::array<uint64_t, 2>& gained) {
+void MathBaseObject::PickBest(std::array<uint64_t, 2> gained) {
     // The highest sum by selects, not branches: which sum is higher falls at random.
     int32_t best = 0, candidate = 0;
     for (size_t word = 0; word < gained.size(); ++word)

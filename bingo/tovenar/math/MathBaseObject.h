@@ -128,7 +128,7 @@ protected:
     // The card's gains added to the per-number sums, with the numbers gained on.
     void GatherGains(const Card& card, std::array<uint64_t, 2>& gained);
     // The best number and its card from the sums, which it leaves all 0.
-    void PickBest(const std::array<uint64_t, 2>& gained);
+    void PickBest(std::array<uint64_t, 2> gained);
     // The best number and card of the last search, when it found one.
     void KeepBest();
     // The play's order of the sixty used and thirty other numbers, for the recovery record; worked
