@@ -274,8 +274,7 @@ uint32_t MathBaseObject::MarkNewBalls(const RoundCards& cards) {
             const auto k = static_cast<size_t>(std::countr_zero(t));
             Card& card = m_vec_cCard[k];
             const int32_t bit = 1 << (14 - static_cast<int32_t>(cards.CellOf(ball, k)));
-            changed |= static_cast<uint32_t>((card.iCode() & bit) == 0) << k;
-            card.AddMarks(bit);
+            changed |= static_cast<uint32_t>(card.MarkBit(bit)) << k;
         }
     }
     return changed;

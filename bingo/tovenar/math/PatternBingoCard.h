@@ -93,6 +93,13 @@ public:
         const int32_t cell = cellOf_[static_cast<size_t>(number)];
         if (cell >= 0) Mark(cell);
     }
+    // Marks one cell by its code bit, counting it without a bit count; whether it was unmarked.
+    bool MarkBit(int32_t bit) {
+        const bool fresh = (m_iCode & bit) == 0;
+        m_iCode |= bit;
+        m_iMatchCount += static_cast<int32_t>(fresh);
+        return fresh;
+    }
     // Marks the cells of a run of drawn numbers at once.
     void MarkNumbers(const int32_t* numbers, size_t count) {
         int32_t code = m_iCode;
