@@ -161,7 +161,8 @@ void MathBaseObject::ScoreDeal(const std::array<uint32_t, 12>& multipliers) {
             const auto id = markCardOf_[k];
             Card& card = m_vec_cCard[id];
             ScoreMarks(card, code);
-            WriteCardResult(id, thousandths, offered);
+            offered |= WriteCardResult(id);
+            thousandths += card.CreditThousandths();
             GatherGains(card, gained);
         });
         markedBalls_ = drawn;
@@ -273,8 +274,7 @@ uint32_t MathBaseObject::MarkNewBalls(const RoundCards& cards) {
             const auto k = static_cast<size_t>(std::countr_zero(t));
             Card& card = m_vec_cCard[k];
             const int32_t bit = 1 << (14 - static_cast<int32_t>(cards.CellOf(ball, k)));
-            changed |= static_cast<uint32_t>((card.iCode() & bit) == 0) << k;
-            card.AddMarks(bit);
+            changed |= static_cast<uint32_t>(card.MarkBit(bit)) << k;
         }
     }
     return changed;
@@ -300,26 +300,26 @@ void MathBaseObject::SetCardResult() {
     bool offered = false;
     for (uint32_t p = picked_; p != 0; p &= p - 1) {
         const auto id = static_cast<int32_t>(std::countr_zero(p));
-        WriteCardResult(id, thousandths, offered);
+        offered |= WriteCardResult(id);
+        thousandths += m_vec_cCard[static_cast<size_t>(id)].CreditThousandths();
     }
     resultsKept_ |= picked_;
     PriceCards(thousandths, offered);
 }
 
-void MathBaseObject::WriteCardResult(int32_t id, int64_t& thousandths, bool& offered) {
+bool MathBaseObject::WriteCardResult(int32_t id) {
     auto& r = m_clsGetSpinResult;
     const Card& card = m_vec_cCard[static_cast<size_t>(id)];
     auto& result = r.ary_clsCardResult[static_cast<size_t>(id)];
     resultsWritten_ |= 1u << id;
     BingoMath::FillCardScores(id, card, result);
     result.ary_uiExtraWon[0] = static_cast<uint32_t>(static_cast<uint64_t>(result.uiWon) * r.uiMultiPay / 100);
-    // Any card in play that could still pay enough opens the offer, as the client reckons it.
-    offered |= CanBePlayExtraBall(id);
     result.dExtraBallCredit = cardCredits_[static_cast<size_t>(id)];
-    thousandths += card.CreditThousandths();
     if (m_iExtraBallCount == 0 && card.HasWon(static_cast<int32_t>(PatternID::BingoBingo)))
         result.ary_uiExtraWon[1] =
             static_cast<uint32_t>(static_cast<uint64_t>(Feature::NORMAL_BALL_BINGO_10000x) * r.Bet * 100);
+    // Any card in play that could still pay enough opens the offer, as the client reckons it.
+    return CanBePlayExtraBall(id);
 }
 
 void MathBaseObject::PriceCards(int64_t thousandths, bool offered) {
@@ -367,7 +367,7 @@ void MathBaseObject::GatherGains(const Card& card, std::array<uint64_t, 2>& gain
     }
 }
 
-void MathBaseObject::PickBest(const std::array<uint64_t, 2>& gained) {
+void MathBaseObject::PickBest(std::array<uint64_t, 2> gained) {
     // The highest sum by selects, not branches: which sum is higher falls at random.
     int32_t best = 0, candidate = 0;
     for (size_t word = 0; word < gained.size(); ++word)
@@ -539,7 +539,8 @@ void MathBaseObject::ScoreExtraBallInOnePass() {
         const auto k = static_cast<int32_t>(std::countr_zero(p));
         Card& card = m_vec_cCard[static_cast<size_t>(k)];
         if (card.iMatchCount() > 3) card.CheckAllPattern(n);
-        WriteCardResult(k, thousandths, offered);
+        offered |= WriteCardResult(k);
+        thousandths += card.CreditThousandths();
         if (rescored) GatherGains(card, gained);
     }
     PriceCards(thousandths, offered);

@@ -112,8 +112,9 @@ protected:
     uint32_t MarkNewBalls(const RoundCards& cards);
     bool RescoreOrReprice(Card& card, bool changed);
     virtual void SetCardResult();
-    // Writes card `id`'s result, adding its credit to the round's and its offer to the round's.
-    void WriteCardResult(int32_t id, int64_t& thousandths, bool& offered);
+    // Writes card `id`'s result; whether it offers extra balls (the caller adds its credit to the
+    // round's).
+    bool WriteCardResult(int32_t id);
     // The offer and the next extra ball's price from the cards' credits.
     void PriceCards(int64_t thousandths, bool offered);
     // Whether an extra ball may be scored in one pass: the cards keep their marks from the last
@@ -127,7 +128,7 @@ protected:
     // The card's gains added to the per-number sums, with the numbers gained on.
     void GatherGains(const Card& card, std::array<uint64_t, 2>& gained);
     // The best number and its card from the sums, which it leaves all 0.
-    void PickBest(const std::array<uint64_t, 2>& gained);
+    void PickBest(std::array<uint64_t, 2> gained);
     // The best number and card of the last search, when it found one.
     void KeepBest();
     // The play's order of the sixty used and thirty other numbers, for the recovery record; worked

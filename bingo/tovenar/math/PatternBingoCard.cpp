@@ -40,7 +40,27 @@ struct ShareOfBalls {
 // One bit set (popcount is not an instruction on every target).
 bool SingleBit(uint32_t v) { return v != 0 && (v & (v - 1)) == 0; }
 
+// The credit of net prize units below kTabledUnits at each count n of extra balls scored (1 to
+// 11): twice the rounded thousandths, plus 1 when rounding went up.
+const PatternBingoCard::CreditLine* BuildCreditLines() {
+    constexpr auto lines = static_cast<size_t>(PatternBingoCard::kTabledUnits);
+    auto* t = new std::array<PatternBingoCard::CreditLine, lines>{};
+    for (size_t units = 0; units < lines; ++units)
+        for (int32_t n = 1; n < Feature::kExtraBalls; ++n) {
+            const ShareOfBalls share = ShareOver(static_cast<int64_t>(units) * 100 * 1000,
+                                                 static_cast<int64_t>(Feature::m_iGameRTP) * (Feature::kDealt - n));
+            (*t)[units].at[static_cast<size_t>(n)] =
+                static_cast<int32_t>(2 * share.rounded + (share.rounded != share.whole));
+        }
+    return t->data();
+}
+
 }  // namespace
+
+static_assert(PatternBingoCard::kPricedBalls == Feature::kExtraBalls);
+
+// Built as the library loads.
+const PatternBingoCard::CreditLine* const PatternBingoCard::creditLines_ = BuildCreditLines();
 
 PatternBingoCard::PatternBingoCard(const uint32_t* bet) : bet_(bet), rows_(&Rows()) {
     cellOf_.fill(-1);
@@ -86,10 +106,11 @@ int32_t PatternBingoCard::GainOnRepeated(int32_t n) const {
 void PatternBingoCard::ClearScores() {
     if (scoresClear_) return;
     scoresClear_ = true;
-    m_iTotalWon = m_iTotalPossible = m_iExtraBallCredit = 0;
+    m_iTotalWon = m_iTotalPossible = 0;
+    creditBet_ = 0;
     creditThousandths_ = 0;
     wonRows_ = possibleRows_ = 0;
-    possibleUnits_ = absorbedUnits_ = 0;
+    netUnits_ = 0;
     listsStale_ = true;
     m_ary_iCellPossible = {};
     paidCells_ = 0;
@@ -148,10 +169,11 @@ void PatternBingoCard::CheckAllPattern(int32_t n) {
                                                      BingoProtocol::GameType::Tovenar);
     m_ary_iCellPossible = {};
     if (n > Feature::kExtraBalls - 1 || possible == 0) {
-        m_iTotalPossible = m_iExtraBallCredit = 0;
+        m_iTotalPossible = 0;
+        creditBet_ = 0;
         creditThousandths_ = 0;
         possibleRows_ = 0;
-        possibleUnits_ = absorbedUnits_ = 0;
+        netUnits_ = 0;
         paidCells_ = 0;
         return;
     }
@@ -173,12 +195,11 @@ void PatternBingoCard::CheckAllPattern(int32_t n) {
     paidCells_ = paid;
     const int64_t total = rows.PrizeOf(kept);
     m_iTotalPossible = static_cast<int32_t>(total * money);
-    possibleUnits_ = total;
-    absorbedUnits_ = absorbed;
+    netUnits_ = total - absorbed;
     CalculateExtraBallCredit(n, total, absorbed);
 }
 
-void PatternBingoCard::Reprice(int32_t n) {
+void PatternBingoCard::RepriceNow(int32_t n) {
     if (n > Feature::kExtraBalls - 1) {
         CheckAllPattern(n);
         return;
@@ -186,7 +207,7 @@ void PatternBingoCard::Reprice(int32_t n) {
     if (HasWon(static_cast<int32_t>(PatternID::BingoBingo)))
         Tormelis::MissionSystem::MissionEventManager(Tormelis::MissionSystem::MissionType::Bingo,
                                                      BingoProtocol::GameType::Tovenar);
-    if (possibleRows_ != 0) CalculateExtraBallCredit(n, possibleUnits_, absorbedUnits_);
+    if (possibleRows_ != 0) CalculateExtraBallCredit(n, netUnits_, 0);
 }
 
 void PatternBingoCard::WriteListsNow() const {
@@ -205,16 +226,23 @@ void PatternBingoCard::WriteListsNow() const {
     }
 }
 
-void PatternBingoCard::CalculateExtraBallCredit(int32_t n, int64_t total, int64_t absorbed) {
-    const int64_t bet = std::max<int64_t>(*bet_, 1);
+PatternBingoCard::Credit PatternBingoCard::CreditOf(int32_t n, int64_t units, bool byDivision) {
+    // After an extra ball, a look-up in place of a division (the deal's divides by a constant,
+    // which compiles to a multiply).
+    if (!byDivision && Tabled(n, units)) return Looked(n, units);
     // What the possible patterns would add over the wins they hold, in hundredths per bet unit.
-    const int64_t net = (total - absorbed) * 100;
-    // The deal's price (no extra ball yet) divides by a constant, which compiles to a multiply.
+    const int64_t net = units * 100;
     const ShareOfBalls share =
         n == 0 ? ShareOver(net * 1000, Feature::m_iGameRTP * Feature::kDealt)
                : ShareOver(net * 1000, static_cast<int64_t>(Feature::m_iGameRTP) * (Feature::kDealt - n));
-    creditThousandths_ = share.rounded;
-    m_iExtraBallCredit = static_cast<int32_t>((share.whole / 1000 + 1) * bet * 100);
+    return {share.rounded, share.whole};
+}
+
+void PatternBingoCard::CalculateExtraBallCredit(int32_t n, int64_t total, int64_t absorbed) {
+    const Credit credit = CreditOf(n, total - absorbed);
+    creditThousandths_ = credit.rounded;
+    creditWhole_ = credit.whole;
+    creditBet_ = BetUnits();
 }
 
 }  // namespace MathDLL_QLV002::Data

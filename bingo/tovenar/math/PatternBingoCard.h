@@ -4,6 +4,7 @@
 #include "bingo/common/math/CardMarkTable.h"
 #include "bingo/common/math/MathTypes.h"
 #include "bingo/common/math/PBBall.h"
+#include "bingo/tovenar/math/PatternID.h"
 #include "engine/runtime/Decimal.h"
 
 #include <array>
@@ -23,6 +24,8 @@ namespace MathDLL_QLV002::Data {
 class PatternBingoCard : public BingoMath::CardIdentity {
 public:
     static constexpr int32_t kBalls = 90;
+    // Extra balls priced (from the twelfth on nothing is).
+    static constexpr int32_t kPricedBalls = 12;
 
     // The bet is read at every scoring.
     explicit PatternBingoCard(const uint32_t* bet);
@@ -31,7 +34,9 @@ public:
     int32_t iTotalWon() const { return m_iTotalWon; }
     int32_t iTotalPossible() const { return m_iTotalPossible; }
     // The integer share of the next extra ball's price: (whole bet units + 1) * Bet * 100.
-    int32_t iExtraBallCredit() const { return m_iExtraBallCredit; }
+    int32_t iExtraBallCredit() const {
+        return creditBet_ == 0 ? 0 : static_cast<int32_t>((creditWhole_ / 1000 + 1) * creditBet_ * 100);
+    }
     // The exact share in thousandths of a bet unit, and as a decimal of three places.
     int64_t CreditThousandths() const { return creditThousandths_; }
     engine::Decimal dExtraBallCredit() const;
@@ -88,6 +93,13 @@ public:
         const int32_t cell = cellOf_[static_cast<size_t>(number)];
         if (cell >= 0) Mark(cell);
     }
+    // Marks one cell by its code bit, counting it without a bit count; whether it was unmarked.
+    bool MarkBit(int32_t bit) {
+        const bool fresh = (m_iCode & bit) == 0;
+        m_iCode |= bit;
+        m_iMatchCount += static_cast<int32_t>(fresh);
+        return fresh;
+    }
     // Marks the cells of a run of drawn numbers at once.
     void MarkNumbers(const int32_t* numbers, size_t count) {
         int32_t code = m_iCode;
@@ -114,8 +126,32 @@ public:
     void CheckAllPattern(int32_t n);
     // The same for marks unchanged since the last scoring at a lower n: only the credit, priced
     // over the balls left, differs.
-    void Reprice(int32_t n);
+    void Reprice(int32_t n) {
+        // Inline the common case: something possible, no blackout to report, the share tabled.
+        if (possibleRows_ != 0 && (wonRows_ >> static_cast<int32_t>(PatternID::BingoBingo) & 1) == 0 &&
+            Tabled(n, netUnits_)) {
+            const Credit credit = Looked(n, netUnits_);
+            creditThousandths_ = credit.rounded;
+            creditWhole_ = credit.whole;
+            creditBet_ = BetUnits();
+            return;
+        }
+        RepriceNow(n);
+    }
 
+    // The share of the next extra ball for net prize units (what the possible patterns would add
+    // over the wins they hold) after n extra balls, in thousandths of a bet unit: rounded half to
+    // even, and truncated. From a table built once where it holds, else (or byDivision) divided.
+    struct Credit {
+        int64_t rounded, whole;
+    };
+    static Credit CreditOf(int32_t n, int64_t units, bool byDivision = false);
+    // The table: per net prize units below kTabledUnits, sixteen entries (one cache line, so a card
+    // unchanged over the balls reads one line), entry n for n extra balls of 1 to 11.
+    static constexpr int64_t kTabledUnits = 4096;
+    struct alignas(64) CreditLine {
+        std::array<int32_t, 16> at;
+    };
     // -1 for a value with other than one bit set.
     static int32_t ConvertValueToIdx(int32_t iKeyValue);
     // Column (n - 1) / 18 of a number 1..90.
@@ -133,6 +169,16 @@ private:
         m_iCode |= bit;
         ++m_iMatchCount;
     }
+    static bool Tabled(int32_t n, int64_t units) {
+        return static_cast<uint64_t>(units) < static_cast<uint64_t>(kTabledUnits) &&
+               static_cast<uint32_t>(n - 1) < static_cast<uint32_t>(kPricedBalls - 1);
+    }
+    static Credit Looked(int32_t n, int64_t units) {
+        const int32_t entry = creditLines_[static_cast<size_t>(units)].at[static_cast<size_t>(n)];
+        return {entry >> 1, (entry >> 1) - (entry & 1)};
+    }
+    uint32_t BetUnits() const { return *bet_ > 1 ? *bet_ : 1; }
+    void RepriceNow(int32_t n);
     void ClearScores();
     void WriteLists() const {
         if (listsStale_) WriteListsNow();
@@ -144,7 +190,9 @@ private:
 
     int32_t m_iTotalWon = 0;
     int32_t m_iTotalPossible = 0;
-    int32_t m_iExtraBallCredit = 0;
+    // The truncated share and the bet it was priced at (0: not priced), for the integer share.
+    int64_t creditWhole_ = 0;
+    uint32_t creditBet_ = 0;
     int64_t creditThousandths_ = 0;
     int32_t m_iMatchCount = 0;
     int32_t m_iCode = 0;
@@ -152,8 +200,8 @@ private:
     // The possible patterns scored, contained ones dropped, and the marks they were scored on.
     uint32_t possibleRows_ = 0;
     int32_t scoredCode_ = 0;
-    // Their prize units, and those of the won patterns they hold.
-    int64_t possibleUnits_ = 0, absorbedUnits_ = 0;
+    // Their prize units less those of the won patterns they hold.
+    int64_t netUnits_ = 0;
     std::array<int32_t, kCells> m_ary_iCardNumber{};
     std::array<int32_t, kCells> m_ary_iCellPossible{};
     mutable std::array<int32_t, kBalls> m_arr_iBallPossible{};
@@ -174,6 +222,7 @@ private:
     const uint32_t* bet_;
     // The compiled pay table.
     const BingoMath::ScoredRows* rows_;
+    static const CreditLine* const creditLines_;
 };
 
 }  // namespace MathDLL_QLV002::Data

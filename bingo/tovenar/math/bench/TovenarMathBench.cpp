@@ -319,6 +319,19 @@ public:
                 cells_[static_cast<size_t>(numbers[c])] |= uint64_t{1} << (16 * k + 14 - c);
             }
         }
+        for (size_t units = 0; units < kTabledUnits; ++units)
+            for (int32_t n = 1; n < 12; ++n)
+                shares_[units].at[static_cast<size_t>(n)] = static_cast<int32_t>(
+                    HalfEven(static_cast<int64_t>(units) * 100 * 1000, 90 * (30 - static_cast<int64_t>(n))));
+    }
+
+    // Whether the share table holds what dividing gives, over all its entries.
+    bool SharesDivide() const {
+        for (int64_t units = 0; units < kTabledUnits; ++units)
+            for (int32_t n = 1; n < 12; ++n)
+                if (ShareOf(n, units) != HalfEven(units * 100 * 1000, 90 * (30 - static_cast<int64_t>(n))))
+                    return false;
+        return true;
     }
 
     int64_t Won() const { return won_; }
@@ -384,6 +397,18 @@ public:
 
 private:
     static constexpr uint64_t kFull = 0x7FFF7FFF7FFF7FFFull;
+    // Net prize units a card's share is tabled for (the pays add up to fewer).
+    static constexpr int64_t kTabledUnits = 4096;
+
+    // A card's share of the next ball in thousandths, for net prize units after n extra balls:
+    // the deal's over a constant, as the shipped math divides it; after an extra ball looked up
+    // where tabled (built once, one line of sixteen per units), else divided.
+    int64_t ShareOf(int32_t n, int64_t units) const {
+        if (n == 0) return HalfEven(units * 100 * 1000, 90 * 30);
+        if (static_cast<uint64_t>(units) < static_cast<uint64_t>(kTabledUnits))
+            return shares_[static_cast<size_t>(units)].at[static_cast<size_t>(n)];
+        return HalfEven(units * 100 * 1000, 90 * (30 - static_cast<int64_t>(n)));
+    }
 
     // Scores the cards of `changed` (bit k for card k) on the marks after n extra balls, the
     // others keeping their pays and one-short rows; then prices the next ball over all four, asks
@@ -420,7 +445,7 @@ private:
             const int64_t units = patterns_.PrizeOf(possible);
             offers_ |= static_cast<uint32_t>(units >= 8) << k;
             possible_[k] = static_cast<uint32_t>(units) * 100;
-            net_[k] = (units - absorbed) * 100 * 1000;
+            net_[k] = units - absorbed;
         }
         auto& next = next_[static_cast<size_t>(n)];
         // From the twelfth ball on nothing is priced and no number is best.
@@ -434,8 +459,7 @@ private:
         }
         int64_t thousandths = 0;
         for (size_t k = 0; k < 4; ++k)
-            // The deal's (no extra ball yet) over a constant, as the shipped math divides it.
-            if (net_[k] != 0) thousandths += n == 0 ? HalfEven(net_[k], 90 * 30) : HalfEven(net_[k], 90 * (30 - n));
+            if (net_[k] != 0) thousandths += ShareOf(n, net_[k]);
         const int64_t whole = (thousandths + 999) / 1000;
         price_ = static_cast<uint32_t>(whole * 100);
         remain_ = static_cast<double>(whole * 1000 - thousandths) / 1000.0 * 100 * 1.0;
@@ -550,8 +574,8 @@ private:
     // Each card's possible total as last scored.
     std::array<uint32_t, 4> possible_{};
     std::array<int32_t, 4> won4_{}, bonus_{};
-    // Per card: what its one-short rows would add over the wins they hold (thousandths of hundredths
-    // of a bet unit), and the prize each cell would complete.
+    // Per card: what its one-short rows would add over the wins they hold (prize units), and the
+    // prize each cell would complete.
     std::array<int64_t, 4> net_{};
     std::array<std::array<int32_t, 15>, 4> cellPays_{};
     std::array<uint32_t, 4> paidCells_{};
@@ -563,6 +587,10 @@ private:
     int64_t won_ = 0, cost_ = 0;
     int32_t bought_ = 0;
     std::array<NextBall, Core::MathBaseObject::kExtraBalls + 1> next_{};
+    struct alignas(64) ShareLine {
+        std::array<int32_t, 16> at;
+    };
+    std::vector<ShareLine> shares_ = std::vector<ShareLine>(kTabledUnits);
 };
 
 // The shipped round with extra balls bought as the reference buys them: what it paid, cost and drew.
@@ -591,6 +619,7 @@ void BM_TovenarExtraBallsShareOfReference(benchmark::State& state) {
             benchmark::DoNotOptimize(won += reference.Won());
         },
         [&] {
+            if (!reference.SharesDivide()) return false;
             std::array<NextBall, Core::MathBaseObject::kExtraBalls + 1> next;
             for (int i = 0; i < 50000; ++i) {
                 const ShippedExtraRound shipped = PlayWithExtraBalls(table, next.data());

@@ -153,6 +153,21 @@ TEST(TovenarCard, PricesItsShareOfTheNextExtraBall) {
     EXPECT_EQ(t.card.dExtraBallCredit(), engine::Decimal::Parse("0.111"));
 }
 
+// The share looked up after an extra ball is the divided one, for every count of balls and net
+// prize units, in and past the table, and negative.
+TEST(TovenarCard, LooksUpTheShareItWouldDivide) {
+    for (int32_t n = -1; n <= 13; ++n)
+        for (int64_t units = -50; units <= 5000; ++units) {
+            const auto looked = PatternBingoCard::CreditOf(n, units);
+            const auto divided = PatternBingoCard::CreditOf(n, units, true);
+            ASSERT_EQ(looked.rounded, divided.rounded) << n << " " << units;
+            ASSERT_EQ(looked.whole, divided.whole) << n << " " << units;
+        }
+    // 116000 / 2430 after three extra balls, as priced by a card.
+    EXPECT_EQ(PatternBingoCard::CreditOf(3, 1160).rounded, 47737);
+    EXPECT_EQ(PatternBingoCard::CreditOf(3, 1160).whole, 47736);
+}
+
 // Six cards (two groups of the table), with repeated and out-of-range numbers, against ball
 // lists with repeats and strays: the table marks each card as its own ball-by-ball marking does.
 TEST(TovenarCard, MarkTableMarksEveryCardAsBallByBall) {

@@ -162,6 +162,7 @@ TEST(TovenarRoundCards, ARepeatedNumberFallsBackToMarkingCardByCard) {
                 ASSERT_EQ(card.iTotalWon(), fresh.iTotalWon()) << k;
                 ASSERT_EQ(card.iTotalPossible(), fresh.iTotalPossible()) << k;
                 ASSERT_EQ(card.CreditThousandths(), fresh.CreditThousandths()) << k;
+                ASSERT_EQ(card.iExtraBallCredit(), fresh.iExtraBallCredit()) << k;
                 ASSERT_EQ(card.ary_iCellPossible(), fresh.ary_iCellPossible()) << k;
                 ASSERT_EQ(r.ary_clsCardResult[k].uiWon, static_cast<uint32_t>(fresh.iTotalWon())) << k;
                 ASSERT_EQ(card.GainOn(card.ary_iCardNumber()[14]), fresh.GainOn(card.ary_iCardNumber()[14])) << k;
