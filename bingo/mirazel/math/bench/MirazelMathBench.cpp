@@ -340,8 +340,8 @@ BENCHMARK(BM_MirazelBaseShareOfReference)->Iterations(201)->Unit(benchmark::kMil
 // joining the pool as the possible total rises, each card's credit over the pool, the price, what
 // rounding took above the exact price fed to the free-ball pool, the free-ball draw (its chance
 // read per whole-credit price from a table worked out once), whether the offer stands (the last
-// card's possible total), and the best number and its card again where a card was rescored. What it pays, what the balls cost, and (when traced) what the record says
-// after each.
+// card's possible total), and the best number and its card again where a card was rescored.
+// What it pays, what the balls cost, and (when traced) what the record says after each.
 class ExtraBallRound {
 public:
     explicit ExtraBallRound(Table& table)
