@@ -22,12 +22,7 @@ public:
     void ShuffleBalls();
     // The pool index of the calculator's pick. Inline, as the extra-ball steps call these two
     // from the math's own code once a ball.
-    int32_t PickExtraBallIndex() {
-        const std::vector<int32_t>& pool = ExtraBallPool();
-        const int32_t ball = m_ExtraBallCreditCalculator.PickExtraBallNumber(pool);
-        auto it = std::find(pool.begin(), pool.end(), ball);
-        return it == pool.end() ? -1 : static_cast<int32_t>(it - pool.begin());
-    }
+    int32_t PickExtraBallIndex() { return PickExtraBallIndex(ExtraBallPool()); }
     // The same from a pool the caller keeps for the dealer's (its balls the same, in its order).
     int32_t PickExtraBallIndex(std::span<const int32_t> pool) {
         const int32_t ball = m_ExtraBallCreditCalculator.PickExtraBallNumber(pool);

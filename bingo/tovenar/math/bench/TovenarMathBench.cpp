@@ -89,6 +89,13 @@ void BM_TovenarBaseRounds(benchmark::State& state) {
 }
 BENCHMARK(BM_TovenarBaseRounds);
 
+// num / den rounded half to even.
+int64_t HalfEven(int64_t num, int64_t den) {
+    if (num < 0) return -HalfEven(-num, den);
+    const int64_t q = num / den, r = num % den;
+    return q + static_cast<int64_t>((2 * r > den) | ((2 * r == den) & ((q & 1) != 0)));
+}
+
 // A base round of the four cards in play by the rules alone, as plainly and fast as they go,
 // drawing from a copy of the table's stream: the two additional balls picked from the thirty
 // others, the sixty game balls shuffled and cut at thirty, the marks of all four cards by one
@@ -206,11 +213,6 @@ private:
             if (row.bFlag) rows.push_back({row.iPatternCode, row.iPrize});
         return rows;
     }
-    static int64_t HalfEven(int64_t num, int64_t den) {
-        if (num < 0) return -HalfEven(-num, den);
-        const int64_t q = num / den, r = num % den;
-        return q + static_cast<int64_t>((2 * r > den) | ((2 * r == den) & ((q & 1) != 0)));
-    }
     // The round's multipliers: a share of rounds spread a weighted total in parts over random slots.
     void Multipliers(std::array<uint32_t, 12>& slots) {
         using Feature = MathGameFeature_QLV002;
@@ -321,16 +323,15 @@ public:
         }
         for (size_t units = 0; units < kTabledUnits; ++units)
             for (int32_t n = 1; n < 12; ++n)
-                shares_[units].at[static_cast<size_t>(n)] = static_cast<int32_t>(
-                    HalfEven(static_cast<int64_t>(units) * 100 * 1000, 90 * (30 - static_cast<int64_t>(n))));
+                shares_[units].at[static_cast<size_t>(n)] =
+                    static_cast<int32_t>(Divided(n, static_cast<int64_t>(units)));
     }
 
     // Whether the share table holds what dividing gives, over all its entries.
     bool SharesDivide() const {
         for (int64_t units = 0; units < kTabledUnits; ++units)
             for (int32_t n = 1; n < 12; ++n)
-                if (ShareOf(n, units) != HalfEven(units * 100 * 1000, 90 * (30 - static_cast<int64_t>(n))))
-                    return false;
+                if (ShareOf(n, units) != Divided(n, units)) return false;
         return true;
     }
 
@@ -407,6 +408,10 @@ private:
         if (n == 0) return HalfEven(units * 100 * 1000, 90 * 30);
         if (static_cast<uint64_t>(units) < static_cast<uint64_t>(kTabledUnits))
             return shares_[static_cast<size_t>(units)].at[static_cast<size_t>(n)];
+        return Divided(n, units);
+    }
+    // The same share divided out, after n extra balls.
+    static int64_t Divided(int32_t n, int64_t units) {
         return HalfEven(units * 100 * 1000, 90 * (30 - static_cast<int64_t>(n)));
     }
 
@@ -522,11 +527,6 @@ private:
         for (const auto& row : MathGameFeature_QLV002::ary_PBPayCombo())
             if (row.bFlag) rows.push_back({row.iPatternCode, row.iPrize});
         return rows;
-    }
-    static int64_t HalfEven(int64_t num, int64_t den) {
-        if (num < 0) return -HalfEven(-num, den);
-        const int64_t q = num / den, r = num % den;
-        return q + static_cast<int64_t>((2 * r > den) | ((2 * r == den) & ((q & 1) != 0)));
     }
     void Multipliers(std::array<uint32_t, 12>& slots) {
         using Feature = MathGameFeature_QLV002;
