@@ -1,13 +1,15 @@
 #include "bingo/tovenar/math/DuplicateWithAddtionalAlgorithm.h"
 
 #include "bingo/common/math/InlineShuffles.h"
+#include "bingo/common/math/SeededStream.h"
 
 #include <algorithm>
 #include <numeric>
 
 namespace MathDLL_QLV002::RandomAlgorithm {
 
-DuplicateWithAddtionalAlgorithm::DuplicateWithAddtionalAlgorithm(BingoMath::IRngGenerator& rng) : CardSetDealer(rng) {
+DuplicateWithAddtionalAlgorithm::DuplicateWithAddtionalAlgorithm(BingoMath::IRngGenerator& rng)
+    : CardSetDealer(rng), stream_(rng.InlineDraws()) {
     m_vec_iExtraBalls.reserve(GameUsedBallCount - DealtBallCount + ADDITIONAL_BALL_COUNT);
 }
 
@@ -29,7 +31,8 @@ void DuplicateWithAddtionalAlgorithm::ShuffleBalls() {
 
 int32_t DuplicateWithAddtionalAlgorithm::PickExtraBallIndex() {
     if (m_vec_iExtraBalls.empty()) return -1;
-    return static_cast<int32_t>(m_Rng->GenRanNumRange(static_cast<int32_t>(m_vec_iExtraBalls.size())));
+    const auto count = static_cast<int32_t>(m_vec_iExtraBalls.size());
+    return static_cast<int32_t>(stream_ != nullptr ? stream_->Range(count) : m_Rng->GenRanNumRange(count));
 }
 
 bool DuplicateWithAddtionalAlgorithm::RemoveExtraBallByIndex(int32_t idx) {

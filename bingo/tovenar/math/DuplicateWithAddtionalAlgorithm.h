@@ -49,6 +49,8 @@ private:
     std::array<int32_t, GameUsedBallCount + ADDITIONAL_BALL_COUNT> deal_{};
     std::vector<int32_t> m_vec_iExtraBalls;
     std::array<int32_t, ADDITIONAL_BALL_COUNT> additional_{};
+    // The source's stream (a seeded source's pool positions drawn inline), or null.
+    BingoMath::SeededStream* stream_;
 };
 
 }  // namespace MathDLL_QLV002::RandomAlgorithm

@@ -538,7 +538,13 @@ void MathBaseObject::ScoreExtraBallInOnePass() {
     for (uint32_t p = picked_ & rewritten; p != 0; p &= p - 1) {
         const auto k = static_cast<int32_t>(std::countr_zero(p));
         Card& card = m_vec_cCard[static_cast<size_t>(k)];
-        if (card.iMatchCount() > 3) card.CheckAllPattern(n);
+        // From the twelfth ball on a card the ball left keeps its wins.
+        if (card.iMatchCount() > 3) {
+            if ((changed >> k & 1) != 0)
+                card.CheckAllPattern(n);
+            else
+                card.Reprice(n);
+        }
         offered |= WriteCardResult(k);
         thousandths += card.CreditThousandths();
         if (rescored) GatherGains(card, gained);

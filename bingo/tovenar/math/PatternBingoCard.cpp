@@ -201,13 +201,32 @@ void PatternBingoCard::CheckAllPattern(int32_t n) {
 
 void PatternBingoCard::RepriceNow(int32_t n) {
     if (n > Feature::kExtraBalls - 1) {
-        CheckAllPattern(n);
+        KeepWinsAlone();
         return;
     }
     if (HasWon(static_cast<int32_t>(PatternID::BingoBingo)))
         Tormelis::MissionSystem::MissionEventManager(Tormelis::MissionSystem::MissionType::Bingo,
                                                      BingoProtocol::GameType::Tovenar);
     if (possibleRows_ != 0) CalculateExtraBallCredit(n, netUnits_, 0);
+}
+
+void PatternBingoCard::KeepWinsAlone() {
+    // As CheckAllPattern from the twelfth ball on, its wins found again on the same marks.
+    scoresClear_ = false;
+    listsStale_ = true;
+    ballsStale_ = true;
+    m_iBingoType = wonRows_ != 0 ? BingoMath::BingoType::Normal : m_iBingoType;
+    m_iTotalWon = static_cast<int32_t>(rows_->PrizeOf(wonRows_) * (static_cast<int64_t>(*bet_) * 100));
+    if (HasWon(static_cast<int32_t>(PatternID::BingoBingo)))
+        Tormelis::MissionSystem::MissionEventManager(Tormelis::MissionSystem::MissionType::Bingo,
+                                                     BingoProtocol::GameType::Tovenar);
+    m_ary_iCellPossible = {};
+    m_iTotalPossible = 0;
+    creditBet_ = 0;
+    creditThousandths_ = 0;
+    possibleRows_ = 0;
+    netUnits_ = 0;
+    paidCells_ = 0;
 }
 
 void PatternBingoCard::WriteListsNow() const {
@@ -239,7 +258,9 @@ PatternBingoCard::Credit PatternBingoCard::CreditOf(int32_t n, int64_t units, bo
 }
 
 void PatternBingoCard::CalculateExtraBallCredit(int32_t n, int64_t total, int64_t absorbed) {
-    const Credit credit = CreditOf(n, total - absorbed);
+    // The tabled share read in place, without a call (the deal's and large ones divide).
+    const int64_t units = total - absorbed;
+    const Credit credit = Tabled(n, units) ? Looked(n, units) : CreditOf(n, units, true);
     creditThousandths_ = credit.rounded;
     creditWhole_ = credit.whole;
     creditBet_ = BetUnits();

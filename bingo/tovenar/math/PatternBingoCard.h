@@ -179,6 +179,9 @@ private:
     }
     uint32_t BetUnits() const { return *bet_ > 1 ? *bet_ : 1; }
     void RepriceNow(int32_t n);
+    // From the twelfth ball on, for marks unchanged since the last scoring: the wins kept, nothing
+    // possible.
+    void KeepWinsAlone();
     void ClearScores();
     void WriteLists() const {
         if (listsStale_) WriteListsNow();

@@ -230,8 +230,9 @@ TEST(TovenarMultipliers, AGameCarriesThemAboutOneTimeInFourAndTheyAddUpToATotal)
     EXPECT_NEAR(static_cast<double>(none) / kGames, 0.74, 0.005);
 }
 
-// A dealer shuffling inline from the source's stream deals as one drawing through its calls:
-// the same balls in the same order, and the same draws left after.
+// A dealer shuffling and drawing pool positions inline from the source's stream deals as one
+// drawing through its calls: the same balls in the same order, the same positions, and the same
+// draws left after.
 TEST(TovenarDealer, AStreamedDealerDealsAsOneDrawingThroughTheSourcesCalls) {
     BingoMath::SeededRng streamed(7), inner(7);
     bingotest::InterfaceOnlySource throughCalls(inner);
@@ -245,6 +246,13 @@ TEST(TovenarDealer, AStreamedDealerDealsAsOneDrawingThroughTheSourcesCalls) {
         a.ShuffleBalls();
         b.ShuffleBalls();
         ASSERT_EQ(a.DealOrder(), b.DealOrder()) << round;
+        ASSERT_EQ(a.ExtraBallPool(), b.ExtraBallPool()) << round;
+        for (int ball = 0; ball < round % 13; ++ball) {
+            const int32_t at = a.PickExtraBallIndex();
+            ASSERT_EQ(at, b.PickExtraBallIndex()) << round;
+            ASSERT_TRUE(a.RemoveExtraBallByIndex(at));
+            ASSERT_TRUE(b.RemoveExtraBallByIndex(at));
+        }
         ASSERT_EQ(a.ExtraBallPool(), b.ExtraBallPool()) << round;
         ASSERT_EQ(streamed.GenRanNumRange(1000), throughCalls.GenRanNumRange(1000)) << round;
     }

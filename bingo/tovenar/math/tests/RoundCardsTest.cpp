@@ -148,7 +148,7 @@ TEST(TovenarRoundCards, ARepeatedNumberFallsBackToMarkingCardByCard) {
             ASSERT_EQ(numbers[13], numbers[14]);
         }
         const uint32_t bet = 2;
-        int32_t scored = 0;
+        int32_t scored = 0, twelfth = 0;
         PlayBuyingAll(t, 300, [&] {
             const auto& r = t.math.SpinResult();
             const std::vector<int32_t> drawn(r.vec_iDealingBall.begin(), r.vec_iDealingBall.end());
@@ -165,10 +165,16 @@ TEST(TovenarRoundCards, ARepeatedNumberFallsBackToMarkingCardByCard) {
                 ASSERT_EQ(card.iExtraBallCredit(), fresh.iExtraBallCredit()) << k;
                 ASSERT_EQ(card.ary_iCellPossible(), fresh.ary_iCellPossible()) << k;
                 ASSERT_EQ(r.ary_clsCardResult[k].uiWon, static_cast<uint32_t>(fresh.iTotalWon())) << k;
+                ASSERT_EQ(r.ary_clsCardResult[k].m_uiPossible, static_cast<uint32_t>(fresh.iTotalPossible())) << k;
+                ASSERT_EQ(card.vec_iWonPatternID(), fresh.vec_iWonPatternID()) << k;
+                ASSERT_EQ(card.vec_iPossiblePatternID(), fresh.vec_iPossiblePatternID()) << k;
                 ASSERT_EQ(card.GainOn(card.ary_iCardNumber()[14]), fresh.GainOn(card.ary_iCardNumber()[14])) << k;
+                twelfth += extra == 12;
             }
         });
         EXPECT_GT(scored, 1000) << repeat;
+        // The balls from the twelfth on keep the wins of the cards they leave as they were.
+        EXPECT_GT(twelfth, 100) << repeat;
     }
 }
 
