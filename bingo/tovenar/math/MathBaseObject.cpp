@@ -367,7 +367,7 @@ void MathBaseObject::GatherGains(const Card& card, std::array<uint64_t, 2>& gain
     }
 }
 
-void MathBaseObject::PickBest(std::array<uint64_t, 2> gained) {
+void MathBaseObject::PickBest(std::array<uint64_t, 2> gained, const RoundCards* inPlay) {
     // The highest sum by selects, not branches: which sum is higher falls at random.
     int32_t best = 0, candidate = 0;
     for (size_t word = 0; word < gained.size(); ++word)
@@ -384,7 +384,7 @@ void MathBaseObject::PickBest(std::array<uint64_t, 2> gained) {
     m_iPossibleCandidate = candidate;
     m_clsGetSpinResult.PossibleCandidate = candidate;
     int32_t value = 0, card = 0;
-    const RoundCards& cards = InPlayCards();
+    const RoundCards& cards = inPlay != nullptr ? *inPlay : InPlayCards();
     if (cards.Flat()) {
         // Only the cards holding the number gain on it.
         for (uint32_t t = cards.Holders(candidate); t != 0; t &= t - 1) {
@@ -508,7 +508,8 @@ bool MathBaseObject::OnePassApplies() {
 void MathBaseObject::ScoreExtraBallInOnePass() {
     auto& r = m_clsGetSpinResult;
     const int32_t n = m_iExtraBallCount;
-    const uint32_t changed = MarkNewBalls(InPlayCards());
+    // OnePassApplies built the look-up for the cards in play.
+    const uint32_t changed = MarkNewBalls(roundCards_);
     markedBalls_ = normalBallCount_;
     // Every card's gains are gathered again when a card is scored afresh, as are all from the
     // twelfth ball on.
@@ -554,7 +555,7 @@ void MathBaseObject::ScoreExtraBallInOnePass() {
     GetFreeBall();
     gainsKept_ = false;
     if (rescored)
-        PickBest(gained);
+        PickBest(gained, &roundCards_);
     else
         KeepBest();
 }

@@ -128,7 +128,8 @@ protected:
     // The card's gains added to the per-number sums, with the numbers gained on.
     void GatherGains(const Card& card, std::array<uint64_t, 2>& gained);
     // The best number and its card from the sums, which it leaves all 0.
-    void PickBest(std::array<uint64_t, 2> gained);
+    // cards: the look-up as built for the cards in play, when the caller holds it.
+    void PickBest(std::array<uint64_t, 2> gained, const RoundCards* cards = nullptr);
     // The best number and card of the last search, when it found one.
     void KeepBest();
     // The play's order of the sixty used and thirty other numbers, for the recovery record; worked

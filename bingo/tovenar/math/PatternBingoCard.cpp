@@ -81,9 +81,11 @@ void PatternBingoCard::SetCardNumber(const uint32_t* numbers, size_t count) {
     cellOf_.fill(-1);
     bitOf_ = {};
     repeats_ = false;
+    ballCells_ = 0;
     for (int32_t c = 0; c < kCells; ++c) {
         const auto n = static_cast<int32_t>(numbers[c]);
         m_ary_iCardNumber[static_cast<size_t>(c)] = n;
+        ballCells_ |= static_cast<uint32_t>(n >= 1 && n <= kBalls) << c;
         if (n >= 1 && n <= kBalls && cellOf_[static_cast<size_t>(n)] >= 0) repeats_ = true;
         if (n >= 1 && n <= kBalls && cellOf_[static_cast<size_t>(n)] < 0) {
             cellOf_[static_cast<size_t>(n)] = static_cast<int8_t>(c);
@@ -143,6 +145,7 @@ void PatternBingoCard::Init() {
     cellOf_.fill(-1);
     bitOf_ = {};
     repeats_ = false;
+    ballCells_ = 0;
     stamp_ = BingoMath::NextNumbersStamp();
 }
 
@@ -188,11 +191,10 @@ void PatternBingoCard::CheckAllPattern(int32_t n) {
         const auto& row = rows.At(static_cast<size_t>(std::countr_zero(k)));
         const int32_t cell = 14 - std::countr_zero(static_cast<uint32_t>(row.code & ~m_iCode));
         m_ary_iCellPossible[static_cast<size_t>(cell)] += row.prize;
-        const int32_t number = m_ary_iCardNumber[static_cast<size_t>(cell)];
-        paid |= static_cast<uint32_t>(number >= 1 && number <= kBalls) << cell;
+        paid |= 1u << cell;
         absorbed += rows.PrizeOf(row.covered & wonRows_);
     }
-    paidCells_ = paid;
+    paidCells_ = paid & ballCells_;
     const int64_t total = rows.PrizeOf(kept);
     m_iTotalPossible = static_cast<int32_t>(total * money);
     netUnits_ = total - absorbed;

@@ -210,6 +210,8 @@ private:
     mutable std::array<int32_t, kBalls> m_arr_iBallPossible{};
     mutable bool ballsStale_ = false;
     uint32_t paidCells_ = 0;
+    // The cells whose numbers are balls (1 to 90), bit c for cell c.
+    uint32_t ballCells_ = 0;
     // Some number stands in two cells of the card.
     bool repeats_ = false;
     std::array<int8_t, kBalls + 1> cellOf_{};
