@@ -260,9 +260,17 @@ PatternBingoCard::Credit PatternBingoCard::CreditOf(int32_t n, int64_t units, bo
 }
 
 void PatternBingoCard::CalculateExtraBallCredit(int32_t n, int64_t total, int64_t absorbed) {
-    // The tabled share read in place, without a call (the deal's and large ones divide).
+    // The tabled share, and the deal's over its constant, worked out in place without a call.
     const int64_t units = total - absorbed;
-    const Credit credit = Tabled(n, units) ? Looked(n, units) : CreditOf(n, units, true);
+    Credit credit{};
+    if (Tabled(n, units)) {
+        credit = Looked(n, units);
+    } else if (n == 0) {
+        const ShareOfBalls share = ShareOver(units * 100 * 1000, Feature::m_iGameRTP * Feature::kDealt);
+        credit = {share.rounded, share.whole};
+    } else {
+        credit = CreditOf(n, units, true);
+    }
     creditThousandths_ = credit.rounded;
     creditWhole_ = credit.whole;
     creditBet_ = BetUnits();
