@@ -103,26 +103,6 @@ void PatternBingoCard::SetCardNumber(const uint32_t* numbers, size_t count) {
     stamp_ = BingoMath::NextNumbersStamp();
 }
 
-void PatternBingoCard::Reset() {
-    m_iTotalWon = m_iTotalPossible = m_iExtraBallCredit = m_iMatchCount = m_iCode = possibleUnits_ = 0;
-    listedPossible_ = 0;
-    listsStale_ = true;
-    // Gains are only ever written at the gain cells and their numbers, the latter only by a
-    // scoring that found some; the card's other cells and numbers hold none.
-    for (uint32_t cells = gainCells_; cells != 0; cells &= cells - 1)
-        m_ary_iCellPossible[static_cast<size_t>(std::countr_zero(cells))] = 0;
-    if (gainsWritten_)
-        for (uint32_t cells = gainCells_; cells != 0; cells &= cells - 1) {
-            const int32_t n = m_ary_iCardNumber[static_cast<size_t>(std::countr_zero(cells))];
-            if (n >= 1 && n <= kBalls) m_arr_iBallPossible[static_cast<size_t>(n - 1)] = 0;
-        }
-    gainsWritten_ = false;
-    gainCells_ = 0;
-    gainCount_ = 0;
-    covered_ = 0;
-    wonRows_ = 0;
-}
-
 void PatternBingoCard::Init() {
     Reset();
     m_arr_iBallPossible = {};
@@ -131,8 +111,6 @@ void PatternBingoCard::Init() {
     bitOf_ = {};
     stamp_ = BingoMath::NextNumbersStamp();
 }
-
-void PatternBingoCard::ClearMark() { Reset(); }
 
 int32_t PatternBingoCard::ConvertValueToIdx(int32_t iKeyValue) {
     if (!OneBit(iKeyValue) || iKeyValue > 0x4000) return -1;

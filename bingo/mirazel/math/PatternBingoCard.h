@@ -8,6 +8,7 @@
 #include "engine/runtime/Decimal.h"
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -105,7 +106,8 @@ public:
     // New whenever the numbers change.
     uint64_t NumbersStamp() const { return stamp_; }
     void Init();
-    void ClearMark();
+    // Inline: an extra ball clears each card it scores again.
+    void ClearMark() { Reset(); }
     // Marks the ball's cell when its number stands in the ball's column; each call counts.
     void FillBallToCheck(const BingoMath::PBBall& cBall) {
         if (cBall.m_iBallNumber <= 0 || cBall.m_iBallNumber > kBalls) return;
@@ -228,5 +230,25 @@ private:
     const uint32_t* bet_;
     const RandomAlgorithm::DynamicDistributionWeighting* m_dynamicRTP;
 };
+
+inline void PatternBingoCard::Reset() {
+    m_iTotalWon = m_iTotalPossible = m_iExtraBallCredit = m_iMatchCount = m_iCode = possibleUnits_ = 0;
+    listedPossible_ = 0;
+    listsStale_ = true;
+    // Gains are only ever written at the gain cells and their numbers, the latter only by a
+    // scoring that found some; the card's other cells and numbers hold none.
+    for (uint32_t cells = gainCells_; cells != 0; cells &= cells - 1)
+        m_ary_iCellPossible[static_cast<size_t>(std::countr_zero(cells))] = 0;
+    if (gainsWritten_)
+        for (uint32_t cells = gainCells_; cells != 0; cells &= cells - 1) {
+            const int32_t n = m_ary_iCardNumber[static_cast<size_t>(std::countr_zero(cells))];
+            if (n >= 1 && n <= kBalls) m_arr_iBallPossible[static_cast<size_t>(n - 1)] = 0;
+        }
+    gainsWritten_ = false;
+    gainCells_ = 0;
+    gainCount_ = 0;
+    covered_ = 0;
+    wonRows_ = 0;
+}
 
 }  // namespace MathDLL_QLV009::Data
