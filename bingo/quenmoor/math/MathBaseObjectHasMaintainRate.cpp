@@ -85,7 +85,7 @@ void MathBaseObjectHasMaintainRate::GetSpinResult() {
     m_vec_iNormalBalls.assign(dealt.begin(), dealt.end());
     drawnCounted_ = drawnSet_ = 0;
     m_clsGetSpinResult.AddDealingBalls(dealt);
-    m_clsPickExtraBallManager.AddExtraBallToList(m_clsRandAlgorithm.DealtExtraBalls());
+    poolPending_ = true;
     FillBallToCheck();
     ScanPattern();
     UpdateBestCandidate(kAllCards);
@@ -226,6 +226,7 @@ void MathBaseObjectHasMaintainRate::SettleFactor() {
 }
 
 void MathBaseObjectHasMaintainRate::SettleSort() {
+    SettlePool();
     if (!sortPending_) return;
     sortPending_ = false;
     SortExtraBalls();
