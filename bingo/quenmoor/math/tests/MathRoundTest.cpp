@@ -269,8 +269,9 @@ TEST(QuenmoorMathRound, TwelveExtraBallsThenNothingMore) {
     }
 }
 
-// A deal puts the pool's sorting off to its first extra ball: rounds whose sorting is read at the
-// deal (as it was once done) and rounds that leave it draw, price and pay alike, ball by ball.
+// A deal puts the pool's fill and sorting off to its first extra ball: rounds whose pool is read
+// at the deal (as it was once done) and rounds that leave it, some of them for rounds on end that
+// buy nothing, draw, price and pay alike, ball by ball.
 TEST(QuenmoorMathRound, APutOffPoolSortingDrawsAsOneDoneAtTheDeal) {
     MathFixture eager, lazy;
     eager.math->GetChangeCardInfo();
@@ -281,6 +282,9 @@ TEST(QuenmoorMathRound, APutOffPoolSortingDrawsAsOneDoneAtTheDeal) {
         eager.Play({all, true, true, all}, 1 + static_cast<uint32_t>(round % 3));
         lazy.Play({all, true, true, all}, 1 + static_cast<uint32_t>(round % 3));
         (void)eagerMath.Manager();
+        const auto dealt = eagerMath.Dealer().DealtExtraBalls();
+        ASSERT_EQ(eagerMath.Manager().Pool(), std::vector<int32_t>(dealt.begin(), dealt.end())) << "round " << round;
+        if (round % 7 >= 4) continue;
         std::vector<std::pair<int32_t, uint32_t>> eagerBalls, lazyBalls;
         eager.BuyExtraBalls([&] {
             const auto& r = eager.math->SpinResult();
