@@ -269,6 +269,32 @@ TEST(QuenmoorMathRound, TwelveExtraBallsThenNothingMore) {
     }
 }
 
+// A deal marks the cells its dealer dealt: each card in play shows the marks of its numbers among
+// the balls in play, one by one, after deals of every pick of cards (a change of cards between).
+TEST(QuenmoorMathRound, ADealMarksEachCardsNumbersAmongTheBallsInPlay) {
+    MathFixture f;
+    f.math->GetChangeCardInfo();
+    for (int round = 0; round < 120; ++round) {
+        if (round % 40 == 39) f.math->GetChangeCardInfo();
+        const std::vector<bool> picks{round % 5 != 1, round % 3 != 2, true, round % 4 != 3};
+        f.Play(picks, 1 + static_cast<uint32_t>(round % 2));
+        const auto& balls = f.math->SpinResult().vec_iDealingBall;
+        ASSERT_EQ(balls.size(), 30u);
+        for (size_t k = 0; k < 4; ++k) {
+            if (!picks[k]) continue;
+            const auto& card = f.math->vec_cCards()[k];
+            int32_t code = 0, matches = 0;
+            for (size_t c = 0; c < 15; ++c)
+                if (std::find(balls.begin(), balls.end(), card.ary_iCardNumber()[c]) != balls.end()) {
+                    code |= 1 << (14 - c);
+                    ++matches;
+                }
+            EXPECT_EQ(card.iCode(), code) << "round " << round << " card " << k;
+            EXPECT_EQ(card.iMatchCount(), matches) << "round " << round << " card " << k;
+        }
+    }
+}
+
 // A deal puts the pool's fill and sorting off to its first extra ball: rounds whose pool is read
 // at the deal (as it was once done) and rounds that leave it, some of them for rounds on end that
 // buy nothing, draw, price and pay alike, ball by ball.
