@@ -207,6 +207,73 @@ void MathBaseObject::UpdateBestCandidate(uint32_t changed) {
     m_ary_iPossibleCardID[0] = r.PossibleCardID = cardId;
 }
 
+MathBaseObject::DealSums MathBaseObject::UpdateDealtCards() {
+    DealSums sums;
+    allPossibleSet_ = 0;
+    bool shared = false;
+    const int64_t offerFrom =
+        static_cast<int64_t>(m_clsGetSpinResult.Bet) * MathGameFeature_QLV003::iCardPossible() * 100;
+    for (size_t k = 0; k < static_cast<size_t>(kCards); ++k) {
+        const Data::PatternBingoCard& card = m_vec_cCard[k];
+        CardGains& gains = cardGains_[k];
+        CardFigures figures;
+        gains.code = card.iCode();
+        gains.matches = card.iMatchCount();
+        figures.includeCover = card.iTotalPossibleIncludeCover();
+        figures.offers = static_cast<int64_t>(static_cast<uint32_t>(card.iTotalPossible())) >= offerFrom;
+        figures.bonusShort = card.CheckBonusValue() > 0;
+        figures.triggered = card.HasBeenTriggerBonus();
+        figures.wonBingo = card.HasWonBingo();
+        gains.figures = figures;
+        gains.numbers = 0;
+        gains.key = 0;
+        if (!InPlay(static_cast<int32_t>(k))) continue;
+        FillCardResult(static_cast<int32_t>(k));
+        sums.sum += figures.includeCover;
+        sums.bonusCards += figures.bonusShort;
+        sums.offers = sums.offers || figures.offers;
+        sums.triggered |= static_cast<uint32_t>(figures.triggered) << k;
+        sums.wonBingo |= static_cast<uint32_t>(figures.wonBingo) << k;
+        // A card with no possible pattern has no ball gains; cards sharing a number leave the
+        // gains to the whole search.
+        if (shared || !card.HasPossible()) continue;
+        const uint64_t numbers = card.GainNumbers();
+        if ((allPossibleSet_ & numbers) != 0) {
+            shared = true;
+            continue;
+        }
+        allPossibleSet_ |= numbers;
+        gains.numbers = numbers;
+        int64_t top = 0;
+        for (uint64_t bits = numbers; bits != 0; bits &= bits - 1) {
+            const auto b = static_cast<size_t>(std::countr_zero(bits));
+            const int32_t gain = std::max(card.BallGainAt(b), 0);
+            m_ary_iAllPossible[b] = gain;
+            top = std::max(top, int64_t{gain} << 8 | static_cast<int64_t>(255 - b));
+        }
+        gains.key = top;
+    }
+    if (shared) {
+        gainsKnown_ = false;
+        CheckMaxPossible();
+        return sums;
+    }
+    gainsKnown_ = true;
+    KeepGainsContext();
+    int64_t top = 0;
+    int32_t cardId = -1;
+    for (int32_t k = 0; k < kCards; ++k)
+        if (cardGains_[static_cast<size_t>(k)].key > top) {
+            top = cardGains_[static_cast<size_t>(k)].key;
+            cardId = k;
+        }
+    if ((top >> 8) < 1) return sums;
+    Data::SpinResultData& r = m_clsGetSpinResult;
+    m_ary_iPossibleCandidate[0] = r.PossibleCandidate = static_cast<int32_t>(255 - (top & 0xFF)) + 1;
+    m_ary_iPossibleCardID[0] = r.PossibleCardID = cardId;
+    return sums;
+}
+
 const std::array<int32_t, 60>& MathBaseObject::ary_iAllPossible() const {
     for (size_t b = 0; b < allPossibleRead_.size(); ++b)
         allPossibleRead_[b] = (allPossibleSet_ >> b & 1) != 0 ? m_ary_iAllPossible[b] : 0;

@@ -84,6 +84,8 @@ private:
     static MaintainRatePrice PriceNow(int64_t sum, int32_t bonusCards, int32_t unitBonusAvgPay,
                                       const engine::Decimal& total, int32_t n, int32_t rtp, uint32_t bet, bool derived);
     bool IsHitBestPossibleNumber() const;
+    // The next ball's price from the cards' summed figures, into the record.
+    void PriceCards(int64_t sum, int32_t bonusCards);
     // The pool sorted by the best number and the gains of the last scoring, and the balls of
     // those gains that are 1 or more and that are not 0 (bit b - 1 for ball b) kept for the draw.
     void SortExtraBalls();
