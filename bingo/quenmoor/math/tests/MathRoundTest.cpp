@@ -295,6 +295,56 @@ TEST(QuenmoorMathRound, ADealMarksEachCardsNumbersAmongTheBallsInPlay) {
     }
 }
 
+// A deal's record shows its cards' figures as the card-result step reads them: the offer from any
+// card in play, the bonus cards in card order, the mega bingo, and the price from the summed gains
+// with the cards one ball short of the bonus, over picks, bets and a change of cards.
+TEST(QuenmoorMathRound, ADealsRecordShowsItsCardsFigures) {
+    MathFixture f;
+    f.math->GetChangeCardInfo();
+    const PayTable& pay = MathGameFeature_QLV003::Table();
+    int bonusShortDeals = 0, triggeredDeals = 0, offeredDeals = 0;
+    for (int round = 0; round < 3000; ++round) {
+        if (round % 500 == 499) f.math->GetChangeCardInfo();
+        const std::vector<bool> picks{round % 5 != 1, round % 3 != 2, true, round % 4 != 3};
+        const uint32_t bet = 1 + static_cast<uint32_t>(round % 3);
+        f.Play(picks, bet);
+        const auto& r = f.math->SpinResult();
+        bool offers = false;
+        int64_t sum = 0;
+        int32_t bonusCards = 0;
+        engine::Decimal total;
+        std::vector<int32_t> triggered;
+        for (size_t k = 0; k < 4; ++k) {
+            const uint32_t mega = r.ary_clsCardResult[k].ary_uiExtraWon[1];
+            if (!picks[k]) {
+                EXPECT_EQ(mega, 0u) << "round " << round << " card " << k;
+                continue;
+            }
+            const auto& card = f.math->vec_cCards()[k];
+            offers = offers || int64_t{card.iTotalPossible()} >=
+                                   int64_t{bet} * MathGameFeature_QLV003::iCardPossible() * 100;
+            sum += card.iTotalPossibleIncludeCover();
+            bonusCards += card.CheckBonusValue() > 0;
+            if (!card.dExtraBallCredit().IsZero()) total += card.dExtraBallCredit();
+            if (card.HasBeenTriggerBonus()) triggered.push_back(static_cast<int32_t>(k));
+            EXPECT_EQ(mega, card.HasWonBingo() ? MathDefine::MEGA_BINGO_MULTIPLIER * bet * 100 : 0u)
+                << "round " << round << " card " << k;
+            EXPECT_EQ(r.ary_clsCardResult[k].uiWon, static_cast<uint32_t>(card.iTotalWon())) << "round " << round;
+        }
+        EXPECT_EQ(r.HasExtraBall, offers) << "round " << round;
+        EXPECT_EQ(r.m_vec_TriggerBonusCardIDs, triggered) << "round " << round;
+        EXPECT_EQ(r.HasBonusGame, !triggered.empty()) << "round " << round;
+        const auto price = MathBaseObjectHasMaintainRate::PriceOf(sum, bonusCards, pay.unitBonusAvgPay, total, 0, 90, bet);
+        EXPECT_EQ(r.uiExtraballCredit, price.price.uiExtraballCredit) << "round " << round;
+        bonusShortDeals += bonusCards > 0;
+        triggeredDeals += !triggered.empty();
+        offeredDeals += offers;
+    }
+    EXPECT_GT(bonusShortDeals, 0);
+    EXPECT_GT(triggeredDeals, 0);
+    EXPECT_GT(offeredDeals, 0);
+}
+
 // A deal puts the pool's fill and sorting off to its first extra ball: rounds whose pool is read
 // at the deal (as it was once done) and rounds that leave it, some of them for rounds on end that
 // buy nothing, draw, price and pay alike, ball by ball.
