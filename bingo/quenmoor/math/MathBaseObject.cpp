@@ -191,13 +191,7 @@ void MathBaseObject::UpdateBestCandidate(uint32_t changed) {
     }
     gainsKnown_ = true;
     KeepGainsContext();
-    int64_t top = 0;
-    int32_t cardId = -1;
-    for (int32_t k = 0; k < kCards; ++k)
-        if (cardGains_[static_cast<size_t>(k)].key > top) {
-            top = cardGains_[static_cast<size_t>(k)].key;
-            cardId = k;
-        }
+    const auto [top, cardId] = BestKeyCard();
     // The record's best number and card keep their values when no ball gains.
     if ((top >> 8) < 1) return;
     Data::SpinResultData& r = m_clsGetSpinResult;
@@ -260,18 +254,21 @@ MathBaseObject::DealSums MathBaseObject::UpdateDealtCards() {
     }
     gainsKnown_ = true;
     KeepGainsContext();
-    int64_t top = 0;
-    int32_t cardId = -1;
-    for (int32_t k = 0; k < kCards; ++k)
-        if (cardGains_[static_cast<size_t>(k)].key > top) {
-            top = cardGains_[static_cast<size_t>(k)].key;
-            cardId = k;
-        }
+    const auto [top, cardId] = BestKeyCard();
     if ((top >> 8) < 1) return sums;
     Data::SpinResultData& r = m_clsGetSpinResult;
     m_ary_iPossibleCandidate[0] = r.PossibleCandidate = static_cast<int32_t>(255 - (top & 0xFF)) + 1;
     m_ary_iPossibleCardID[0] = r.PossibleCardID = cardId;
     return sums;
+}
+
+std::pair<int64_t, int32_t> MathBaseObject::BestKeyCard() const {
+    // Each key with its card in the two low bits, the greatest taken without a branch: the cards'
+    // keys are distinct or 0 (a number stands on one card), so this is the first card of the
+    // greatest key, and with every key 0 no card gains.
+    int64_t best = 0;
+    for (int32_t k = 0; k < kCards; ++k) best = std::max(best, cardGains_[static_cast<size_t>(k)].key << 2 | k);
+    return {best >> 2, static_cast<int32_t>(best & 3)};
 }
 
 const std::array<int32_t, 60>& MathBaseObject::ary_iAllPossible() const {

@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace MathDLL_QLV003 {
@@ -150,6 +151,8 @@ private:
     // RTP and whether the ball count was on the priced side; kept field by field, as a struct
     // built and copied in whole is stored in parts and read back whole, which stalls the store.
     bool SameGainsContext() const;
+    // The greatest of the cards' keys and its card (either 0 when every key is 0).
+    std::pair<int64_t, int32_t> BestKeyCard() const;
     void KeepGainsContext();
     std::array<CardGains, kCards> cardGains_{};
     uint32_t gainsBet_ = 0, gainsInPlay_ = 0;
