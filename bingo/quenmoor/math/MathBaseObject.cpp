@@ -191,13 +191,7 @@ void MathBaseObject::UpdateBestCandidate(uint32_t changed) {
     }
     gainsKnown_ = true;
     KeepGainsContext();
-    int64_t top = 0;
-    int32_t cardId = -1;
-    for (int32_t k = 0; k < kCards; ++k)
-        if (cardGains_[static_cast<size_t>(k)].key > top) {
-            top = cardGains_[static_cast<size_t>(k)].key;
-            cardId = k;
-        }
+    const auto [top, cardId] = BestKeyCard();
     // The record's best number and card keep their values when no ball gains.
     if ((top >> 8) < 1) return;
     Data::SpinResultData& r = m_clsGetSpinResult;
@@ -205,6 +199,76 @@ void MathBaseObject::UpdateBestCandidate(uint32_t changed) {
     // The card it is worth most on: the one card whose gains hold it (every other card's gain
     // there is 0).
     m_ary_iPossibleCardID[0] = r.PossibleCardID = cardId;
+}
+
+MathBaseObject::DealSums MathBaseObject::UpdateDealtCards() {
+    DealSums sums;
+    allPossibleSet_ = 0;
+    bool shared = false;
+    const int64_t offerFrom =
+        static_cast<int64_t>(m_clsGetSpinResult.Bet) * MathGameFeature_QLV003::iCardPossible() * 100;
+    for (size_t k = 0; k < static_cast<size_t>(kCards); ++k) {
+        const Data::PatternBingoCard& card = m_vec_cCard[k];
+        CardGains& gains = cardGains_[k];
+        CardFigures figures;
+        gains.code = card.iCode();
+        gains.matches = card.iMatchCount();
+        figures.includeCover = card.iTotalPossibleIncludeCover();
+        figures.offers = static_cast<int64_t>(static_cast<uint32_t>(card.iTotalPossible())) >= offerFrom;
+        figures.bonusShort = card.CheckBonusValue() > 0;
+        figures.triggered = card.HasBeenTriggerBonus();
+        figures.wonBingo = card.HasWonBingo();
+        gains.figures = figures;
+        gains.numbers = 0;
+        gains.key = 0;
+        if (!InPlay(static_cast<int32_t>(k))) continue;
+        FillCardResult(static_cast<int32_t>(k));
+        sums.sum += figures.includeCover;
+        sums.bonusCards += figures.bonusShort;
+        sums.offers = sums.offers || figures.offers;
+        sums.triggered |= static_cast<uint32_t>(figures.triggered) << k;
+        sums.wonBingo |= static_cast<uint32_t>(figures.wonBingo) << k;
+        // A card with no possible pattern has no ball gains; cards sharing a number leave the
+        // gains to the whole search.
+        if (shared || !card.HasPossible()) continue;
+        const uint64_t numbers = card.GainNumbers();
+        if ((allPossibleSet_ & numbers) != 0) {
+            shared = true;
+            continue;
+        }
+        allPossibleSet_ |= numbers;
+        gains.numbers = numbers;
+        int64_t top = 0;
+        for (uint64_t bits = numbers; bits != 0; bits &= bits - 1) {
+            const auto b = static_cast<size_t>(std::countr_zero(bits));
+            const int32_t gain = std::max(card.BallGainAt(b), 0);
+            m_ary_iAllPossible[b] = gain;
+            top = std::max(top, int64_t{gain} << 8 | static_cast<int64_t>(255 - b));
+        }
+        gains.key = top;
+    }
+    if (shared) {
+        gainsKnown_ = false;
+        CheckMaxPossible();
+        return sums;
+    }
+    gainsKnown_ = true;
+    KeepGainsContext();
+    const auto [top, cardId] = BestKeyCard();
+    if ((top >> 8) < 1) return sums;
+    Data::SpinResultData& r = m_clsGetSpinResult;
+    m_ary_iPossibleCandidate[0] = r.PossibleCandidate = static_cast<int32_t>(255 - (top & 0xFF)) + 1;
+    m_ary_iPossibleCardID[0] = r.PossibleCardID = cardId;
+    return sums;
+}
+
+std::pair<int64_t, int32_t> MathBaseObject::BestKeyCard() const {
+    // Each key with its card in the two low bits, the greatest taken without a branch: the cards'
+    // keys are distinct or 0 (a number stands on one card), so this is the first card of the
+    // greatest key, and with every key 0 no card gains.
+    int64_t best = 0;
+    for (int32_t k = 0; k < kCards; ++k) best = std::max(best, cardGains_[static_cast<size_t>(k)].key << 2 | k);
+    return {best >> 2, static_cast<int32_t>(best & 3)};
 }
 
 const std::array<int32_t, 60>& MathBaseObject::ary_iAllPossible() const {

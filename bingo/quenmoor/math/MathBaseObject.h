@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace MathDLL_QLV003 {
@@ -117,6 +118,18 @@ protected:
         bool offers = false, bonusShort = false, triggered = false, wonBingo = false;
     };
     const CardFigures& FiguresOf(int32_t k) const { return cardGains_[static_cast<size_t>(k)].figures; }
+    // What a deal's card-result step sums over the cards in play: their ball gains, the cards one
+    // ball short of an untriggered bonus, whether any brings the extra-ball offer, and those that
+    // triggered the bonus and won the whole card (bit k for card k).
+    struct DealSums {
+        int64_t sum = 0;
+        int32_t bonusCards = 0;
+        bool offers = false;
+        uint32_t triggered = 0, wonBingo = 0;
+    };
+    // UpdateBestCandidate(kAllCards) after a deal, each card in play's result written and its
+    // figures summed in the same pass over the cards.
+    DealSums UpdateDealtCards();
     // The card results of `changed` cleared for the card-result step to write again (all
     // results when all cards changed); the others keep what they show.
     void ClearResultsOf(uint32_t changed);
@@ -138,6 +151,8 @@ private:
     // RTP and whether the ball count was on the priced side; kept field by field, as a struct
     // built and copied in whole is stored in parts and read back whole, which stalls the store.
     bool SameGainsContext() const;
+    // The greatest of the cards' keys and its card (either 0 when every key is 0).
+    std::pair<int64_t, int32_t> BestKeyCard() const;
     void KeepGainsContext();
     std::array<CardGains, kCards> cardGains_{};
     uint32_t gainsBet_ = 0, gainsInPlay_ = 0;

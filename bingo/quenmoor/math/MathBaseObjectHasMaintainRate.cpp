@@ -85,15 +85,25 @@ void MathBaseObjectHasMaintainRate::GetSpinResult() {
     m_vec_iNormalBalls.assign(dealt.begin(), dealt.end());
     drawnCounted_ = drawnSet_ = 0;
     m_clsGetSpinResult.AddDealingBalls(dealt);
-    m_clsPickExtraBallManager.AddExtraBallToList(m_clsRandAlgorithm.DealtExtraBalls());
+    poolPending_ = true;
     FillBallToCheck();
     ScanPattern();
-    UpdateBestCandidate(kAllCards);
+    // UpdateBestCandidate(kAllCards) and the card-result step in one pass over the cards: the
+    // card results, the mega bingo and the bonus cards as SetCardResult writes them at a deal.
+    const DealSums sums = UpdateDealtCards();
     m_clsPickExtraBallManager.RandomCutRateForVectorC();
     // Only an extra ball reads the pool's sorting: a round that buys none never needs it.
     sortPending_ = true;
-    SetCardResult();
-    m_clsGetSpinResult.WildBallNumber = 0;
+    Data::SpinResultData& r = m_clsGetSpinResult;
+    r.HasExtraBall = r.HasExtraBall || sums.offers;
+    for (uint32_t won = sums.wonBingo; won != 0; won &= won - 1) WriteMegaBingo(std::countr_zero(won));
+    if (sums.triggered != 0) {
+        m_iHowManyGameNotEnterBonus = 0;
+        isTriggerBonus = true;
+        for (uint32_t t = sums.triggered; t != 0; t &= t - 1) r.AddBonusCardID(std::countr_zero(t));
+    }
+    PriceCards(sums.sum, sums.bonusCards);
+    r.WildBallNumber = 0;
     if (m_clsGetSpinResult.HasExtraBall) GetFreeBall();
 }
 
@@ -161,6 +171,11 @@ void MathBaseObjectHasMaintainRate::SetCardResult() {
             r.AddBonusCardID(i);
         }
     }
+    PriceCards(sum, bonusCards);
+}
+
+void MathBaseObjectHasMaintainRate::PriceCards(int64_t sum, int32_t bonusCards) {
+    Data::SpinResultData& r = m_clsGetSpinResult;
     const int32_t n = m_iExtraBallCount, rtp = m_dynamicRTP->iGameRTP();
     if (PricedFromGains(sum, bonusCards)) {
         // The whole-credit price of a quotient the integers decide, written straight into the
@@ -226,6 +241,7 @@ void MathBaseObjectHasMaintainRate::SettleFactor() {
 }
 
 void MathBaseObjectHasMaintainRate::SettleSort() {
+    SettlePool();
     if (!sortPending_) return;
     sortPending_ = false;
     SortExtraBalls();

@@ -26,7 +26,10 @@ public:
     void GetSpinResult() override;
     bool PickExtraBall() override;
     void CalculateExtraBallResult() override;
-    std::vector<int32_t> GetRemainBall() override { return m_clsPickExtraBallManager.ary_iGetVecExtraBallArray(); }
+    std::vector<int32_t> GetRemainBall() override {
+        SettlePool();
+        return m_clsPickExtraBallManager.ary_iGetVecExtraBallArray();
+    }
     void GameEnd() override;
     bool RecoverData(const Data::udcGameInfo& r_clsGameInfo) override;
     void SetPlayerLevel(int32_t level) override { NewPlayerLevel = level; }
@@ -81,6 +84,8 @@ private:
     static MaintainRatePrice PriceNow(int64_t sum, int32_t bonusCards, int32_t unitBonusAvgPay,
                                       const engine::Decimal& total, int32_t n, int32_t rtp, uint32_t bet, bool derived);
     bool IsHitBestPossibleNumber() const;
+    // The next ball's price from the cards' summed figures, into the record.
+    void PriceCards(int64_t sum, int32_t bonusCards);
     // The pool sorted by the best number and the gains of the last scoring, and the balls of
     // those gains that are 1 or more and that are not 0 (bit b - 1 for ball b) kept for the draw.
     void SortExtraBalls();
@@ -89,6 +94,14 @@ private:
     // changes before.
     void SettleSort();
     bool sortPending_ = false;
+    // A deal puts its pool's fill from the dealer's extra balls off the same way: they stay as
+    // dealt until the next deal, and nothing reads the pool before the first extra ball or read.
+    void SettlePool() {
+        if (!poolPending_) return;
+        poolPending_ = false;
+        m_clsPickExtraBallManager.AddExtraBallToList(m_clsRandAlgorithm.DealtExtraBalls());
+    }
+    bool poolPending_ = false;
     // The balls in play as bit b - 1 for ball b, kept over the leading drawnCounted_ of them.
     uint64_t DrawnSet();
     uint64_t drawnSet_ = 0;

@@ -269,8 +269,85 @@ TEST(QuenmoorMathRound, TwelveExtraBallsThenNothingMore) {
     }
 }
 
-// A deal puts the pool's sorting off to its first extra ball: rounds whose sorting is read at the
-// deal (as it was once done) and rounds that leave it draw, price and pay alike, ball by ball.
+// A deal marks the cells its dealer dealt: each card in play shows the marks of its numbers among
+// the balls in play, one by one, after deals of every pick of cards (a change of cards between).
+TEST(QuenmoorMathRound, ADealMarksEachCardsNumbersAmongTheBallsInPlay) {
+    MathFixture f;
+    f.math->GetChangeCardInfo();
+    for (int round = 0; round < 120; ++round) {
+        if (round % 40 == 39) f.math->GetChangeCardInfo();
+        const std::vector<bool> picks{round % 5 != 1, round % 3 != 2, true, round % 4 != 3};
+        f.Play(picks, 1 + static_cast<uint32_t>(round % 2));
+        const auto& balls = f.math->SpinResult().vec_iDealingBall;
+        ASSERT_EQ(balls.size(), 30u);
+        for (size_t k = 0; k < 4; ++k) {
+            if (!picks[k]) continue;
+            const auto& card = f.math->vec_cCards()[k];
+            int32_t code = 0, matches = 0;
+            for (size_t c = 0; c < 15; ++c)
+                if (std::find(balls.begin(), balls.end(), card.ary_iCardNumber()[c]) != balls.end()) {
+                    code |= 1 << (14 - c);
+                    ++matches;
+                }
+            EXPECT_EQ(card.iCode(), code) << "round " << round << " card " << k;
+            EXPECT_EQ(card.iMatchCount(), matches) << "round " << round << " card " << k;
+        }
+    }
+}
+
+// A deal's record shows its cards' figures as the card-result step reads them: the offer from any
+// card in play, the bonus cards in card order, the mega bingo, and the price from the summed gains
+// with the cards one ball short of the bonus, over picks, bets and a change of cards.
+TEST(QuenmoorMathRound, ADealsRecordShowsItsCardsFigures) {
+    MathFixture f;
+    f.math->GetChangeCardInfo();
+    const PayTable& pay = MathGameFeature_QLV003::Table();
+    int bonusShortDeals = 0, triggeredDeals = 0, offeredDeals = 0;
+    for (int round = 0; round < 3000; ++round) {
+        if (round % 500 == 499) f.math->GetChangeCardInfo();
+        const std::vector<bool> picks{round % 5 != 1, round % 3 != 2, true, round % 4 != 3};
+        const uint32_t bet = 1 + static_cast<uint32_t>(round % 3);
+        f.Play(picks, bet);
+        const auto& r = f.math->SpinResult();
+        bool offers = false;
+        int64_t sum = 0;
+        int32_t bonusCards = 0;
+        engine::Decimal total;
+        std::vector<int32_t> triggered;
+        for (size_t k = 0; k < 4; ++k) {
+            const uint32_t mega = r.ary_clsCardResult[k].ary_uiExtraWon[1];
+            if (!picks[k]) {
+                EXPECT_EQ(mega, 0u) << "round " << round << " card " << k;
+                continue;
+            }
+            const auto& card = f.math->vec_cCards()[k];
+            offers = offers || int64_t{card.iTotalPossible()} >=
+                                   int64_t{bet} * MathGameFeature_QLV003::iCardPossible() * 100;
+            sum += card.iTotalPossibleIncludeCover();
+            bonusCards += card.CheckBonusValue() > 0;
+            if (!card.dExtraBallCredit().IsZero()) total += card.dExtraBallCredit();
+            if (card.HasBeenTriggerBonus()) triggered.push_back(static_cast<int32_t>(k));
+            EXPECT_EQ(mega, card.HasWonBingo() ? MathDefine::MEGA_BINGO_MULTIPLIER * bet * 100 : 0u)
+                << "round " << round << " card " << k;
+            EXPECT_EQ(r.ary_clsCardResult[k].uiWon, static_cast<uint32_t>(card.iTotalWon())) << "round " << round;
+        }
+        EXPECT_EQ(r.HasExtraBall, offers) << "round " << round;
+        EXPECT_EQ(r.m_vec_TriggerBonusCardIDs, triggered) << "round " << round;
+        EXPECT_EQ(r.HasBonusGame, !triggered.empty()) << "round " << round;
+        const auto price = MathBaseObjectHasMaintainRate::PriceOf(sum, bonusCards, pay.unitBonusAvgPay, total, 0, 90, bet);
+        EXPECT_EQ(r.uiExtraballCredit, price.price.uiExtraballCredit) << "round " << round;
+        bonusShortDeals += bonusCards > 0;
+        triggeredDeals += !triggered.empty();
+        offeredDeals += offers;
+    }
+    EXPECT_GT(bonusShortDeals, 0);
+    EXPECT_GT(triggeredDeals, 0);
+    EXPECT_GT(offeredDeals, 0);
+}
+
+// A deal puts the pool's fill and sorting off to its first extra ball: rounds whose pool is read
+// at the deal (as it was once done) and rounds that leave it, some of them for rounds on end that
+// buy nothing, draw, price and pay alike, ball by ball.
 TEST(QuenmoorMathRound, APutOffPoolSortingDrawsAsOneDoneAtTheDeal) {
     MathFixture eager, lazy;
     eager.math->GetChangeCardInfo();
@@ -281,6 +358,9 @@ TEST(QuenmoorMathRound, APutOffPoolSortingDrawsAsOneDoneAtTheDeal) {
         eager.Play({all, true, true, all}, 1 + static_cast<uint32_t>(round % 3));
         lazy.Play({all, true, true, all}, 1 + static_cast<uint32_t>(round % 3));
         (void)eagerMath.Manager();
+        const auto dealt = eagerMath.Dealer().DealtExtraBalls();
+        ASSERT_EQ(eagerMath.Manager().Pool(), std::vector<int32_t>(dealt.begin(), dealt.end())) << "round " << round;
+        if (round % 7 >= 4) continue;
         std::vector<std::pair<int32_t, uint32_t>> eagerBalls, lazyBalls;
         eager.BuyExtraBalls([&] {
             const auto& r = eager.math->SpinResult();
