@@ -1,6 +1,7 @@
 #include "bingo/halvane/math/MathBaseObject.h"
 
 #include "bingo/common/math/BestCandidate.h"
+#include "bingo/common/math/SeededStream.h"
 
 #include <algorithm>
 #include <bit>
@@ -11,7 +12,7 @@ using Tormelis::MissionSystem;
 
 // Halvane's return is set by its weighting alone: no app RTP factor.
 MathBaseObject::MathBaseObject(BingoMath::IRngGenerator& rng, const BingoMath::DynamicDistributionWeighting& weighting)
-    : MathBaseObjectT(rng, weighting, 0.0, MathGameFeature_QLV005::Table()) {
+    : MathBaseObjectT(rng, weighting, 0.0, MathGameFeature_QLV005::Table()), stream_(rng.InlineDraws()) {
     m_iPossibleNum = -1;
 }
 
@@ -279,18 +280,21 @@ void MathBaseObject::SetCardResult() {
     if (round_.flat) {
         totalPossible = WriteChangedCardResults();
     } else {
+        // Whether any card offers extra balls, gathered here and written once.
+        bool offered = r.HasExtraBall;
         for (int32_t i = 0; i < kCards; ++i) {
             if (!InPlay(i)) continue;
             const BingoMath::PatternBingoCard& card = m_vec_cCard[static_cast<size_t>(i)];
             FillCardResult(i);
             udcCardResult& result = r.ResultToWrite(static_cast<size_t>(i));
-            if (!r.HasExtraBall) r.HasExtraBall = CanBePlayExtraBall(i);
+            offered = offered || CanBePlayExtraBall(i);
             // BingoBingo is the table's whole-card pattern.
             if (m_iExtraBallCount == 0 && card.HasWonBingo())
                 result.ary_uiExtraWon[1] = MathDefine::MEGA_BINGO_MULTIPLIER * r.Bet * 100;
             if (card.HasBeenTriggerBonus()) r.AddBonusCardID(i);
             totalPossible += card.iTotalPossibleIncludeCover();
         }
+        r.HasExtraBall = offered;
     }
     const int64_t thousandths = m_clsRandAlgorithm.GetCreditThousandthsAndDetermineGroup(
         m_ary_iPossibleCandidate[0], m_ary_iAllPossible, m_iExtraBallCount, totalPossible, allPossibleSet_);
@@ -313,8 +317,10 @@ void MathBaseObject::GetFreeBall() { OfferFreeBall(); }
         poolHere_ ? m_clsRandAlgorithm.PickExtraBallIndex(m_vec_iExtraBalls) : m_clsRandAlgorithm.PickExtraBallIndex();
     if (index < 0 || index >= static_cast<int32_t>(m_vec_iExtraBalls.size())) index = 0;
     const int32_t ball = m_vec_iExtraBalls[static_cast<size_t>(index)];
+    // The wild offer's coin, inline from the source's stream when it has one.
     if (ball == m_ary_iPossibleCandidate[0] &&
-        static_cast<int32_t>(m_Rng->GenRanNumRange(100)) >= MathGameFeature_QLV005::iShowWildBallProb()) {
+        static_cast<int32_t>(stream_ != nullptr ? stream_->Range(100) : m_Rng->GenRanNumRange(100)) >=
+            MathGameFeature_QLV005::iShowWildBallProb()) {
         m_iPossibleNum = ball;
         Mission(MissionSystem::MissionType::GetZazudiz);
         return true;

@@ -137,6 +137,8 @@ private:
     void TakeFromPool(int32_t index);
     void TakeWildBall();
 
+    // The source's stream for draws made inline, or null.
+    BingoMath::SeededStream* stream_;
     // How many of the balls in play the cards' marks hold.
     size_t ballsMarked_ = 0;
     RoundCards round_;
