@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <typeinfo>
 
 namespace MathDLL_QLV005 {
 
@@ -371,6 +372,13 @@ void MathBaseObject::TakeWildBall() {
     if (!round_.flat) r.ClearCardResults();
     FindBestNumber(false);
     r.uiMultiPay += m_ary_uiMultiplier[static_cast<size_t>(m_iExtraBallCount - 1)];
+    // The plain math's own steps are called directly, so they inline here.
+    if (PlainSteps()) {
+        MathBaseObject::SetCardResult();
+        r.WildBallNumber = 0;
+        MathBaseObject::GetFreeBall();
+        return;
+    }
     SetCardResult();
     r.WildBallNumber = 0;
     GetFreeBall();

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <typeinfo>
 #include <vector>
 
 namespace MathDLL_QLV005 {
@@ -132,6 +133,8 @@ private:
     int32_t WriteChangedCardResults();
     // Bit k for each card k in play.
     uint32_t InPlayCards() const;
+    // This is the plain math, whose card results and free balls are its own (not a replay's).
+    bool PlainSteps() const { return typeid(*this) == typeid(MathBaseObject); }
     // The pool's ball at index drawn, or the wild ball taken, with the pool kept here alone (the
     // dealer's own list is left as dealt): what DrawFromPool and DrawWildBall do otherwise.
     void TakeFromPool(int32_t index);
