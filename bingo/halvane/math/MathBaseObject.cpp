@@ -171,22 +171,20 @@ void MathBaseObject::FindBestNumber(bool all) {
         round_.gains[0].taken = false;
         return CheckMaxPossible();
     }
-    if (all || !round_.gains[0].taken) {
-        m_ary_iAllPossible = {};
-        allPossibleSet_ = 0;
-        round_.gains = {};
-        all = true;
-    }
     const bool priced = m_iExtraBallCount <= payTable_->lastPricedExtraBall;
     int64_t top = 0;
-    for (int32_t k = 0; k < kCards; ++k) {
-        const BingoMath::PatternBingoCard& card = m_vec_cCard[static_cast<size_t>(k)];
-        const CardGains& part = round_.gains[static_cast<size_t>(k)];
-        // A card's gains follow from its marks and whether it was scored and priced.
-        const bool scored = InPlay(k) && card.iMatchCount() >= kMarksToScore;
-        if (all || part.scored != scored || part.code != card.iCode() || part.priced != priced)
-            TakeGains(k, scored, priced);
-        top = std::max(top, part.top);
+    if (all || !round_.gains[0].taken) {
+        top = TakeAllGains(priced);
+    } else {
+        for (int32_t k = 0; k < kCards; ++k) {
+            const BingoMath::PatternBingoCard& card = m_vec_cCard[static_cast<size_t>(k)];
+            const CardGains& part = round_.gains[static_cast<size_t>(k)];
+            // A card's gains follow from its marks and whether it was scored and priced.
+            const bool scored = InPlay(k) && card.iMatchCount() >= kMarksToScore;
+            if (part.scored != scored || part.code != card.iCode() || part.priced != priced)
+                TakeGains(k, scored, priced);
+            top = std::max(top, part.top);
+        }
     }
     // The lowest number of the greatest sum, when that reaches 1: its sum is the gain of the one
     // card in play holding it.
@@ -214,6 +212,36 @@ void MathBaseObject::FindBestNumber(bool all) {
         part.top = std::max(part.top, int64_t{gain} << 8 | static_cast<int64_t>(255 - b));
     }
     allPossibleSet_ |= part.numbers;
+}
+
+int64_t MathBaseObject::TakeAllGains(bool priced) {
+    // As TakeGains for each card after every sum was cleared, the sums' set and the greatest
+    // key gathered in locals and written once.
+    m_ary_iAllPossible = {};
+    uint64_t set = 0;
+    int64_t best = 0;
+    for (int32_t k = 0; k < kCards; ++k) {
+        const BingoMath::PatternBingoCard& card = m_vec_cCard[static_cast<size_t>(k)];
+        const bool inPlay = InPlay(k);
+        uint64_t numbers = 0;
+        int64_t top = 0;
+        // A card with no possible pattern has no ball gains.
+        if (inPlay && card.HasPossible()) {
+            numbers = card.GainNumbers();
+            for (uint64_t bits = numbers; bits != 0; bits &= bits - 1) {
+                const auto b = static_cast<size_t>(std::countr_zero(bits));
+                const int32_t gain = std::max(card.BallGainAt(b), 0);
+                m_ary_iAllPossible[b] = gain;
+                top = std::max(top, int64_t{gain} << 8 | static_cast<int64_t>(255 - b));
+            }
+        }
+        round_.gains[static_cast<size_t>(k)] =
+            CardGains{true, inPlay && card.iMatchCount() >= kMarksToScore, priced, card.iCode(), numbers, top};
+        set |= numbers;
+        best = std::max(best, top);
+    }
+    allPossibleSet_ = set;
+    return best;
 }
 
 void MathBaseObject::FindBestNumberOfChanged() {

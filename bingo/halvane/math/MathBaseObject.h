@@ -121,6 +121,8 @@ private:
     Scoring ScoringNow() const;
     // Card k's part of the best number taken afresh, as scored (or not) and priced.
     void TakeGains(int32_t k, bool scored, bool priced);
+    // Every card's part taken afresh; answers the greatest key.
+    int64_t TakeAllGains(bool priced);
     // FindBestNumber(false) after a step that scored only the cards its balls marked.
     void FindBestNumberOfChanged();
     // Every card in play was scored afresh under the scoring now.
