@@ -1,9 +1,11 @@
 #include "bingo/halvane/math/MathBaseObject.h"
 
 #include "bingo/common/math/BestCandidate.h"
+#include "bingo/common/math/SeededStream.h"
 
 #include <algorithm>
 #include <bit>
+#include <typeinfo>
 
 namespace MathDLL_QLV005 {
 
@@ -11,7 +13,7 @@ using Tormelis::MissionSystem;
 
 // Halvane's return is set by its weighting alone: no app RTP factor.
 MathBaseObject::MathBaseObject(BingoMath::IRngGenerator& rng, const BingoMath::DynamicDistributionWeighting& weighting)
-    : MathBaseObjectT(rng, weighting, 0.0, MathGameFeature_QLV005::Table()) {
+    : MathBaseObjectT(rng, weighting, 0.0, MathGameFeature_QLV005::Table()), stream_(rng.InlineDraws()) {
     m_iPossibleNum = -1;
 }
 
@@ -169,22 +171,20 @@ void MathBaseObject::FindBestNumber(bool all) {
         round_.gains[0].taken = false;
         return CheckMaxPossible();
     }
-    if (all || !round_.gains[0].taken) {
-        m_ary_iAllPossible = {};
-        allPossibleSet_ = 0;
-        round_.gains = {};
-        all = true;
-    }
     const bool priced = m_iExtraBallCount <= payTable_->lastPricedExtraBall;
     int64_t top = 0;
-    for (int32_t k = 0; k < kCards; ++k) {
-        const BingoMath::PatternBingoCard& card = m_vec_cCard[static_cast<size_t>(k)];
-        const CardGains& part = round_.gains[static_cast<size_t>(k)];
-        // A card's gains follow from its marks and whether it was scored and priced.
-        const bool scored = InPlay(k) && card.iMatchCount() >= kMarksToScore;
-        if (all || part.scored != scored || part.code != card.iCode() || part.priced != priced)
-            TakeGains(k, scored, priced);
-        top = std::max(top, part.top);
+    if (all || !round_.gains[0].taken) {
+        top = TakeAllGains(priced);
+    } else {
+        for (int32_t k = 0; k < kCards; ++k) {
+            const BingoMath::PatternBingoCard& card = m_vec_cCard[static_cast<size_t>(k)];
+            const CardGains& part = round_.gains[static_cast<size_t>(k)];
+            // A card's gains follow from its marks and whether it was scored and priced.
+            const bool scored = InPlay(k) && card.iMatchCount() >= kMarksToScore;
+            if (part.scored != scored || part.code != card.iCode() || part.priced != priced)
+                TakeGains(k, scored, priced);
+            top = std::max(top, part.top);
+        }
     }
     // The lowest number of the greatest sum, when that reaches 1: its sum is the gain of the one
     // card in play holding it.
@@ -212,6 +212,36 @@ void MathBaseObject::FindBestNumber(bool all) {
         part.top = std::max(part.top, int64_t{gain} << 8 | static_cast<int64_t>(255 - b));
     }
     allPossibleSet_ |= part.numbers;
+}
+
+int64_t MathBaseObject::TakeAllGains(bool priced) {
+    // As TakeGains for each card after every sum was cleared, the sums' set and the greatest
+    // key gathered in locals and written once.
+    m_ary_iAllPossible = {};
+    uint64_t set = 0;
+    int64_t best = 0;
+    for (int32_t k = 0; k < kCards; ++k) {
+        const BingoMath::PatternBingoCard& card = m_vec_cCard[static_cast<size_t>(k)];
+        const bool inPlay = InPlay(k);
+        uint64_t numbers = 0;
+        int64_t top = 0;
+        // A card with no possible pattern has no ball gains.
+        if (inPlay && card.HasPossible()) {
+            numbers = card.GainNumbers();
+            for (uint64_t bits = numbers; bits != 0; bits &= bits - 1) {
+                const auto b = static_cast<size_t>(std::countr_zero(bits));
+                const int32_t gain = std::max(card.BallGainAt(b), 0);
+                m_ary_iAllPossible[b] = gain;
+                top = std::max(top, int64_t{gain} << 8 | static_cast<int64_t>(255 - b));
+            }
+        }
+        round_.gains[static_cast<size_t>(k)] =
+            CardGains{true, inPlay && card.iMatchCount() >= kMarksToScore, priced, card.iCode(), numbers, top};
+        set |= numbers;
+        best = std::max(best, top);
+    }
+    allPossibleSet_ = set;
+    return best;
 }
 
 void MathBaseObject::FindBestNumberOfChanged() {
@@ -279,18 +309,21 @@ void MathBaseObject::SetCardResult() {
     if (round_.flat) {
         totalPossible = WriteChangedCardResults();
     } else {
+        // Whether any card offers extra balls, gathered here and written once.
+        bool offered = r.HasExtraBall;
         for (int32_t i = 0; i < kCards; ++i) {
             if (!InPlay(i)) continue;
             const BingoMath::PatternBingoCard& card = m_vec_cCard[static_cast<size_t>(i)];
             FillCardResult(i);
             udcCardResult& result = r.ResultToWrite(static_cast<size_t>(i));
-            if (!r.HasExtraBall) r.HasExtraBall = CanBePlayExtraBall(i);
+            offered = offered || CanBePlayExtraBall(i);
             // BingoBingo is the table's whole-card pattern.
             if (m_iExtraBallCount == 0 && card.HasWonBingo())
                 result.ary_uiExtraWon[1] = MathDefine::MEGA_BINGO_MULTIPLIER * r.Bet * 100;
             if (card.HasBeenTriggerBonus()) r.AddBonusCardID(i);
             totalPossible += card.iTotalPossibleIncludeCover();
         }
+        r.HasExtraBall = offered;
     }
     const int64_t thousandths = m_clsRandAlgorithm.GetCreditThousandthsAndDetermineGroup(
         m_ary_iPossibleCandidate[0], m_ary_iAllPossible, m_iExtraBallCount, totalPossible, allPossibleSet_);
@@ -313,8 +346,10 @@ void MathBaseObject::GetFreeBall() { OfferFreeBall(); }
         poolHere_ ? m_clsRandAlgorithm.PickExtraBallIndex(m_vec_iExtraBalls) : m_clsRandAlgorithm.PickExtraBallIndex();
     if (index < 0 || index >= static_cast<int32_t>(m_vec_iExtraBalls.size())) index = 0;
     const int32_t ball = m_vec_iExtraBalls[static_cast<size_t>(index)];
+    // The wild offer's coin, inline from the source's stream when it has one.
     if (ball == m_ary_iPossibleCandidate[0] &&
-        static_cast<int32_t>(m_Rng->GenRanNumRange(100)) >= MathGameFeature_QLV005::iShowWildBallProb()) {
+        static_cast<int32_t>(stream_ != nullptr ? stream_->Range(100) : m_Rng->GenRanNumRange(100)) >=
+            MathGameFeature_QLV005::iShowWildBallProb()) {
         m_iPossibleNum = ball;
         Mission(MissionSystem::MissionType::GetZazudiz);
         return true;
@@ -365,6 +400,13 @@ void MathBaseObject::TakeWildBall() {
     if (!round_.flat) r.ClearCardResults();
     FindBestNumber(false);
     r.uiMultiPay += m_ary_uiMultiplier[static_cast<size_t>(m_iExtraBallCount - 1)];
+    // The plain math's own steps are called directly, so they inline here.
+    if (PlainSteps()) {
+        MathBaseObject::SetCardResult();
+        r.WildBallNumber = 0;
+        MathBaseObject::GetFreeBall();
+        return;
+    }
     SetCardResult();
     r.WildBallNumber = 0;
     GetFreeBall();

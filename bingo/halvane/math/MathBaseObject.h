@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <typeinfo>
 #include <vector>
 
 namespace MathDLL_QLV005 {
@@ -120,6 +121,8 @@ private:
     Scoring ScoringNow() const;
     // Card k's part of the best number taken afresh, as scored (or not) and priced.
     void TakeGains(int32_t k, bool scored, bool priced);
+    // Every card's part taken afresh; answers the greatest key.
+    int64_t TakeAllGains(bool priced);
     // FindBestNumber(false) after a step that scored only the cards its balls marked.
     void FindBestNumberOfChanged();
     // Every card in play was scored afresh under the scoring now.
@@ -132,11 +135,15 @@ private:
     int32_t WriteChangedCardResults();
     // Bit k for each card k in play.
     uint32_t InPlayCards() const;
+    // This is the plain math, whose card results and free balls are its own (not a replay's).
+    bool PlainSteps() const { return typeid(*this) == typeid(MathBaseObject); }
     // The pool's ball at index drawn, or the wild ball taken, with the pool kept here alone (the
     // dealer's own list is left as dealt): what DrawFromPool and DrawWildBall do otherwise.
     void TakeFromPool(int32_t index);
     void TakeWildBall();
 
+    // The source's stream for draws made inline, or null.
+    BingoMath::SeededStream* stream_;
     // How many of the balls in play the cards' marks hold.
     size_t ballsMarked_ = 0;
     RoundCards round_;
