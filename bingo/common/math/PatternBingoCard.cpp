@@ -4,18 +4,70 @@
 
 #include "bingo/host/MissionSystem.h"
 #include "engine/runtime/NetMath.h"
+#include "engine/runtime/ThreadAnnotations.h"
 
 #include <algorithm>
 
 #include <bit>
 #include <cmath>
+#include <cstring>
+#include <memory>
 #include <stdexcept>
 
 namespace BingoMath {
 
+// The independent won and one-short rows of every mark mask, for one table's rows: a scoring reads
+// them in one load instead of the half look-ups and the reductions. Each mask's entry is the won
+// set in its low half and the one-short set in its high half, packed as narrow as the rows allow
+// (4, 6 or 8 bytes), read as one unaligned word.
+class PatternBingoCard::IndependentRows {
+public:
+    explicit IndependentRows(const ScoredRows& table)
+        : rows_(&table), width_(table.Count() <= 16 ? 4u : table.Count() <= 24 ? 6u : 8u), half_(width_ * 4),
+          mask_(half_ == 32 ? ~uint64_t{0} >> 32 : (uint64_t{1} << half_) - 1) {
+        bytes_.resize(size_t{width_} << kCells | 8);
+        for (uint32_t code = 0; code < 1u << kCells; ++code) {
+            Rows won = 0, possible = 0;
+            table.Found(static_cast<int32_t>(code), won, possible);
+            const uint64_t entry = uint64_t{table.Independent(won)} | uint64_t{table.Independent(possible)} << half_;
+            std::memcpy(bytes_.data() + size_t{code} * width_, &entry, width_);
+        }
+    }
+    static const IndependentRows& Of(const ScoredRows& table) {
+        // Compiled rows are few and kept for the program's life: each is built once, whoever asks.
+        struct Registry {
+            engine::Mutex mutex;
+            std::vector<std::unique_ptr<const IndependentRows>> known GUARDED_BY(mutex);
+        };
+        static Registry registry;
+        engine::MutexLock lock(registry.mutex);
+        for (const auto& rows : registry.known)
+            if (rows->rows_ == &table) return *rows;
+        registry.known.push_back(std::make_unique<const IndependentRows>(table));
+        return *registry.known.back();
+    }
+    // The independent rows the marks complete and those they leave one cell short.
+    void Found(int32_t code, Rows& won, Rows& oneShort) const {
+        uint64_t entry = 0;
+        std::memcpy(&entry, bytes_.data() + (static_cast<size_t>(code) & ((1u << kCells) - 1)) * width_, 8);
+        won = static_cast<Rows>(entry & mask_);
+        oneShort = static_cast<Rows>(entry >> half_ & mask_);
+    }
+
+private:
+    const ScoredRows* rows_;
+    uint32_t width_, half_;
+    uint64_t mask_;
+    std::vector<uint8_t> bytes_;
+};
+
 PatternBingoCard::PatternBingoCard(const uint32_t* bet, const DynamicDistributionWeighting& r_dynamicRTP,
                                    const PayTable& payTable)
-    : bet_(bet), m_dynamicRTP(&r_dynamicRTP), payTable_(&payTable), rows_(&ScoredRows::Of(payTable)) {
+    : bet_(bet),
+      m_dynamicRTP(&r_dynamicRTP),
+      payTable_(&payTable),
+      rows_(&ScoredRows::Of(payTable)),
+      independent_(&IndependentRows::Of(*rows_)) {
     cellOf_.fill(-1);
     markCell_.fill(-1);
     m_vec_iWonPatternID.reserve(rows_->Count());
@@ -62,6 +114,7 @@ void PatternBingoCard::Init() {
 // What a scoring reads besides the card, the same for every card of one math.
 struct PatternBingoCard::Scoring {
     const ScoredRows* rows;
+    const IndependentRows* independent;
     const PayTable* payTable;
     int64_t bet;
     int32_t rtp;
@@ -73,7 +126,7 @@ struct PatternBingoCard::Scoring {
 };
 
 PatternBingoCard::Scoring PatternBingoCard::ScoringNow() const {
-    return Scoring{rows_, payTable_, static_cast<int64_t>(*bet_), m_dynamicRTP->iGameRTP()};
+    return Scoring{rows_, independent_, payTable_, static_cast<int64_t>(*bet_), m_dynamicRTP->iGameRTP()};
 }
 
 void PatternBingoCard::CheckAllPattern(int32_t n) { ScoreWith(ScoringNow(), n); }
@@ -167,8 +220,8 @@ void PatternBingoCard::DropPossible() {
     const ScoredRows& table = *s.rows;
     const int64_t unit = s.bet * 100;
     Rows won = 0, possible = 0;
-    table.Found(m_iCode, won, possible);
-    wonRows_ = table.Independent(won);
+    s.independent->Found(m_iCode, won, possible);
+    wonRows_ = won;
     scoredCode_ = m_iCode;
     listsStale_ = true;
     if (wonRows_ != 0) {
@@ -182,10 +235,11 @@ void PatternBingoCard::DropPossible() {
     possiblePriced_ = n <= s.payTable->lastPricedExtraBall;
     if (!possiblePriced_) {
         // Past the last extra ball nothing is priced: the possible rows stay as found.
+        table.Found(m_iCode, won, possible);
         possibleRows_ = possible;
         return;
     }
-    possibleRows_ = table.Independent(possible);
+    possibleRows_ = possible;
     // One walk over the possible rows: each row's missing cell, its pay, the ball gain of the
     // number there and the won pays the row would replace.
     const bool netOfCover = s.payTable->ballGainNetOfCover;

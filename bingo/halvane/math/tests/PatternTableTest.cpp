@@ -1,9 +1,11 @@
+#include "bingo/common/math/ScoredRows.h"
 #include "bingo/common/math/Utility.h"
 #include "bingo/halvane/math/PatternID.h"
 #include "bingo/halvane/math/tests/HalvaneMathTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 using namespace MathDLL_QLV005;
@@ -130,4 +132,33 @@ TEST(HalvaneCard, ConvertsASingleCellBitToItsCell) {
     EXPECT_EQ(BingoMath::PatternBingoCard::ConvertValueToIdx(16384), 0);
     EXPECT_EQ(BingoMath::PatternBingoCard::ConvertValueToIdx(1), 14);
     EXPECT_EQ(BingoMath::PatternBingoCard::ConvertValueToIdx(3), -1);
+}
+
+// The card reads each mask's independent won and one-short rows from a table of every mask: for
+// every mask, priced and past the pricing, its patterns are those the half look-ups and the
+// reductions of the compiled rows give.
+TEST(HalvaneCard, EveryMaskScoresThePatternsItsRowsGive) {
+    const auto& rows = BingoMath::ScoredRows::Of(MathGameFeature_QLV005::Table());
+    auto ids = [&rows](BingoMath::ScoredRows::Rows set, bool lastFirst) {
+        std::vector<int32_t> out;
+        for (size_t r = 0; r < rows.Count(); ++r)
+            if ((set >> r & 1) != 0) out.push_back(rows.At(r).id);
+        if (lastFirst) std::reverse(out.begin(), out.end());
+        return out;
+    };
+    TestCard t;
+    for (int32_t mask = 0; mask < 1 << 15; ++mask) {
+        BingoMath::ScoredRows::Rows won = 0, possible = 0;
+        rows.Found(mask, won, possible);
+        for (int32_t n : {0, 10}) {
+            t.card.ClearMark();
+            t.card.AddMarks(mask, BingoMath::PatternBingoCard::BitCount(static_cast<uint32_t>(mask)));
+            t.card.CheckAllPattern(n);
+            const bool priced = n == 0;
+            const auto wantWon = ids(rows.Independent(won), true);
+            const auto wantPossible = priced ? ids(rows.Independent(possible), true) : ids(possible, false);
+            ASSERT_EQ(t.card.vec_iWonPatternID(), wantWon) << mask << " after " << n;
+            ASSERT_EQ(t.card.vec_iPossiblePatternID(), wantPossible) << mask << " after " << n;
+        }
+    }
 }
