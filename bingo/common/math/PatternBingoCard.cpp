@@ -24,7 +24,11 @@ namespace BingoMath {
 class PatternBingoCard::IndependentRows {
 public:
     explicit IndependentRows(const ScoredRows& table)
-        : rows_(&table), width_(table.Count() <= 16 ? 4u : table.Count() <= 24 ? 6u : 8u), half_(width_ * 4),
+        : rows_(&table),
+          width_(table.Count() <= 16   ? 4u
+                 : table.Count() <= 24 ? 6u
+                                       : 8u),
+          half_(width_ * 4),
           mask_(half_ == 32 ? ~uint64_t{0} >> 32 : (uint64_t{1} << half_) - 1) {
         bytes_.resize(size_t{width_} << kCells | 8);
         for (uint32_t code = 0; code < 1u << kCells; ++code) {
