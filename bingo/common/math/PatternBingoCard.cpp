@@ -4,18 +4,79 @@
 
 #include "bingo/host/MissionSystem.h"
 #include "engine/runtime/NetMath.h"
+#include "engine/runtime/ThreadAnnotations.h"
 
 #include <algorithm>
 
 #include <bit>
 #include <cmath>
+#include <cstring>
+#include <memory>
 #include <stdexcept>
+#include <type_traits>
 
 namespace BingoMath {
 
+// The independent won and one-short rows of every mark mask, for one table's rows: a scoring reads
+// them in one load instead of the half look-ups and the reductions. Each mask's entry is the won
+// set in its low half and the one-short set in its high half, packed as narrow as the rows allow
+// (4, 6 or 8 bytes), read as one unaligned word.
+class PatternBingoCard::IndependentRows {
+public:
+    explicit IndependentRows(const ScoredRows& table)
+        : rows_(&table),
+          width_(table.Count() <= 16   ? 4u
+                 : table.Count() <= 24 ? 6u
+                                       : 8u),
+          half_(width_ * 4),
+          mask_(half_ == 32 ? ~uint64_t{0} >> 32 : (uint64_t{1} << half_) - 1) {
+        bytes_.resize(size_t{width_} << kCells | 8);
+        for (uint32_t code = 0; code < 1u << kCells; ++code) {
+            Rows won = 0, possible = 0;
+            table.Found(static_cast<int32_t>(code), won, possible);
+            const uint64_t entry = uint64_t{table.Independent(won)} | uint64_t{table.Independent(possible)} << half_;
+            std::memcpy(bytes_.data() + size_t{code} * width_, &entry, width_);
+        }
+    }
+    static const IndependentRows& Of(const ScoredRows& table) {
+        // Compiled rows are few and kept for the program's life: each is built once, whoever asks.
+        struct Registry {
+            engine::Mutex mutex;
+            std::vector<std::unique_ptr<const IndependentRows>> known GUARDED_BY(mutex);
+        };
+        static Registry registry;
+        engine::MutexLock lock(registry.mutex);
+        for (const auto& rows : registry.known)
+            if (rows->rows_ == &table) return *rows;
+        registry.known.push_back(std::make_unique<const IndependentRows>(table));
+        return *registry.known.back();
+    }
+    // Brings a mask's entry in ahead of its scoring.
+    void Prefetch(int32_t code) const {
+        __builtin_prefetch(bytes_.data() + (static_cast<size_t>(code) & ((1u << kCells) - 1)) * width_);
+    }
+    // The independent rows the marks complete and those they leave one cell short.
+    void Found(int32_t code, Rows& won, Rows& oneShort) const {
+        uint64_t entry = 0;
+        std::memcpy(&entry, bytes_.data() + (static_cast<size_t>(code) & ((1u << kCells) - 1)) * width_, 8);
+        won = static_cast<Rows>(entry & mask_);
+        oneShort = static_cast<Rows>(entry >> half_ & mask_);
+    }
+
+private:
+    const ScoredRows* rows_;
+    uint32_t width_, half_;
+    uint64_t mask_;
+    std::vector<uint8_t> bytes_;
+};
+
 PatternBingoCard::PatternBingoCard(const uint32_t* bet, const DynamicDistributionWeighting& r_dynamicRTP,
                                    const PayTable& payTable)
-    : bet_(bet), m_dynamicRTP(&r_dynamicRTP), payTable_(&payTable), rows_(&ScoredRows::Of(payTable)) {
+    : bet_(bet),
+      m_dynamicRTP(&r_dynamicRTP),
+      payTable_(&payTable),
+      rows_(&ScoredRows::Of(payTable)),
+      independent_(&IndependentRows::Of(*rows_)) {
     cellOf_.fill(-1);
     markCell_.fill(-1);
     m_vec_iWonPatternID.reserve(rows_->Count());
@@ -62,6 +123,7 @@ void PatternBingoCard::Init() {
 // What a scoring reads besides the card, the same for every card of one math.
 struct PatternBingoCard::Scoring {
     const ScoredRows* rows;
+    const IndependentRows* independent;
     const PayTable* payTable;
     int64_t bet;
     int32_t rtp;
@@ -73,7 +135,7 @@ struct PatternBingoCard::Scoring {
 };
 
 PatternBingoCard::Scoring PatternBingoCard::ScoringNow() const {
-    return Scoring{rows_, payTable_, static_cast<int64_t>(*bet_), m_dynamicRTP->iGameRTP()};
+    return Scoring{rows_, independent_, payTable_, static_cast<int64_t>(*bet_), m_dynamicRTP->iGameRTP()};
 }
 
 void PatternBingoCard::CheckAllPattern(int32_t n) { ScoreWith(ScoringNow(), n); }
@@ -85,6 +147,8 @@ int32_t PatternBingoCard::ScoreInPlay(std::vector<PatternBingoCard>& cards, cons
                                       int32_t fewestMarks, int32_t n, bool keepUnchanged, uint32_t unchecked) {
     if (cards.empty()) return 0;
     const Scoring shared = cards.front().ScoringNow();
+    // The cards' entries are asked for together: one card's scoring need not wait on the next's.
+    for (size_t k = 0; k < cards.size() && k < inPlay.size(); ++k) shared.independent->Prefetch(cards[k].m_iCode);
     int32_t includeCover = 0;
     for (size_t k = 0; k < cards.size() && k < inPlay.size(); ++k) {
         PatternBingoCard& card = cards[k];
@@ -159,18 +223,19 @@ void PatternBingoCard::DropPossible() {
 }
 
 [[gnu::always_inline]] inline void PatternBingoCard::ScoreWith(const Scoring& s, int32_t n) {
-    // m_iCode is the mask of the marked cells, kept by every mark and clear.
-    ClearTotals();
+    // m_iCode is the mask of the marked cells, kept by every mark and clear. Each total is
+    // written once, as a clear and a scoring would leave it.
     scored_ = true;
     scoredBet_ = s.bet;
     scoredRtp_ = s.rtp;
     const ScoredRows& table = *s.rows;
     const int64_t unit = s.bet * 100;
     Rows won = 0, possible = 0;
-    table.Found(m_iCode, won, possible);
-    wonRows_ = table.Independent(won);
+    s.independent->Found(m_iCode, won, possible);
+    wonRows_ = won;
     scoredCode_ = m_iCode;
     listsStale_ = true;
+    m_iTotalWon = 0;
     if (wonRows_ != 0) {
         m_iBingoType = BingoType::Normal;
         m_iTotalWon = static_cast<int32_t>(table.PrizeOf(wonRows_) * unit);
@@ -182,10 +247,14 @@ void PatternBingoCard::DropPossible() {
     possiblePriced_ = n <= s.payTable->lastPricedExtraBall;
     if (!possiblePriced_) {
         // Past the last extra ball nothing is priced: the possible rows stay as found.
+        const int32_t totalWon = m_iTotalWon;
+        ClearTotals();
+        m_iTotalWon = totalWon;
+        table.Found(m_iCode, won, possible);
         possibleRows_ = possible;
         return;
     }
-    possibleRows_ = table.Independent(possible);
+    possibleRows_ = possible;
     // One walk over the possible rows: each row's missing cell, its pay, the ball gain of the
     // number there and the won pays the row would replace.
     const bool netOfCover = s.payTable->ballGainNetOfCover;
@@ -198,35 +267,47 @@ void PatternBingoCard::DropPossible() {
     const Rows wonNow = wonRows_;
     const bool triggered = HasBeenTriggerBonus_;
     uint64_t gainNumbers = gainNumbers_;
-    for (Rows rows = possibleRows_; rows != 0; rows &= rows - 1) {
-        const ScoredRows::Row& row = table.At(static_cast<size_t>(std::countr_zero(rows)));
-        const auto cell = static_cast<size_t>(14 - std::countr_zero(static_cast<uint32_t>(row.code & ~code)));
-        total += row.prize;
-        bonusRows += row.trigger;
-        const auto covered = static_cast<int32_t>(table.PrizeOf(wonNow & row.covered));
-        cover += covered;
-        const int32_t number = m_ary_iCardNumber[cell];
-        if (number < 1 || number > kBalls) continue;
-        int32_t gain = row.prize;
-        if (netOfCover) {
-            if (row.trigger && !triggered) gain += bonus;
-            gain -= covered;
-            includeCover += gain;
+    const int32_t openBonus = triggered ? 0 : bonus;
+    // Walked in two forms: with no won row there is no cover to look up.
+    auto walk = [&](auto anyWon) {
+        for (Rows rows = possibleRows_; rows != 0; rows &= rows - 1) {
+            const ScoredRows::Row& row = table.At(static_cast<size_t>(std::countr_zero(rows)));
+            const auto cell = static_cast<size_t>(14 - std::countr_zero(static_cast<uint32_t>(row.code & ~code)));
+            total += row.prize;
+            bonusRows += row.trigger;
+            int32_t covered = 0;
+            if constexpr (decltype(anyWon)::value) {
+                covered = static_cast<int32_t>(table.PrizeOf(wonNow & row.covered));
+                cover += covered;
+            }
+            const int32_t number = m_ary_iCardNumber[cell];
+            if (number < 1 || number > kBalls) continue;
+            int32_t gain = row.prize;
+            if (netOfCover) {
+                gain += openBonus & -static_cast<int32_t>(row.trigger);
+                gain -= covered;
+                includeCover += gain;
+            }
+            // The first gain at a number since the clear replaces what a stale one left.
+            const uint64_t bit = uint64_t{1} << (number - 1);
+            int32_t& entry = m_arr_iBallPossible[static_cast<size_t>(number - 1)];
+            entry = ((gainNumbers & bit) != 0 ? entry : 0) + gain;
+            gainNumbers |= bit;
         }
-        // The first gain at a number since the clear replaces what a stale one left.
-        const uint64_t bit = uint64_t{1} << (number - 1);
-        int32_t& entry = m_arr_iBallPossible[static_cast<size_t>(number - 1)];
-        entry = ((gainNumbers & bit) != 0 ? entry : 0) + gain;
-        gainNumbers |= bit;
-    }
+    };
+    if (wonNow != 0)
+        walk(std::true_type{});
+    else
+        walk(std::false_type{});
     gainNumbers_ = gainNumbers;
     staleGains_ &= ~gainNumbers;
     // A scoring adds its cell pays to those of the one before unless cleared between.
     if (cellRows_ != 0) WriteCellPaysNow();
     cellRows_ = possibleRows_;
     cellCode_ = code;
-    if (possibleRows_ != 0) m_iTotalPossible = static_cast<int32_t>(total * unit);
+    m_iTotalPossible = possibleRows_ != 0 ? static_cast<int32_t>(total * unit) : 0;
     m_iTotalPossibleIncludeCover = includeCover;
+    dExtraBallCredit_ = engine::Decimal();
     // The card's own credit: its possible pays less the won pays they replace, with the bonus
     // value for each bonus row one ball short (counted in the walk) while the bonus is not triggered.
     if (HasBeenTriggerBonus_) bonusRows = 0;

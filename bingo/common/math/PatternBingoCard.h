@@ -208,6 +208,7 @@ private:
     }
 
     struct Scoring;
+    class IndependentRows;
     Scoring ScoringNow() const;
     void ScoreWith(const Scoring& scoring, int32_t n);
     bool KeepsScoring(const Scoring& scoring, int32_t n) const;
@@ -275,6 +276,7 @@ private:
     const DynamicDistributionWeighting* m_dynamicRTP;
     const PayTable* payTable_;
     const ScoredRows* rows_;
+    const IndependentRows* independent_;
     // The last scoring's independent won and possible rows.
     Rows wonRows_ = 0, possibleRows_ = 0;
     // The extra-ball credit of the last pricing, as its operands until it is first read.

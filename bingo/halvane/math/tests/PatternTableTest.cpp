@@ -1,9 +1,12 @@
+#include "bingo/common/math/ScoredRows.h"
 #include "bingo/common/math/Utility.h"
 #include "bingo/halvane/math/PatternID.h"
 #include "bingo/halvane/math/tests/HalvaneMathTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <string>
 
 using namespace MathDLL_QLV005;
@@ -130,4 +133,60 @@ TEST(HalvaneCard, ConvertsASingleCellBitToItsCell) {
     EXPECT_EQ(BingoMath::PatternBingoCard::ConvertValueToIdx(16384), 0);
     EXPECT_EQ(BingoMath::PatternBingoCard::ConvertValueToIdx(1), 14);
     EXPECT_EQ(BingoMath::PatternBingoCard::ConvertValueToIdx(3), -1);
+}
+
+// The card reads each mask's independent won and one-short rows from a table of every mask, packed
+// by the number of rows: for every mask, priced and past the pricing, its patterns are those the
+// half look-ups and the reductions of the compiled rows give. Halvane's 21 rows, and made-up
+// tables of 12 and 30 rows for the narrower and the wider packing.
+TEST(HalvaneCard, EveryMaskScoresThePatternsItsRowsGive) {
+    auto madeUp = [](int32_t count) {
+        BingoMath::PayTable table = MathGameFeature_QLV005::Table();
+        table.patterns.clear();
+        // Distinct codes of three cells or more, spread over the card by a fixed sequence.
+        uint32_t code = 0x1357;
+        for (int32_t id = 0; static_cast<int32_t>(table.patterns.size()) < count;) {
+            code = (code * 0x2C9Bu + 0x3A1u) & 0x7FFFu;
+            bool seen = false;
+            for (const auto& p : table.patterns) seen = seen || p.iPatternCode == static_cast<int32_t>(code);
+            if (seen || std::popcount(code) < 3) continue;
+            table.patterns.push_back(
+                BingoMath::PBPattern{id, "row", 1 + id % 7, 0, true, "", static_cast<int32_t>(code)});
+            ++id;
+        }
+        table.triggerBonusPatterns = {2, 5};
+        table.bingoPattern = -1;
+        return table;
+    };
+    const BingoMath::PayTable tables[] = {MathGameFeature_QLV005::Table(), madeUp(12), madeUp(30)};
+    for (const auto& pay : tables) {
+        const auto& rows = BingoMath::ScoredRows::Of(pay);
+        auto ids = [&rows](BingoMath::ScoredRows::Rows set, bool lastFirst) {
+            std::vector<int32_t> out;
+            for (size_t r = 0; r < rows.Count(); ++r)
+                if ((set >> r & 1) != 0) out.push_back(rows.At(r).id);
+            if (lastFirst) std::reverse(out.begin(), out.end());
+            return out;
+        };
+        TestCard t;
+        BingoMath::PatternBingoCard card(t.play, t.rtp, pay);
+        card.SetCardNumber(std::vector<uint32_t>(t.card.ary_iCardNumber().begin(), t.card.ary_iCardNumber().end()));
+        const int32_t past = pay.lastPricedExtraBall + 1;
+        for (int32_t mask = 0; mask < 1 << 15; ++mask) {
+            BingoMath::ScoredRows::Rows won = 0, possible = 0;
+            rows.Found(mask, won, possible);
+            for (int32_t n : {0, past}) {
+                card.ClearMark();
+                card.AddMarks(mask, BingoMath::PatternBingoCard::BitCount(static_cast<uint32_t>(mask)));
+                card.CheckAllPattern(n);
+                const bool priced = n == 0;
+                const auto wantWon = ids(rows.Independent(won), true);
+                const auto wantPossible = priced ? ids(rows.Independent(possible), true) : ids(possible, false);
+                const std::string at = std::to_string(rows.Count()) + " rows, mask " + std::to_string(mask) +
+                                       " after " + std::to_string(n);
+                ASSERT_EQ(card.vec_iWonPatternID(), wantWon) << at;
+                ASSERT_EQ(card.vec_iPossiblePatternID(), wantPossible) << at;
+            }
+        }
+    }
 }
