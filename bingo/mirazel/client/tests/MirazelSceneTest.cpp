@@ -346,6 +346,9 @@ TEST_P(MirazelBlackout, BlackoutsOnTheDealtBallsAreEachClaimedOnceWhetherOrNotTh
               (std::vector<int32_t>{Model().BlackoutID(), Model().BlackoutID()}));
     if (skip) Controller()->ButtonClicked(ButtonMessage::Play);
     ASSERT_TRUE(FramesUntil([&] { return State() == GameState::Settlement; })) << Shown();
+    // A claim is sent without awaiting an answer: the host's thread may record it after the
+    // round has settled.
+    ASSERT_TRUE(FramesUntil([&] { return script->Requests(BingoCommand::BlackoutJackpotHit).size() >= 2; })) << Shown();
     std::vector<int32_t> claimed;
     for (const MessageDictionary& claim : script->Requests(BingoCommand::BlackoutJackpotHit))
         claimed.push_back(PacketReader::Int32(claim, BlackoutJackpotRequest::CardId).value_or(-1));

@@ -321,8 +321,8 @@ TEST(QuenmoorMathRound, ADealsRecordShowsItsCardsFigures) {
                 continue;
             }
             const auto& card = f.math->vec_cCards()[k];
-            offers = offers || int64_t{card.iTotalPossible()} >=
-                                   int64_t{bet} * MathGameFeature_QLV003::iCardPossible() * 100;
+            offers = offers ||
+                     int64_t{card.iTotalPossible()} >= int64_t{bet} * MathGameFeature_QLV003::iCardPossible() * 100;
             sum += card.iTotalPossibleIncludeCover();
             bonusCards += card.CheckBonusValue() > 0;
             if (!card.dExtraBallCredit().IsZero()) total += card.dExtraBallCredit();
@@ -334,7 +334,8 @@ TEST(QuenmoorMathRound, ADealsRecordShowsItsCardsFigures) {
         EXPECT_EQ(r.HasExtraBall, offers) << "round " << round;
         EXPECT_EQ(r.m_vec_TriggerBonusCardIDs, triggered) << "round " << round;
         EXPECT_EQ(r.HasBonusGame, !triggered.empty()) << "round " << round;
-        const auto price = MathBaseObjectHasMaintainRate::PriceOf(sum, bonusCards, pay.unitBonusAvgPay, total, 0, 90, bet);
+        const auto price =
+            MathBaseObjectHasMaintainRate::PriceOf(sum, bonusCards, pay.unitBonusAvgPay, total, 0, 90, bet);
         EXPECT_EQ(r.uiExtraballCredit, price.price.uiExtraballCredit) << "round " << round;
         bonusShortDeals += bonusCards > 0;
         triggeredDeals += !triggered.empty();
