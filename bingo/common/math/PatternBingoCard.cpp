@@ -2,73 +2,18 @@
 
 #include "bingo/common/math/CardMarkTable.h"
 
+#include "bingo/common/math/IndependentRows.h"
 #include "bingo/host/MissionSystem.h"
 #include "engine/runtime/NetMath.h"
-#include "engine/runtime/ThreadAnnotations.h"
 
 #include <algorithm>
 
 #include <bit>
 #include <cmath>
-#include <cstring>
-#include <memory>
 #include <stdexcept>
 #include <type_traits>
 
 namespace BingoMath {
-
-// The independent won and one-short rows of every mark mask, for one table's rows: a scoring reads
-// them in one load instead of the half look-ups and the reductions. Each mask's entry is the won
-// set in its low half and the one-short set in its high half, packed as narrow as the rows allow
-// (4, 6 or 8 bytes), read as one unaligned word.
-class PatternBingoCard::IndependentRows {
-public:
-    explicit IndependentRows(const ScoredRows& table)
-        : rows_(&table),
-          width_(table.Count() <= 16   ? 4u
-                 : table.Count() <= 24 ? 6u
-                                       : 8u),
-          half_(width_ * 4),
-          mask_(half_ == 32 ? ~uint64_t{0} >> 32 : (uint64_t{1} << half_) - 1) {
-        bytes_.resize(size_t{width_} << kCells | 8);
-        for (uint32_t code = 0; code < 1u << kCells; ++code) {
-            Rows won = 0, possible = 0;
-            table.Found(static_cast<int32_t>(code), won, possible);
-            const uint64_t entry = uint64_t{table.Independent(won)} | uint64_t{table.Independent(possible)} << half_;
-            std::memcpy(bytes_.data() + size_t{code} * width_, &entry, width_);
-        }
-    }
-    static const IndependentRows& Of(const ScoredRows& table) {
-        // Compiled rows are few and kept for the program's life: each is built once, whoever asks.
-        struct Registry {
-            engine::Mutex mutex;
-            std::vector<std::unique_ptr<const IndependentRows>> known GUARDED_BY(mutex);
-        };
-        static Registry registry;
-        engine::MutexLock lock(registry.mutex);
-        for (const auto& rows : registry.known)
-            if (rows->rows_ == &table) return *rows;
-        registry.known.push_back(std::make_unique<const IndependentRows>(table));
-        return *registry.known.back();
-    }
-    // Brings a mask's entry in ahead of its scoring.
-    void Prefetch(int32_t code) const {
-        __builtin_prefetch(bytes_.data() + (static_cast<size_t>(code) & ((1u << kCells) - 1)) * width_);
-    }
-    // The independent rows the marks complete and those they leave one cell short.
-    void Found(int32_t code, Rows& won, Rows& oneShort) const {
-        uint64_t entry = 0;
-        std::memcpy(&entry, bytes_.data() + (static_cast<size_t>(code) & ((1u << kCells) - 1)) * width_, 8);
-        won = static_cast<Rows>(entry & mask_);
-        oneShort = static_cast<Rows>(entry >> half_ & mask_);
-    }
-
-private:
-    const ScoredRows* rows_;
-    uint32_t width_, half_;
-    uint64_t mask_;
-    std::vector<uint8_t> bytes_;
-};
 
 PatternBingoCard::PatternBingoCard(const uint32_t* bet, const DynamicDistributionWeighting& r_dynamicRTP,
                                    const PayTable& payTable)

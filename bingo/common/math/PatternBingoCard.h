@@ -16,6 +16,8 @@
 
 namespace BingoMath {
 
+class IndependentRows;
+
 // The math's bingo card: 15 cells, cell = column * 3 + row, the mask of a cell set bit 14 - cell.
 // It is marked ball by ball and then scored in one call against its pay table. Money is in
 // hundredths of a credit: p pay units are p * Bet * 100.
@@ -208,7 +210,6 @@ private:
     }
 
     struct Scoring;
-    class IndependentRows;
     Scoring ScoringNow() const;
     void ScoreWith(const Scoring& scoring, int32_t n);
     bool KeepsScoring(const Scoring& scoring, int32_t n) const;
