@@ -227,7 +227,8 @@ private:
     const uint32_t* bet_;
     // The compiled pay table.
     const BingoMath::ScoredRows* rows_;
-    static const CreditLine* const creditLines_;
+    // Hidden: read inline in the round, so within the library one load, not two.
+    [[gnu::visibility("hidden")]] static const CreditLine* const creditLines_;
 };
 
 }  // namespace MathDLL_QLV002::Data
