@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <type_traits>
 
 namespace MathDLL_QLV002::Data {
 
@@ -184,18 +185,26 @@ void PatternBingoCard::CheckAllPattern(int32_t n) {
     const uint32_t kept = rows.Independent(possible);
     possibleRows_ = kept;
     scoredCode_ = m_iCode;
-    // The wins each possible pattern would absorb once completed.
-    int64_t absorbed = 0;
+    // The wins each possible pattern would absorb once completed; the prizes summed on the way.
+    int64_t absorbed = 0, total = 0;
     uint32_t paid = 0;
-    for (uint32_t k = kept; k != 0; k &= k - 1) {
-        const auto& row = rows.At(static_cast<size_t>(std::countr_zero(k)));
-        const int32_t cell = 14 - std::countr_zero(static_cast<uint32_t>(row.code & ~m_iCode));
-        m_ary_iCellPossible[static_cast<size_t>(cell)] += row.prize;
-        paid |= 1u << cell;
-        absorbed += rows.PrizeOf(row.covered & wonRows_);
-    }
+    const int32_t code = m_iCode;
+    const auto walk = [&](auto absorbs) {
+        for (uint32_t k = kept; k != 0; k &= k - 1) {
+            const auto& row = rows.At(static_cast<size_t>(std::countr_zero(k)));
+            const int32_t cell = 14 - std::countr_zero(static_cast<uint32_t>(row.code & ~code));
+            m_ary_iCellPossible[static_cast<size_t>(cell)] += row.prize;
+            paid |= 1u << cell;
+            total += row.prize;
+            if constexpr (decltype(absorbs)::value) absorbed += rows.PrizeOf(row.covered & wonRows_);
+        }
+    };
+    // Most cards scored have won nothing: no cover look-ups then.
+    if (wonRows_ == 0)
+        walk(std::false_type{});
+    else
+        walk(std::true_type{});
     paidCells_ = paid & ballCells_;
-    const int64_t total = rows.PrizeOf(kept);
     m_iTotalPossible = static_cast<int32_t>(total * money);
     netUnits_ = total - absorbed;
     CalculateExtraBallCredit(n, total, absorbed);
