@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <type_traits>
 
 namespace MathDLL_QLV009::Data {
 
@@ -165,18 +166,26 @@ void PatternBingoCard::CheckAllPattern(int32_t r_iExtraBallAmount) {
     const uint32_t kept = Reduced(possible, t);
     listedPossible_ |= kept;
     gainsWritten_ = kept != 0;
-    for (uint32_t r = kept; r != 0; r &= r - 1) {
-        const int p = std::countr_zero(r);
-        const auto cell = static_cast<size_t>(lacking(p));
-        const int32_t prize = t.prize[static_cast<size_t>(p)];
-        gainCells_ |= 1u << cell;
-        m_ary_iCellPossible[cell] += prize;
-        const int32_t inside = PrizeOf(t.inside[static_cast<size_t>(p)] & wonRows_, t);
-        covered_ += inside;
-        iTotalPossibleDeductedCover_ += prize - inside;
-        m_arr_iBallPossible[static_cast<size_t>(m_ary_iCardNumber[cell] - 1)] += prize;
-        m_iTotalPossible += prize;
-    }
+    const uint32_t wonRows = wonRows_;
+    // Nothing won: nothing covered, without the look-ups.
+    const auto walk = [&](auto covering) {
+        for (uint32_t r = kept; r != 0; r &= r - 1) {
+            const int p = std::countr_zero(r);
+            const auto cell = static_cast<size_t>(lacking(p));
+            const int32_t prize = t.prize[static_cast<size_t>(p)];
+            gainCells_ |= 1u << cell;
+            m_ary_iCellPossible[cell] += prize;
+            const int32_t inside = covering ? PrizeOf(t.inside[static_cast<size_t>(p)] & wonRows, t) : 0;
+            covered_ += inside;
+            iTotalPossibleDeductedCover_ += prize - inside;
+            m_arr_iBallPossible[static_cast<size_t>(m_ary_iCardNumber[cell] - 1)] += prize;
+            m_iTotalPossible += prize;
+        }
+    };
+    if (wonRows != 0)
+        walk(std::true_type{});
+    else
+        walk(std::false_type{});
     size_t count = 0;
     for (uint32_t cells = gainCells_; cells != 0; cells &= cells - 1) {
         const auto cell = static_cast<size_t>(std::countr_zero(cells));

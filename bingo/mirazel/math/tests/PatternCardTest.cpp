@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -89,6 +91,56 @@ TEST(MirazelCard, PossiblePatternsGiveCellBallAndCoverFiguresAndTheCredit) {
     EXPECT_EQ(t.card.dExtraBallCredit(), engine::Decimal::Parse("5.556"));
     EXPECT_EQ(t.card.iExtraBallCredit(), 6);
     EXPECT_NEAR(t.card.dRemainingMoney(), 0.444 * 100 * 2, 1e-9);
+}
+
+// Every mark mask, against the plain figures from the pay table: the won patterns reduced to the
+// largest, the possible ones (one cell short) reduced likewise, and the possible total less what
+// the won patterns inside each possible one pay. Masks winning nothing take the walk without
+// cover look-ups.
+TEST(MirazelCard, EveryMaskScoresAsThePlainPatternWalk) {
+    const auto& rows = MathGameFeature_QLV009::ary_PBPayCombo();
+    const auto inside = [&](size_t p, size_t q) {
+        return p != q && (rows[p].iPatternCode & rows[q].iPatternCode) == rows[p].iPatternCode &&
+               rows[p].iPatternCode != rows[q].iPatternCode;
+    };
+    const auto reduce = [&](const std::vector<size_t>& set) {
+        std::vector<size_t> kept;
+        for (size_t p : set)
+            if (std::none_of(set.begin(), set.end(), [&](size_t q) { return inside(p, q); })) kept.push_back(p);
+        return kept;
+    };
+    TestCard t;
+    int32_t withWins = 0, withoutWins = 0;
+    for (int32_t code = 0; code < (1 << 15); ++code) {
+        std::string mask(15, '0');
+        for (int32_t cell = 0; cell < 15; ++cell)
+            if ((code >> (14 - cell) & 1) != 0) mask[static_cast<size_t>(cell)] = '1';
+        t.Score(mask);
+        std::vector<size_t> won, possible;
+        for (size_t p = 0; p < rows.size(); ++p) {
+            const int32_t missing = rows[p].iPatternCode & ~code;
+            if (missing == 0) won.push_back(p);
+            if (missing != 0 && (missing & (missing - 1)) == 0) possible.push_back(p);
+        }
+        won = reduce(won);
+        possible = reduce(possible);
+        int32_t wonUnits = 0, possibleUnits = 0, net = 0;
+        for (size_t w : won) wonUnits += rows[w].iPrize;
+        for (size_t p : possible) {
+            possibleUnits += rows[p].iPrize;
+            net += rows[p].iPrize;
+            for (size_t w : won)
+                if (inside(w, p)) net -= rows[w].iPrize;
+        }
+        (won.empty() ? withoutWins : withWins) += possible.empty() ? 0 : 1;
+        ASSERT_EQ(t.card.iTotalWon(), wonUnits * 100) << mask;
+        ASSERT_EQ(t.card.iTotalPossible(), possibleUnits * 100) << mask;
+        ASSERT_EQ(t.card.iTotalPossibleDeductedCover(), net) << mask;
+        ASSERT_EQ(t.card.vec_iPossiblePatternID().size(), possible.size()) << mask;
+    }
+    // Both walks are reached.
+    EXPECT_GT(withWins, 0);
+    EXPECT_GT(withoutWins, 0);
 }
 
 TEST(MirazelCard, FromTheTenthExtraBallNothingIsPossible) {
