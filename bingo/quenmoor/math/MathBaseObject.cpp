@@ -138,6 +138,29 @@ void MathBaseObject::ClearResultsOf(uint32_t changed) {
     }
 }
 
+[[gnu::always_inline]] inline MathBaseObject::CardFigures MathBaseObject::ReadFigures(
+    const Data::PatternBingoCard& card, int64_t offerFrom) {
+    CardFigures figures;
+    figures.includeCover = card.iTotalPossibleIncludeCover();
+    figures.offers = static_cast<int64_t>(static_cast<uint32_t>(card.iTotalPossible())) >= offerFrom;
+    figures.bonusShort = card.CheckBonusValue() > 0;
+    figures.triggered = card.HasBeenTriggerBonus();
+    figures.wonBingo = card.HasWonBingo();
+    return figures;
+}
+
+[[gnu::always_inline]] inline int64_t MathBaseObject::TakeGains(const Data::PatternBingoCard& card, uint64_t numbers) {
+    // The greatest key of gain and inverted number: the greatest gain, the lowest number on a tie.
+    int64_t top = 0;
+    for (uint64_t bits = numbers; bits != 0; bits &= bits - 1) {
+        const auto b = static_cast<size_t>(std::countr_zero(bits));
+        const int32_t gain = std::max(card.BallGainAt(b), 0);
+        m_ary_iAllPossible[b] = gain;
+        top = std::max(top, int64_t{gain} << 8 | static_cast<int64_t>(255 - b));
+    }
+    return top;
+}
+
 void MathBaseObject::UpdateBestCandidate(uint32_t changed) {
     if (!gainsKnown_) changed = kAllCards;
     // The summed gains are read only at the entries of allPossibleSet_: the others keep what an
@@ -156,11 +179,7 @@ void MathBaseObject::UpdateBestCandidate(uint32_t changed) {
         CardGains& gains = cardGains_[k];
         gains.code = card.iCode();
         gains.matches = card.iMatchCount();
-        gains.figures.includeCover = card.iTotalPossibleIncludeCover();
-        gains.figures.offers = static_cast<int64_t>(static_cast<uint32_t>(card.iTotalPossible())) >= offerFrom;
-        gains.figures.bonusShort = card.CheckBonusValue() > 0;
-        gains.figures.triggered = card.HasBeenTriggerBonus();
-        gains.figures.wonBingo = card.HasWonBingo();
+        gains.figures = ReadFigures(card, offerFrom);
     }
     for (uint32_t c = changed; c != 0; c &= c - 1) {
         const auto k = static_cast<size_t>(std::countr_zero(c));
@@ -179,16 +198,12 @@ void MathBaseObject::UpdateBestCandidate(uint32_t changed) {
         }
         allPossibleSet_ |= numbers;
         gains.numbers = numbers;
-        // The greatest key of gain and inverted number: the greatest gain, the lowest number on a tie.
-        int64_t top = 0;
-        for (uint64_t bits = numbers; bits != 0; bits &= bits - 1) {
-            const auto b = static_cast<size_t>(std::countr_zero(bits));
-            const int32_t gain = std::max(card.BallGainAt(b), 0);
-            m_ary_iAllPossible[b] = gain;
-            top = std::max(top, int64_t{gain} << 8 | static_cast<int64_t>(255 - b));
-        }
-        gains.key = top;
+        gains.key = TakeGains(card, numbers);
     }
+    KeepBestOfKeys();
+}
+
+void MathBaseObject::KeepBestOfKeys() {
     gainsKnown_ = true;
     KeepGainsContext();
     const auto [top, cardId] = BestKeyCard();
@@ -210,14 +225,9 @@ MathBaseObject::DealSums MathBaseObject::UpdateDealtCards() {
     for (size_t k = 0; k < static_cast<size_t>(kCards); ++k) {
         const Data::PatternBingoCard& card = m_vec_cCard[k];
         CardGains& gains = cardGains_[k];
-        CardFigures figures;
         gains.code = card.iCode();
         gains.matches = card.iMatchCount();
-        figures.includeCover = card.iTotalPossibleIncludeCover();
-        figures.offers = static_cast<int64_t>(static_cast<uint32_t>(card.iTotalPossible())) >= offerFrom;
-        figures.bonusShort = card.CheckBonusValue() > 0;
-        figures.triggered = card.HasBeenTriggerBonus();
-        figures.wonBingo = card.HasWonBingo();
+        const CardFigures figures = ReadFigures(card, offerFrom);
         gains.figures = figures;
         gains.numbers = 0;
         gains.key = 0;
@@ -238,27 +248,14 @@ MathBaseObject::DealSums MathBaseObject::UpdateDealtCards() {
         }
         allPossibleSet_ |= numbers;
         gains.numbers = numbers;
-        int64_t top = 0;
-        for (uint64_t bits = numbers; bits != 0; bits &= bits - 1) {
-            const auto b = static_cast<size_t>(std::countr_zero(bits));
-            const int32_t gain = std::max(card.BallGainAt(b), 0);
-            m_ary_iAllPossible[b] = gain;
-            top = std::max(top, int64_t{gain} << 8 | static_cast<int64_t>(255 - b));
-        }
-        gains.key = top;
+        gains.key = TakeGains(card, numbers);
     }
     if (shared) {
         gainsKnown_ = false;
         CheckMaxPossible();
         return sums;
     }
-    gainsKnown_ = true;
-    KeepGainsContext();
-    const auto [top, cardId] = BestKeyCard();
-    if ((top >> 8) < 1) return sums;
-    Data::SpinResultData& r = m_clsGetSpinResult;
-    m_ary_iPossibleCandidate[0] = r.PossibleCandidate = static_cast<int32_t>(255 - (top & 0xFF)) + 1;
-    m_ary_iPossibleCardID[0] = r.PossibleCardID = cardId;
+    KeepBestOfKeys();
     return sums;
 }
 

@@ -153,6 +153,11 @@ private:
     bool SameGainsContext() const;
     // The greatest of the cards' keys and its card (either 0 when every key is 0).
     std::pair<int64_t, int32_t> BestKeyCard() const;
+    static CardFigures ReadFigures(const Data::PatternBingoCard& card, int64_t offerFrom);
+    // The card's positive gains at `numbers` into the summed gains; its greatest key.
+    int64_t TakeGains(const Data::PatternBingoCard& card, uint64_t numbers);
+    // The context kept and the best number and card into the record from the cards' keys.
+    void KeepBestOfKeys();
     void KeepGainsContext();
     std::array<CardGains, kCards> cardGains_{};
     uint32_t gainsBet_ = 0, gainsInPlay_ = 0;

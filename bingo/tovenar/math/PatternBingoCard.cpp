@@ -155,32 +155,40 @@ int32_t PatternBingoCard::ConvertValueToIdx(int32_t iKeyValue) {
     return 14 - std::countr_zero(static_cast<uint32_t>(iKeyValue));
 }
 
-void PatternBingoCard::CheckAllPattern(int32_t n) {
+[[gnu::always_inline]] inline void PatternBingoCard::ScoreWins(uint32_t wonRows) {
     // Every score is written once, as ClearScores and a scoring after it would leave it.
     scoresClear_ = false;
     listsStale_ = true;
     ballsStale_ = true;
-    const BingoMath::ScoredRows& rows = *rows_;
-    uint32_t won = 0, possible = 0;
-    rows.Found(m_iCode, won, possible);
-    const int64_t money = static_cast<int64_t>(*bet_) * 100;
-    wonRows_ = rows.Independent(won);
+    wonRows_ = wonRows;
     // A select: whether a card has won falls at random.
     m_iBingoType = wonRows_ != 0 ? BingoMath::BingoType::Normal : m_iBingoType;
-    m_iTotalWon = static_cast<int32_t>(rows.PrizeOf(wonRows_) * money);
+    m_iTotalWon = static_cast<int32_t>(rows_->PrizeOf(wonRows_) * (static_cast<int64_t>(*bet_) * 100));
     if (HasWon(static_cast<int32_t>(PatternID::BingoBingo)))
         Tormelis::MissionSystem::MissionEventManager(Tormelis::MissionSystem::MissionType::Bingo,
                                                      BingoProtocol::GameType::Tovenar);
     m_ary_iCellPossible = {};
+}
+
+[[gnu::always_inline]] inline void PatternBingoCard::NothingPossible() {
+    m_iTotalPossible = 0;
+    creditBet_ = 0;
+    creditThousandths_ = 0;
+    possibleRows_ = 0;
+    netUnits_ = 0;
+    paidCells_ = 0;
+}
+
+void PatternBingoCard::CheckAllPattern(int32_t n) {
+    const BingoMath::ScoredRows& rows = *rows_;
+    uint32_t won = 0, possible = 0;
+    rows.Found(m_iCode, won, possible);
+    ScoreWins(rows.Independent(won));
     if (n > Feature::kExtraBalls - 1 || possible == 0) {
-        m_iTotalPossible = 0;
-        creditBet_ = 0;
-        creditThousandths_ = 0;
-        possibleRows_ = 0;
-        netUnits_ = 0;
-        paidCells_ = 0;
+        NothingPossible();
         return;
     }
+    const int64_t money = static_cast<int64_t>(*bet_) * 100;
 
     const uint32_t kept = rows.Independent(possible);
     possibleRows_ = kept;
@@ -223,21 +231,8 @@ void PatternBingoCard::RepriceNow(int32_t n) {
 
 void PatternBingoCard::KeepWinsAlone() {
     // As CheckAllPattern from the twelfth ball on, its wins found again on the same marks.
-    scoresClear_ = false;
-    listsStale_ = true;
-    ballsStale_ = true;
-    m_iBingoType = wonRows_ != 0 ? BingoMath::BingoType::Normal : m_iBingoType;
-    m_iTotalWon = static_cast<int32_t>(rows_->PrizeOf(wonRows_) * (static_cast<int64_t>(*bet_) * 100));
-    if (HasWon(static_cast<int32_t>(PatternID::BingoBingo)))
-        Tormelis::MissionSystem::MissionEventManager(Tormelis::MissionSystem::MissionType::Bingo,
-                                                     BingoProtocol::GameType::Tovenar);
-    m_ary_iCellPossible = {};
-    m_iTotalPossible = 0;
-    creditBet_ = 0;
-    creditThousandths_ = 0;
-    possibleRows_ = 0;
-    netUnits_ = 0;
-    paidCells_ = 0;
+    ScoreWins(wonRows_);
+    NothingPossible();
 }
 
 void PatternBingoCard::WriteListsNow() const {

@@ -182,6 +182,10 @@ private:
     // From the twelfth ball on, for marks unchanged since the last scoring: the wins kept, nothing
     // possible.
     void KeepWinsAlone();
+    // A scoring's won part: the won rows, their total, the whole-card event, no cell pays yet.
+    void ScoreWins(uint32_t wonRows);
+    // A scoring's possible part when nothing is possible or priced.
+    void NothingPossible();
     void ClearScores();
     void WriteLists() const {
         if (listsStale_) WriteListsNow();
