@@ -83,6 +83,24 @@ void MathBaseObject::FillBallToCheck() {
     marked_ = std::max(marked_, drawn);
 }
 
+void MathBaseObject::MarkFreshDeal() {
+    const size_t dealt = m_clsRandAlgorithm.DealtBalls().size();
+    if (dealt > static_cast<size_t>(kBallRecords) || m_vec_iNormalBalls.size() != dealt || marked_ != 0 ||
+        markedInPlay_ != CardsInPlay() || !m_clsRandAlgorithm.DealtCellsCurrent() || !DealMarksOwnCells()) {
+        FillBallToCheck();
+        return;
+    }
+    // The balls in play are the deal's own, so the dealt cells are their marks.
+    for (int32_t k = 0; k < kCards; ++k) {
+        if (!InPlay(k)) continue;
+        const int32_t cells = m_clsRandAlgorithm.DealtCells()[static_cast<size_t>(k)];
+        m_vec_cCard[static_cast<size_t>(k)].AddMarks(cells,
+                                                     Data::PatternBingoCard::BitCount(static_cast<uint32_t>(cells)));
+    }
+    cardsMarked_ = kAllCards;
+    marked_ = dealt;
+}
+
 void MathBaseObject::ScanPattern() {
     // A card with 3 marks or fewer is not scored and keeps its cleared results. A deal scores
     // cleared cards; an extra ball marks one card, and the others keep their scoring. When every

@@ -73,6 +73,10 @@ protected:
     // Marks the drawn balls not yet marked on the cards in play (all of them afresh when the
     // cards in play changed since).
     void FillBallToCheck();
+    // FillBallToCheck right after a fresh deal (InitialSpinResultDatas, then the dealer's balls
+    // put in play): each card in play marked with the cells the dealer dealt it, when each of the
+    // dealer's numbers marks its own cell on its own card only.
+    void MarkFreshDeal();
     void ClearMarksInPlay();
     void ScanPattern();
     void ApplyPrice(const Price& price);

@@ -86,7 +86,7 @@ void MathBaseObjectHasMaintainRate::GetSpinResult() {
     drawnCounted_ = drawnSet_ = 0;
     m_clsGetSpinResult.AddDealingBalls(dealt);
     poolPending_ = true;
-    FillBallToCheck();
+    MarkFreshDeal();
     ScanPattern();
     // UpdateBestCandidate(kAllCards) and the card-result step in one pass over the cards: the
     // card results, the mega bingo and the bonus cards as SetCardResult writes them at a deal.
