@@ -138,6 +138,20 @@ private:
     uint32_t InPlayCards() const;
     // This is the plain math, whose card results and free balls are its own (not a replay's).
     bool PlainSteps() const { return typeid(*this) == typeid(MathBaseObject); }
+    // Card result i, written here without the record's mark of a written result: the record's
+    // clears then pass it over, and ClearOwnResults clears what this math writes of it (the
+    // result's Clear, and at a deal the mega-bingo entry, its one extra-win entry). A result
+    // written elsewhere (a restore) is marked, and the record's deal clears it whole.
+    udcCardResult& OwnResult(int32_t i) {
+        ownResults_ |= 1u << i;
+        return m_clsGetSpinResult.ary_clsCardResult[static_cast<size_t>(i)];
+    }
+    // FillCardResult into OwnResult(i).
+    void FillOwnCardResult(int32_t i);
+    // The results written by OwnResult cleared as the record's ClearCardResults clears, or as its
+    // deal clears them (`deal`).
+    void ClearOwnResults(bool deal);
+
     // The pool's ball at index drawn, or the wild ball taken, with the pool kept here alone (the
     // dealer's own list is left as dealt): what DrawFromPool and DrawWildBall do otherwise.
     void TakeFromPool(int32_t index);
@@ -145,6 +159,8 @@ private:
 
     // The source's stream for draws made inline, or null.
     BingoMath::SeededStream* stream_;
+    // Bit i for each card result OwnResult wrote since the last deal.
+    uint32_t ownResults_ = 0;
     // How many of the balls in play the cards' marks hold.
     size_t ballsMarked_ = 0;
     RoundCards round_;
