@@ -28,7 +28,26 @@ const std::vector<uint32_t>& MathBaseObject::GetChangeCardInfo() {
     return m_clsRandAlgorithm.CardNumbers();
 }
 
-void MathBaseObject::InitialSpinResultDatas() { ClearForDeal(); }
+void MathBaseObject::InitialSpinResultDatas() {
+    ClearForDeal();
+    ClearOwnResults(true);
+}
+
+void MathBaseObject::FillOwnCardResult(int32_t i) {
+    const BingoMath::PatternBingoCard& card = m_vec_cCard[static_cast<size_t>(i)];
+    udcCardResult& result = OwnResult(i);
+    BingoMath::FillCardScores(i, card, result);
+    result.dExtraBallCredit.ReadFrom(card);
+}
+
+void MathBaseObject::ClearOwnResults(bool deal) {
+    for (uint32_t w = ownResults_; w != 0; w &= w - 1) {
+        udcCardResult& result = m_clsGetSpinResult.ary_clsCardResult[static_cast<size_t>(std::countr_zero(w))];
+        result.Clear();
+        if (deal) result.ary_uiExtraWon[1] = 0;
+    }
+    if (deal) ownResults_ = 0;
+}
 
 void MathBaseObject::MarkAndScan() {
     // A ball marks only the cards that hold its number in its column, as its classified slot would.
@@ -271,8 +290,8 @@ int32_t MathBaseObject::WriteChangedCardResults() {
         const int32_t i = std::countr_zero(cards);
         const BingoMath::PatternBingoCard& card = m_vec_cCard[static_cast<size_t>(i)];
         if ((round_.changed >> i & 1) != 0) {
-            r.ResultToWrite(static_cast<size_t>(i)).Clear();
-            FillCardResult(i);
+            OwnResult(i).Clear();
+            FillOwnCardResult(i);
             if (card.HasBeenTriggerBonus()) r.AddBonusCardID(i);
         }
         round_.offers = (round_.offers & ~(1u << i)) | static_cast<uint32_t>(CanBePlayExtraBall(i)) << i;
@@ -314,8 +333,8 @@ void MathBaseObject::SetCardResult() {
         for (int32_t i = 0; i < kCards; ++i) {
             if (!InPlay(i)) continue;
             const BingoMath::PatternBingoCard& card = m_vec_cCard[static_cast<size_t>(i)];
-            FillCardResult(i);
-            udcCardResult& result = r.ResultToWrite(static_cast<size_t>(i));
+            FillOwnCardResult(i);
+            udcCardResult& result = OwnResult(i);
             offered = offered || CanBePlayExtraBall(i);
             // BingoBingo is the table's whole-card pattern.
             if (m_iExtraBallCount == 0 && card.HasWonBingo())
@@ -388,6 +407,7 @@ void MathBaseObject::TakeWildBall() {
     if (m_iExtraBallCount > kExtraBalls) {
         round_.current = round_.flat = false;
         ClearForExtraBall();
+        ClearOwnResults(false);
         return;
     }
     // The step starts clear as ClearForExtraBall leaves it, the cards' marks kept.
@@ -397,7 +417,10 @@ void MathBaseObject::TakeWildBall() {
     if (r.HasWild) poolHere_ ? TakeWildBall() : DrawWildBall();
     MarkAndRescan();
     // A step that scored only the cards its ball marked writes only their results again.
-    if (!round_.flat) r.ClearCardResults();
+    if (!round_.flat) {
+        r.ClearCardResults();
+        ClearOwnResults(false);
+    }
     FindBestNumber(false);
     r.uiMultiPay += m_ary_uiMultiplier[static_cast<size_t>(m_iExtraBallCount - 1)];
     // The plain math's own steps are called directly, so they inline here.

@@ -5,6 +5,7 @@
 #include "bingo/common/math/MathBaseObject.h"
 #include "bingo/halvane/math/DistributionWeightingWithCreditCalculateAlgorithm.h"
 #include "bingo/halvane/math/DynamicDistributionWeighting.h"
+#include "bingo/halvane/math/FreeBallDraw.h"
 #include "bingo/halvane/math/IMathBase.h"
 #include "bingo/halvane/math/MathGameFeature_QLV005.h"
 #include "bingo/host/MissionSystem.h"
@@ -22,14 +23,14 @@ namespace MathDLL_QLV005 {
 // scores the cards in play afresh from all balls in play. Money in hundredths of a credit. The
 // cards, the play record, the balls and the pools are the shared four-card math's.
 class MathBaseObject
-    : public BingoMath::MathBaseObjectT<Data::SpinResultData, BingoMath::FreeBallAlgorithm<Data::SpinResultData>,
+    : public BingoMath::MathBaseObjectT<Data::SpinResultData, FreeBallDraw,
                                         RandomAlgorithm::DistributionWeightingWithCreditCalculateAlgorithm,
                                         MathGameFeature_QLV005::kExtraBalls> {
 public:
     // A card is scored from this many marks on.
     static constexpr int32_t kMarksToScore = 5;
 
-    using FreeBallAlgorithm = BingoMath::FreeBallAlgorithm<Data::SpinResultData>;
+    using FreeBallAlgorithm = FreeBallDraw;
 
     MathBaseObject(BingoMath::IRngGenerator& rng, const BingoMath::DynamicDistributionWeighting& weighting);
 
@@ -137,6 +138,20 @@ private:
     uint32_t InPlayCards() const;
     // This is the plain math, whose card results and free balls are its own (not a replay's).
     bool PlainSteps() const { return typeid(*this) == typeid(MathBaseObject); }
+    // Card result i, written here without the record's mark of a written result: the record's
+    // clears then pass it over, and ClearOwnResults clears what this math writes of it (the
+    // result's Clear, and at a deal the mega-bingo entry, its one extra-win entry). A result
+    // written elsewhere (a restore) is marked, and the record's deal clears it whole.
+    udcCardResult& OwnResult(int32_t i) {
+        ownResults_ |= 1u << i;
+        return m_clsGetSpinResult.ary_clsCardResult[static_cast<size_t>(i)];
+    }
+    // FillCardResult into OwnResult(i).
+    void FillOwnCardResult(int32_t i);
+    // The results written by OwnResult cleared as the record's ClearCardResults clears, or as its
+    // deal clears them (`deal`).
+    void ClearOwnResults(bool deal);
+
     // The pool's ball at index drawn, or the wild ball taken, with the pool kept here alone (the
     // dealer's own list is left as dealt): what DrawFromPool and DrawWildBall do otherwise.
     void TakeFromPool(int32_t index);
@@ -144,6 +159,8 @@ private:
 
     // The source's stream for draws made inline, or null.
     BingoMath::SeededStream* stream_;
+    // Bit i for each card result OwnResult wrote since the last deal.
+    uint32_t ownResults_ = 0;
     // How many of the balls in play the cards' marks hold.
     size_t ballsMarked_ = 0;
     RoundCards round_;

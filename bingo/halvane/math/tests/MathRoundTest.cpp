@@ -319,3 +319,61 @@ TEST(HalvaneRound, TheFactoryBuildsTheReleaseMath) {
     EXPECT_EQ(math->SpinResult().Bet, 1u);
     EXPECT_EQ(math->GetChangeCardInfo().size(), 60u);
 }
+
+// The math writes its card results without the record's mark and clears them itself: every deal
+// still starts each result clear, whether the math wrote it (its mega-bingo entry the one
+// extra-win entry it writes) or the game server put it back (cleared whole). A card out of play
+// keeps its result as the deal cleared it.
+TEST(HalvaneRound, EveryDealStartsFromClearCardResults) {
+    // Half the deals fill two cards whole, so the mega bingo comes and goes.
+    static const BingoMath::WeightTable table{
+        {88, 90, 92, 94},
+        {{{15, 15, 0, 0}, {1000000, 1000000, 1000000, 1000000}}, {{9, 8, 7, 6}, {1000000, 1000000, 1000000, 1000000}}}};
+    struct WholeCards : Game {
+        RandomAlgorithm::DynamicDistributionWeighting wholeRtp{90, table};
+        MathBaseObject whole{rng, wholeRtp};
+        WholeCards() : Game(8) {
+            whole.GetChangeCardInfo();
+            whole.SpinResult().Bet = 2;
+            whole.SpinResult().ary_PickCards.fill(true);
+        }
+    } g;
+    MathBaseObject& math = g.whole;
+    int32_t megaBingos = 0, restored = 0;
+    for (int32_t round = 0; round < 3000; ++round) {
+        auto& r = math.SpinResult();
+        if (round % 7 == 3) {
+            // As a restore writes a result: through the record, every entry.
+            auto& result = r.ResultToWrite(static_cast<size_t>(round % 4));
+            result.ary_uiExtraWon.fill(9);
+            result.m_ary_bBonusGame.fill(true);
+            result.m_uiExtraBallCredit = 5;
+            ++restored;
+        }
+        // Every set of cards in play but none, in turn.
+        for (size_t k = 0; k < 4; ++k) r.ary_PickCards[k] = ((round % 15 + 1) >> k & 1) != 0;
+        math.GetSpinResult();
+        for (size_t k = 0; k < 4; ++k) {
+            const auto& result = r.ary_clsCardResult[k];
+            const bool mega = r.ary_PickCards[k] && math.vec_cCards()[k].HasWonBingo();
+            megaBingos += mega;
+            const std::string at = "round " + std::to_string(round) + " card " + std::to_string(k);
+            if (!r.ary_PickCards[k]) {
+                ASSERT_EQ(result.m_iID, 0) << at;
+                ASSERT_EQ(result.m_uiWon, 0u) << at;
+                ASSERT_EQ(result.m_uiPossible, 0u) << at;
+                ASSERT_EQ(result.m_iBingoType, BingoMath::BingoType::Normal) << at;
+            }
+            for (size_t e = 0; e < result.ary_uiExtraWon.size(); ++e)
+                ASSERT_EQ(result.ary_uiExtraWon[e], e == 1 && mega ? MathDefine::MEGA_BINGO_MULTIPLIER * r.Bet * 100 : 0)
+                    << at << " entry " << e;
+            ASSERT_EQ(result.m_ary_bBonusGame, (std::array<bool, 2>{})) << at;
+            ASSERT_EQ(result.m_uiExtraBallCredit, 0u) << at;
+        }
+        // Some rounds go on with extra balls, whose results are written again.
+        if (round % 5 == 0)
+            for (int32_t n = 0; n < 3 && r.HasExtraBall; ++n) halvanetest::TakeExtraBall(math);
+    }
+    EXPECT_GT(megaBingos, 0);
+    EXPECT_GT(restored, 0);
+}
