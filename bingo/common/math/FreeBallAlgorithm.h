@@ -1,12 +1,12 @@
 #pragma once
 
 #include "bingo/common/math/DynamicDistributionWeighting.h"
+#include "bingo/common/math/FreeBallChance.h"
 #include "bingo/common/math/FreeBallPools.h"
 #include "bingo/common/math/IRngGenerator.h"
 #include "bingo/common/math/MathTypes.h"
 
 #include <array>
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 
@@ -40,7 +40,7 @@ public:
         // The price in whole bets (integer division, as the price is whole credits) less 11.
         const int64_t bet = play.Bet == 0 ? 1 : play.Bet;
         const int64_t x = static_cast<int64_t>(play.uiExtraballCredit / 100) / bet - 11;
-        const double p = 0.5 * std::exp(-0.05 * static_cast<double>(x * x));
+        const double p = FreeBallChance(x);
         if (!(u < p) && !(m_ary_dPrepareCreditPool[t] > 20.0 * play.uiExtraballCredit)) return;
         GiveFreeBall(play, m_dynamicRTP->iGameRTP());
     }

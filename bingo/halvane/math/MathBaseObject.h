@@ -5,7 +5,6 @@
 #include "bingo/common/math/MathBaseObject.h"
 #include "bingo/halvane/math/DistributionWeightingWithCreditCalculateAlgorithm.h"
 #include "bingo/halvane/math/DynamicDistributionWeighting.h"
-#include "bingo/halvane/math/FreeBallDraw.h"
 #include "bingo/halvane/math/IMathBase.h"
 #include "bingo/halvane/math/MathGameFeature_QLV005.h"
 #include "bingo/host/MissionSystem.h"
@@ -23,14 +22,14 @@ namespace MathDLL_QLV005 {
 // scores the cards in play afresh from all balls in play. Money in hundredths of a credit. The
 // cards, the play record, the balls and the pools are the shared four-card math's.
 class MathBaseObject
-    : public BingoMath::MathBaseObjectT<Data::SpinResultData, FreeBallDraw,
+    : public BingoMath::MathBaseObjectT<Data::SpinResultData, BingoMath::FreeBallAlgorithm<Data::SpinResultData>,
                                         RandomAlgorithm::DistributionWeightingWithCreditCalculateAlgorithm,
                                         MathGameFeature_QLV005::kExtraBalls> {
 public:
     // A card is scored from this many marks on.
     static constexpr int32_t kMarksToScore = 5;
 
-    using FreeBallAlgorithm = FreeBallDraw;
+    using FreeBallAlgorithm = BingoMath::FreeBallAlgorithm<Data::SpinResultData>;
 
     MathBaseObject(BingoMath::IRngGenerator& rng, const BingoMath::DynamicDistributionWeighting& weighting);
 

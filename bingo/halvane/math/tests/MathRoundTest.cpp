@@ -365,7 +365,8 @@ TEST(HalvaneRound, EveryDealStartsFromClearCardResults) {
                 ASSERT_EQ(result.m_iBingoType, BingoMath::BingoType::Normal) << at;
             }
             for (size_t e = 0; e < result.ary_uiExtraWon.size(); ++e)
-                ASSERT_EQ(result.ary_uiExtraWon[e], e == 1 && mega ? MathDefine::MEGA_BINGO_MULTIPLIER * r.Bet * 100 : 0)
+                ASSERT_EQ(result.ary_uiExtraWon[e],
+                          e == 1 && mega ? MathDefine::MEGA_BINGO_MULTIPLIER * r.Bet * 100 : 0)
                     << at << " entry " << e;
             ASSERT_EQ(result.m_ary_bBonusGame, (std::array<bool, 2>{})) << at;
             ASSERT_EQ(result.m_uiExtraBallCredit, 0u) << at;

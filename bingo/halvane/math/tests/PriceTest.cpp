@@ -1,5 +1,5 @@
+#include "bingo/common/math/FreeBallChance.h"
 #include "bingo/halvane/math/BzRng.h"
-#include "bingo/halvane/math/FreeBallDraw.h"
 #include "bingo/halvane/math/MaintainRateExtraBallCreditCalculator.h"
 #include "bingo/halvane/math/MathBaseObject.h"
 #include "bingo/halvane/math/tests/HalvaneMathTestSupport.h"
@@ -150,40 +150,12 @@ TEST(HalvanePrice, ThePlayerPaysWholeCreditsPerBet) {
 }
 
 // The free-ball chance is read from a table for the prices a round reaches: it must be the
-// exponential's value for every price, tabled or not, and every decision and pool the shared
-// free-ball draw would give.
+// exponential's value for every price, tabled or not.
 TEST(HalvanePrice, TheTabledFreeBallChanceIsTheExponentials) {
-    for (int64_t i = -11; i <= 400; ++i) {
+    for (int64_t i = -400; i <= 400; ++i) {
         // Read back, so the exponential here is the library's at run time, not a folded one.
         volatile int64_t at = i;
         const int64_t x = at;
-        ASSERT_EQ(FreeBallDraw::Chance(x), 0.5 * std::exp(-0.05 * static_cast<double>(x * x))) << x;
+        ASSERT_EQ(BingoMath::FreeBallChance(x), 0.5 * std::exp(-0.05 * static_cast<double>(x * x))) << x;
     }
-
-    RandomAlgorithm::DynamicDistributionWeighting rtp(90);
-    Rng::SeededRng tabledRng(5), sharedRng(5), prices(6);
-    FreeBallDraw tabled(tabledRng, rtp);
-    BingoMath::FreeBallAlgorithm<Data::SpinResultData> shared(sharedRng, rtp);
-    Data::SpinResultData a, b;
-    int32_t free = 0;
-    for (int32_t i = 0; i < 20000; ++i) {
-        a.Bet = b.Bet = 1 + prices.GenRanNumRange(12);
-        // Whole credits per bet from 0 to 60, past the table's prices at the top bets.
-        a.uiExtraballCredit = b.uiExtraballCredit = prices.GenRanNumRange(61) * a.Bet * 100;
-        const double creditTrue = a.uiExtraballCredit * 0.9;
-        a.SetdExtraballCreditTrue(creditTrue);
-        b.SetdExtraballCreditTrue(creditTrue);
-        a.ExtraBallState = b.ExtraBallState = BingoMath::NextExtralType::Normal;
-        const double remain = prices.GenRanNumRange(100) * 1.0;
-        tabled.AddRemainingCreditIntoPool(remain, a);
-        shared.AddRemainingCreditIntoPool(remain, b);
-        tabled.GetFreeBall(1, a);
-        shared.GetFreeBall(1, b);
-        ASSERT_EQ(a.ExtraBallState, b.ExtraBallState) << i;
-        ASSERT_EQ(tabled.PreparePools(), shared.PreparePools()) << i;
-        ASSERT_EQ(tabled.RandomPools(), shared.RandomPools()) << i;
-        free += a.ExtraBallState == BingoMath::NextExtralType::FreeBall && a.uiExtraballCredit != 0;
-    }
-    // Balls with a price are given free too.
-    EXPECT_GT(free, 100);
 }
