@@ -154,6 +154,7 @@ void PatternBingoCard::CheckAllPattern(int32_t r_iExtraBallAmount) {
     listsStale_ = true;
     listedCode_ = code;
     listedAscending_ = r_iExtraBallAmount > 9;
+    wholeBet_ = 0;
     if (r_iExtraBallAmount > 9) {
         listedPossible_ |= possible;
         // Past the ninth extra ball the possible patterns are listed as found, unreduced, and pay nothing.
@@ -194,6 +195,12 @@ void PatternBingoCard::CheckAllPattern(int32_t r_iExtraBallAmount) {
     gainCount_ = count;
     possibleUnits_ = m_iTotalPossible;
     m_iTotalPossible = m_iTotalPossible * bet * 100;
+    // What pricing at this bet divides: the possible total is the units at the bet unless it
+    // wrapped, and then pricing works it out again.
+    if (int64_t{m_iTotalPossible} == int64_t{possibleUnits_} * bet * 100) {
+        whole_ = (possibleUnits_ - covered_) * 100;
+        wholeBet_ = bet;
+    }
 }
 
 static_assert(static_cast<int32_t>(PatternID::BingoBingo) == 16);
