@@ -16,6 +16,7 @@ namespace MathDLL_QLV009 {
 
 namespace {
 constexpr const char* kSource = "Mirazel";
+constexpr auto kFullCard = static_cast<int32_t>(PatternID::BingoBingo);
 }
 
 MathBaseObject::MathBaseObject(BingoMath::IRngGenerator& rng,
@@ -158,13 +159,18 @@ void MathBaseObject::MarkAndScan(bool cardsCleared) {
             if (InPlay(i)) m_vec_cCard[static_cast<size_t>(i)].ClearMark();
     // A number's column is (n - 1) / 18, the column its cell stands in: marking by number is
     // marking the classified ball. The cards are marked and scored in card order.
+    // A card not scored was cleared: it holds no full card.
+    uint32_t full = 0;
     table.MarkAll(m_vec_iNormalBalls.data(), m_vec_iNormalBalls.size(), [&](size_t k, int32_t code, int64_t count) {
-        auto& card = m_vec_cCard[marks_.CardOf(k)];
+        const size_t i = marks_.CardOf(k);
+        auto& card = m_vec_cCard[i];
         card.AddMarks(code, static_cast<int32_t>(count));
         if (card.iMatchCount() < kMarksToScore) return;
         card.CheckAllPattern(m_iExtraBallCount);
         m_iTotalPossible += card.iTotalPossible();
+        full |= static_cast<uint32_t>(card.HasWon(kFullCard)) << i;
     });
+    fullCards_ = full;
     markedBalls_ = m_vec_iNormalBalls.size();
     gainsKept_ = false;
     rescored_ = ~uint32_t{0};
@@ -199,8 +205,9 @@ void MathBaseObject::MarkNewAndScan() {
         // mission).
         const uint32_t picked = Picked();
         int32_t total = m_iTotalPossible;
-        for (uint32_t p = picked & ~reach; p != 0; p &= p - 1)
+        for (uint32_t p = picked & ~reach & fullCards_; p != 0; p &= p - 1)
             m_vec_cCard[static_cast<size_t>(std::countr_zero(p))].ScoredAgain();
+        uint32_t full = fullCards_;
         for (uint32_t p = picked & reach; p != 0; p &= p - 1) {
             const auto i = static_cast<size_t>(std::countr_zero(p));
             auto& card = m_vec_cCard[i];
@@ -221,7 +228,9 @@ void MathBaseObject::MarkNewAndScan() {
             card.CheckAllPattern(m_iExtraBallCount);
             total += card.iTotalPossible();
             rescored |= 1u << i;
+            full = (full & ~(1u << i)) | static_cast<uint32_t>(card.HasWon(kFullCard)) << i;
         }
+        fullCards_ = full;
         m_iTotalPossible = total;
         markedBalls_ = m_vec_iNormalBalls.size();
         gainsKept_ = rescored == 0;
@@ -253,6 +262,12 @@ void MathBaseObject::MarkNewAndScan() {
         }
         m_iTotalPossible += card.iTotalPossible();
     }
+    uint32_t full = 0;
+    for (uint32_t p = Picked(); p != 0; p &= p - 1) {
+        const auto i = std::countr_zero(p);
+        full |= static_cast<uint32_t>(m_vec_cCard[static_cast<size_t>(i)].HasWon(kFullCard)) << i;
+    }
+    fullCards_ = full;
     markedBalls_ = m_vec_iNormalBalls.size();
     gainsKept_ = rescored == 0;
     rescored_ = rescored;

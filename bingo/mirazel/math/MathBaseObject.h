@@ -179,6 +179,8 @@ private:
     // the pricing of this step left it (the card-result step takes it).
     int64_t creditSum_ = 0;
     bool creditSummed_ = false;
+    // The cards in play whose last scoring won the full card (bits), as the last marking left them.
+    uint32_t fullCards_ = 0;
     // The cards the last marking scored again (all after a marking afresh).
     uint32_t rescored_ = 0;
     // Per number 0..90, the cards holding it (bit i for card i).

@@ -169,19 +169,26 @@ void PatternBingoCard::CheckAllPattern(int32_t r_iExtraBallAmount) {
     gainsWritten_ = kept != 0;
     const uint32_t wonRows = wonRows_;
     // Nothing won: nothing covered, without the look-ups.
+    // The sums are kept in locals: the gain writes could otherwise be taken to alias them.
     const auto walk = [&](auto covering) {
+        uint32_t cells = gainCells_;
+        int32_t covered = covered_, net = 0, total = 0;
         for (uint32_t r = kept; r != 0; r &= r - 1) {
             const int p = std::countr_zero(r);
             const auto cell = static_cast<size_t>(lacking(p));
             const int32_t prize = t.prize[static_cast<size_t>(p)];
-            gainCells_ |= 1u << cell;
+            cells |= 1u << cell;
             m_ary_iCellPossible[cell] += prize;
             const int32_t inside = covering ? PrizeOf(t.inside[static_cast<size_t>(p)] & wonRows, t) : 0;
-            covered_ += inside;
-            iTotalPossibleDeductedCover_ += prize - inside;
+            covered += inside;
+            net += prize - inside;
             m_arr_iBallPossible[static_cast<size_t>(m_ary_iCardNumber[cell] - 1)] += prize;
-            m_iTotalPossible += prize;
+            total += prize;
         }
+        gainCells_ = cells;
+        covered_ = covered;
+        iTotalPossibleDeductedCover_ = net;
+        m_iTotalPossible = total;
     };
     if (wonRows != 0)
         walk(std::true_type{});
