@@ -201,10 +201,13 @@ void PatternBingoCard::CheckAllPattern(int32_t r_iExtraBallAmount) {
     }
     gainCount_ = count;
     possibleUnits_ = m_iTotalPossible;
-    m_iTotalPossible = m_iTotalPossible * bet * 100;
-    // What pricing at this bet divides: the possible total is the units at the bet unless it
-    // wrapped, and then pricing works it out again.
-    if (int64_t{m_iTotalPossible} == int64_t{possibleUnits_} * bet * 100) {
+    // The possible total at the bet; unless it wraps, what pricing at this bet divides is the
+    // units less those covered, kept for it.
+    int32_t atBet = 0;
+    const bool wrapped =
+        __builtin_mul_overflow(m_iTotalPossible, bet, &atBet) || __builtin_mul_overflow(atBet, 100, &atBet);
+    m_iTotalPossible = static_cast<int32_t>(static_cast<uint32_t>(possibleUnits_) * static_cast<uint32_t>(bet) * 100u);
+    if (!wrapped) {
         whole_ = (possibleUnits_ - covered_) * 100;
         wholeBet_ = bet;
     }
