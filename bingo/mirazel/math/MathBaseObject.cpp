@@ -16,6 +16,7 @@ namespace MathDLL_QLV009 {
 
 namespace {
 constexpr const char* kSource = "Mirazel";
+constexpr auto kFullCard = static_cast<int32_t>(PatternID::BingoBingo);
 }
 
 MathBaseObject::MathBaseObject(BingoMath::IRngGenerator& rng,
@@ -158,13 +159,18 @@ void MathBaseObject::MarkAndScan(bool cardsCleared) {
             if (InPlay(i)) m_vec_cCard[static_cast<size_t>(i)].ClearMark();
     // A number's column is (n - 1) / 18, the column its cell stands in: marking by number is
     // marking the classified ball. The cards are marked and scored in card order.
+    // A card not scored was cleared: it holds no full card.
+    uint32_t full = 0;
     table.MarkAll(m_vec_iNormalBalls.data(), m_vec_iNormalBalls.size(), [&](size_t k, int32_t code, int64_t count) {
-        auto& card = m_vec_cCard[marks_.CardOf(k)];
+        const size_t i = marks_.CardOf(k);
+        auto& card = m_vec_cCard[i];
         card.AddMarks(code, static_cast<int32_t>(count));
         if (card.iMatchCount() < kMarksToScore) return;
         card.CheckAllPattern(m_iExtraBallCount);
         m_iTotalPossible += card.iTotalPossible();
+        full |= static_cast<uint32_t>(card.HasWon(kFullCard)) << i;
     });
+    fullCards_ = full;
     markedBalls_ = m_vec_iNormalBalls.size();
     gainsKept_ = false;
     rescored_ = ~uint32_t{0};
@@ -183,7 +189,6 @@ void MathBaseObject::MarkNewAndScan() {
     // scores (its price is worked out again after). From the tenth extra ball on the cards are
     // scored otherwise, so every scored card is scored again from its marks, as afresh.
     const bool afresh = m_iExtraBallCount > 9;
-    m_iTotalPossible = 0;
     const int32_t* added = m_vec_iNormalBalls.data() + markedBalls_;
     const size_t count = m_vec_iNormalBalls.size() - markedBalls_;
     // Only the cards holding a new ball can change; the others are scored again as they stand.
@@ -193,6 +198,46 @@ void MathBaseObject::MarkNewAndScan() {
         reach |= holders_[n < holders_.size() ? n : 0];
     }
     uint32_t rescored = 0;
+    if (!afresh && Picked() == markedPicks_) {
+        // The cards marked last are the cards in play: the round's possible total moves only by
+        // what the cards holding a new ball change, and only those are visited. A card the balls
+        // miss is scored again as it stands (all it does beyond its kept scores is a full card's
+        // mission).
+        const uint32_t picked = Picked();
+        int32_t total = m_iTotalPossible;
+        for (uint32_t p = picked & ~reach & fullCards_; p != 0; p &= p - 1)
+            m_vec_cCard[static_cast<size_t>(std::countr_zero(p))].ScoredAgain();
+        uint32_t full = fullCards_;
+        for (uint32_t p = picked & reach; p != 0; p &= p - 1) {
+            const auto i = static_cast<size_t>(std::countr_zero(p));
+            auto& card = m_vec_cCard[i];
+            const bool scored = card.iMatchCount() >= kMarksToScore;
+            const int32_t code = card.CalculateCode();
+            card.MarkNumbers(added, count);
+            if (card.iMatchCount() < kMarksToScore) continue;
+            if (scored && card.CalculateCode() == code) {
+                card.ScoredAgain();
+                continue;
+            }
+            // An unscored card's possible total is none (its marks were cleared when it was last
+            // marked afresh).
+            total -= card.iTotalPossible();
+            const int32_t marks = card.CalculateCode(), balls = card.iMatchCount();
+            card.ClearMark();
+            card.AddMarks(marks, balls);
+            card.CheckAllPattern(m_iExtraBallCount);
+            total += card.iTotalPossible();
+            rescored |= 1u << i;
+            full = (full & ~(1u << i)) | static_cast<uint32_t>(card.HasWon(kFullCard)) << i;
+        }
+        fullCards_ = full;
+        m_iTotalPossible = total;
+        markedBalls_ = m_vec_iNormalBalls.size();
+        gainsKept_ = rescored == 0;
+        rescored_ = rescored;
+        return;
+    }
+    m_iTotalPossible = 0;
     for (uint32_t p = Picked(); p != 0; p &= p - 1) {
         const auto i = static_cast<size_t>(std::countr_zero(p));
         auto& card = m_vec_cCard[i];
@@ -217,6 +262,12 @@ void MathBaseObject::MarkNewAndScan() {
         }
         m_iTotalPossible += card.iTotalPossible();
     }
+    uint32_t full = 0;
+    for (uint32_t p = Picked(); p != 0; p &= p - 1) {
+        const auto i = std::countr_zero(p);
+        full |= static_cast<uint32_t>(m_vec_cCard[static_cast<size_t>(i)].HasWon(kFullCard)) << i;
+    }
+    fullCards_ = full;
     markedBalls_ = m_vec_iNormalBalls.size();
     gainsKept_ = rescored == 0;
     rescored_ = rescored;
@@ -235,6 +286,7 @@ const BingoMath::CardMarkTable& MathBaseObject::MarkTable() {
 }
 
 void MathBaseObject::CalculateExtraBallCredit() {
+    creditSummed_ = false;
     if (m_iExtraBallCount > 9) return;
     m_clsPickExtraBallManager->SetDeadBallToExtraBallList(static_cast<float>(m_iTotalPossible / 100),
                                                           m_iExtraBallCount);
@@ -243,18 +295,29 @@ void MathBaseObject::CalculateExtraBallCredit() {
         n >= 0 && static_cast<size_t>(n) < reciprocals_.size() ? reciprocals_[static_cast<size_t>(n)] : 0;
     const auto bet = static_cast<int32_t>(m_clsGetSpinResult.Bet);
     const auto rate = static_cast<int64_t>(m_dynamicRTP->iGameRTP());
-    for (uint32_t p = Picked(); p != 0; p &= p - 1)
-        m_vec_cCard[static_cast<size_t>(std::countr_zero(p))].CalculateExtraBallCredit(n, reciprocal, bet, rate);
+    int64_t sum = 0;
+    for (uint32_t p = Picked(); p != 0; p &= p - 1) {
+        auto& card = m_vec_cCard[static_cast<size_t>(std::countr_zero(p))];
+        card.CalculateExtraBallCredit(n, reciprocal, bet, rate);
+        sum += card.CreditThousandths();
+    }
+    creditSum_ = sum;
+    creditSummed_ = true;
 }
 
 void MathBaseObject::SetCardResult() {
     auto& r = m_clsGetSpinResult;
-    int64_t sum = 0;  // thousandths of a credit per bet unit
     // A card that kept its scores keeps the result written for them.
     const uint32_t kept = resultsCurrent_ & ~rescored_;
     // No multiplier (every round but a restored one): no extra pay, without the arithmetic.
     const uint64_t multiPay = r.uiMultiPay;
-    for (uint32_t p = Picked(); p != 0; p &= p - 1) {
+    // The pricing just before summed the cards' credits: a kept result at the multiplier it was
+    // written at holds all it would be written, and only the others are visited.
+    const bool summed = creditSummed_;
+    creditSummed_ = false;
+    int64_t sum = summed ? creditSum_ : 0;  // thousandths of a credit per bet unit
+    const uint32_t visit = summed && multiPay == writtenMultiPay_ ? Picked() & ~kept : Picked();
+    for (uint32_t p = visit; p != 0; p &= p - 1) {
         const auto i = static_cast<int32_t>(std::countr_zero(p));
         const auto& card = m_vec_cCard[static_cast<size_t>(i)];
         auto& result = r.ary_clsCardResult[static_cast<size_t>(i)];
@@ -264,7 +327,7 @@ void MathBaseObject::SetCardResult() {
             result.dExtraBallCredit = cardCredits_[static_cast<size_t>(i)];
         }
         result.ary_uiExtraWon[0] = multiPay == 0 ? 0u : static_cast<uint32_t>(uint64_t{result.uiWon} * multiPay / 100);
-        sum += card.CreditThousandths();
+        if (!summed) sum += card.CreditThousandths();
         // A full card on the dealt balls pays no extra award in this title.
         if (m_iExtraBallCount == 0 && card.HasWon(static_cast<int32_t>(PatternID::BingoBingo)))
             result.ary_uiExtraWon[1] = 0;
@@ -275,6 +338,7 @@ void MathBaseObject::SetCardResult() {
             uint64_t{r.ary_clsCardResult[static_cast<size_t>(31 - std::countl_zero(Picked()))].m_uiPossible} >=
             uint64_t{r.Bet} * MathGameFeature_QLV009::iCardPossible() * 100;
     resultsCurrent_ = Picked();
+    writtenMultiPay_ = multiPay;
     const int64_t whole = sum * static_cast<int64_t>(r.Bet);  // thousandths of a credit
     const double exact = static_cast<double>(whole) / 1000.0 * 100.0;
     r.SetdExtraballCreditTrue(exact);

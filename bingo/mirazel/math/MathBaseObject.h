@@ -173,6 +173,14 @@ private:
     // Bit i: card result i holds what the last card-result step wrote for card i (nothing else has
     // written it since), so while the card keeps its scores it needs no writing again.
     uint32_t resultsCurrent_ = 0;
+    // The multiplier the card results in resultsCurrent_ were written at.
+    uint64_t writtenMultiPay_ = 0;
+    // The last pricing's sum of the picked cards' credits (thousandths per bet unit), and whether
+    // the pricing of this step left it (the card-result step takes it).
+    int64_t creditSum_ = 0;
+    bool creditSummed_ = false;
+    // The cards in play whose last scoring won the full card (bits), as the last marking left them.
+    uint32_t fullCards_ = 0;
     // The cards the last marking scored again (all after a marking afresh).
     uint32_t rescored_ = 0;
     // Per number 0..90, the cards holding it (bit i for card i).

@@ -154,6 +154,7 @@ void PatternBingoCard::CheckAllPattern(int32_t r_iExtraBallAmount) {
     listsStale_ = true;
     listedCode_ = code;
     listedAscending_ = r_iExtraBallAmount > 9;
+    wholeBet_ = 0;
     if (r_iExtraBallAmount > 9) {
         listedPossible_ |= possible;
         // Past the ninth extra ball the possible patterns are listed as found, unreduced, and pay nothing.
@@ -168,19 +169,26 @@ void PatternBingoCard::CheckAllPattern(int32_t r_iExtraBallAmount) {
     gainsWritten_ = kept != 0;
     const uint32_t wonRows = wonRows_;
     // Nothing won: nothing covered, without the look-ups.
+    // The sums are kept in locals: the gain writes could otherwise be taken to alias them.
     const auto walk = [&](auto covering) {
+        uint32_t cells = gainCells_;
+        int32_t covered = covered_, net = 0, total = 0;
         for (uint32_t r = kept; r != 0; r &= r - 1) {
             const int p = std::countr_zero(r);
             const auto cell = static_cast<size_t>(lacking(p));
             const int32_t prize = t.prize[static_cast<size_t>(p)];
-            gainCells_ |= 1u << cell;
+            cells |= 1u << cell;
             m_ary_iCellPossible[cell] += prize;
             const int32_t inside = covering ? PrizeOf(t.inside[static_cast<size_t>(p)] & wonRows, t) : 0;
-            covered_ += inside;
-            iTotalPossibleDeductedCover_ += prize - inside;
+            covered += inside;
+            net += prize - inside;
             m_arr_iBallPossible[static_cast<size_t>(m_ary_iCardNumber[cell] - 1)] += prize;
-            m_iTotalPossible += prize;
+            total += prize;
         }
+        gainCells_ = cells;
+        covered_ = covered;
+        iTotalPossibleDeductedCover_ = net;
+        m_iTotalPossible = total;
     };
     if (wonRows != 0)
         walk(std::true_type{});
@@ -193,7 +201,16 @@ void PatternBingoCard::CheckAllPattern(int32_t r_iExtraBallAmount) {
     }
     gainCount_ = count;
     possibleUnits_ = m_iTotalPossible;
-    m_iTotalPossible = m_iTotalPossible * bet * 100;
+    // The possible total at the bet; unless it wraps, what pricing at this bet divides is the
+    // units less those covered, kept for it.
+    int32_t atBet = 0;
+    const bool wrapped =
+        __builtin_mul_overflow(m_iTotalPossible, bet, &atBet) || __builtin_mul_overflow(atBet, 100, &atBet);
+    m_iTotalPossible = static_cast<int32_t>(static_cast<uint32_t>(possibleUnits_) * static_cast<uint32_t>(bet) * 100u);
+    if (!wrapped) {
+        whole_ = (possibleUnits_ - covered_) * 100;
+        wholeBet_ = bet;
+    }
 }
 
 static_assert(static_cast<int32_t>(PatternID::BingoBingo) == 16);

@@ -132,7 +132,6 @@ public:
     // The same at the card's bet and its weighting's rate as whole numbers, which a math pricing
     // all its cards reads once.
     void CalculateExtraBallCredit(int32_t r_iRemainBallCount, uint64_t reciprocal, int32_t bet, int64_t rtp) {
-        const int32_t covered = covered_;
         if (bet <= 0 || r_iRemainBallCount <= 0 || rtp <= 0) {
             // No bet or no ball left to price over: no credit.
             creditThousandths_ = 0;
@@ -146,9 +145,8 @@ public:
         // The possible total is its prize units at the bet priced, as a scoring at that bet leaves it:
         // the units less what is covered, without dividing by the bet.
         // Whole credits: the units' figure is one already.
-        const int64_t whole = int64_t{m_iTotalPossible} == int64_t{possibleUnits_} * bet * 100
-                                  ? (possibleUnits_ - covered) * 100
-                                  : (m_iTotalPossible - bet * covered * 100) / bet / 100 * 100;
+        // The scoring at this bet left it worked out.
+        const int64_t whole = bet == wholeBet_ ? whole_ : WholeAt(bet);
         const int64_t den = static_cast<int64_t>(r_iRemainBallCount) * rtp;
         // One quotient for both: the thousandths rounded half to even, and the whole credits of
         // whole / den truncated (the quotient of whole numbers this small is never a double's
@@ -189,6 +187,13 @@ private:
     static constexpr int32_t kBingoPattern = 16;
     static void RaiseBingo();
     void Reset();
+    // The whole credits pricing at the bet divides over the pool, from the last scoring.
+    int64_t WholeAt(int32_t bet) const {
+        const int32_t covered = covered_;
+        return int64_t{m_iTotalPossible} == int64_t{possibleUnits_} * bet * 100
+                   ? (possibleUnits_ - covered) * 100
+                   : (m_iTotalPossible - bet * covered * 100) / bet / 100 * 100;
+    }
     void WriteLists() const {
         if (listsStale_) WriteListsNow();
     }
@@ -205,6 +210,10 @@ private:
     int64_t creditThousandths_ = 0;
     // The bet of the last pricing.
     int32_t pricedBet_ = 0;
+    // WholeAt(wholeBet_), kept by the scoring that found possible patterns at that bet (0: none
+    // kept; a bet of 0 is never priced).
+    int64_t whole_ = 0;
+    int32_t wholeBet_ = 0;
     // The reduced won patterns of the last scoring, bit p for pattern p.
     uint32_t wonRows_ = 0;
     bool gainsWritten_ = false;
@@ -249,6 +258,7 @@ inline void PatternBingoCard::Reset() {
     gainCount_ = 0;
     covered_ = 0;
     wonRows_ = 0;
+    wholeBet_ = 0;
 }
 
 }  // namespace MathDLL_QLV009::Data

@@ -48,10 +48,7 @@ int32_t PickExtraBallManager::GetNeedAddHowManyDeadBallCount(float r_fPossible) 
     return r_fPossible < static_cast<float>(iLevel2) ? iLeadl_1_AddBallCount : iLeadl_2_AddBallCount;
 }
 
-void PickExtraBallManager::SetDeadBallToExtraBallList(float r_fPossible, int32_t) {
-    if (m_iCurrentAddDeadBallToListCount >= iDeadBallCount) return;
-    if (r_fPossible < static_cast<float>(iLevel1)) return;
-    const int32_t target = r_fPossible < static_cast<float>(iLevel2) ? iLeadl_1_AddBallCount : iLeadl_2_AddBallCount;
+void PickExtraBallManager::AddDeadBalls(int32_t target) {
     while (m_iCurrentAddDeadBallToListCount < target && !m_vec_uiDeadBalls.empty()) {
         const auto at = static_cast<size_t>(Draw(static_cast<int32_t>(m_vec_uiDeadBalls.size())));
         m_vec_iExtraBalls.push_back(static_cast<int32_t>(m_vec_uiDeadBalls[at]));

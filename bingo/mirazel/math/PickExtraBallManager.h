@@ -35,8 +35,13 @@ public:
     virtual bool CheckBallNumberInExtraBalls(int32_t Ballnumber) const { return GetIndexByBallNumber(Ballnumber) >= 0; }
     virtual int32_t GetIndexByBallNumber(int32_t Ballnumber) const;
     void Init();
-    // r_fPossible: the round's possible win in prize units times the bet.
-    void SetDeadBallToExtraBallList(float r_fPossible, int32_t r_iExtraBallCount);
+    // r_fPossible: the round's possible win in prize units times the bet. Inline: at most
+    // balls nothing is added, and the call is made at every one.
+    void SetDeadBallToExtraBallList(float r_fPossible, int32_t) {
+        if (m_iCurrentAddDeadBallToListCount >= iDeadBallCount) return;
+        if (r_fPossible < static_cast<float>(iLevel1)) return;
+        AddDeadBalls(r_fPossible < static_cast<float>(iLevel2) ? iLeadl_1_AddBallCount : iLeadl_2_AddBallCount);
+    }
     // A uniform index into the pool.
     int32_t iExtraBallIdx();
     int32_t GetNeedAddHowManyDeadBallCount(float r_fPossible) const;
@@ -51,6 +56,9 @@ protected:
     void SetCountAdded(int32_t added) { countAdded_ = added; }
 
 private:
+    // Draws dead balls into the pool until this many have joined it (or none is left).
+    void AddDeadBalls(int32_t target);
+
     int32_t iLevel1, iLevel2, iDeadBallCount, iLeadl_1_AddBallCount, iLeadl_2_AddBallCount;
     std::vector<int32_t> m_vec_iExtraBalls;
     std::vector<uint32_t> m_vec_uiDeadBalls;

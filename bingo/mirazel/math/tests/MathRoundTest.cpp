@@ -1,5 +1,6 @@
 // Mirazel's math through whole rounds on a seeded source: the deal, the price of the next extra
 // ball, extra and wild balls up to the tenth, the forced wild and a restored round.
+#include "bingo/host/MissionSystem.h"
 #include "bingo/mirazel/math/BzRng.h"
 #include "bingo/mirazel/math/MathBaseObject.h"
 #include "bingo/mirazel/math/MathObjectFactory.h"
@@ -11,6 +12,7 @@
 #include <memory>
 #include <set>
 #include <stdexcept>
+#include <string>
 
 using namespace MathDLL_QLV009;
 
@@ -58,7 +60,111 @@ uint32_t PriceOf(MathBaseObject& math) {
     return static_cast<uint32_t>((thousandths * r.Bet + 999) / 1000 * 100);
 }
 
+// Holds every picked card to a card of the same numbers scored afresh from all the balls drawn
+// and priced over the pool as it stands, and the card results, the round's possible total and the
+// price to those scores: the quick steps after an extra ball score only the cards a ball changed.
+// Returns the picked cards that hold a full card.
+int32_t ExpectFreshScores(MathBaseObject& math, int32_t cards, const std::string& where) {
+    const auto& r = math.SpinResult();
+    uint32_t bet = r.Bet;
+    RandomAlgorithm::DynamicDistributionWeighting rtp{90};
+    const int32_t count = math.iExtraBallCount();
+    int32_t possible = 0, full = 0;
+    for (int32_t i = 0; i < cards; ++i) {
+        const auto& card = math.vec_cCards()[static_cast<size_t>(i)];
+        Data::PatternBingoCard fresh(&bet, rtp);
+        fresh.Init();
+        std::vector<uint32_t> numbers(card.ary_iCardNumber().begin(), card.ary_iCardNumber().end());
+        fresh.SetCardNumber(numbers.data(), numbers.size());
+        fresh.MarkNumbers(r.vec_iDealingBall);
+        if (fresh.iMatchCount() >= MathBaseObject::kMarksToScore) fresh.CheckAllPattern(count);
+        const std::string at = where + " card " + std::to_string(i);
+        EXPECT_EQ(card.CalculateCode(), fresh.CalculateCode()) << at;
+        EXPECT_EQ(card.iTotalWon(), fresh.iTotalWon()) << at;
+        EXPECT_EQ(card.iTotalPossible(), fresh.iTotalPossible()) << at;
+        EXPECT_EQ(card.iTotalPossibleDeductedCover(), fresh.iTotalPossibleDeductedCover()) << at;
+        EXPECT_EQ(card.ary_iBallPossibles(), fresh.ary_iBallPossibles()) << at;
+        if (count <= 9) {
+            fresh.CalculateExtraBallCredit(math.Pool().iRemainExtraBallPoolCount());
+            EXPECT_EQ(card.CreditThousandths(), fresh.CreditThousandths()) << at;
+            EXPECT_EQ(card.iExtraBallCredit(), fresh.iExtraBallCredit()) << at;
+        }
+        const auto& result = r.ary_clsCardResult[static_cast<size_t>(i)];
+        EXPECT_EQ(result.m_iID, i) << at;
+        EXPECT_EQ(result.uiWon, static_cast<uint32_t>(fresh.iTotalWon())) << at;
+        EXPECT_EQ(result.m_uiPossible, static_cast<uint32_t>(fresh.iTotalPossible())) << at;
+        EXPECT_EQ(result.ary_uiExtraWon[0], static_cast<uint32_t>(uint64_t{result.uiWon} * r.uiMultiPay / 100)) << at;
+        possible += fresh.iTotalPossible();
+        full += fresh.HasWon(16);
+    }
+    EXPECT_EQ(math.iTotalPossible(), possible) << where;
+    if (count <= 9) {
+        EXPECT_EQ(r.uiExtraballCredit, PriceOf(math)) << where;
+    }
+    return full;
+}
+
 }  // namespace
+
+// After the deal and every extra ball the picked cards, their results, the possible total and the
+// price are those a scoring afresh gives, and every picked card holding a full card raises the
+// bingo mission once a step; a restored round with multipliers pays each card its share.
+TEST(MirazelMath, EveryStepLeavesTheScoresAFreshScoringGives) {
+    int32_t bingos = 0;
+    const Tormelis::MissionSystem::Event::Handler handler = [&bingos](BingoProtocol::GameType type) {
+        if (type == BingoProtocol::GameType::Mirazel) ++bingos;
+    };
+    Tormelis::MissionSystem::_bingo().Add(handler);
+    struct Case {
+        int32_t cards;
+        uint32_t bet;
+        double extraRtp;
+    };
+    int32_t fullSteps = 0;
+    for (const Case c : {Case{1, 1, 90}, Case{4, 1, 90}, Case{4, 3, 95}, Case{20, 2, 90}}) {
+        Table t(700 + static_cast<uint64_t>(c.cards), c.extraRtp);
+        t.Pick(c.cards, c.bet);
+        for (int32_t round = 0; round < 120; ++round) {
+            const std::string where = std::to_string(c.cards) + " cards round " + std::to_string(round);
+            bingos = 0;
+            t.math.GetSpinResult();
+            ExpectFreshScores(t.math, c.cards, where + " deal");
+            for (int32_t k = 1; k <= 10; ++k) {
+                bingos = 0;
+                t.Extra();
+                const int32_t raised = bingos;
+                const int32_t full = ExpectFreshScores(t.math, c.cards, where + " ball " + std::to_string(k));
+                EXPECT_EQ(raised, full) << where << " ball " << k;
+                fullSteps += full > 0;
+            }
+        }
+    }
+    Tormelis::MissionSystem::_bingo().Remove(handler);
+    EXPECT_GT(fullSteps, 0);
+
+    // A restored round with multipliers: each extra ball adds its multiplier to every card's pay.
+    Table played(31);
+    played.Pick(4, 2);
+    played.math.GetSpinResult();
+    for (int32_t k = 0; k < 2; ++k) played.Extra();
+    Data::udcGameInfo info(15);
+    info.ary_iCardNumbers.assign(played.math.Dealer().CardNumbers().begin(), played.math.Dealer().CardNumbers().end());
+    info.ary_uiSelectedBalls = played.math.uiSelectBall();
+    info.ary_uiNoneSelectedBalls = played.math.uiNonSelectBall();
+    info.SetDealingBalls(played.math.SpinResult().vec_iDealingBall);
+    info.iExtraBallCount = 2;
+    info.GameState = BingoMath::GameNowState::GamePlaying;
+    info.m_ary_uiMultiplier = {0, 0, 150, 0, 0, 300, 300, 0, 50, 0};
+    Table restored(32);
+    restored.Pick(4, 2);
+    restored.math.SpinResult().vec_iDealingBall = played.math.SpinResult().vec_iDealingBall;
+    ASSERT_TRUE(restored.math.RecoverData(info));
+    for (int32_t k = 3; k <= 10; ++k) {
+        restored.Extra();
+        ExpectFreshScores(restored.math, 4, "restored ball " + std::to_string(k));
+    }
+    EXPECT_GT(restored.math.SpinResult().uiMultiPay, 0u);
+}
 
 TEST(MirazelMath, ADealScoresThePickedCardsAndPricesTheNextBall) {
     struct Case {
