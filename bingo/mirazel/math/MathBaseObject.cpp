@@ -17,7 +17,7 @@ namespace MathDLL_QLV009 {
 namespace {
 constexpr const char* kSource = "Mirazel";
 constexpr auto kFullCard = static_cast<int32_t>(PatternID::BingoBingo);
-}
+}  // namespace
 
 MathBaseObject::MathBaseObject(BingoMath::IRngGenerator& rng,
                                const RandomAlgorithm::DynamicDistributionWeighting& weighting, double extraballRtp,
