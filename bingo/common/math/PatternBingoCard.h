@@ -6,6 +6,7 @@
 #include "bingo/common/math/PBBall.h"
 #include "bingo/common/math/PayTable.h"
 #include "bingo/common/math/ScoredRows.h"
+#include "bingo/host/MissionSystem.h"
 #include "engine/runtime/Decimal.h"
 
 #include <array>
@@ -190,7 +191,21 @@ public:
     // For a math that knows which cards a ball changed: a card it knows keeps its scoring (scored
     // under the marks, bet and RTP it has now, n on the same side of the last priced extra ball)
     // brought to n as RescoreCards would bring it, without checking it again.
-    void KeepScoringAfter(int32_t n) { KeepScoringFor(n); }
+    // Inline, as such a math keeps every card the ball did not mark at each ball: a few stores. A
+    // credit not pending is 0 (nothing priced) or is worked out again when read, so the one held
+    // need not be cleared.
+    void KeepScoringAfter(int32_t n) {
+        if (wonRows_ != 0) {
+            m_iBingoType = BingoType::Normal;
+            if ((wonRows_ & rows_->BingoRows()) != 0)
+                Tormelis::MissionSystem::MissionEventManager(Tormelis::MissionSystem::MissionType::Bingo,
+                                                             payTable_->gameType);
+        }
+        if (!possiblePriced_) return;
+        pendingCredit_.n = n;
+        creditPending_ = pendingCredit_.perBet != 0;
+        pricedAfter_ = n;
+    }
     // For such a card past the last priced extra ball: the figures and the whole-card event a
     // scoring of its marks with nothing priced would give (its won patterns stand, its possible
     // ones are kept as found and pay nothing), without scoring it again.
