@@ -134,19 +134,9 @@ bool PatternBingoCard::KeepsScoring(const Scoring& s, int32_t n) const {
 }
 
 void PatternBingoCard::KeepScoringFor(int32_t n) {
-    // What a scoring under the same marks would set anew: the bingo type and the whole-card event
-    // of its won rows, and the pricing after n balls.
-    if (wonRows_ != 0) {
-        m_iBingoType = BingoType::Normal;
-        if ((wonRows_ & rows_->BingoRows()) != 0)
-            Tormelis::MissionSystem::MissionEventManager(Tormelis::MissionSystem::MissionType::Bingo,
-                                                         payTable_->gameType);
-    }
-    if (!possiblePriced_) return;
-    pendingCredit_.n = n;
-    creditPending_ = pendingCredit_.perBet != 0;
-    dExtraBallCredit_ = engine::Decimal();
-    pricedAfter_ = n;
+    // As a scoring under the same marks, which also clears the credit held.
+    KeepScoringAfter(n);
+    if (possiblePriced_) dExtraBallCredit_ = engine::Decimal();
 }
 
 void PatternBingoCard::DropPossible() {

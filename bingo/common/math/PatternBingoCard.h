@@ -193,7 +193,7 @@ public:
     // brought to n as RescoreCards would bring it, without checking it again.
     // Inline, as such a math keeps every card the ball did not mark at each ball: a few stores. A
     // credit not pending is 0 (nothing priced) or is worked out again when read, so the one held
-    // need not be cleared.
+    // need not be cleared here (KeepScoringFor, for a scoring, clears it).
     void KeepScoringAfter(int32_t n) {
         if (wonRows_ != 0) {
             m_iBingoType = BingoType::Normal;
