@@ -84,6 +84,10 @@ int32_t ExpectFreshScores(MathBaseObject& math, int32_t cards, const std::string
         EXPECT_EQ(card.iTotalPossible(), fresh.iTotalPossible()) << at;
         EXPECT_EQ(card.iTotalPossibleDeductedCover(), fresh.iTotalPossibleDeductedCover()) << at;
         EXPECT_EQ(card.ary_iBallPossibles(), fresh.ary_iBallPossibles()) << at;
+        EXPECT_EQ(card.ary_iCellPossible(), fresh.ary_iCellPossible()) << at;
+        EXPECT_EQ(card.vec_iWonPatternID(), fresh.vec_iWonPatternID()) << at;
+        EXPECT_EQ(card.vec_iPossiblePatternID(), fresh.vec_iPossiblePatternID()) << at;
+        EXPECT_EQ(card.vec_iPossiblePatternPos(), fresh.vec_iPossiblePatternPos()) << at;
         if (count <= 9) {
             fresh.CalculateExtraBallCredit(math.Pool().iRemainExtraBallPoolCount());
             EXPECT_EQ(card.CreditThousandths(), fresh.CreditThousandths()) << at;
