@@ -529,8 +529,9 @@ void MathBaseObject::ScoreExtraBallInOnePass() {
         Card& card = m_vec_cCard[k];
         if (card.iMatchCount() > 3) card.Reprice(n);
         thousandths += card.CreditThousandths();
-        // Its result's possible total is as last written.
-        offered |= CanBePlayExtraBall(static_cast<int32_t>(k));
+        // Its result's possible total is as last written, the card's own: read from the card.
+        offered |= static_cast<uint64_t>(static_cast<uint32_t>(card.iTotalPossible())) >=
+                   static_cast<uint64_t>(r.Bet) * Feature::m_iCardPossible * 100;
         if (multiplier != 0) {
             auto& result = r.ary_clsCardResult[k];
             result.ary_uiExtraWon[0] = static_cast<uint32_t>(static_cast<uint64_t>(result.uiWon) * r.uiMultiPay / 100);
