@@ -511,41 +511,37 @@ void MathBaseObject::ScoreExtraBallInOnePass() {
     // OnePassApplies built the look-up for the cards in play.
     const uint32_t changed = MarkNewBalls(roundCards_);
     markedBalls_ = normalBallCount_;
-    // Every card's gains are gathered again when a card is scored afresh, as are all from the
-    // twelfth ball on.
-    bool rescored = n > kExtraBalls - 1;
+    if (n > kExtraBalls - 1) {
+        ScoreLastExtraBall(changed);
+        return;
+    }
+    // Every card's gains are gathered again when a card is scored afresh.
+    bool rescored = false;
     for (uint32_t t = changed; t != 0; t &= t - 1)
         rescored |= m_vec_cCard[static_cast<size_t>(std::countr_zero(t))].iMatchCount() > 3;
-    // From the twelfth ball on every card is scored afresh (for its wins alone).
-    const uint32_t rewritten = n > kExtraBalls - 1 ? picked_ : changed;
     const uint32_t multiplier = m_ary_uiMultiplier[static_cast<size_t>(n - 1)];
     r.uiMultiPay += multiplier;
     std::array<uint64_t, 2> gained{};
     int64_t thousandths = 0;
     bool offered = false;
-    for (uint32_t p = picked_ & ~rewritten; p != 0; p &= p - 1) {
+    for (uint32_t p = picked_ & ~changed; p != 0; p &= p - 1) {
         const auto k = static_cast<size_t>(std::countr_zero(p));
         Card& card = m_vec_cCard[k];
         if (card.iMatchCount() > 3) card.Reprice(n);
         thousandths += card.CreditThousandths();
-        // Its result's possible total is as last written.
-        offered |= CanBePlayExtraBall(static_cast<int32_t>(k));
+        // Its result's possible total is as last written, the card's own: read from the card.
+        offered |= static_cast<uint64_t>(static_cast<uint32_t>(card.iTotalPossible())) >=
+                   static_cast<uint64_t>(r.Bet) * Feature::m_iCardPossible * 100;
         if (multiplier != 0) {
             auto& result = r.ary_clsCardResult[k];
             result.ary_uiExtraWon[0] = static_cast<uint32_t>(static_cast<uint64_t>(result.uiWon) * r.uiMultiPay / 100);
         }
         if (rescored) GatherGains(card, gained);
     }
-    for (uint32_t p = picked_ & rewritten; p != 0; p &= p - 1) {
+    for (uint32_t p = picked_ & changed; p != 0; p &= p - 1) {
         const auto k = static_cast<int32_t>(std::countr_zero(p));
         Card& card = m_vec_cCard[static_cast<size_t>(k)];
-        // From the twelfth ball on a card the ball left keeps its wins.
-        if (card.iMatchCount() > 3) {
-            if ((changed >> k & 1) != 0)
-                card.CheckAllPattern(n);
-            else
-                card.Reprice(n);
-        }
+        if (card.iMatchCount() > 3) card.CheckAllPattern(n);
         offered |= WriteCardResult(k);
         thousandths += card.CreditThousandths();
         if (rescored) GatherGains(card, gained);
@@ -558,6 +554,41 @@ void MathBaseObject::ScoreExtraBallInOnePass() {
         PickBest(gained, &roundCards_);
     else
         KeepBest();
+}
+
+// The last extra ball: nothing is possible or priced after it and no number is best. A card it
+// marked is scored and written afresh; the others keep their wins and results, but for their
+// possible total, now 0, and their multiplier win.
+void MathBaseObject::ScoreLastExtraBall(uint32_t changed) {
+    auto& r = m_clsGetSpinResult;
+    const int32_t n = m_iExtraBallCount;
+    const uint32_t multiplier = m_ary_uiMultiplier[static_cast<size_t>(n - 1)];
+    r.uiMultiPay += multiplier;
+    int64_t thousandths = 0;
+    bool offered = false;
+    for (uint32_t p = picked_ & ~changed; p != 0; p &= p - 1) {
+        const auto k = static_cast<size_t>(std::countr_zero(p));
+        Card& card = m_vec_cCard[k];
+        if (card.iMatchCount() > 3) card.DropPossible();
+        thousandths += card.CreditThousandths();
+        auto& result = r.ary_clsCardResult[k];
+        result.m_uiPossible = static_cast<uint32_t>(card.iTotalPossible());
+        offered |= CanBePlayExtraBall(static_cast<int32_t>(k));
+        if (multiplier != 0)
+            result.ary_uiExtraWon[0] = static_cast<uint32_t>(static_cast<uint64_t>(result.uiWon) * r.uiMultiPay / 100);
+    }
+    for (uint32_t p = picked_ & changed; p != 0; p &= p - 1) {
+        const auto k = static_cast<int32_t>(std::countr_zero(p));
+        Card& card = m_vec_cCard[static_cast<size_t>(k)];
+        if (card.iMatchCount() > 3) card.CheckAllPattern(n);
+        offered |= WriteCardResult(k);
+        thousandths += card.CreditThousandths();
+    }
+    PriceCards(thousandths, offered);
+    r.WildBallNumber = 0;
+    gainsKept_ = false;
+    // No card has a paid cell left: the search finds no best number.
+    lastBest_ = 0;
 }
 
 bool MathBaseObject::RecoverData(const Data::udcGameInfo& info) {

@@ -123,6 +123,8 @@ protected:
     bool OnePassApplies();
     // The scoring, card results and best-number search after an extra ball in one pass.
     void ScoreExtraBallInOnePass();
+    // The same for the last extra ball; changed: the cards it marked.
+    void ScoreLastExtraBall(uint32_t changed);
     virtual void GetFreeBall();
     void CheckMaxPossible();
     // The card's gains added to the per-number sums, with the numbers gained on.

@@ -229,6 +229,11 @@ void PatternBingoCard::RepriceNow(int32_t n) {
     if (possibleRows_ != 0) CalculateExtraBallCredit(n, netUnits_, 0);
 }
 
+void PatternBingoCard::ReportBlackout() {
+    Tormelis::MissionSystem::MissionEventManager(Tormelis::MissionSystem::MissionType::Bingo,
+                                                 BingoProtocol::GameType::Tovenar);
+}
+
 void PatternBingoCard::KeepWinsAlone() {
     // As CheckAllPattern from the twelfth ball on, its wins found again on the same marks.
     ScoreWins(wonRows_);

@@ -139,6 +139,21 @@ public:
         RepriceNow(n);
     }
 
+    // After the last extra ball, for marks unchanged since the last scoring: the wins kept,
+    // nothing possible (as Reprice then), the won total not worked out again.
+    void DropPossible() {
+        if (HasWon(static_cast<int32_t>(PatternID::BingoBingo))) ReportBlackout();
+        listsStale_ = true;
+        ballsStale_ = true;
+        m_ary_iCellPossible = {};
+        m_iTotalPossible = 0;
+        creditBet_ = 0;
+        creditThousandths_ = 0;
+        possibleRows_ = 0;
+        netUnits_ = 0;
+        paidCells_ = 0;
+    }
+
     // The share of the next extra ball for net prize units (what the possible patterns would add
     // over the wins they hold) after n extra balls, in thousandths of a bet unit: rounded half to
     // even, and truncated. From a table built once where it holds, else (or byDivision) divided.
@@ -179,6 +194,8 @@ private:
     }
     uint32_t BetUnits() const { return *bet_ > 1 ? *bet_ : 1; }
     void RepriceNow(int32_t n);
+    // The whole-card event.
+    static void ReportBlackout();
     // From the twelfth ball on, for marks unchanged since the last scoring: the wins kept, nothing
     // possible.
     void KeepWinsAlone();

@@ -67,7 +67,10 @@ std::string StepFigures(MathBaseObject& m, const std::vector<size_t>& inPlay) {
     auto& r = m.SpinResult();
     std::string s = std::to_string(r.PossibleCandidate) + "/" + std::to_string(r.PossibleCardID) + " price " +
                     std::to_string(r.uiExtraballCredit) + " offer " + std::to_string(r.HasExtraBall) + " state " +
-                    std::to_string(static_cast<int>(r.ExtraBallState)) + " multi " + std::to_string(r.uiMultiPay);
+                    std::to_string(static_cast<int>(r.ExtraBallState)) + " multi " + std::to_string(r.uiMultiPay) +
+                    " exact " + std::to_string(r.dExtraballCreditTrue()) + " remain " +
+                    std::to_string(m.dRemainMoney()) + " free";
+    for (double pool : m.FreeBalls().PreparePools()) s += " " + std::to_string(pool);
     for (int32_t n : r.vec_iDealingBall) s += " " + std::to_string(n);
     for (size_t k : inPlay) {
         const auto& result = r.ary_clsCardResult[k];
@@ -75,8 +78,12 @@ std::string StepFigures(MathBaseObject& m, const std::vector<size_t>& inPlay) {
         s += " | " + std::to_string(result.m_iID) + ":" + std::to_string(result.uiWon) + "," +
              std::to_string(result.m_uiPossible) + "," + std::to_string(result.ary_uiExtraWon[0]) + "," +
              std::to_string(result.ary_uiExtraWon[1]) + "," + std::to_string(static_cast<int>(result.m_iBingoType)) +
-             "," + std::to_string(card.CreditThousandths()) + "," + std::to_string(card.iCode());
+             "," + std::to_string(card.CreditThousandths()) + "," + std::to_string(card.iCode()) + "," +
+             result.dExtraBallCredit.Value().ToString() + "," + std::to_string(card.iTotalWon()) + "," +
+             std::to_string(card.iTotalPossible()) + "," + std::to_string(card.iExtraBallCredit());
+        for (int32_t p : result.WonPatterns()) s += "w" + std::to_string(p);
         for (int32_t p : result.PossiblePatterns()) s += "p" + std::to_string(p);
+        for (int32_t p : card.vec_iPossiblePatternPos()) s += "c" + std::to_string(p);
         for (int32_t gain : card.ary_iCellPossible()) s += "g" + std::to_string(gain);
     }
     return s;
@@ -108,7 +115,7 @@ TEST(TovenarRoundCards, OnePassExtraBallsMatchTheStepByStepPath) {
     for (const auto& inPlay : plays) {
         // The two play the same seeded rounds in turn, step for step.
         FlatTable a(12, inPlay, false), b(12, inPlay, true);
-        int32_t steps = 0;
+        int32_t steps = 0, last = 0;
         auto& ra = a.math.SpinResult();
         auto& rb = b.math.SpinResult();
         for (int32_t i = 0; i < 300; ++i) {
@@ -130,9 +137,12 @@ TEST(TovenarRoundCards, OnePassExtraBallsMatchTheStepByStepPath) {
                 ra.HasWild = rb.HasWild = false;
                 ASSERT_EQ(StepFigures(a.math, inPlay), StepFigures(b.math, inPlay))
                     << "round " << i << " ball " << bought;
+                last += a.math.iExtraBallCount() == MathBaseObject::kExtraBalls;
             }
         }
         EXPECT_GT(steps, 300);
+        // The last extra ball has a path of its own.
+        EXPECT_GT(last, 20);
     }
 }
 
