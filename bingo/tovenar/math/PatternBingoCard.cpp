@@ -164,19 +164,8 @@ int32_t PatternBingoCard::ConvertValueToIdx(int32_t iKeyValue) {
     // A select: whether a card has won falls at random.
     m_iBingoType = wonRows_ != 0 ? BingoMath::BingoType::Normal : m_iBingoType;
     m_iTotalWon = static_cast<int32_t>(rows_->PrizeOf(wonRows_) * (static_cast<int64_t>(*bet_) * 100));
-    if (HasWon(static_cast<int32_t>(PatternID::BingoBingo)))
-        Tormelis::MissionSystem::MissionEventManager(Tormelis::MissionSystem::MissionType::Bingo,
-                                                     BingoProtocol::GameType::Tovenar);
+    if (HasWon(static_cast<int32_t>(PatternID::BingoBingo))) ReportBlackout();
     m_ary_iCellPossible = {};
-}
-
-[[gnu::always_inline]] inline void PatternBingoCard::NothingPossible() {
-    m_iTotalPossible = 0;
-    creditBet_ = 0;
-    creditThousandths_ = 0;
-    possibleRows_ = 0;
-    netUnits_ = 0;
-    paidCells_ = 0;
 }
 
 void PatternBingoCard::CheckAllPattern(int32_t n) {
@@ -223,9 +212,7 @@ void PatternBingoCard::RepriceNow(int32_t n) {
         KeepWinsAlone();
         return;
     }
-    if (HasWon(static_cast<int32_t>(PatternID::BingoBingo)))
-        Tormelis::MissionSystem::MissionEventManager(Tormelis::MissionSystem::MissionType::Bingo,
-                                                     BingoProtocol::GameType::Tovenar);
+    if (HasWon(static_cast<int32_t>(PatternID::BingoBingo))) ReportBlackout();
     if (possibleRows_ != 0) CalculateExtraBallCredit(n, netUnits_, 0);
 }
 

@@ -146,12 +146,7 @@ public:
         listsStale_ = true;
         ballsStale_ = true;
         m_ary_iCellPossible = {};
-        m_iTotalPossible = 0;
-        creditBet_ = 0;
-        creditThousandths_ = 0;
-        possibleRows_ = 0;
-        netUnits_ = 0;
-        paidCells_ = 0;
+        NothingPossible();
     }
 
     // The share of the next extra ball for net prize units (what the possible patterns would add
@@ -202,7 +197,14 @@ private:
     // A scoring's won part: the won rows, their total, the whole-card event, no cell pays yet.
     void ScoreWins(uint32_t wonRows);
     // A scoring's possible part when nothing is possible or priced.
-    void NothingPossible();
+    void NothingPossible() {
+        m_iTotalPossible = 0;
+        creditBet_ = 0;
+        creditThousandths_ = 0;
+        possibleRows_ = 0;
+        netUnits_ = 0;
+        paidCells_ = 0;
+    }
     void ClearScores();
     void WriteLists() const {
         if (listsStale_) WriteListsNow();
