@@ -12,7 +12,12 @@ namespace BingoMath {
 
 DistributionWeightingAlgorithm::DistributionWeightingAlgorithm(IRngGenerator& rngGenerator,
                                                                const DynamicDistributionWeighting& r_dynamicRTP)
-    : m_Rng(&rngGenerator), m_dynamicRTP(&r_dynamicRTP), GameUsedBalls_(GameUsedBallCount), CardNumbers_(60) {
+    : m_Rng(&rngGenerator),
+      stream_(rngGenerator.InlineDraws()),
+      range2Extent_(stream_ != nullptr ? rngGenerator.InlineRange2Extent() : -1),
+      m_dynamicRTP(&r_dynamicRTP),
+      GameUsedBalls_(GameUsedBallCount),
+      CardNumbers_(60) {
     m_ary_uiTotalBalls.resize(TotalBallCount);
     const std::vector<int32_t> weights = r_dynamicRTP.ary_iWeight();
     m_ary_WeightSetting.resize(weights.size());
@@ -121,9 +126,27 @@ constexpr std::array<int32_t, 15> kCellBit{1 << 14, 1 << 13, 1 << 12, 1 << 11, 1
 }  // namespace
 
 void DistributionWeightingAlgorithm::ShuffleBalls() {
-    // The weight draw stays the source's own: a source may draw its ranges otherwise.
+    if (range2Extent_ >= 0 && !rowFrom_.empty()) {
+        DealFromStream();
+        return;
+    }
+    // Without a range rule the weight draw stays the source's own: it may draw its ranges otherwise.
     const int32_t row = RowOf(static_cast<int32_t>(m_Rng->GenRanNumRange2(1, WEIGHTING_BASE)));
     DealWithInlineShuffles(*m_Rng, [this, row](auto shuffles) { Deal(row, shuffles); });
+}
+
+[[gnu::flatten]] void DistributionWeightingAlgorithm::DealFromStream() {
+    SeededStream local = *stream_;
+    const int32_t draw = 1 + static_cast<int32_t>(local.Range(WEIGHTING_BASE - 1 + range2Extent_));
+    // RowOf's block walk: the draw lies in 1..WEIGHTING_BASE and the Highs rise.
+    auto it = m_ary_WeightSetting.begin() + rowFrom_[static_cast<size_t>(draw >> kRowBlockBits)];
+    while (it != m_ary_WeightSetting.end() && it->High < draw) ++it;
+    const int32_t row = it != m_ary_WeightSetting.end() && it->IsInRange(draw)
+                            ? static_cast<int32_t>(it - m_ary_WeightSetting.begin())
+                            : 0;
+    ShufflesOfStream shuffles{local};
+    Deal(row, shuffles);
+    *stream_ = local;
 }
 
 // Each card's cells are shuffled as positions (the same draws as shuffling its numbers), so the

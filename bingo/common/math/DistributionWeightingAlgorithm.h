@@ -85,8 +85,14 @@ private:
     // stream inline).
     template <class Shuffles>
     void Deal(int32_t row, Shuffles& shuffles);
+    // The weight draw and the deal from a copy of the source's stream, for a source that says how
+    // it draws a range from it.
+    void DealFromStream();
 
     IRngGenerator* m_Rng;
+    // The source's stream and its range rule (InlineDraws, InlineRange2Extent), taken once.
+    SeededStream* stream_;
+    int32_t range2Extent_;
     const DynamicDistributionWeighting* m_dynamicRTP;
     std::vector<WeightSetting> m_ary_WeightSetting;
     // Per block of 2^kRowBlockBits draws, the first row whose High reaches the block's first draw,

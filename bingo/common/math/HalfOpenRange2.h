@@ -17,6 +17,8 @@ public:
         // The source's own draw, bound directly: one virtual call a draw, not two.
         return static_cast<uint32_t>(iLow) + Source::GenRanNumRange(iHigh - iLow);
     }
+    // The upper bound left out: with a stream, GenRanNumRange is its Range.
+    int32_t InlineRange2Extent() override { return 0; }
 };
 
 }  // namespace BingoMath

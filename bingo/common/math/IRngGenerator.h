@@ -35,6 +35,9 @@ public:
     // ShuffleInPlace make, for a caller to make the same draws inline; null for a source that is
     // not one.
     virtual SeededStream* InlineDraws() { return nullptr; }
+    // For a source with InlineDraws(): k when GenRanNumRange2(iLow, iHigh), 1 <= iLow < iHigh, is
+    // iLow + its stream's Range(iHigh - iLow + k); -1 when it draws such a range otherwise.
+    virtual int32_t InlineRange2Extent() { return -1; }
 };
 
 }  // namespace BingoMath

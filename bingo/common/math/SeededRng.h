@@ -3,6 +3,8 @@
 #include "bingo/common/math/IRngGenerator.h"
 #include "bingo/common/math/SeededStream.h"
 
+#include <typeinfo>
+
 namespace BingoMath {
 
 // A repeatable source for tests and simulation: the same draws from the same seed. Uniform like
@@ -21,6 +23,8 @@ public:
     void ShuffleInPlace(std::span<int32_t> values) override;
     void ResetSeed() override {}
     SeededStream* InlineDraws() override { return &stream_; }
+    // Both bounds included; a source built on this one may draw its ranges otherwise.
+    int32_t InlineRange2Extent() override { return typeid(*this) == typeid(SeededRng) ? 1 : -1; }
 
     // The draws as they stand, for a program that replays them without this interface.
     const SeededStream& Stream() const { return stream_; }

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <set>
 #include <span>
+#include <utility>
 #include <vector>
 
 using namespace MathDLL_QLV003;
@@ -197,6 +198,30 @@ void ExpectTheStreamDealsAsTheInterface(int32_t setting) {
     }
 }
 }  // namespace
+
+// A source's range rule, where it gives one, is the draw its GenRanNumRange2 makes from its stream
+// (the dealer draws its weight row by it inline); a source built on the seeded one that draws its
+// ranges otherwise gives none.
+template <class Source>
+void ExpectTheRangeRuleDrawsAsTheSource(int32_t expectedExtent) {
+    Source source(11);
+    ASSERT_EQ(source.InlineRange2Extent(), expectedExtent);
+    if (expectedExtent < 0) return;
+    for (const auto& [low, high] : std::vector<std::pair<int32_t, int32_t>>{
+             {1, 2000000}, {1, 2}, {0, 1}, {3, 4}, {1, 100}, {5, 1000000}, {1, 1 << 30}}) {
+        BingoMath::SeededStream copy = *source.InlineDraws();
+        const uint32_t expected = static_cast<uint32_t>(low) + copy.Range(high - low + expectedExtent);
+        ASSERT_EQ(source.GenRanNumRange2(low, high), expected) << low << ".." << high;
+    }
+}
+
+TEST(QuenmoorDealing, ASourcesRangeRuleDrawsAsItsRangeCalls) {
+    ExpectTheRangeRuleDrawsAsTheSource<Rng::SeededRng>(1);
+    ExpectTheRangeRuleDrawsAsTheSource<BingoMath::HalfOpenRange2<Rng::SeededRng>>(0);
+    ExpectTheRangeRuleDrawsAsTheSource<TopOfRangeSource>(-1);
+    Rng::SeededRng inner(11);
+    EXPECT_EQ(bingotest::InterfaceOnlySource(inner).InlineRange2Extent(), -1);
+}
 
 // The weight draw stays the source's own: a source drawing its ranges otherwise (half open, as
 // Halvane's do, or always the top) deals the same rows inline as through its calls.
