@@ -49,7 +49,8 @@ void MathBaseObject::ClearOwnResults(bool deal) {
     if (deal) ownResults_ = 0;
 }
 
-void MathBaseObject::MarkAndScan() {
+// Out of line: the extra-ball step's fallback, kept out of its flattened body.
+[[gnu::noinline]] void MathBaseObject::MarkAndScan() {
     // A ball marks only the cards that hold its number in its column, as its classified slot would.
     for (int32_t k = 0; k < kCards; ++k)
         if (InPlay(k)) m_vec_cCard[static_cast<size_t>(k)].ClearMark();
@@ -357,12 +358,12 @@ void MathBaseObject::SetCardResult() {
 
 void MathBaseObject::GetFreeBall() { OfferFreeBall(); }
 
-// Flattened: the price's draw and the pool search inline, as this runs once a ball.
+// Flattened: the price's draw and the pool search inline, as this runs once a ball; the dealer's
+// pool (after a restore) out of line.
 [[gnu::flatten]] bool MathBaseObject::PickExtraBall() {
     Mission(MissionSystem::MissionType::BuyExtra);
     if (m_vec_iExtraBalls.empty()) return false;
-    int32_t index =
-        poolHere_ ? m_clsRandAlgorithm.PickExtraBallIndex(m_vec_iExtraBalls) : m_clsRandAlgorithm.PickExtraBallIndex();
+    int32_t index = poolHere_ ? m_clsRandAlgorithm.PickExtraBallIndex(m_vec_iExtraBalls) : DealersPoolIndex();
     if (index < 0 || index >= static_cast<int32_t>(m_vec_iExtraBalls.size())) index = 0;
     const int32_t ball = m_vec_iExtraBalls[static_cast<size_t>(index)];
     // The wild offer's coin, inline from the source's stream when it has one.
@@ -374,12 +375,16 @@ void MathBaseObject::GetFreeBall() { OfferFreeBall(); }
         return true;
     }
     if (!poolHere_) {
-        DrawFromPool(index);
+        DrawFromDealersPool(index);
         return false;
     }
     TakeFromPool(index);
     return false;
 }
+
+[[gnu::noinline]] int32_t MathBaseObject::DealersPoolIndex() { return m_clsRandAlgorithm.PickExtraBallIndex(); }
+
+[[gnu::noinline]] void MathBaseObject::DrawFromDealersPool(int32_t index) { DrawFromPool(index); }
 
 // Flattened: the appends and the erase inline, as this runs once a ball.
 [[gnu::flatten]] void MathBaseObject::TakeFromPool(int32_t index) {
@@ -391,7 +396,7 @@ void MathBaseObject::GetFreeBall() { OfferFreeBall(); }
     m_clsRandAlgorithm.ExtraBallTaken(ball, m_vec_iExtraBalls);
 }
 
-void MathBaseObject::TakeWildBall() {
+[[gnu::noinline]] void MathBaseObject::TakeWildBall() {
     const int32_t ball = m_clsGetSpinResult.WildBallNumber;
     AppendDrawn(ball);
     auto it = std::find(m_vec_iExtraBalls.begin(), m_vec_iExtraBalls.end(), ball);
@@ -404,12 +409,7 @@ void MathBaseObject::TakeWildBall() {
 [[gnu::flatten]] void MathBaseObject::CalculateExtraBallResult() {
     Data::SpinResultData& r = m_clsGetSpinResult;
     ++m_iExtraBallCount;
-    if (m_iExtraBallCount > kExtraBalls) {
-        round_.current = round_.flat = false;
-        ClearForExtraBall();
-        ClearOwnResults(false);
-        return;
-    }
+    if (m_iExtraBallCount > kExtraBalls) return EndOfExtraBalls();
     // The step starts clear as ClearForExtraBall leaves it, the cards' marks kept.
     m_clsFreeBallAlgorithm.AddRemainingCreditIntoPool(m_dRemainMoney, r);
     m_dRemainMoney = 0;
@@ -421,7 +421,11 @@ void MathBaseObject::TakeWildBall() {
         r.ClearCardResults();
         ClearOwnResults(false);
     }
-    FindBestNumber(false);
+    // The step's usual case inline, the others out of line.
+    if (round_.flat && ownNumbers_ && round_.gains[0].taken)
+        FindBestNumberOfChanged();
+    else
+        FindBestNumberAfterAll();
     r.uiMultiPay += m_ary_uiMultiplier[static_cast<size_t>(m_iExtraBallCount - 1)];
     // The plain math's own steps are called directly, so they inline here.
     if (PlainSteps()) {
@@ -434,6 +438,14 @@ void MathBaseObject::TakeWildBall() {
     r.WildBallNumber = 0;
     GetFreeBall();
 }
+
+[[gnu::noinline]] void MathBaseObject::EndOfExtraBalls() {
+    round_.current = round_.flat = false;
+    ClearForExtraBall();
+    ClearOwnResults(false);
+}
+
+[[gnu::noinline]] void MathBaseObject::FindBestNumberAfterAll() { FindBestNumber(false); }
 
 bool MathBaseObject::RecoverData(const BingoMath::udcGameInfo& info) {
     const Restored restored = RestoreDealer(info);

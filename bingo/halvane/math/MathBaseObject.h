@@ -125,6 +125,10 @@ private:
     int64_t TakeAllGains(bool priced);
     // FindBestNumber(false) after a step that scored only the cards its balls marked.
     void FindBestNumberOfChanged();
+    // FindBestNumber(false) from an extra ball's step that did not, out of line.
+    void FindBestNumberAfterAll();
+    // An extra ball past the last: the step cleared as ClearForExtraBall clears it.
+    void EndOfExtraBalls();
     // Every card in play was scored afresh under the scoring now.
     void ScoredAll();
     // Whether this extra ball may score only the cards it marks (at the first unpriced one, the
@@ -155,6 +159,9 @@ private:
     // dealer's own list is left as dealt): what DrawFromPool and DrawWildBall do otherwise.
     void TakeFromPool(int32_t index);
     void TakeWildBall();
+    // PickExtraBall's steps on the dealer's own pool, out of line.
+    int32_t DealersPoolIndex();
+    void DrawFromDealersPool(int32_t index);
 
     // The source's stream for draws made inline, or null.
     BingoMath::SeededStream* stream_;
