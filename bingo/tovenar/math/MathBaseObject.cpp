@@ -540,11 +540,8 @@ void MathBaseObject::ScoreExtraBallInOnePass() {
     }
     for (uint32_t p = picked_ & changed; p != 0; p &= p - 1) {
         const auto k = static_cast<int32_t>(std::countr_zero(p));
-        Card& card = m_vec_cCard[static_cast<size_t>(k)];
-        if (card.iMatchCount() > 3) card.CheckAllPattern(n);
-        offered |= WriteCardResult(k);
-        thousandths += card.CreditThousandths();
-        if (rescored) GatherGains(card, gained);
+        offered |= RescoreMarkedCard(k, n, thousandths);
+        if (rescored) GatherGains(m_vec_cCard[static_cast<size_t>(k)], gained);
     }
     PriceCards(thousandths, offered);
     r.WildBallNumber = 0;
@@ -577,13 +574,8 @@ void MathBaseObject::ScoreLastExtraBall(uint32_t changed) {
         if (multiplier != 0)
             result.ary_uiExtraWon[0] = static_cast<uint32_t>(static_cast<uint64_t>(result.uiWon) * r.uiMultiPay / 100);
     }
-    for (uint32_t p = picked_ & changed; p != 0; p &= p - 1) {
-        const auto k = static_cast<int32_t>(std::countr_zero(p));
-        Card& card = m_vec_cCard[static_cast<size_t>(k)];
-        if (card.iMatchCount() > 3) card.CheckAllPattern(n);
-        offered |= WriteCardResult(k);
-        thousandths += card.CreditThousandths();
-    }
+    for (uint32_t p = picked_ & changed; p != 0; p &= p - 1)
+        offered |= RescoreMarkedCard(std::countr_zero(p), n, thousandths);
     PriceCards(thousandths, offered);
     r.WildBallNumber = 0;
     gainsKept_ = false;

@@ -125,6 +125,15 @@ protected:
     void ScoreExtraBallInOnePass();
     // The same for the last extra ball; changed: the cards it marked.
     void ScoreLastExtraBall(uint32_t changed);
+    // Card k, which the ball marked, scored afresh after n extra balls and its result written, its
+    // credit added to thousandths: whether it offers extra balls.
+    bool RescoreMarkedCard(int32_t k, int32_t n, int64_t& thousandths) {
+        Card& card = m_vec_cCard[static_cast<size_t>(k)];
+        if (card.iMatchCount() > 3) card.CheckAllPattern(n);
+        const bool offers = WriteCardResult(k);
+        thousandths += card.CreditThousandths();
+        return offers;
+    }
     virtual void GetFreeBall();
     void CheckMaxPossible();
     // The card's gains added to the per-number sums, with the numbers gained on.

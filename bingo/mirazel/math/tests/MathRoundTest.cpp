@@ -108,6 +108,15 @@ int32_t ExpectFreshScores(MathBaseObject& math, int32_t cards, const std::string
     return full;
 }
 
+// The picks, bets and extra-ball returns the step tests play: one card, four, four at a higher
+// bet and return, and twenty.
+struct StepCase {
+    int32_t cards;
+    uint32_t bet;
+    double extraRtp;
+};
+constexpr StepCase kStepCases[] = {{1, 1, 90}, {4, 1, 90}, {4, 3, 95}, {20, 2, 90}};
+
 }  // namespace
 
 // After the deal and every extra ball the picked cards, their results, the possible total and the
@@ -119,13 +128,8 @@ TEST(MirazelMath, EveryStepLeavesTheScoresAFreshScoringGives) {
         if (type == BingoProtocol::GameType::Mirazel) ++bingos;
     };
     Tormelis::MissionSystem::_bingo().Add(handler);
-    struct Case {
-        int32_t cards;
-        uint32_t bet;
-        double extraRtp;
-    };
     int32_t fullSteps = 0;
-    for (const Case c : {Case{1, 1, 90}, Case{4, 1, 90}, Case{4, 3, 95}, Case{20, 2, 90}}) {
+    for (const StepCase c : kStepCases) {
         Table t(700 + static_cast<uint64_t>(c.cards), c.extraRtp);
         t.Pick(c.cards, c.bet);
         for (int32_t round = 0; round < 120; ++round) {
@@ -282,13 +286,8 @@ TEST(MirazelMath, TenExtraBallsAtMostThenNothingIsPriced) {
 // After every extra ball the best number and its card are those a search afresh over the cards'
 // gains finds, whether the step searched again or kept its answer (no card scored again).
 TEST(MirazelMath, EveryExtraBallNamesTheBestNumberAndCardOfTheCardsGainsNow) {
-    struct Case {
-        int32_t cards;
-        uint32_t bet;
-        double extraRtp;
-    };
     int32_t named = 0;
-    for (const Case c : {Case{1, 1, 90}, Case{4, 1, 90}, Case{4, 3, 95}, Case{20, 2, 90}}) {
+    for (const StepCase c : kStepCases) {
         Table t(300 + static_cast<uint64_t>(c.cards), c.extraRtp);
         t.Pick(c.cards, c.bet);
         for (int32_t round = 0; round < 150; ++round) {
