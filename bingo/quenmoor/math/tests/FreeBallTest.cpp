@@ -1,3 +1,4 @@
+#include "bingo/quenmoor/math/DynamicDistributionWeighting.h"
 #include "bingo/quenmoor/math/FreeBallAlgorithm.h"
 #include "bingo/quenmoor/math/tests/MathTestSupport.h"
 
