@@ -138,12 +138,8 @@ void DistributionWeightingAlgorithm::ShuffleBalls() {
 [[gnu::flatten]] void DistributionWeightingAlgorithm::DealFromStream() {
     SeededStream local = *stream_;
     const int32_t draw = 1 + static_cast<int32_t>(local.Range(WEIGHTING_BASE - 1 + range2Extent_));
-    // RowOf's block walk: the draw lies in 1..WEIGHTING_BASE and the Highs rise.
-    auto it = m_ary_WeightSetting.begin() + rowFrom_[static_cast<size_t>(draw >> kRowBlockBits)];
-    while (it != m_ary_WeightSetting.end() && it->High < draw) ++it;
-    const int32_t row = it != m_ary_WeightSetting.end() && it->IsInRange(draw)
-                            ? static_cast<int32_t>(it - m_ary_WeightSetting.begin())
-                            : 0;
+    // Inline here (flattened): the block walk, the draw lying in 1..WEIGHTING_BASE.
+    const int32_t row = RowOf(draw);
     ShufflesOfStream shuffles{local};
     Deal(row, shuffles);
     *stream_ = local;
