@@ -524,11 +524,11 @@ void MathBaseObject::ScoreExtraBallInOnePass() {
     std::array<uint64_t, 2> gained{};
     int64_t thousandths = 0;
     bool offered = false;
+    const uint32_t betUnits = r.Bet > 1 ? r.Bet : 1;
     for (uint32_t p = picked_ & ~changed; p != 0; p &= p - 1) {
         const auto k = static_cast<size_t>(std::countr_zero(p));
         Card& card = m_vec_cCard[k];
-        if (card.iMatchCount() > 3) card.Reprice(n);
-        thousandths += card.CreditThousandths();
+        thousandths += card.RepriceUnchanged(n, betUnits);
         // Its result's possible total is as last written, the card's own: read from the card.
         offered |= static_cast<uint64_t>(static_cast<uint32_t>(card.iTotalPossible())) >=
                    static_cast<uint64_t>(r.Bet) * Feature::m_iCardPossible * 100;

@@ -139,6 +139,22 @@ public:
         RepriceNow(n);
     }
 
+    // The same for any card the last ball left as it was, too little marked to score or not, at the
+    // play's bet units (as BetUnits() reads them): the thousandths it now prices. A card with
+    // nothing possible holds 0 net units and prices 0 unpriced, as it stands; so most cards take
+    // one path, without a branch on what they hold.
+    int64_t RepriceUnchanged(int32_t n, uint32_t betUnits) {
+        if (Tabled(n, netUnits_) && (wonRows_ >> static_cast<int32_t>(PatternID::BingoBingo) & 1) == 0) {
+            const Credit credit = Looked(n, netUnits_);
+            creditThousandths_ = credit.rounded;
+            creditWhole_ = credit.whole;
+            creditBet_ = possibleRows_ != 0 ? betUnits : 0;
+            return credit.rounded;
+        }
+        if (m_iMatchCount > 3) Reprice(n);
+        return creditThousandths_;
+    }
+
     // After the last extra ball, for marks unchanged since the last scoring: the wins kept,
     // nothing possible (as Reprice then), the won total not worked out again.
     void DropPossible() {
