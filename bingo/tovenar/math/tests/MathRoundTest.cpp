@@ -285,3 +285,64 @@ TEST(TovenarFreeBall, AStreamedQuoteDrawsAsOneDrawingThroughTheSourcesCalls) {
     }
     EXPECT_GT(given, 0);
 }
+
+namespace {
+
+// The shared pools' own free-ball rule and feed, as every title's pools run them.
+class SharedFreeBallRule : public BingoMath::FreeBallPools {
+public:
+    explicit SharedFreeBallRule(BingoMath::IRngGenerator& rng) : rng_(&rng), stream_(rng.InlineDraws()) {}
+    void GetFreeBall(Data::SpinResultData& play) {
+        GetFreeBallOnPoolShare(*rng_, stream_, play, MathGameFeature_QLV002::m_iGameRTP);
+    }
+    void Feed(double remaining, const Data::SpinResultData& play) {
+        FeedPool(remaining, play, MathGameFeature_QLV002::m_iGameRTP);
+    }
+
+private:
+    BingoMath::IRngGenerator* rng_;
+    BingoMath::SeededStream* stream_;
+};
+
+}  // namespace
+
+// Tovenar's free-ball question, its outcome taken without a branch, gives what the shared rule
+// gives: the same balls free, the same pools to the last bit, at every bet level, for free quotes,
+// pools that give often, seldom and never, and overcharges fed after paid and after free balls.
+TEST(TovenarFreeBall, TheQuoteGivesWhatTheSharedRuleGives) {
+    for (uint64_t seed : {3u, 11u, 2024u}) {
+        BingoMath::SeededRng ownSource(seed), sharedSource(seed);
+        RandomAlgorithm::FreeBallAlgorithm own(ownSource);
+        SharedFreeBallRule shared(sharedSource);
+        Data::SpinResultData ro, rs;
+        int32_t given = 0, kept = 0;
+        for (int32_t quote = 0; quote < 4000; ++quote) {
+            for (Data::SpinResultData* r : {&ro, &rs}) {
+                r->Bet = static_cast<uint32_t>(1 + quote % 11);
+                // Every ninth quote is free of charge; the others run from a few credits to many.
+                r->uiExtraballCredit = quote % 9 == 0 ? 0 : static_cast<uint32_t>(100 * (1 + (quote * 37) % 40));
+                r->SetdExtraballCreditTrue(r->uiExtraballCredit * 0.937);
+                r->ExtraBallState =
+                    quote % 5 == 0 ? BingoMath::NextExtralType::FreeBall : BingoMath::NextExtralType::Normal;
+            }
+            const bool freeBefore = ro.ExtraBallState == BingoMath::NextExtralType::FreeBall;
+            own.GetFreeBall(1, ro);
+            shared.GetFreeBall(rs);
+            ASSERT_EQ(ro.ExtraBallState, rs.ExtraBallState) << seed << " " << quote;
+            const bool freeNow = ro.ExtraBallState == BingoMath::NextExtralType::FreeBall;
+            given += !freeBefore && freeNow && ro.uiExtraballCredit != 0;
+            kept += !freeNow;
+            ASSERT_EQ(own.PreparePools(), shared.PreparePools()) << seed << " " << quote;
+            // Overcharges large enough, now and then, to fill the pools well past the prices.
+            const double remaining = (quote % 13) * 37.5 + (quote % 101 == 0 ? 5000 : 0);
+            own.AddRemainingCreditIntoPool(remaining, ro);
+            shared.Feed(remaining, rs);
+            ASSERT_EQ(own.PreparePools(), shared.PreparePools()) << seed << " " << quote;
+            ASSERT_EQ(own.RandomPools(), shared.RandomPools()) << seed << " " << quote;
+            ASSERT_EQ(own.TotalPools(), shared.TotalPools()) << seed << " " << quote;
+            ASSERT_EQ(ownSource.GenRanNumRange(1000), sharedSource.GenRanNumRange(1000)) << seed << " " << quote;
+        }
+        EXPECT_GT(given, 100) << seed;
+        EXPECT_GT(kept, 100) << seed;
+    }
+}
