@@ -19,7 +19,9 @@ void FreeBallAlgorithm::GetFreeBall(int32_t, Data::SpinResultData& play) {
     const auto level = static_cast<size_t>(BetLevel(play.Bet));
     const double u = DrawUniform(*m_Rng, stream_);
     const double pool = m_ary_dRandomFreeCreditPool[level];
-    const bool free = (pool > 0) & (u < pool / play.uiExtraballCredit);
+    // An empty pool (as in every play that buys no extra balls) gives nothing.
+    if (!(pool > 0)) return;
+    const bool free = u < pool / play.uiExtraballCredit;
     const double given = play.dExtraballCreditTrue() * rtp / 100;
     m_ary_dPrepareCreditPool[level] -= free ? given : 0.0;
     play.ExtraBallState = free ? BingoMath::NextExtralType::FreeBall : play.ExtraBallState;
