@@ -367,6 +367,28 @@ void MathBaseObject::GatherGains(const Card& card, std::array<uint64_t, 2>& gain
     }
 }
 
+// The gains of every card in play, four cards at a time as one word of their paid cells (sixteen
+// bits a card), so that one loop, not one a card, runs over them: how many cells a card pays on
+// falls at random. The sums come out as card by card, addition being in any order.
+void MathBaseObject::GatherAllGains(std::array<uint64_t, 2>& gained) {
+    for (uint32_t p = picked_; p != 0;) {
+        std::array<const Card*, 4> cards{};
+        uint64_t paid = 0;
+        for (size_t slot = 0; slot < cards.size() && p != 0; ++slot, p &= p - 1) {
+            cards[slot] = &m_vec_cCard[static_cast<size_t>(std::countr_zero(p))];
+            paid |= static_cast<uint64_t>(cards[slot]->PaidCells()) << (16 * slot);
+        }
+        for (; paid != 0; paid &= paid - 1) {
+            const auto bit = static_cast<size_t>(std::countr_zero(paid));
+            const Card& card = *cards[bit / 16];
+            const size_t cell = bit % 16;
+            const auto at = static_cast<size_t>(card.ary_iCardNumber()[cell] - 1);
+            m_ary_iAllPossible[at] += card.ary_iCellPossible()[cell];
+            gained[at / 64] |= uint64_t{1} << (at % 64);
+        }
+    }
+}
+
 void MathBaseObject::PickBest(std::array<uint64_t, 2> gained, const RoundCards* inPlay) {
     // The highest sum by selects, not branches: which sum is higher falls at random.
     int32_t best = 0, candidate = 0;
@@ -536,13 +558,10 @@ void MathBaseObject::ScoreExtraBallInOnePass() {
             auto& result = r.ary_clsCardResult[k];
             result.ary_uiExtraWon[0] = static_cast<uint32_t>(static_cast<uint64_t>(result.uiWon) * r.uiMultiPay / 100);
         }
-        if (rescored) GatherGains(card, gained);
     }
-    for (uint32_t p = picked_ & changed; p != 0; p &= p - 1) {
-        const auto k = static_cast<int32_t>(std::countr_zero(p));
-        offered |= RescoreMarkedCard(k, n, thousandths);
-        if (rescored) GatherGains(m_vec_cCard[static_cast<size_t>(k)], gained);
-    }
+    for (uint32_t p = picked_ & changed; p != 0; p &= p - 1)
+        offered |= RescoreMarkedCard(std::countr_zero(p), n, thousandths);
+    if (rescored) GatherAllGains(gained);
     PriceCards(thousandths, offered);
     r.WildBallNumber = 0;
     GetFreeBall();

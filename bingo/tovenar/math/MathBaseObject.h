@@ -138,6 +138,8 @@ protected:
     void CheckMaxPossible();
     // The card's gains added to the per-number sums, with the numbers gained on.
     void GatherGains(const Card& card, std::array<uint64_t, 2>& gained);
+    // The same for every card in play.
+    void GatherAllGains(std::array<uint64_t, 2>& gained);
     // The best number and its card from the sums, which it leaves all 0.
     // cards: the look-up as built for the cards in play, when the caller holds it.
     void PickBest(std::array<uint64_t, 2> gained, const RoundCards* cards = nullptr);
