@@ -2,6 +2,7 @@
 
 #include "bingo/common/math/CardIdentity.h"
 #include "bingo/common/math/DynamicDistributionWeighting.h"
+#include "bingo/common/math/IndependentRows.h"
 #include "bingo/common/math/MathTypes.h"
 #include "bingo/common/math/PBBall.h"
 #include "bingo/common/math/PayTable.h"
@@ -16,8 +17,6 @@
 #include <vector>
 
 namespace BingoMath {
-
-class IndependentRows;
 
 // The math's bingo card: 15 cells, cell = column * 3 + row, the mask of a cell set bit 14 - cell.
 // It is marked ball by ball and then scored in one call against its pay table. Money is in
@@ -137,12 +136,15 @@ public:
         }
     }
     // The same as FillBallToCheck for a ball classified from its number (column (n - 1) / 12).
+    // The new marks' table entry is asked for here: a card marked one ball at a time is scored
+    // next, alone, and would wait on it.
     void MarkNumber(int32_t number) {
         if (number <= 0 || number > kBalls) return;
         const int32_t cell = markCell_[static_cast<size_t>(number)];
         if (cell < 0) return;
         m_iCode |= 1 << (14 - cell);
         ++m_iMatchCount;
+        independent_->Prefetch(m_iCode);
     }
     // The cell bit a ball of this number marks (MarkNumber's), 0 when it marks none.
     int32_t MarkBitOf(int32_t number) const {
