@@ -1,6 +1,7 @@
 #include "bingo/mirazel/math/MathBaseObject.h"
 
 #include "bingo/common/math/PickedCards.h"
+#include "bingo/mirazel/math/CopyRun.h"
 #include "bingo/mirazel/math/MathGameFeature_QLV009.h"
 #include "bingo/mirazel/math/PatternID.h"
 #include "engine/runtime/Log.h"
@@ -86,7 +87,7 @@ void MathBaseObject::FillCardNumbersToEachCard(const std::vector<uint32_t>& numb
     }
 }
 
-void MathBaseObject::InitialSpinResultDatas() {
+void MathBaseObject::InitialSpinResultDatas(bool ballsReplaced) {
     m_iExtraBallCount = 0;
     KeepPicks();
     for (uint32_t p = Picked(); p != 0; p &= p - 1) {
@@ -94,8 +95,11 @@ void MathBaseObject::InitialSpinResultDatas() {
         card.ClearMark();
         card.SetiBingoType(BingoMath::BingoType::Normal);
     }
-    m_vec_iNormalBalls.clear();
-    m_clsPickExtraBallManager->Init();
+    if (!ballsReplaced) {
+        m_vec_iNormalBalls.clear();
+        m_clsGetSpinResult.vec_iDealingBall.clear();
+        m_clsPickExtraBallManager->Init();
+    }
     m_iTotalPossible = 0;
     ClearAllPossible();
     m_ary_iPossibleCandidate = {};
@@ -105,7 +109,6 @@ void MathBaseObject::InitialSpinResultDatas() {
     // then, so only theirs are cleared again.
     auto& r = m_clsGetSpinResult;
     r.Clear();
-    r.vec_iDealingBall.clear();
     r.HasWild = false;
     r.WildBallNumber = 0;
     r.uiMultiPay = 0;
@@ -130,13 +133,12 @@ void MathBaseObject::InitialSpinResultDatas() {
 void MathBaseObject::GetSpinResult() {
     Mission(Tormelis::MissionSystem::MissionType::Spin);
     m_clsGetSpinResult.GetSpinResultInit();
-    InitialSpinResultDatas();
+    InitialSpinResultDatas(true);
     m_clsRandAlgorithm.ShuffleBalls();
     const auto& dealt = m_clsRandAlgorithm.NormalBallPool();
-    m_vec_iNormalBalls.insert(m_vec_iNormalBalls.end(), dealt.begin(), dealt.end());
-    m_clsGetSpinResult.AddDealingBalls(dealt);
-    m_clsPickExtraBallManager->AddExtraBallToList(m_clsRandAlgorithm.ExtraBallPool(),
-                                                  m_clsRandAlgorithm.GameNotUsedBalls());
+    CopyRun<kDealt>(m_vec_iNormalBalls, dealt.data(), dealt.size());
+    CopyRun<kDealt>(m_clsGetSpinResult.vec_iDealingBall, dealt.data(), dealt.size());
+    m_clsPickExtraBallManager->Deal(m_clsRandAlgorithm.ExtraBallPool(), m_clsRandAlgorithm.GameNotUsedBalls());
     // The picked cards were cleared with the record.
     ScoreDeal(true);
     GetFreeBall();

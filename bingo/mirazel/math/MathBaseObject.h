@@ -108,7 +108,9 @@ protected:
     virtual void GetFreeBall();
     // Gives the twenty cards their numbers, 15 each, from a 300-number set.
     void FillCardNumbersToEachCard(const std::vector<uint32_t>& numbers);
-    void InitialSpinResultDatas();
+    // ballsReplaced: the caller replaces the dealt balls, the record's ball list and the pool
+    // itself (else they are emptied here).
+    void InitialSpinResultDatas(bool ballsReplaced = false);
     // What every deal does once its balls are in: mark, scan, price, card results, best number.
     // cardsCleared: the picked cards' marks were cleared since they were last scored.
     void ScoreDeal(bool cardsCleared = false);

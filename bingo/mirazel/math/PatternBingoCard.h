@@ -240,7 +240,8 @@ private:
     const RandomAlgorithm::DynamicDistributionWeighting* m_dynamicRTP;
 };
 
-inline void PatternBingoCard::Reset() {
+// Always inline: a call costs each card an extra ball scores again.
+[[gnu::always_inline]] inline void PatternBingoCard::Reset() {
     m_iTotalWon = m_iTotalPossible = m_iExtraBallCredit = m_iMatchCount = m_iCode = possibleUnits_ = 0;
     listedPossible_ = 0;
     listsStale_ = true;
