@@ -101,7 +101,7 @@ void MathBaseObject::InitialSpinResultDatas(bool ballsReplaced) {
         m_clsPickExtraBallManager->Init();
     }
     m_iTotalPossible = 0;
-    ClearAllPossible();
+    // The summed gains are cleared by the search of the deal that follows.
     m_ary_iPossibleCandidate = {};
     m_ary_iPossibleCardID = {};
     m_ary_uiMultiplier = {};
@@ -366,7 +366,6 @@ void MathBaseObject::CheckMaxPossible() {
     // whatever order the sums are gathered; kept without branches, as the comparisons are as
     // good as random.
     int32_t candidate = 0, top = 0;
-    size_t touched = 0;
     const uint32_t picked = Picked();
     for (uint32_t p = picked; p != 0; p &= p - 1) {
         const auto& card = m_vec_cCard[static_cast<size_t>(std::countr_zero(p))];
@@ -376,8 +375,6 @@ void MathBaseObject::CheckMaxPossible() {
             const auto b = static_cast<size_t>(n - 1);
             const int32_t gain = gains[g].gain;
             if (gain <= 0) continue;
-            touched_[touched] = static_cast<uint8_t>(b);
-            touched += m_ary_iAllPossible[b] == 0;
             const int32_t sum = m_ary_iAllPossible[b] += gain;
             // Selected by masks: the compiler turns a select of two values back into a branch.
             const int32_t better = -static_cast<int32_t>((sum > top) | ((sum == top) & (n < candidate)));
@@ -385,7 +382,6 @@ void MathBaseObject::CheckMaxPossible() {
             candidate = (n & better) | (candidate & ~better);
         }
     }
-    touchedCount_ = touched;
     lastTop_ = top;
     if (top < 1) return;
     r.PossibleCandidate = candidate;
@@ -415,8 +411,8 @@ void MathBaseObject::ClearCardResults(uint32_t cards) {
 }
 
 void MathBaseObject::ClearAllPossible() {
-    for (size_t k = 0; k < touchedCount_; ++k) m_ary_iAllPossible[touched_[k]] = 0;
-    touchedCount_ = 0;
+    // All 90 at once in wide stores: cheaper than a list of the entries written, kept per gain.
+    m_ary_iAllPossible = {};
 }
 
 void MathBaseObject::GetFreeBall() {

@@ -133,7 +133,7 @@ private:
     void CheckMaxPossible();
     // Clears the card results of the cards (bits) for writing again.
     void ClearCardResults(uint32_t cards);
-    // Zeroes the summed gains, entry by entry as they were written.
+    // Zeroes the summed gains.
     void ClearAllPossible();
     void Mission(Tormelis::MissionSystem::MissionType type) const;
     // The recovery's replay of the round's steps from the restored dealt balls.
@@ -144,10 +144,6 @@ private:
     std::vector<Data::PatternBingoCard> m_vec_cCard;
     std::vector<int32_t> m_vec_iNormalBalls;
     std::array<int32_t, 90> m_ary_iAllPossible{};
-    // The entries of m_ary_iAllPossible written since they were last zeroed (one spare slot for
-    // the write that is not counted).
-    std::array<uint8_t, 91> touched_{};
-    size_t touchedCount_ = 0;
     BingoMath::CardsInPlayMarks marks_;
     // The mark table last built, for the cards in play then (bits) and the cards' numbers then.
     const BingoMath::CardMarkTable* markTable_ = nullptr;
