@@ -1,6 +1,7 @@
 #include "bingo/mirazel/math/MathBaseObject.h"
 
 #include "bingo/common/math/PickedCards.h"
+#include "bingo/mirazel/math/CopyRun.h"
 #include "bingo/mirazel/math/MathGameFeature_QLV009.h"
 #include "bingo/mirazel/math/PatternID.h"
 #include "engine/runtime/Log.h"
@@ -86,7 +87,7 @@ void MathBaseObject::FillCardNumbersToEachCard(const std::vector<uint32_t>& numb
     }
 }
 
-void MathBaseObject::InitialSpinResultDatas() {
+void MathBaseObject::InitialSpinResultDatas(bool ballsReplaced) {
     m_iExtraBallCount = 0;
     KeepPicks();
     for (uint32_t p = Picked(); p != 0; p &= p - 1) {
@@ -94,10 +95,13 @@ void MathBaseObject::InitialSpinResultDatas() {
         card.ClearMark();
         card.SetiBingoType(BingoMath::BingoType::Normal);
     }
-    m_vec_iNormalBalls.clear();
-    m_clsPickExtraBallManager->Init();
+    if (!ballsReplaced) {
+        m_vec_iNormalBalls.clear();
+        m_clsGetSpinResult.vec_iDealingBall.clear();
+        m_clsPickExtraBallManager->Init();
+    }
     m_iTotalPossible = 0;
-    ClearAllPossible();
+    // The summed gains are cleared by the search of the deal that follows.
     m_ary_iPossibleCandidate = {};
     m_ary_iPossibleCardID = {};
     m_ary_uiMultiplier = {};
@@ -105,7 +109,6 @@ void MathBaseObject::InitialSpinResultDatas() {
     // then, so only theirs are cleared again.
     auto& r = m_clsGetSpinResult;
     r.Clear();
-    r.vec_iDealingBall.clear();
     r.HasWild = false;
     r.WildBallNumber = 0;
     r.uiMultiPay = 0;
@@ -130,13 +133,12 @@ void MathBaseObject::InitialSpinResultDatas() {
 void MathBaseObject::GetSpinResult() {
     Mission(Tormelis::MissionSystem::MissionType::Spin);
     m_clsGetSpinResult.GetSpinResultInit();
-    InitialSpinResultDatas();
+    InitialSpinResultDatas(true);
     m_clsRandAlgorithm.ShuffleBalls();
     const auto& dealt = m_clsRandAlgorithm.NormalBallPool();
-    m_vec_iNormalBalls.insert(m_vec_iNormalBalls.end(), dealt.begin(), dealt.end());
-    m_clsGetSpinResult.AddDealingBalls(dealt);
-    m_clsPickExtraBallManager->AddExtraBallToList(m_clsRandAlgorithm.ExtraBallPool(),
-                                                  m_clsRandAlgorithm.GameNotUsedBalls());
+    CopyRun<kDealt>(m_vec_iNormalBalls, dealt.data(), dealt.size());
+    CopyRun<kDealt>(m_clsGetSpinResult.vec_iDealingBall, dealt.data(), dealt.size());
+    m_clsPickExtraBallManager->Deal(m_clsRandAlgorithm.ExtraBallPool(), m_clsRandAlgorithm.GameNotUsedBalls());
     // The picked cards were cleared with the record.
     ScoreDeal(true);
     GetFreeBall();
@@ -364,7 +366,6 @@ void MathBaseObject::CheckMaxPossible() {
     // whatever order the sums are gathered; kept without branches, as the comparisons are as
     // good as random.
     int32_t candidate = 0, top = 0;
-    size_t touched = 0;
     const uint32_t picked = Picked();
     for (uint32_t p = picked; p != 0; p &= p - 1) {
         const auto& card = m_vec_cCard[static_cast<size_t>(std::countr_zero(p))];
@@ -374,8 +375,6 @@ void MathBaseObject::CheckMaxPossible() {
             const auto b = static_cast<size_t>(n - 1);
             const int32_t gain = gains[g].gain;
             if (gain <= 0) continue;
-            touched_[touched] = static_cast<uint8_t>(b);
-            touched += m_ary_iAllPossible[b] == 0;
             const int32_t sum = m_ary_iAllPossible[b] += gain;
             // Selected by masks: the compiler turns a select of two values back into a branch.
             const int32_t better = -static_cast<int32_t>((sum > top) | ((sum == top) & (n < candidate)));
@@ -383,7 +382,6 @@ void MathBaseObject::CheckMaxPossible() {
             candidate = (n & better) | (candidate & ~better);
         }
     }
-    touchedCount_ = touched;
     lastTop_ = top;
     if (top < 1) return;
     r.PossibleCandidate = candidate;
@@ -413,8 +411,8 @@ void MathBaseObject::ClearCardResults(uint32_t cards) {
 }
 
 void MathBaseObject::ClearAllPossible() {
-    for (size_t k = 0; k < touchedCount_; ++k) m_ary_iAllPossible[touched_[k]] = 0;
-    touchedCount_ = 0;
+    // All 90 at once in wide stores: cheaper than a list of the entries written, kept per gain.
+    m_ary_iAllPossible = {};
 }
 
 void MathBaseObject::GetFreeBall() {

@@ -108,7 +108,9 @@ protected:
     virtual void GetFreeBall();
     // Gives the twenty cards their numbers, 15 each, from a 300-number set.
     void FillCardNumbersToEachCard(const std::vector<uint32_t>& numbers);
-    void InitialSpinResultDatas();
+    // ballsReplaced: the caller replaces the dealt balls, the record's ball list and the pool
+    // itself (else they are emptied here).
+    void InitialSpinResultDatas(bool ballsReplaced = false);
     // What every deal does once its balls are in: mark, scan, price, card results, best number.
     // cardsCleared: the picked cards' marks were cleared since they were last scored.
     void ScoreDeal(bool cardsCleared = false);
@@ -131,7 +133,7 @@ private:
     void CheckMaxPossible();
     // Clears the card results of the cards (bits) for writing again.
     void ClearCardResults(uint32_t cards);
-    // Zeroes the summed gains, entry by entry as they were written.
+    // Zeroes the summed gains.
     void ClearAllPossible();
     void Mission(Tormelis::MissionSystem::MissionType type) const;
     // The recovery's replay of the round's steps from the restored dealt balls.
@@ -142,10 +144,6 @@ private:
     std::vector<Data::PatternBingoCard> m_vec_cCard;
     std::vector<int32_t> m_vec_iNormalBalls;
     std::array<int32_t, 90> m_ary_iAllPossible{};
-    // The entries of m_ary_iAllPossible written since they were last zeroed (one spare slot for
-    // the write that is not counted).
-    std::array<uint8_t, 91> touched_{};
-    size_t touchedCount_ = 0;
     BingoMath::CardsInPlayMarks marks_;
     // The mark table last built, for the cards in play then (bits) and the cards' numbers then.
     const BingoMath::CardMarkTable* markTable_ = nullptr;

@@ -240,19 +240,21 @@ private:
     const RandomAlgorithm::DynamicDistributionWeighting* m_dynamicRTP;
 };
 
-inline void PatternBingoCard::Reset() {
+// Always inline: a call costs each card an extra ball scores again.
+[[gnu::always_inline]] inline void PatternBingoCard::Reset() {
     m_iTotalWon = m_iTotalPossible = m_iExtraBallCredit = m_iMatchCount = m_iCode = possibleUnits_ = 0;
     listedPossible_ = 0;
     listsStale_ = true;
     // Gains are only ever written at the gain cells and their numbers, the latter only by a
-    // scoring that found some; the card's other cells and numbers hold none.
-    for (uint32_t cells = gainCells_; cells != 0; cells &= cells - 1)
-        m_ary_iCellPossible[static_cast<size_t>(std::countr_zero(cells))] = 0;
-    if (gainsWritten_)
-        for (uint32_t cells = gainCells_; cells != 0; cells &= cells - 1) {
-            const int32_t n = m_ary_iCardNumber[static_cast<size_t>(std::countr_zero(cells))];
-            if (n >= 1 && n <= kBalls) m_arr_iBallPossible[static_cast<size_t>(n - 1)] = 0;
-        }
+    // scoring that found some; the card's other cells and numbers hold none. One pass clears
+    // both: each pass's end is a branch as good as at random.
+    const bool numbers = gainsWritten_;
+    for (uint32_t cells = gainCells_; cells != 0; cells &= cells - 1) {
+        const auto cell = static_cast<size_t>(std::countr_zero(cells));
+        m_ary_iCellPossible[cell] = 0;
+        const int32_t n = m_ary_iCardNumber[cell];
+        if (numbers && n >= 1 && n <= kBalls) m_arr_iBallPossible[static_cast<size_t>(n - 1)] = 0;
+    }
     gainsWritten_ = false;
     gainCells_ = 0;
     gainCount_ = 0;

@@ -1,5 +1,7 @@
 #include "bingo/mirazel/math/PickExtraBallManager.h"
 
+#include "bingo/mirazel/math/CopyRun.h"
+
 #include <algorithm>
 #include <cstddef>
 
@@ -30,6 +32,13 @@ void PickExtraBallManager::RemoveBallNumber(int32_t BallNumber) {
 void PickExtraBallManager::AddExtraBallToList(const std::vector<int32_t>& pool, const std::vector<uint32_t>& dead) {
     m_vec_iExtraBalls.assign(pool.begin(), pool.end());
     m_vec_uiDeadBalls.assign(dead.begin(), dead.end());
+}
+
+void PickExtraBallManager::Deal(const std::vector<int32_t>& pool, const std::vector<uint32_t>& dead) {
+    m_iCurrentAddDeadBallToListCount = 0;
+    // A deal leaves 30 balls in the pool and 30 dead ones.
+    CopyRun<30>(m_vec_iExtraBalls, pool.data(), pool.size());
+    CopyRun<30>(m_vec_uiDeadBalls, dead.data(), dead.size());
 }
 
 int32_t PickExtraBallManager::GetIndexByBallNumber(int32_t Ballnumber) const {

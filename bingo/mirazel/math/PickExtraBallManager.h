@@ -32,6 +32,8 @@ public:
         if (r_iIdx >= 0 && r_iIdx < PoolSize()) m_vec_iExtraBalls.erase(m_vec_iExtraBalls.begin() + r_iIdx);
     }
     void AddExtraBallToList(const std::vector<int32_t>& pool, const std::vector<uint32_t>& dead);
+    // A deal's pool: Init and AddExtraBallToList in one, the lists replaced in place.
+    void Deal(const std::vector<int32_t>& pool, const std::vector<uint32_t>& dead);
     virtual bool CheckBallNumberInExtraBalls(int32_t Ballnumber) const { return GetIndexByBallNumber(Ballnumber) >= 0; }
     virtual int32_t GetIndexByBallNumber(int32_t Ballnumber) const;
     void Init();

@@ -94,6 +94,10 @@ int32_t ExpectFreshScores(MathBaseObject& math, int32_t cards, const std::string
             EXPECT_EQ(card.iExtraBallCredit(), fresh.iExtraBallCredit()) << at;
         }
         const auto& result = r.ary_clsCardResult[static_cast<size_t>(i)];
+        // The result's credit reads its own card's, as it stands now.
+        if (count <= 9) {
+            EXPECT_EQ(result.dExtraBallCredit.Value(), fresh.dExtraBallCredit()) << at;
+        }
         EXPECT_EQ(result.m_iID, i) << at;
         EXPECT_EQ(result.uiWon, static_cast<uint32_t>(fresh.iTotalWon())) << at;
         EXPECT_EQ(result.m_uiPossible, static_cast<uint32_t>(fresh.iTotalPossible())) << at;
