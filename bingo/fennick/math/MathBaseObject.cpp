@@ -118,7 +118,7 @@ void MathBaseObject::InitialSpinResultDatas() {
     m_ary_iPossibleCardID = {};
     m_ary_bfreeBall = {};
     m_ary_bWildBall = {};
-    std::fill(m_ary_uiMultiplier.begin(), m_ary_uiMultiplier.end(), 0u);
+    ClearMultipliers();
     m_clsGetSpinResult.ClearForDeal();
 }
 
@@ -252,7 +252,7 @@ void MathBaseObject::ScoreDeal(const int32_t& totalPossible) {
     KeepRoundCards();
     m_clsGetSpinResult.WildBallNumber = 0;
     // The per-game multipliers are not played (PickMultiPerGame's ten zeros).
-    std::fill(m_ary_uiMultiplier.begin(), m_ary_uiMultiplier.end(), 0u);
+    ClearMultipliers();
 }
 
 void MathBaseObject::CheckMaxPossible() {
@@ -293,12 +293,18 @@ void MathBaseObject::CheckMaxPossible() {
             count += gains[cell] > 0 ? 1 : 0;
         }
     }
-    std::array<uint64_t, 2> touched{};
+    // The two words of set entries in registers: a pair of words set in memory one by one and
+    // then read as one stalls the load.
+    uint64_t low = 0, high = 0;
     for (size_t i = 0; i < count; ++i) {
-        m_ary_iAllPossible[list[i].at] += list[i].gain;
-        touched[list[i].at / 64] |= uint64_t{1} << (list[i].at % 64);
+        const uint32_t at = list[i].at;
+        m_ary_iAllPossible[at] += list[i].gain;
+        const uint64_t bit = uint64_t{1} << (at % 64);
+        const uint64_t inHigh = -static_cast<uint64_t>(at / 64);
+        low |= bit & ~inHigh;
+        high |= bit & inHigh;
     }
-    touched_ = touched;
+    touched_ = {low, high};
     // The lowest number of the greatest sum.
     int32_t best = 0;
     uint32_t top = 0;
@@ -506,6 +512,7 @@ bool MathBaseObject::RecoverData(const BingoMath::udcGameInfo& info) {
         case BingoMath::GameNowState::GameEnd:
             std::copy_n(info.m_ary_uiMultiplier.begin(), std::min<size_t>(10, info.m_ary_uiMultiplier.size()),
                         m_ary_uiMultiplier.begin());
+            multipliersSet_ = true;
             FillCardNumbersToEachCard();
             return true;
         case BingoMath::GameNowState::GamePlaying:
@@ -523,6 +530,7 @@ bool MathBaseObject::RecoverData(const BingoMath::udcGameInfo& info) {
         m_ary_bWildBall[k] = k < info.ary_bWildBall.size() && info.ary_bWildBall[k];
         if (k < info.m_ary_uiMultiplier.size()) m_ary_uiMultiplier[k] = info.m_ary_uiMultiplier[k];
     }
+    multipliersSet_ = true;
     m_clsPickExtraBallManager.RecoverExtraBall(info);
     FillCardNumbersToEachCard();
     m_clsRandAlgorithm.RecoverExtraBall(m_clsPickExtraBallManager.Pool());

@@ -157,6 +157,13 @@ protected:
     int32_t m_iPossibleNum = 0;
     std::array<bool, 10> m_ary_bfreeBall{}, m_ary_bWildBall{};
     std::vector<uint32_t> m_ary_uiMultiplier = std::vector<uint32_t>(10, 0);
+    // Whether a multiplier may be other than 0: only a restore sets them, and a deal clears them.
+    bool multipliersSet_ = false;
+    void ClearMultipliers() {
+        if (!multipliersSet_) return;
+        std::fill(m_ary_uiMultiplier.begin(), m_ary_uiMultiplier.end(), 0u);
+        multipliersSet_ = false;
+    }
     // The total possible the manager's credit is worked from, should the step's price need it.
     int32_t managerTotal_ = 0;
     double m_dRemainMoney = 0;
