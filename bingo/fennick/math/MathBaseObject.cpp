@@ -100,12 +100,8 @@ void MathBaseObject::AppendDrawn(int32_t ball) {
 
 void MathBaseObject::InitialSpinResultDatas() {
     m_iExtraBallCount = 0;
-    // The picked cards' marks cleared and their bingo type back to normal.
-    for (uint32_t p = PickedMask(); p != 0; p &= p - 1) {
-        auto& card = m_vec_cCard[static_cast<size_t>(std::countr_zero(p))];
-        card.ClearMark();
-        card.SetiBingoType(BingoMath::BingoType::Normal);
-    }
+    // The picked cards' marks are cleared, and their bingo type set back to normal, as the deal
+    // marks them (MarkDeal): nothing reads them before.
     normalCount_ = 0;
     ForgetDrawnMarks();
     maxOfCards_.known = false;
@@ -138,6 +134,15 @@ const std::array<uint64_t, 3>& MathBaseObject::DrawnMarks(uint32_t picks) {
         marksFolded_[word] = drawn;
     }
     return drawnMarks_;
+}
+
+void MathBaseObject::MarkDeal() {
+    const uint32_t picks = PickedMask();
+    const std::array<uint64_t, 3>& marks = DrawnMarks(picks);
+    for (uint32_t p = picks; p != 0; p &= p - 1) {
+        const auto k = static_cast<size_t>(std::countr_zero(p));
+        m_vec_cCard[k].MarkAfresh(static_cast<int32_t>(marks[k / 4] >> (16 * (k % 4)) & 0x7FFF));
+    }
 }
 
 void MathBaseObject::FillBallToCheck() {
@@ -243,7 +248,7 @@ void MathBaseObject::DealLive() {
 }
 
 void MathBaseObject::ScoreDeal(const int32_t& totalPossible) {
-    FillBallToCheck();
+    MarkDeal();
     ScanPattern();
     CheckMaxPossible();
     m_clsPickExtraBallManager.RandomCutRateForVectorC();

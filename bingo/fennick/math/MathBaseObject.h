@@ -87,6 +87,8 @@ protected:
     void InitialSpinResultDatas();
     // Marks every dealt number on the picked cards (cleared before).
     void FillBallToCheck();
+    // The picked cards cleared, their bingo type normal, and marked with the dealt numbers.
+    void MarkDeal();
     // The cells the marked drawn balls mark (cellsOfNumber_'s layout), right in the words of the cards in
     // `picks` (bit k for card k), folding in only the balls drawn since a word was last folded.
     const std::array<uint64_t, 3>& DrawnMarks(uint32_t picks);

@@ -74,6 +74,13 @@ void PatternBingoCard::ClearMark() {
     marks_ = 0;
 }
 
+void PatternBingoCard::MarkAfresh(int32_t cells) {
+    InitialVariablesAndArray();
+    m_iBingoType = BingoMath::BingoType::Normal;
+    marks_ = cells & ((1 << kCells) - 1);
+    m_iMatchCount = BitCount(static_cast<uint32_t>(marks_));
+}
+
 const std::array<int32_t, PatternBingoCard::kCells>& PatternBingoCard::ary_iCellPossible() const {
     // Each priced possible pattern's pay on the cell it misses.
     m_ary_iCellPossible = {};
