@@ -141,7 +141,9 @@ void MathBaseObject::MarkDeal() {
     const std::array<uint64_t, 3>& marks = DrawnMarks(picks);
     for (uint32_t p = picks; p != 0; p &= p - 1) {
         const auto k = static_cast<size_t>(std::countr_zero(p));
-        m_vec_cCard[k].MarkAfresh(static_cast<int32_t>(marks[k / 4] >> (16 * (k % 4)) & 0x7FFF));
+        auto& card = m_vec_cCard[k];
+        card.MarkAfresh(static_cast<int32_t>(marks[k / 4] >> (16 * (k % 4)) & 0x7FFF));
+        card.SetiBingoType(BingoMath::BingoType::Normal);
     }
 }
 
@@ -619,11 +621,14 @@ bool MathBaseObject::RescoreMarkedCards(uint32_t picks) {
             const uint32_t gainedBefore = card.GainCells();
             std::array<int32_t, Data::PatternBingoCard::kCells> gainsBefore;
             if (gainedBefore != 0) gainsBefore = card.ary_iCellGain();
-            card.ClearMark();
-            card.MarkCells(static_cast<int32_t>(marks[k / 4] >> (16 * (k % 4)) & 0x7FFF));
+            card.MarkAfresh(static_cast<int32_t>(marks[k / 4] >> (16 * (k % 4)) & 0x7FFF));
             if (card.iMatchCount() > 3) card.CheckAllPattern(m_iExtraBallCount);
-            const bool moved =
-                card.GainCells() != gainedBefore || (gainedBefore != 0 && gainsBefore != card.ary_iCellGain());
+            // Under the same gain cells, only their gains can differ (every other gain is 0).
+            bool moved = card.GainCells() != gainedBefore;
+            for (uint32_t c = moved ? 0u : gainedBefore; c != 0; c &= c - 1) {
+                const auto cell = static_cast<size_t>(std::countr_zero(c));
+                moved = moved || gainsBefore[cell] != card.ary_iCellGain()[cell];
+            }
             if (moved && moveGains) MoveGains(k, gainedBefore, gainsBefore);
             regained = regained || moved;
             if (card.iMatchCount() <= 3) continue;

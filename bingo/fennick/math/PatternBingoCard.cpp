@@ -76,7 +76,6 @@ void PatternBingoCard::ClearMark() {
 
 void PatternBingoCard::MarkAfresh(int32_t cells) {
     InitialVariablesAndArray();
-    m_iBingoType = BingoMath::BingoType::Normal;
     marks_ = cells & ((1 << kCells) - 1);
     m_iMatchCount = BitCount(static_cast<uint32_t>(marks_));
 }

@@ -122,7 +122,7 @@ public:
     void SetCardNumber(const std::vector<uint32_t>& numbers) { SetCardNumber(numbers.data(), numbers.size()); }
     void Init();
     void ClearMark();
-    // ClearMark, the bingo type back to normal and MarkCells(cells), in one go.
+    // ClearMark and MarkCells(cells), in one go.
     void MarkAfresh(int32_t cells);
     // The marks as a code (cell 0 the highest of 15 bits).
     int32_t CalculateCode() const { return marks_; }
