@@ -105,11 +105,12 @@ template <class Range, class Shuffle>
 
 void Dealer::ShuffleBalls() {
     if (stream_) {
-        // A copy the compiler keeps in registers, handed back after.
-        BingoMath::SeededStream local = *stream_;
-        Deal([&](int32_t low, int32_t high) { return static_cast<uint32_t>(low) + local.Range(high - low); },
-             [&](int32_t* values, uint32_t n) { local.Shuffle(values, n); });
-        *stream_ = local;
+        // Drawn from the source's stream itself: the shuffles are a call of their own, which keeps
+        // the state in registers only within one shuffle, and a copy handed back after is read
+        // whole just after its words were stored singly, which stalls the load.
+        BingoMath::SeededStream& stream = *stream_;
+        Deal([&](int32_t low, int32_t high) { return static_cast<uint32_t>(low) + stream.Range(high - low); },
+             [&](int32_t* values, uint32_t n) { stream.Shuffle(values, n); });
         return;
     }
     Deal([&](int32_t low, int32_t high) { return m_Rng->GenRanNumRange2(low, high); },

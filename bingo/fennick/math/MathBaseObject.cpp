@@ -100,12 +100,8 @@ void MathBaseObject::AppendDrawn(int32_t ball) {
 
 void MathBaseObject::InitialSpinResultDatas() {
     m_iExtraBallCount = 0;
-    // The picked cards' marks cleared and their bingo type back to normal.
-    for (uint32_t p = PickedMask(); p != 0; p &= p - 1) {
-        auto& card = m_vec_cCard[static_cast<size_t>(std::countr_zero(p))];
-        card.ClearMark();
-        card.SetiBingoType(BingoMath::BingoType::Normal);
-    }
+    // The picked cards' marks are cleared, and their bingo type set back to normal, as the deal
+    // marks them (MarkDeal): nothing reads them before.
     normalCount_ = 0;
     ForgetDrawnMarks();
     maxOfCards_.known = false;
@@ -118,7 +114,7 @@ void MathBaseObject::InitialSpinResultDatas() {
     m_ary_iPossibleCardID = {};
     m_ary_bfreeBall = {};
     m_ary_bWildBall = {};
-    std::fill(m_ary_uiMultiplier.begin(), m_ary_uiMultiplier.end(), 0u);
+    ClearMultipliers();
     m_clsGetSpinResult.ClearForDeal();
 }
 
@@ -138,6 +134,17 @@ const std::array<uint64_t, 3>& MathBaseObject::DrawnMarks(uint32_t picks) {
         marksFolded_[word] = drawn;
     }
     return drawnMarks_;
+}
+
+void MathBaseObject::MarkDeal() {
+    const uint32_t picks = PickedMask();
+    const std::array<uint64_t, 3>& marks = DrawnMarks(picks);
+    for (uint32_t p = picks; p != 0; p &= p - 1) {
+        const auto k = static_cast<size_t>(std::countr_zero(p));
+        auto& card = m_vec_cCard[k];
+        card.MarkAfresh(static_cast<int32_t>(marks[k / 4] >> (16 * (k % 4)) & 0x7FFF));
+        card.SetiBingoType(BingoMath::BingoType::Normal);
+    }
 }
 
 void MathBaseObject::FillBallToCheck() {
@@ -243,7 +250,7 @@ void MathBaseObject::DealLive() {
 }
 
 void MathBaseObject::ScoreDeal(const int32_t& totalPossible) {
-    FillBallToCheck();
+    MarkDeal();
     ScanPattern();
     CheckMaxPossible();
     m_clsPickExtraBallManager.RandomCutRateForVectorC();
@@ -252,7 +259,7 @@ void MathBaseObject::ScoreDeal(const int32_t& totalPossible) {
     KeepRoundCards();
     m_clsGetSpinResult.WildBallNumber = 0;
     // The per-game multipliers are not played (PickMultiPerGame's ten zeros).
-    std::fill(m_ary_uiMultiplier.begin(), m_ary_uiMultiplier.end(), 0u);
+    ClearMultipliers();
 }
 
 void MathBaseObject::CheckMaxPossible() {
@@ -293,12 +300,18 @@ void MathBaseObject::CheckMaxPossible() {
             count += gains[cell] > 0 ? 1 : 0;
         }
     }
-    std::array<uint64_t, 2> touched{};
+    // The two words of set entries in registers: a pair of words set in memory one by one and
+    // then read as one stalls the load.
+    uint64_t low = 0, high = 0;
     for (size_t i = 0; i < count; ++i) {
-        m_ary_iAllPossible[list[i].at] += list[i].gain;
-        touched[list[i].at / 64] |= uint64_t{1} << (list[i].at % 64);
+        const uint32_t at = list[i].at;
+        m_ary_iAllPossible[at] += list[i].gain;
+        const uint64_t bit = uint64_t{1} << (at % 64);
+        const uint64_t inHigh = -static_cast<uint64_t>(at / 64);
+        low |= bit & ~inHigh;
+        high |= bit & inHigh;
     }
-    touched_ = touched;
+    touched_ = {low, high};
     // The lowest number of the greatest sum.
     int32_t best = 0;
     uint32_t top = 0;
@@ -506,6 +519,7 @@ bool MathBaseObject::RecoverData(const BingoMath::udcGameInfo& info) {
         case BingoMath::GameNowState::GameEnd:
             std::copy_n(info.m_ary_uiMultiplier.begin(), std::min<size_t>(10, info.m_ary_uiMultiplier.size()),
                         m_ary_uiMultiplier.begin());
+            multipliersSet_ = true;
             FillCardNumbersToEachCard();
             return true;
         case BingoMath::GameNowState::GamePlaying:
@@ -523,6 +537,7 @@ bool MathBaseObject::RecoverData(const BingoMath::udcGameInfo& info) {
         m_ary_bWildBall[k] = k < info.ary_bWildBall.size() && info.ary_bWildBall[k];
         if (k < info.m_ary_uiMultiplier.size()) m_ary_uiMultiplier[k] = info.m_ary_uiMultiplier[k];
     }
+    multipliersSet_ = true;
     m_clsPickExtraBallManager.RecoverExtraBall(info);
     FillCardNumbersToEachCard();
     m_clsRandAlgorithm.RecoverExtraBall(m_clsPickExtraBallManager.Pool());
@@ -606,11 +621,14 @@ bool MathBaseObject::RescoreMarkedCards(uint32_t picks) {
             const uint32_t gainedBefore = card.GainCells();
             std::array<int32_t, Data::PatternBingoCard::kCells> gainsBefore;
             if (gainedBefore != 0) gainsBefore = card.ary_iCellGain();
-            card.ClearMark();
-            card.MarkCells(static_cast<int32_t>(marks[k / 4] >> (16 * (k % 4)) & 0x7FFF));
+            card.MarkAfresh(static_cast<int32_t>(marks[k / 4] >> (16 * (k % 4)) & 0x7FFF));
             if (card.iMatchCount() > 3) card.CheckAllPattern(m_iExtraBallCount);
-            const bool moved =
-                card.GainCells() != gainedBefore || (gainedBefore != 0 && gainsBefore != card.ary_iCellGain());
+            // Under the same gain cells, only their gains can differ (every other gain is 0).
+            bool moved = card.GainCells() != gainedBefore;
+            for (uint32_t c = moved ? 0u : gainedBefore; c != 0; c &= c - 1) {
+                const auto cell = static_cast<size_t>(std::countr_zero(c));
+                moved = moved || gainsBefore[cell] != card.ary_iCellGain()[cell];
+            }
             if (moved && moveGains) MoveGains(k, gainedBefore, gainsBefore);
             regained = regained || moved;
             if (card.iMatchCount() <= 3) continue;

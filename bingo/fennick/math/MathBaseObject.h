@@ -87,6 +87,8 @@ protected:
     void InitialSpinResultDatas();
     // Marks every dealt number on the picked cards (cleared before).
     void FillBallToCheck();
+    // The picked cards cleared, their bingo type normal, and marked with the dealt numbers.
+    void MarkDeal();
     // The cells the marked drawn balls mark (cellsOfNumber_'s layout), right in the words of the cards in
     // `picks` (bit k for card k), folding in only the balls drawn since a word was last folded.
     const std::array<uint64_t, 3>& DrawnMarks(uint32_t picks);
@@ -157,6 +159,13 @@ protected:
     int32_t m_iPossibleNum = 0;
     std::array<bool, 10> m_ary_bfreeBall{}, m_ary_bWildBall{};
     std::vector<uint32_t> m_ary_uiMultiplier = std::vector<uint32_t>(10, 0);
+    // Whether a multiplier may be other than 0: only a restore sets them, and a deal clears them.
+    bool multipliersSet_ = false;
+    void ClearMultipliers() {
+        if (!multipliersSet_) return;
+        std::fill(m_ary_uiMultiplier.begin(), m_ary_uiMultiplier.end(), 0u);
+        multipliersSet_ = false;
+    }
     // The total possible the manager's credit is worked from, should the step's price need it.
     int32_t managerTotal_ = 0;
     double m_dRemainMoney = 0;

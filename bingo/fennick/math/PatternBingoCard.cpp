@@ -45,14 +45,12 @@ int32_t PatternBingoCard::ConvertValueToIdx(int32_t iKeyValue) {
 // Both inlined into every clear (a deal clears each card in play), whatever else its unity batch
 // holds.
 [[gnu::always_inline]] inline void PatternBingoCard::ClearCellFigures() {
-    // Only a scoring that found possible patterns wrote figures. Cleared by assignment, in wide
+    // Only a scoring that found possible patterns wrote gains. Cleared by assignment, in wide
     // stores: a walk over the entries written would branch as often as it stores.
-    if ((paidCells_ | gainCells_) != 0) {
-        m_ary_iCellPossible = {};
+    if (gainCells_ != 0) {
         cellGain_ = {};
         ballFiguresStale_ = true;
     }
-    paidCells_ = 0;
     gainCells_ = 0;
 }
 
@@ -74,6 +72,24 @@ void PatternBingoCard::Init() {
 void PatternBingoCard::ClearMark() {
     InitialVariablesAndArray();
     marks_ = 0;
+}
+
+void PatternBingoCard::MarkAfresh(int32_t cells) {
+    InitialVariablesAndArray();
+    marks_ = cells & ((1 << kCells) - 1);
+    m_iMatchCount = BitCount(static_cast<uint32_t>(marks_));
+}
+
+const std::array<int32_t, PatternBingoCard::kCells>& PatternBingoCard::ary_iCellPossible() const {
+    // Each priced possible pattern's pay on the cell it misses.
+    m_ary_iCellPossible = {};
+    if (!possiblePriced_) return m_ary_iCellPossible;
+    for (Rows rows = possibleRows_; rows != 0; rows &= rows - 1) {
+        const BingoMath::ScoredRows::Row& row = rows_->At(static_cast<size_t>(std::countr_zero(rows)));
+        m_ary_iCellPossible[static_cast<size_t>(
+            14 - std::countr_zero(static_cast<uint32_t>(row.code & ~scoredCode_)))] += row.prize;
+    }
+    return m_ary_iCellPossible;
 }
 
 void PatternBingoCard::WriteBallFiguresNow() const {
@@ -162,20 +178,18 @@ void PatternBingoCard::CheckAllPattern(int32_t r_iExtraBallAmount) {
         return;
     }
     possibleRows_ = table.Independent(possible);
-    // Each possible pattern's pay on its missing cell, and on that cell's number what the
-    // pattern adds over the won ones it holds. The marks, the won rows and the sets written are
-    // kept in locals: the figures written are ints, which the compiler must take to alias the
-    // card's own ints.
+    // Each possible pattern's pay, and on its missing cell's number what the pattern adds over
+    // the won ones it holds (the cell pays are written out when read). The marks, the won rows and
+    // the set written are kept in locals: the figures written are ints, which the compiler must
+    // take to alias the card's own ints.
     const int32_t code = m_iCode;
     const Rows wonNow = wonRows_;
-    uint32_t paidCells = paidCells_, gainCells = gainCells_;
+    uint32_t gainCells = gainCells_;
     int64_t total = 0;
     int32_t includeCover = 0;
     for (Rows rows = possibleRows_; rows != 0; rows &= rows - 1) {
         const BingoMath::ScoredRows::Row& row = table.At(static_cast<size_t>(std::countr_zero(rows)));
         const auto cell = static_cast<size_t>(14 - std::countr_zero(static_cast<uint32_t>(row.code & ~code)));
-        m_ary_iCellPossible[cell] += row.prize;
-        paidCells |= 1u << cell;
         total += row.prize;
         const int32_t gain = row.prize - static_cast<int32_t>(table.PrizeOf(wonNow & row.covered));
         includeCover += gain;
@@ -185,7 +199,6 @@ void PatternBingoCard::CheckAllPattern(int32_t r_iExtraBallAmount) {
         gainCells |= 1u << cell;
     }
     ballFiguresStale_ = ballFiguresStale_ || possibleRows_ != 0;
-    paidCells_ = paidCells;
     gainCells_ = gainCells;
     m_iTotalPossibleIncludeCover = includeCover;
     m_iTotalPossible = static_cast<int32_t>(total * unit);

@@ -59,7 +59,8 @@ public:
         WriteBallFigures();
         return m_arr_iBallPossible;
     }
-    const std::array<int32_t, kCells>& ary_iCellPossible() const { return m_ary_iCellPossible; }
+    // What each cell's possible patterns pay, written out when read: the round never reads it.
+    const std::array<int32_t, kCells>& ary_iCellPossible() const;
     // Bit n - 1 (of 128) for each number whose ball figure a scoring wrote; every other figure is 0.
     const std::array<uint64_t, 2>& GainNumbers() const {
         WriteBallFigures();
@@ -121,6 +122,8 @@ public:
     void SetCardNumber(const std::vector<uint32_t>& numbers) { SetCardNumber(numbers.data(), numbers.size()); }
     void Init();
     void ClearMark();
+    // ClearMark and MarkCells(cells), in one go.
+    void MarkAfresh(int32_t cells);
     // The marks as a code (cell 0 the highest of 15 bits).
     int32_t CalculateCode() const { return marks_; }
     // -1 when more than one bit is set.
@@ -133,7 +136,7 @@ private:
     using Rows = BingoMath::ScoredRows::Rows;
 
     void InitialVariablesAndArray();
-    // The cells' pays and gains back to none.
+    // The cells' gains back to none.
     void ClearCellFigures();
     void WriteLists() const {
         if (listsStale_) WriteListsNow();
@@ -154,14 +157,11 @@ private:
     // The marks as a code.
     int32_t marks_ = 0;
     std::array<int32_t, kCells> m_ary_iCardNumber{};
-    std::array<int32_t, kCells> m_ary_iCellPossible{};
     std::array<int32_t, kCells> cellGain_{};
     uint32_t gainCells_ = 0;
     // Whether the ball figures (below) are to be summed again from the cell gains.
     mutable bool ballFiguresStale_ = false;
     bool repeats_ = false;
-    // Bit c for each cell whose pay a scoring wrote.
-    uint32_t paidCells_ = 0;
     // The last scoring's won rows (independent) and possible rows (independent when priced), the
     // marks they were found under, and whether the lists are still to be written from them.
     Rows wonRows_ = 0, possibleRows_ = 0;
@@ -176,6 +176,7 @@ private:
     uint32_t scoredBet_ = 0;
     // What scoring does not touch, after what it does: a round reads few of the card's lines.
     mutable std::array<bool, kCells> m_ary_bMatchNumber{};
+    mutable std::array<int32_t, kCells> m_ary_iCellPossible{};
     // The ball figures as the cell gains last gave them.
     mutable std::array<int32_t, kNumbers> m_arr_iBallPossible{};
     mutable std::array<uint64_t, 2> gainNumbers_{};

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,60 @@ TEST(FennickCard, ScoresWonAndPossiblePatternsAsTheTableSays) {
     EXPECT_EQ(t.card.ary_iCellPossible()[8], 18);
     EXPECT_EQ(t.card.ary_iBallPossibles()[static_cast<size_t>(NumberAt(13) - 1)], 97);
     EXPECT_EQ(t.card.ary_iBallPossibles()[static_cast<size_t>(NumberAt(8) - 1)], 18);
+}
+
+// The cell pays, written out when read, are each priced possible pattern's prize on the cell it
+// misses, through scorings, a drop of the possible pays and a clear.
+TEST(FennickCard, CellPaysFollowThePossiblePatternsAsTheCardStands) {
+    MathGameFeature_QLV007::InitPattern();
+    const auto& table = MathGameFeature_QLV007::ary_PBPayCombo();
+    const auto expected = [&](const PatternBingoCard& card, bool priced) {
+        std::array<int32_t, 15> pays{};
+        if (!priced) return pays;
+        const auto& ids = card.vec_iPossiblePatternID();
+        const auto& positions = card.vec_iPossiblePatternPos();
+        for (size_t i = 0; i < ids.size(); ++i)
+            pays[static_cast<size_t>(positions[i])] += table[static_cast<size_t>(ids[i])].iPrize;
+        return pays;
+    };
+    struct Step {
+        const char* what;
+        std::string mask;
+        int32_t n;
+        enum { kScore, kDrop, kClear } action;
+    };
+    const std::vector<Step> steps{
+        {"top and centre rows short of cell 13", Rows("TC", {13}), 0, Step::kScore},
+        {"the same again, rescored", Rows("TC", {13}), 3, Step::kScore},
+        {"bottom row short of cell 8", Rows("B", {8}), 0, Step::kScore},
+        {"its possible pays dropped", Rows("B", {8}), 10, Step::kDrop},
+        {"top row short of two cells", Rows("T", {0, 3}), 2, Step::kScore},
+        {"cleared", "", 0, Step::kClear},
+        {"centre row short of cell 1, unpriced", Rows("C", {1}), 10, Step::kScore},
+        {"top and centre rows short of cell 13, priced again", Rows("TC", {13}), 9, Step::kScore},
+    };
+    TestCard t;
+    bool priced = true;
+    for (const Step& step : steps) {
+        switch (step.action) {
+            case Step::kScore:
+                t.Score(step.mask, step.n);
+                priced = step.n <= 9;
+                break;
+            case Step::kDrop:
+                t.card.DropPossible();
+                priced = false;
+                break;
+            case Step::kClear:
+                t.card.ClearMark();
+                priced = true;
+                break;
+        }
+        EXPECT_EQ(t.card.ary_iCellPossible(), expected(t.card, priced)) << step.what;
+    }
+    // A priced scoring with possible patterns pays on some cell.
+    t.Score(Rows("TC", {13}));
+    EXPECT_NE(t.card.ary_iCellPossible(), (std::array<int32_t, 15>{})) << "some cell pays";
 }
 
 TEST(FennickCard, AFullCardPaysTheBingoAloneAndRaisesItsMissionOnce) {
