@@ -34,6 +34,7 @@ void MaintainRateExtraBallCreditCalculator::SetExtraBalls(std::span<const int32_
     }
     pool_ = pool;
     repeats_ = Count(pool) != static_cast<int32_t>(counted);
+    groupsInPool_ = false;
 }
 
 bool MaintainRateExtraBallCreditCalculator::RemoveExtraBallByNumber(int32_t iBallNumber,
@@ -41,7 +42,10 @@ bool MaintainRateExtraBallCreditCalculator::RemoveExtraBallByNumber(int32_t iBal
     if (iBallNumber < 1 || iBallNumber > 60) return false;
     const uint64_t bit = uint64_t{1} << (iBallNumber - 1);
     if ((pool_ & bit) == 0) return false;
-    if (!repeats_ || std::find(left.begin(), left.end(), iBallNumber) == left.end()) pool_ &= ~bit;
+    if (!repeats_ || std::find(left.begin(), left.end(), iBallNumber) == left.end()) {
+        pool_ &= ~bit;
+        groupsInPool_ = false;
+    }
     return true;
 }
 
@@ -102,6 +106,7 @@ void MaintainRateExtraBallCreditCalculator::SetGroupRatio(int32_t iGroupRatio) {
     countA_ = countA;
     countB_ = countB;
     countC_ = countC;
+    groupsInPool_ = true;
 }
 
 int32_t MaintainRateExtraBallCreditCalculator::Count(uint64_t set) { return BingoMath::Utility::BallCount(set); }
@@ -181,7 +186,9 @@ int64_t MaintainRateExtraBallCreditCalculator::GetCreditThousandthsAndDetermineG
 
 int32_t MaintainRateExtraBallCreditCalculator::PickExtraBallNumber(std::span<const int32_t> pool) {
     IsWildBall_ = false;
-    const int32_t a = Count(groupA_ & pool_), b = Count(groupB_ & pool_);
+    // The groups' sizes in the pool: those of the pricing while no ball has left the pool since.
+    const bool priced = groupsInPool_;
+    const int32_t a = priced ? countA_ : Count(groupA_ & pool_), b = priced ? countB_ : Count(groupB_ & pool_);
     const uint64_t c = groupC_ & pool_;
     const bool nothingPossible = (a == 0 && b == 0) || m_iTotalPossible == 0;
     // Nothing to steer by (or no ball worth the best one left): any ball of the pool.
@@ -195,7 +202,7 @@ int32_t MaintainRateExtraBallCreditCalculator::PickExtraBallNumber(std::span<con
             IsWildBall_ = true;
             return m_iTopPossibleBallNumber;
         }
-        return NthOf(c, Draw(Count(c)));
+        return NthOf(c, Draw(priced ? countC_ : Count(c)));
     }
     if (static_cast<int32_t>(Draw(a + b)) < b) return NthOf(groupB_ & pool_, Draw(b));
     return NthOf(groupA_ & pool_, Draw(a));

@@ -36,6 +36,7 @@ public:
     void SetExtraBalls(uint64_t numbers, size_t balls) {
         pool_ = numbers;
         repeats_ = Count(numbers) != static_cast<int32_t>(balls);
+        groupsInPool_ = false;
     }
 
     // The price of the next extra ball in credits per bet unit, rounded to three places (ties to
@@ -105,6 +106,8 @@ private:
     int64_t sumB_ = 0, sumC_ = 0;
     // Their sizes.
     int32_t countA_ = 0, countB_ = 0, countC_ = 0;
+    // No ball left the pool since that pricing, so its groups lie in the pool whole.
+    bool groupsInPool_ = false;
     bool IsWildBall_ = false;
 };
 

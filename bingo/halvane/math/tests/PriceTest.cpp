@@ -125,6 +125,53 @@ TEST(HalvanePrice, DrawsPayWhatThePriceAssumes) {
     EXPECT_NEAR(paid / draws, price * 0.9, 1.2);
 }
 
+// A pick right after its pricing takes the groups' sizes from the pricing; one after a ball left
+// the pool (a wild ball taken) counts them in the pool again. Both draw as counting them afresh
+// does: a calculator handed its pool again after the pricing counts afresh, from the same draws.
+TEST(HalvanePrice, PicksAfterThePricingDrawAsCountingTheGroupsAfresh) {
+    struct Case {
+        uint64_t seed;
+        bool ballLeft;
+    };
+    for (const Case c : {Case{3, false}, Case{5, true}, Case{8, false}, Case{13, true}}) {
+        Rng::SeededRng values(c.seed);
+        for (int32_t round = 0; round < 400; ++round) {
+            std::vector<int32_t> pool;
+            std::array<int32_t, 60> possible{};
+            int32_t total = 0;
+            for (int32_t b = 1; b <= 60; ++b) {
+                if (values.GenRanNumRange(2) == 0) pool.push_back(b);
+                const auto v = static_cast<int32_t>(values.GenRanNumRange(3) == 0 ? values.GenRanNumRange(900) : 0);
+                possible[static_cast<size_t>(b - 1)] = v;
+                total += v;
+            }
+            if (pool.size() < 2) continue;
+            const int32_t top = pool[values.GenRanNumRange(static_cast<int32_t>(pool.size()))];
+            possible[static_cast<size_t>(top - 1)] += 1 + static_cast<int32_t>(values.GenRanNumRange(2000));
+            const uint64_t drawSeed = c.seed * 1000 + static_cast<uint64_t>(round);
+            Rng::SeededRng quickDraws(drawSeed), freshDraws(drawSeed);
+            MaintainRateExtraBallCreditCalculator quick(quickDraws, 90), fresh(freshDraws, 90);
+            for (MaintainRateExtraBallCreditCalculator* calculator : {&quick, &fresh}) {
+                calculator->SetExtraBalls(pool);
+                calculator->SetGroupRatio(2 + static_cast<int32_t>(round % 3));
+                calculator->GetCreditThousandthsAndDetermineGroup(top, possible, round % 9, total);
+            }
+            std::vector<int32_t> left = pool;
+            if (c.ballLeft) {
+                const auto at = static_cast<size_t>(values.GenRanNumRange(static_cast<int32_t>(left.size())));
+                const int32_t ball = left[at];
+                left.erase(left.begin() + static_cast<ptrdiff_t>(at));
+                ASSERT_TRUE(quick.RemoveExtraBallByNumber(ball, left));
+            }
+            fresh.SetExtraBalls(left);
+            ASSERT_EQ(quick.PoolNumbers(), fresh.PoolNumbers());
+            for (int32_t pick = 0; pick < 3; ++pick)
+                ASSERT_EQ(quick.PickExtraBallNumber(left), fresh.PickExtraBallNumber(left))
+                    << "seed " << c.seed << " round " << round << " pick " << pick;
+        }
+    }
+}
+
 TEST(HalvanePrice, TheGroupRatioIsDrawnBelowItsUpperBoundAndSetWithinIt) {
     Rng::SeededRng rng(3);
     MaintainRateExtraBallCreditCalculator calculator(rng, 90);
