@@ -258,12 +258,8 @@ int64_t MaintainRateExtraBallCreditCalculator::GetCreditThousandthsAndDetermineG
         const double below = std::floor(thousandths);
         if (std::fabs(thousandths - below - 0.5) > 1e-6) return static_cast<int64_t>(std::nearbyint(thousandths));
     }
-    return ExactThousandths(count + 1);
-}
-
-// Out of line: a tie is rare, and the pricing inlines into the extra-ball step.
-[[gnu::noinline]] int64_t MaintainRateExtraBallCreditCalculator::ExactThousandths(int32_t k) const {
-    return (ExactCredit(k) * Decimal(1000)).ToInt64();
+    const Decimal exact = ExactCredit(count + 1);
+    return (exact * Decimal(1000)).ToInt64();
 }
 
 int32_t MaintainRateExtraBallCreditCalculator::PickExtraBallNumber(std::span<const int32_t> pool) {

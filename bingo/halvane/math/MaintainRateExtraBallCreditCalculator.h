@@ -88,8 +88,6 @@ private:
     // The price before rounding, in doubles, for k = the ball to be bought.
     double EstimatedCredit(int32_t k) const;
     engine::Decimal ExactCredit(int32_t k) const;
-    // ExactCredit(k) as a count of thousandths.
-    int64_t ExactThousandths(int32_t k) const;
     static std::vector<int32_t> Balls(uint64_t set);
     static int32_t Count(uint64_t set);
     // The n-th ball (from 0, ascending) of a set.

@@ -298,7 +298,7 @@ int32_t MathBaseObject::WriteChangedCardResults() {
         if ((round_.changed >> i & 1) != 0) {
             OwnResult(i).Clear();
             FillOwnCardResult(i);
-            if (card.HasBeenTriggerBonus()) AddBonusCard(i);
+            if (card.HasBeenTriggerBonus()) r.AddBonusCardID(i);
         }
         round_.offers = (round_.offers & ~(1u << i)) | static_cast<uint32_t>(CanBePlayExtraBall(i)) << i;
         round_.includeCover[static_cast<size_t>(i)] = card.iTotalPossibleIncludeCover();
@@ -422,7 +422,7 @@ void MathBaseObject::GetFreeBall() { OfferFreeBall(); }
     m_clsFreeBallAlgorithm.AddRemainingCreditIntoPool(m_dRemainMoney, r);
     m_dRemainMoney = 0;
     r.Clear();
-    if (r.HasWild) poolHere_ ? TakeWildBall() : DrawWildBallOfDealer();
+    if (r.HasWild) poolHere_ ? TakeWildBall() : DrawWildBall();
     MarkAndRescan();
     // A step that scored only the cards its ball marked writes only their results again.
     if (!round_.flat) {
@@ -447,10 +447,6 @@ void MathBaseObject::GetFreeBall() { OfferFreeBall(); }
     r.WildBallNumber = 0;
     GetFreeBall();
 }
-
-[[gnu::noinline]] void MathBaseObject::DrawWildBallOfDealer() { DrawWildBall(); }
-
-[[gnu::noinline]] void MathBaseObject::AddBonusCard(int32_t i) { m_clsGetSpinResult.AddBonusCardID(i); }
 
 [[gnu::noinline]] void MathBaseObject::EndOfExtraBalls() {
     round_.current = round_.flat = false;

@@ -162,13 +162,9 @@ private:
     // dealer's own list is left as dealt): what DrawFromPool and DrawWildBall do otherwise.
     void TakeFromPool(int32_t index);
     void TakeWildBall();
-    // The extra-ball steps on the dealer's own pool (its pick, its draw and the wild ball taken
-    // from it), out of line.
+    // PickExtraBall's steps on the dealer's own pool, out of line.
     int32_t DealersPoolIndex();
     void DrawFromDealersPool(int32_t index);
-    void DrawWildBallOfDealer();
-    // Card i on the record's bonus list, out of line: the list may grow.
-    void AddBonusCard(int32_t i);
 
     // The source's stream for draws made inline, or null.
     BingoMath::SeededStream* stream_;
