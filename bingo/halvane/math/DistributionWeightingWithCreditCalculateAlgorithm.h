@@ -51,8 +51,9 @@ public:
         return m_ExtraBallCreditCalculator.GetCreditAndDetermineGroup(top, possible, count, total);
     }
     int64_t GetCreditThousandthsAndDetermineGroup(int32_t top, const std::array<int32_t, 60>& possible, int32_t count,
-                                                  int32_t total, uint64_t mayGain) {
-        return m_ExtraBallCreditCalculator.GetCreditThousandthsAndDetermineGroup(top, possible, count, total, mayGain);
+                                                  int32_t total, uint64_t mayGain, uint64_t moved = ~uint64_t{0}) {
+        return m_ExtraBallCreditCalculator.GetCreditThousandthsAndDetermineGroup(top, possible, count, total, mayGain,
+                                                                                 moved);
     }
     void RandomGroupRatio() { m_ExtraBallCreditCalculator.RandomGroupRatio(); }
     void SetGroupRatio(int32_t iGroupRatio) { m_ExtraBallCreditCalculator.SetGroupRatio(iGroupRatio); }

@@ -34,6 +34,8 @@ void MaintainRateExtraBallCreditCalculator::SetExtraBalls(std::span<const int32_
     }
     pool_ = pool;
     repeats_ = Count(pool) != static_cast<int32_t>(counted);
+    groupsInPool_ = false;
+    regroup_ = false;
 }
 
 bool MaintainRateExtraBallCreditCalculator::RemoveExtraBallByNumber(int32_t iBallNumber,
@@ -41,7 +43,10 @@ bool MaintainRateExtraBallCreditCalculator::RemoveExtraBallByNumber(int32_t iBal
     if (iBallNumber < 1 || iBallNumber > 60) return false;
     const uint64_t bit = uint64_t{1} << (iBallNumber - 1);
     if ((pool_ & bit) == 0) return false;
-    if (!repeats_ || std::find(left.begin(), left.end(), iBallNumber) == left.end()) pool_ &= ~bit;
+    if (!repeats_ || std::find(left.begin(), left.end(), iBallNumber) == left.end()) {
+        pool_ &= ~bit;
+        groupsInPool_ = false;
+    }
     return true;
 }
 
@@ -81,6 +86,7 @@ void MaintainRateExtraBallCreditCalculator::SetGroupRatio(int32_t iGroupRatio) {
         const int k = std::countr_zero(left);
         const int32_t p = possible[static_cast<size_t>(k)];
         const uint64_t bit = uint64_t{1} << k;
+        groupedValue_[static_cast<size_t>(k)] = p;
         if (p >= threshold) {
             c |= bit;
             sumC += p;
@@ -102,6 +108,73 @@ void MaintainRateExtraBallCreditCalculator::SetGroupRatio(int32_t iGroupRatio) {
     countA_ = countA;
     countB_ = countB;
     countC_ = countC;
+    groupsInPool_ = true;
+    groupedFrom_ = &possible;
+    groupedPool_ = pool_;
+    groupedValued_ = pool_ & mayGain;
+    groupedThreshold_ = threshold;
+    regroup_ = true;
+}
+
+void MaintainRateExtraBallCreditCalculator::RegroupMoved(const std::array<int32_t, 60>& possible, uint64_t mayGain,
+                                                         uint64_t moved) {
+    const int32_t threshold = groupedThreshold_;
+    uint64_t a = groupA_, b = groupB_, c = groupC_;
+    int64_t sumB = sumB_, sumC = sumC_;
+    int32_t countA = countA_, countB = countB_, countC = countC_;
+    // Each ball's group follows from its value alone (0 when it may not gain) and the threshold:
+    // the balls that moved or left the pool leave their groups, those still in it join theirs.
+    for (uint64_t left = (groupedPool_ & ~pool_) | (moved & groupedPool_); left != 0; left &= left - 1) {
+        const int k = std::countr_zero(left);
+        const uint64_t bit = uint64_t{1} << k;
+        const int32_t p = (groupedValued_ & bit) != 0 ? groupedValue_[static_cast<size_t>(k)] : 0;
+        if ((c & bit) != 0) {
+            c &= ~bit;
+            sumC -= p;
+            --countC;
+        } else if ((b & bit) != 0) {
+            b &= ~bit;
+            sumB -= p;
+            --countB;
+        } else if ((a & bit) != 0) {
+            a &= ~bit;
+            --countA;
+        }
+    }
+    uint64_t valued = groupedValued_ & pool_ & ~moved;
+    for (uint64_t join = moved & pool_; join != 0; join &= join - 1) {
+        const int k = std::countr_zero(join);
+        const uint64_t bit = uint64_t{1} << k;
+        int32_t p = 0;
+        if ((mayGain & bit) != 0) {
+            p = possible[static_cast<size_t>(k)];
+            groupedValue_[static_cast<size_t>(k)] = p;
+            valued |= bit;
+        }
+        if (p >= threshold) {
+            c |= bit;
+            sumC += p;
+            ++countC;
+        } else if (p > 0) {
+            b |= bit;
+            sumB += p;
+            ++countB;
+        } else if (p == 0) {
+            a |= bit;
+            ++countA;
+        }
+    }
+    groupA_ = a;
+    groupB_ = b;
+    groupC_ = c;
+    sumB_ = sumB;
+    sumC_ = sumC;
+    countA_ = countA;
+    countB_ = countB;
+    countC_ = countC;
+    groupsInPool_ = true;
+    groupedPool_ = pool_;
+    groupedValued_ = valued;
 }
 
 int32_t MaintainRateExtraBallCreditCalculator::Count(uint64_t set) { return BingoMath::Utility::BallCount(set); }
@@ -161,9 +234,23 @@ Decimal MaintainRateExtraBallCreditCalculator::GetCreditAndDetermineGroup(int32_
 }
 
 int64_t MaintainRateExtraBallCreditCalculator::GetCreditThousandthsAndDetermineGroup(
-    int32_t top, const std::array<int32_t, 60>& possible, int32_t count, int32_t total, uint64_t mayGain) {
-    if (top < 1 || top > 60) return 0;
-    DetermineGroup(top, possible, total, mayGain);
+    int32_t top, const std::array<int32_t, 60>& possible, int32_t count, int32_t total, uint64_t mayGain,
+    uint64_t moved) {
+    if (top < 1 || top > 60) {
+        // The moves of this step are not sorted in: the next grouping starts afresh.
+        regroup_ = false;
+        return 0;
+    }
+    const int32_t topPossible = possible[static_cast<size_t>(top - 1)];
+    if (regroup_ && moved != ~uint64_t{0} && groupedFrom_ == &possible &&
+        topPossible / m_iGroupRatio == groupedThreshold_ && (pool_ & ~groupedPool_) == 0) {
+        m_iTopPossibleBallNumber = top;
+        m_iTotalPossible = total;
+        m_iTopPossible = topPossible;
+        RegroupMoved(possible, mayGain, moved);
+    } else {
+        DetermineGroup(top, possible, total, mayGain);
+    }
     // The double is within 1e-9 of the decimal's value for any price the cards can reach; away
     // from a tie of the third place that decides the rounding.
     const double thousandths = EstimatedCredit(count + 1) * 1000;
@@ -177,7 +264,9 @@ int64_t MaintainRateExtraBallCreditCalculator::GetCreditThousandthsAndDetermineG
 
 int32_t MaintainRateExtraBallCreditCalculator::PickExtraBallNumber(std::span<const int32_t> pool) {
     IsWildBall_ = false;
-    const int32_t a = Count(groupA_ & pool_), b = Count(groupB_ & pool_);
+    // The groups' sizes in the pool: those of the pricing while no ball has left the pool since.
+    const bool priced = groupsInPool_;
+    const int32_t a = priced ? countA_ : Count(groupA_ & pool_), b = priced ? countB_ : Count(groupB_ & pool_);
     const uint64_t c = groupC_ & pool_;
     const bool nothingPossible = (a == 0 && b == 0) || m_iTotalPossible == 0;
     // Nothing to steer by (or no ball worth the best one left): any ball of the pool.
@@ -191,7 +280,7 @@ int32_t MaintainRateExtraBallCreditCalculator::PickExtraBallNumber(std::span<con
             IsWildBall_ = true;
             return m_iTopPossibleBallNumber;
         }
-        return NthOf(c, Draw(Count(c)));
+        return NthOf(c, Draw(priced ? countC_ : Count(c)));
     }
     if (static_cast<int32_t>(Draw(a + b)) < b) return NthOf(groupB_ & pool_, Draw(b));
     return NthOf(groupA_ & pool_, Draw(a));

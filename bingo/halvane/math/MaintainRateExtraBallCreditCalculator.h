@@ -36,6 +36,8 @@ public:
     void SetExtraBalls(uint64_t numbers, size_t balls) {
         pool_ = numbers;
         repeats_ = Count(numbers) != static_cast<int32_t>(balls);
+        groupsInPool_ = false;
+        regroup_ = false;
     }
 
     // The price of the next extra ball in credits per bet unit, rounded to three places (ties to
@@ -47,10 +49,12 @@ public:
     // The same price as a count of thousandths. Worked in doubles, and in decimal only when the
     // double lies too near a rounding tie to decide it. mayGain: bit b - 1 for each ball whose
     // value may not be 0 (the others are, and are grouped without being looked at).
+    // moved: bit b - 1 for each ball whose value or mayGain bit may differ from the last pricing's
+    // (the same values array); the others keep their groups when the threshold is the same.
     int64_t GetCreditThousandthsAndDetermineGroup(int32_t r_iTopPossibleBallNumber,
                                                   const std::array<int32_t, 60>& r_ary_iEachBallPossible,
                                                   int32_t r_iCurrentExtraBallCount, int32_t r_iTotalPossible,
-                                                  uint64_t mayGain = ~uint64_t{0});
+                                                  uint64_t mayGain = ~uint64_t{0}, uint64_t moved = ~uint64_t{0});
     // The ball of the next extra-ball draw from the pool's balls (not taken from them), by the
     // last pricing's groups.
     int32_t PickExtraBallNumber(std::span<const int32_t> pool);
@@ -63,6 +67,9 @@ public:
     bool RemoveExtraBallByNumber(int32_t iBallNumber, std::span<const int32_t> left);
 
     int32_t GroupRatio() const { return m_iGroupRatio; }
+    // The best ball and the cards' total possible of the last pricing.
+    int32_t TopPossibleBallNumber() const { return m_iTopPossibleBallNumber; }
+    int32_t TotalPossible() const { return m_iTotalPossible; }
     // W of the last pricing: the chance that a draw that is not lucky takes a ball of B.
     engine::Decimal ValueW() const;
     std::vector<int32_t> GroupA() const { return Balls(groupA_); }
@@ -76,6 +83,8 @@ public:
 
 private:
     void DetermineGroup(int32_t top, const std::array<int32_t, 60>& possible, int32_t total, uint64_t mayGain);
+    // DetermineGroup from the last grouping, moving only the balls that moved or left the pool.
+    void RegroupMoved(const std::array<int32_t, 60>& possible, uint64_t mayGain, uint64_t moved);
     // The price before rounding, in doubles, for k = the ball to be bought.
     double EstimatedCredit(int32_t k) const;
     engine::Decimal ExactCredit(int32_t k) const;
@@ -103,6 +112,15 @@ private:
     int64_t sumB_ = 0, sumC_ = 0;
     // Their sizes.
     int32_t countA_ = 0, countB_ = 0, countC_ = 0;
+    // No ball left the pool since that pricing, so its groups lie in the pool whole.
+    bool groupsInPool_ = false;
+    // What the last grouping sorted: the values array, the pool, the threshold, the balls it took
+    // a value of (the others were worth 0) and those values; regroup: it may be moved from.
+    const std::array<int32_t, 60>* groupedFrom_ = nullptr;
+    uint64_t groupedPool_ = 0, groupedValued_ = 0;
+    int32_t groupedThreshold_ = 0;
+    bool regroup_ = false;
+    std::array<int32_t, 60> groupedValue_{};
     bool IsWildBall_ = false;
 };
 

@@ -266,10 +266,15 @@ int64_t MathBaseObject::TakeAllGains(bool priced) {
 
 void MathBaseObject::FindBestNumberOfChanged() {
     const bool priced = round_.of.priced;
+    // The numbers whose sums these cards wrote, before and after: the only sums that moved.
+    uint64_t moved = 0;
     for (uint32_t cards = round_.changed; cards != 0; cards &= cards - 1) {
         const int32_t k = std::countr_zero(cards);
+        moved |= round_.gains[static_cast<size_t>(k)].numbers;
         TakeGains(k, m_vec_cCard[static_cast<size_t>(k)].iMatchCount() >= kMarksToScore, priced);
+        moved |= round_.gains[static_cast<size_t>(k)].numbers;
     }
+    round_.moved = moved;
     const int64_t top = std::max(std::max(round_.gains[0].top, round_.gains[1].top),
                                  std::max(round_.gains[2].top, round_.gains[3].top));
     // The lowest number of the greatest sum, when that reaches 1: its sum is its card's gain there.
@@ -345,8 +350,11 @@ void MathBaseObject::SetCardResult() {
         }
         r.HasExtraBall = offered;
     }
+    // After an extra ball's best number of the changed cards, only their numbers' sums moved.
+    const uint64_t moved = round_.flat ? round_.moved : ~uint64_t{0};
+    round_.moved = ~uint64_t{0};
     const int64_t thousandths = m_clsRandAlgorithm.GetCreditThousandthsAndDetermineGroup(
-        m_ary_iPossibleCandidate[0], m_ary_iAllPossible, m_iExtraBallCount, totalPossible, allPossibleSet_);
+        m_ary_iPossibleCandidate[0], m_ary_iAllPossible, m_iExtraBallCount, totalPossible, allPossibleSet_, moved);
     const double price = static_cast<double>(thousandths) / 1000.0;
     const uint64_t whole = WholeCredits(thousandths);
     r.SetdExtraballCreditTrue(price * 100 * r.Bet);
@@ -422,6 +430,7 @@ void MathBaseObject::GetFreeBall() { OfferFreeBall(); }
         ClearOwnResults(false);
     }
     // The step's usual case inline, the others out of line.
+    round_.moved = ~uint64_t{0};
     if (round_.flat && ownNumbers_ && round_.gains[0].taken)
         FindBestNumberOfChanged();
     else

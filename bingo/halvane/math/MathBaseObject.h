@@ -117,6 +117,9 @@ private:
         bool figures = false;
         std::array<int32_t, kCards> includeCover{};
         uint32_t offers = 0;
+        // Bit n - 1 for each number whose sum this step's best number may have moved (all unless
+        // only the changed cards' parts were taken again).
+        uint64_t moved = ~uint64_t{0};
     };
     Scoring ScoringNow() const;
     // Card k's part of the best number taken afresh, as scored (or not) and priced.

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,26 @@ inline void ExpectBestAsSummedAfresh(MathDLL_QLV005::MathBaseObject& math, const
     EXPECT_EQ(math.ary_iAllPossible(), all) << where;
     EXPECT_EQ(r.PossibleCandidate, best.number >= 1 ? best.number : -1) << where;
     EXPECT_EQ(r.PossibleCardID, best.number >= 1 ? best.cardId : -1) << where;
+}
+
+// The groups the math's last pricing sorted the pool into, and the price, are those a calculator
+// pricing the same pool from scratch gives for the same best ball and values.
+inline void ExpectPriceAsGroupedAfresh(MathDLL_QLV005::MathBaseObject& math, const std::string& where) {
+    using MathDLL_QLV005::Core::MaintainRateExtraBallCreditCalculator;
+    const MaintainRateExtraBallCreditCalculator& priced = math.Dealer().Calculator();
+    const int32_t top = priced.TopPossibleBallNumber();
+    if (top < 1 || top > 60 || math.iExtraBallCount() > MathDLL_QLV005::MathBaseObject::kExtraBalls) return;
+    ScriptedRng none;
+    MaintainRateExtraBallCreditCalculator fresh(none, 90);
+    const uint64_t pool = priced.PoolNumbers();
+    fresh.SetExtraBalls(pool, static_cast<size_t>(std::popcount(pool)));
+    fresh.SetGroupRatio(priced.GroupRatio());
+    fresh.GetCreditThousandthsAndDetermineGroup(top, math.ary_iAllPossible(), math.iExtraBallCount(),
+                                                priced.TotalPossible());
+    EXPECT_EQ(priced.GroupA(), fresh.GroupA()) << where;
+    EXPECT_EQ(priced.GroupB(), fresh.GroupB()) << where;
+    EXPECT_EQ(priced.GroupC(), fresh.GroupC()) << where;
+    EXPECT_EQ(priced.ValueW(), fresh.ValueW()) << where;
 }
 
 // Each card in play and its card result after the math's last step are what a card of the same

@@ -216,6 +216,7 @@ TEST(HalvaneRound, AfterEveryBallTheCardsAndTheirResultsAreAFreshScoringOfTheBal
                 const std::string at = dealt + " ball " + std::to_string(ball);
                 halvanetest::ExpectCardsAsScoredAfresh(g.math, g.rtp, at);
                 halvanetest::ExpectBestAsSummedAfresh(g.math, at);
+                halvanetest::ExpectPriceAsGroupedAfresh(g.math, at);
             }
             g.math.GameEnd();
         }
@@ -241,6 +242,7 @@ TEST(HalvaneRound, AfterEveryBallTheCardsAndTheirResultsAreAFreshScoringOfTheBal
             const std::string at = "seed " + std::to_string(seed) + " restored " + std::to_string(n);
             halvanetest::ExpectCardsAsScoredAfresh(after.math, after.rtp, at);
             halvanetest::ExpectBestAsSummedAfresh(after.math, at);
+            halvanetest::ExpectPriceAsGroupedAfresh(after.math, at);
         }
     }
 }

@@ -125,6 +125,124 @@ TEST(HalvanePrice, DrawsPayWhatThePriceAssumes) {
     EXPECT_NEAR(paid / draws, price * 0.9, 1.2);
 }
 
+// A pricing told which balls' values moved since the last one (of the same values) moves only
+// those balls and the ones that left the pool between its groups, while the threshold stands: it
+// prices and groups as a pricing from scratch, and so does the pick after it.
+TEST(HalvanePrice, APricingOfMovedBallsGroupsAsAPricingFromScratch) {
+    struct Case {
+        uint64_t seed;
+        int32_t ratio;
+        bool ballsLeave;
+    };
+    for (const Case c : {Case{2, 2, false}, Case{4, 3, true}, Case{6, 4, true}, Case{9, 2, true}}) {
+        Rng::SeededRng values(c.seed), quickDraws(c.seed), freshDraws(c.seed);
+        MaintainRateExtraBallCreditCalculator quick(quickDraws, 90);
+        std::array<int32_t, 60> possible{};
+        std::vector<int32_t> pool;
+        uint64_t mayGain = 0;
+        int32_t regrouped = 0;
+        for (int32_t step = 0; step < 3000; ++step) {
+            uint64_t moved = ~uint64_t{0};
+            if (step % 12 == 0) {
+                // A new pool: priced from scratch.
+                pool.clear();
+                for (int32_t b = 1; b <= 60; ++b)
+                    if (values.GenRanNumRange(2) == 0) pool.push_back(b);
+                quick.SetExtraBalls(pool);
+                quick.SetGroupRatio(c.ratio);
+            } else {
+                // A few values move, in and out of the balls that may gain, and a ball may leave.
+                moved = 0;
+                for (int32_t m = static_cast<int32_t>(values.GenRanNumRange(6)); m > 0; --m) {
+                    const auto b = static_cast<size_t>(values.GenRanNumRange(60));
+                    possible[b] = values.GenRanNumRange(3) == 0 ? 0 : static_cast<int32_t>(values.GenRanNumRange(400));
+                    mayGain =
+                        values.GenRanNumRange(4) == 0 ? mayGain & ~(uint64_t{1} << b) : mayGain | uint64_t{1} << b;
+                    moved |= uint64_t{1} << b;
+                }
+                if (c.ballsLeave && pool.size() > 2 && values.GenRanNumRange(2) == 0) {
+                    const auto at = static_cast<size_t>(values.GenRanNumRange(static_cast<int32_t>(pool.size())));
+                    const int32_t ball = pool[at];
+                    pool.erase(pool.begin() + static_cast<ptrdiff_t>(at));
+                    ASSERT_TRUE(quick.RemoveExtraBallByNumber(ball, pool));
+                }
+            }
+            // The best ball keeps its value most steps, so the threshold mostly stands.
+            const int32_t top = pool.empty() ? 0 : pool.front();
+            if (top > 0 && step % 5 == 0) {
+                possible[static_cast<size_t>(top - 1)] = 300 + static_cast<int32_t>(values.GenRanNumRange(200));
+                mayGain |= uint64_t{1} << (top - 1);
+                moved |= uint64_t{1} << (top - 1);
+            }
+            const int32_t total = static_cast<int32_t>(values.GenRanNumRange(3000));
+            MaintainRateExtraBallCreditCalculator fresh(freshDraws, 90);
+            fresh.SetExtraBalls(pool);
+            fresh.SetGroupRatio(c.ratio);
+            const int32_t n = step % 10;
+            ASSERT_EQ(quick.GetCreditThousandthsAndDetermineGroup(top, possible, n, total, mayGain, moved),
+                      fresh.GetCreditThousandthsAndDetermineGroup(top, possible, n, total, mayGain))
+                << "seed " << c.seed << " step " << step;
+            ASSERT_EQ((std::array{quick.GroupA(), quick.GroupB(), quick.GroupC()}),
+                      (std::array{fresh.GroupA(), fresh.GroupB(), fresh.GroupC()}))
+                << "seed " << c.seed << " step " << step;
+            ASSERT_EQ(quick.ValueW(), fresh.ValueW()) << "seed " << c.seed << " step " << step;
+            if (!pool.empty()) {
+                ASSERT_EQ(quick.PickExtraBallNumber(pool), fresh.PickExtraBallNumber(pool))
+                    << "seed " << c.seed << " step " << step;
+            }
+            regrouped += moved != ~uint64_t{0};
+        }
+        EXPECT_GT(regrouped, 2000);
+    }
+}
+
+// A pick right after its pricing takes the groups' sizes from the pricing; one after a ball left
+// the pool (a wild ball taken) counts them in the pool again. Both draw as counting them afresh
+// does: a calculator handed its pool again after the pricing counts afresh, from the same draws.
+TEST(HalvanePrice, PicksAfterThePricingDrawAsCountingTheGroupsAfresh) {
+    struct Case {
+        uint64_t seed;
+        bool ballLeft;
+    };
+    for (const Case c : {Case{3, false}, Case{5, true}, Case{8, false}, Case{13, true}}) {
+        Rng::SeededRng values(c.seed);
+        for (int32_t round = 0; round < 400; ++round) {
+            std::vector<int32_t> pool;
+            std::array<int32_t, 60> possible{};
+            int32_t total = 0;
+            for (int32_t b = 1; b <= 60; ++b) {
+                if (values.GenRanNumRange(2) == 0) pool.push_back(b);
+                const auto v = static_cast<int32_t>(values.GenRanNumRange(3) == 0 ? values.GenRanNumRange(900) : 0);
+                possible[static_cast<size_t>(b - 1)] = v;
+                total += v;
+            }
+            if (pool.size() < 2) continue;
+            const int32_t top = pool[values.GenRanNumRange(static_cast<int32_t>(pool.size()))];
+            possible[static_cast<size_t>(top - 1)] += 1 + static_cast<int32_t>(values.GenRanNumRange(2000));
+            const uint64_t drawSeed = c.seed * 1000 + static_cast<uint64_t>(round);
+            Rng::SeededRng quickDraws(drawSeed), freshDraws(drawSeed);
+            MaintainRateExtraBallCreditCalculator quick(quickDraws, 90), fresh(freshDraws, 90);
+            for (MaintainRateExtraBallCreditCalculator* calculator : {&quick, &fresh}) {
+                calculator->SetExtraBalls(pool);
+                calculator->SetGroupRatio(2 + static_cast<int32_t>(round % 3));
+                calculator->GetCreditThousandthsAndDetermineGroup(top, possible, round % 9, total);
+            }
+            std::vector<int32_t> left = pool;
+            if (c.ballLeft) {
+                const auto at = static_cast<size_t>(values.GenRanNumRange(static_cast<int32_t>(left.size())));
+                const int32_t ball = left[at];
+                left.erase(left.begin() + static_cast<ptrdiff_t>(at));
+                ASSERT_TRUE(quick.RemoveExtraBallByNumber(ball, left));
+            }
+            fresh.SetExtraBalls(left);
+            ASSERT_EQ(quick.PoolNumbers(), fresh.PoolNumbers());
+            for (int32_t pick = 0; pick < 3; ++pick)
+                ASSERT_EQ(quick.PickExtraBallNumber(left), fresh.PickExtraBallNumber(left))
+                    << "seed " << c.seed << " round " << round << " pick " << pick;
+        }
+    }
+}
+
 TEST(HalvanePrice, TheGroupRatioIsDrawnBelowItsUpperBoundAndSetWithinIt) {
     Rng::SeededRng rng(3);
     MaintainRateExtraBallCreditCalculator calculator(rng, 90);
