@@ -69,45 +69,24 @@ void MaintainRateExtraBallCreditCalculator::SetGroupRatio(int32_t iGroupRatio) {
     m_iTopPossible = possible[static_cast<size_t>(top - 1)];
     // Integer division, then compared as a value: H of 0 puts every ball worth 0 or more in C.
     const int32_t threshold = m_iTopPossible / m_iGroupRatio;
-    // Summed in locals: kept in members, every step would wait on the last one's store.
-    uint64_t a = 0, b = 0, c = 0;
-    int64_t sumB = 0, sumC = 0;
-    int32_t countA = 0, countB = 0, countC = 0;
+    // Summed in a local: kept in the member, every step would wait on the last one's store.
+    Groups g;
     // The balls worth 0 go to one group together: C when H is 0 or less, else A.
     const uint64_t nothing = pool_ & ~mayGain;
     if (threshold <= 0) {
-        c = nothing;
-        countC = Count(nothing);
+        g.c = nothing;
+        g.countC = Count(nothing);
     } else {
-        a = nothing;
-        countA = Count(nothing);
+        g.a = nothing;
+        g.countA = Count(nothing);
     }
     for (uint64_t left = pool_ & mayGain; left != 0; left &= left - 1) {
         const int k = std::countr_zero(left);
         const int32_t p = possible[static_cast<size_t>(k)];
-        const uint64_t bit = uint64_t{1} << k;
         groupedValue_[static_cast<size_t>(k)] = p;
-        if (p >= threshold) {
-            c |= bit;
-            sumC += p;
-            ++countC;
-        } else if (p > 0) {
-            b |= bit;
-            sumB += p;
-            ++countB;
-        } else if (p == 0) {
-            a |= bit;
-            ++countA;
-        }
+        g.Join(uint64_t{1} << k, p, threshold);
     }
-    groupA_ = a;
-    groupB_ = b;
-    groupC_ = c;
-    sumB_ = sumB;
-    sumC_ = sumC;
-    countA_ = countA;
-    countB_ = countB;
-    countC_ = countC;
+    groups_ = g;
     groupsInPool_ = true;
     groupedFrom_ = &possible;
     groupedPool_ = pool_;
@@ -119,26 +98,24 @@ void MaintainRateExtraBallCreditCalculator::SetGroupRatio(int32_t iGroupRatio) {
 void MaintainRateExtraBallCreditCalculator::RegroupMoved(const std::array<int32_t, 60>& possible, uint64_t mayGain,
                                                          uint64_t moved) {
     const int32_t threshold = groupedThreshold_;
-    uint64_t a = groupA_, b = groupB_, c = groupC_;
-    int64_t sumB = sumB_, sumC = sumC_;
-    int32_t countA = countA_, countB = countB_, countC = countC_;
+    Groups g = groups_;
     // Each ball's group follows from its value alone (0 when it may not gain) and the threshold:
     // the balls that moved or left the pool leave their groups, those still in it join theirs.
     for (uint64_t left = (groupedPool_ & ~pool_) | (moved & groupedPool_); left != 0; left &= left - 1) {
         const int k = std::countr_zero(left);
         const uint64_t bit = uint64_t{1} << k;
         const int32_t p = (groupedValued_ & bit) != 0 ? groupedValue_[static_cast<size_t>(k)] : 0;
-        if ((c & bit) != 0) {
-            c &= ~bit;
-            sumC -= p;
-            --countC;
-        } else if ((b & bit) != 0) {
-            b &= ~bit;
-            sumB -= p;
-            --countB;
-        } else if ((a & bit) != 0) {
-            a &= ~bit;
-            --countA;
+        if ((g.c & bit) != 0) {
+            g.c &= ~bit;
+            g.sumC -= p;
+            --g.countC;
+        } else if ((g.b & bit) != 0) {
+            g.b &= ~bit;
+            g.sumB -= p;
+            --g.countB;
+        } else if ((g.a & bit) != 0) {
+            g.a &= ~bit;
+            --g.countA;
         }
     }
     uint64_t valued = groupedValued_ & pool_ & ~moved;
@@ -151,27 +128,9 @@ void MaintainRateExtraBallCreditCalculator::RegroupMoved(const std::array<int32_
             groupedValue_[static_cast<size_t>(k)] = p;
             valued |= bit;
         }
-        if (p >= threshold) {
-            c |= bit;
-            sumC += p;
-            ++countC;
-        } else if (p > 0) {
-            b |= bit;
-            sumB += p;
-            ++countB;
-        } else if (p == 0) {
-            a |= bit;
-            ++countA;
-        }
+        g.Join(bit, p, threshold);
     }
-    groupA_ = a;
-    groupB_ = b;
-    groupC_ = c;
-    sumB_ = sumB;
-    sumC_ = sumC;
-    countA_ = countA;
-    countB_ = countB;
-    countC_ = countC;
+    groups_ = g;
     groupsInPool_ = true;
     groupedPool_ = pool_;
     groupedValued_ = valued;
@@ -190,7 +149,7 @@ std::vector<int32_t> MaintainRateExtraBallCreditCalculator::Balls(uint64_t set) 
 }
 
 Decimal MaintainRateExtraBallCreditCalculator::ValueW() const {
-    const int32_t b = countB_, a = countA_;
+    const int32_t b = groups_.countB, a = groups_.countA;
     if (b > 0 && a > 0) return Decimal(b) / Decimal(a + b);
     return b > 0 ? Decimal(1) : Decimal();
 }
@@ -199,12 +158,12 @@ Decimal MaintainRateExtraBallCreditCalculator::ValueW() const {
 [[gnu::always_inline]] inline double MaintainRateExtraBallCreditCalculator::EstimatedCredit(int32_t k) const {
     const double r = 31 - k;
     const double rate = GAME_RTP / 100.0;
-    const int32_t a = countA_, b = countB_, c = countC_;
+    const int32_t a = groups_.countA, b = groups_.countB, c = groups_.countC;
     if (a == 0 && b == 0) return m_iTotalPossible / r / rate;
     const double p = 1 / r;
     const double w = b > 0 && a > 0 ? static_cast<double>(b) / (a + b) : b > 0 ? 1.0 : 0.0;
-    const double meanC = c > 0 ? static_cast<double>(sumC_) / c : 0;
-    const double meanB = b > 0 ? static_cast<double>(sumB_) / b : 0;
+    const double meanC = c > 0 ? static_cast<double>(groups_.sumC) / c : 0;
+    const double meanB = b > 0 ? static_cast<double>(groups_.sumB) / b : 0;
     return (p / DENOMINATOR_OF_VALUE_C * meanC + p / DENOMINATOR_OF_VALUE_C * m_iTopPossible + (1 - p) * w * meanB) /
            rate;
 }
@@ -212,13 +171,13 @@ Decimal MaintainRateExtraBallCreditCalculator::ValueW() const {
 Decimal MaintainRateExtraBallCreditCalculator::ExactCredit(int32_t k) const {
     const Decimal r(31 - k);
     const Decimal rate = Decimal(GAME_RTP) / Decimal(100);
-    const int32_t a = countA_, b = countB_, c = countC_;
+    const int32_t a = groups_.countA, b = groups_.countB, c = groups_.countC;
     if (a == 0 && b == 0) return Decimal::Round(Decimal(m_iTotalPossible) / r / rate, CREDIT_DIGITS);
     const Decimal p = Decimal(1) / r;
     const Decimal half = p / Decimal(DENOMINATOR_OF_VALUE_C);
     // The means are worked in doubles and taken to decimal as the runtime converts a double.
-    const Decimal meanC = c > 0 ? Decimal::FromDouble(static_cast<double>(sumC_) / c) : Decimal();
-    const Decimal meanB = b > 0 ? Decimal::FromDouble(static_cast<double>(sumB_) / b) : Decimal();
+    const Decimal meanC = c > 0 ? Decimal::FromDouble(static_cast<double>(groups_.sumC) / c) : Decimal();
+    const Decimal meanB = b > 0 ? Decimal::FromDouble(static_cast<double>(groups_.sumB) / b) : Decimal();
     const Decimal x = half * meanC;
     const Decimal y = half * Decimal(m_iTopPossible);
     const Decimal z = ((Decimal(1) - p) * ValueW()) * meanB;
@@ -266,8 +225,9 @@ int32_t MaintainRateExtraBallCreditCalculator::PickExtraBallNumber(std::span<con
     IsWildBall_ = false;
     // The groups' sizes in the pool: those of the pricing while no ball has left the pool since.
     const bool priced = groupsInPool_;
-    const int32_t a = priced ? countA_ : Count(groupA_ & pool_), b = priced ? countB_ : Count(groupB_ & pool_);
-    const uint64_t c = groupC_ & pool_;
+    const int32_t a = priced ? groups_.countA : Count(groups_.a & pool_),
+                  b = priced ? groups_.countB : Count(groups_.b & pool_);
+    const uint64_t c = groups_.c & pool_;
     const bool nothingPossible = (a == 0 && b == 0) || m_iTotalPossible == 0;
     // Nothing to steer by (or no ball worth the best one left): any ball of the pool.
     if (nothingPossible || c == 0) {
@@ -280,10 +240,10 @@ int32_t MaintainRateExtraBallCreditCalculator::PickExtraBallNumber(std::span<con
             IsWildBall_ = true;
             return m_iTopPossibleBallNumber;
         }
-        return NthOf(c, Draw(priced ? countC_ : Count(c)));
+        return NthOf(c, Draw(priced ? groups_.countC : Count(c)));
     }
-    if (static_cast<int32_t>(Draw(a + b)) < b) return NthOf(groupB_ & pool_, Draw(b));
-    return NthOf(groupA_ & pool_, Draw(a));
+    if (static_cast<int32_t>(Draw(a + b)) < b) return NthOf(groups_.b & pool_, Draw(b));
+    return NthOf(groups_.a & pool_, Draw(a));
 }
 
 }  // namespace MathDLL_QLV005::Core

@@ -72,9 +72,9 @@ public:
     int32_t TotalPossible() const { return m_iTotalPossible; }
     // W of the last pricing: the chance that a draw that is not lucky takes a ball of B.
     engine::Decimal ValueW() const;
-    std::vector<int32_t> GroupA() const { return Balls(groupA_); }
-    std::vector<int32_t> GroupB() const { return Balls(groupB_); }
-    std::vector<int32_t> GroupC() const { return Balls(groupC_); }
+    std::vector<int32_t> GroupA() const { return Balls(groups_.a); }
+    std::vector<int32_t> GroupB() const { return Balls(groups_.b); }
+    std::vector<int32_t> GroupC() const { return Balls(groups_.c); }
     // The pool's numbers (bit b - 1 for ball b), and whether a number stands in it twice.
     uint64_t PoolNumbers() const { return pool_; }
     bool Repeats() const { return repeats_; }
@@ -107,11 +107,29 @@ private:
     int32_t m_iTopPossibleBallNumber = 0;
     int32_t m_iTotalPossible = 0;
     int32_t m_iTopPossible = 0;
-    // The groups of the last pricing (bit b - 1 for ball b) and the summed values of B and C.
-    uint64_t groupA_ = 0, groupB_ = 0, groupC_ = 0;
-    int64_t sumB_ = 0, sumC_ = 0;
-    // Their sizes.
-    int32_t countA_ = 0, countB_ = 0, countC_ = 0;
+    // Groups A, B and C (bit b - 1 for ball b), the summed values of B and C, and their sizes.
+    struct Groups {
+        uint64_t a = 0, b = 0, c = 0;
+        int64_t sumB = 0, sumC = 0;
+        int32_t countA = 0, countB = 0, countC = 0;
+        // A ball worth p joins C from the threshold up, else B when worth more than 0, else A at 0.
+        [[gnu::always_inline]] void Join(uint64_t bit, int32_t p, int32_t threshold) {
+            if (p >= threshold) {
+                c |= bit;
+                sumC += p;
+                ++countC;
+            } else if (p > 0) {
+                b |= bit;
+                sumB += p;
+                ++countB;
+            } else if (p == 0) {
+                a |= bit;
+                ++countA;
+            }
+        }
+    };
+    // The last pricing's groups.
+    Groups groups_;
     // No ball left the pool since that pricing, so its groups lie in the pool whole.
     bool groupsInPool_ = false;
     // What the last grouping sorted: the values array, the pool, the threshold, the balls it took
