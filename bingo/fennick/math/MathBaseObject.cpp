@@ -19,6 +19,11 @@ using engine::Decimal;
 using MissionType = Tormelis::MissionSystem::MissionType;
 
 namespace {
+// Card k's 15 cell bits, from words that hold four cards' cells sixteen bits apart.
+int32_t CardCells(const std::array<uint64_t, 3>& words, size_t k) {
+    return static_cast<int32_t>(words[k / 4] >> (16 * (k % 4)) & 0x7FFF);
+}
+
 void RaiseMission(MissionType type) {
     Tormelis::MissionSystem::MissionEventManager(type, BingoProtocol::GameType::Fennick);
 }
@@ -142,7 +147,7 @@ void MathBaseObject::MarkDeal() {
     for (uint32_t p = picks; p != 0; p &= p - 1) {
         const auto k = static_cast<size_t>(std::countr_zero(p));
         auto& card = m_vec_cCard[k];
-        card.MarkAfresh(static_cast<int32_t>(marks[k / 4] >> (16 * (k % 4)) & 0x7FFF));
+        card.MarkAfresh(CardCells(marks, k));
         card.SetiBingoType(BingoMath::BingoType::Normal);
     }
 }
@@ -152,7 +157,7 @@ void MathBaseObject::FillBallToCheck() {
     const std::array<uint64_t, 3>& marks = DrawnMarks(picks);
     for (uint32_t p = picks; p != 0; p &= p - 1) {
         const auto k = static_cast<size_t>(std::countr_zero(p));
-        m_vec_cCard[k].MarkCells(static_cast<int32_t>(marks[k / 4] >> (16 * (k % 4)) & 0x7FFF));
+        m_vec_cCard[k].MarkCells(CardCells(marks, k));
     }
 }
 
@@ -169,7 +174,7 @@ bool MathBaseObject::RescoreCards() {
     for (uint32_t p = picks; p != 0; p &= p - 1) {
         const auto k = static_cast<size_t>(std::countr_zero(p));
         auto& card = m_vec_cCard[k];
-        const auto code = static_cast<int32_t>(marks[k / 4] >> (16 * (k % 4)) & 0x7FFF);
+        const auto code = CardCells(marks, k);
         if (card.ScoredAs(code, m_iExtraBallCount)) {
             // The scoring it keeps raised the whole-card event; so does every scoring.
             if (card.HasWonBingo()) RaiseMission(MissionType::Bingo);
@@ -621,7 +626,7 @@ bool MathBaseObject::RescoreMarkedCards(uint32_t picks) {
             const uint32_t gainedBefore = card.GainCells();
             std::array<int32_t, Data::PatternBingoCard::kCells> gainsBefore;
             if (gainedBefore != 0) gainsBefore = card.ary_iCellGain();
-            card.MarkAfresh(static_cast<int32_t>(marks[k / 4] >> (16 * (k % 4)) & 0x7FFF));
+            card.MarkAfresh(CardCells(marks, k));
             if (card.iMatchCount() > 3) card.CheckAllPattern(m_iExtraBallCount);
             // Under the same gain cells, only their gains can differ (every other gain is 0).
             bool moved = card.GainCells() != gainedBefore;
@@ -719,7 +724,7 @@ void MathBaseObject::BestOfFigures(uint32_t picks) {
     uint32_t card = 0;
     for (uint32_t p = picks; p != 0; p &= p - 1) {
         const auto k = static_cast<uint32_t>(std::countr_zero(p));
-        const auto bits = static_cast<uint32_t>(cells[k / 4] >> (16 * (k % 4)) & 0x7FFF);
+        const auto bits = static_cast<uint32_t>(CardCells(cells, k));
         const auto cell = static_cast<size_t>(14 - std::countr_zero(bits | 0x4000u));
         // Masks rather than conditions, which the compiler would turn back into branches.
         const int32_t gain = cards[k].ary_iCellGain()[cell] & -static_cast<int32_t>(bits != 0);

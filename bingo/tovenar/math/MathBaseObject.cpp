@@ -14,6 +14,11 @@ namespace {
 using Tormelis::MissionSystem;
 using Feature = MathGameFeature_QLV002;
 
+// A card's multiplier win: its won credits at the round's multiplier percent.
+uint32_t MultiplierWin(uint32_t won, uint32_t multiPay) {
+    return static_cast<uint32_t>(static_cast<uint64_t>(won) * multiPay / 100);
+}
+
 // A number in [low, high): 0 when high is below 1, low for an empty range.
 int32_t DrawInRange(BingoMath::IRngGenerator& rng, int32_t low, int32_t high) {
     if (high < 1) return 0;
@@ -313,7 +318,7 @@ bool MathBaseObject::WriteCardResult(int32_t id) {
     auto& result = r.ary_clsCardResult[static_cast<size_t>(id)];
     resultsWritten_ |= 1u << id;
     BingoMath::FillCardScores(id, card, result);
-    result.ary_uiExtraWon[0] = static_cast<uint32_t>(static_cast<uint64_t>(result.uiWon) * r.uiMultiPay / 100);
+    result.ary_uiExtraWon[0] = MultiplierWin(result.uiWon, r.uiMultiPay);
     result.dExtraBallCredit = cardCredits_[static_cast<size_t>(id)];
     if (m_iExtraBallCount == 0 && card.HasWon(static_cast<int32_t>(PatternID::BingoBingo)))
         result.ary_uiExtraWon[1] =
@@ -556,7 +561,7 @@ void MathBaseObject::ScoreExtraBallInOnePass() {
                    static_cast<uint64_t>(r.Bet) * Feature::m_iCardPossible * 100;
         if (multiplier != 0) {
             auto& result = r.ary_clsCardResult[k];
-            result.ary_uiExtraWon[0] = static_cast<uint32_t>(static_cast<uint64_t>(result.uiWon) * r.uiMultiPay / 100);
+            result.ary_uiExtraWon[0] = MultiplierWin(result.uiWon, r.uiMultiPay);
         }
     }
     for (uint32_t p = picked_ & changed; p != 0; p &= p - 1)
@@ -590,8 +595,7 @@ void MathBaseObject::ScoreLastExtraBall(uint32_t changed) {
         auto& result = r.ary_clsCardResult[k];
         result.m_uiPossible = static_cast<uint32_t>(card.iTotalPossible());
         offered |= CanBePlayExtraBall(static_cast<int32_t>(k));
-        if (multiplier != 0)
-            result.ary_uiExtraWon[0] = static_cast<uint32_t>(static_cast<uint64_t>(result.uiWon) * r.uiMultiPay / 100);
+        if (multiplier != 0) result.ary_uiExtraWon[0] = MultiplierWin(result.uiWon, r.uiMultiPay);
     }
     for (uint32_t p = picked_ & changed; p != 0; p &= p - 1)
         offered |= RescoreMarkedCard(std::countr_zero(p), n, thousandths);
