@@ -133,11 +133,7 @@ bool PatternBingoCard::KeepsScoring(const Scoring& s, int32_t n) const {
            possiblePriced_ == (n <= payTable_->lastPricedExtraBall);
 }
 
-void PatternBingoCard::KeepScoringFor(int32_t n) {
-    // As a scoring under the same marks, which also clears the credit held.
-    KeepScoringAfter(n);
-    if (possiblePriced_) dExtraBallCredit_ = engine::Decimal();
-}
+void PatternBingoCard::KeepScoringFor(int32_t n) { KeepScoringAfter(n); }
 
 void PatternBingoCard::DropPossible() {
     if (!scored_) return;
@@ -242,23 +238,12 @@ void PatternBingoCard::DropPossible() {
     cellCode_ = code;
     m_iTotalPossible = possibleRows_ != 0 ? static_cast<int32_t>(total * unit) : 0;
     m_iTotalPossibleIncludeCover = includeCover;
-    dExtraBallCredit_ = engine::Decimal();
-    // The card's own credit: its possible pays less the won pays they replace, with the bonus
-    // value for each bonus row one ball short (counted in the walk) while the bonus is not triggered.
-    if (HasBeenTriggerBonus_) bonusRows = 0;
-    int64_t perBet = 0;
-    if (s.bet != 0 && m_iTotalPossible == total * unit) {
-        // Every term is a whole number of units times the bet: the quotient is exact.
-        perBet = (total - cover + bonusRows * bonus) * 100;
-    } else {
-        // The possible total did not fit: the card works from what it holds.
-        const int64_t net = m_iTotalPossible - cover * unit + bonusRows * bonus * unit;
-        perBet = s.bet != 0 ? net / s.bet : 0;
-        perBet = (perBet / 100) * 100;
-    }
-    m_TotalPossible = static_cast<int32_t>(perBet / 100);
-    pendingCredit_ = CreditOperands{perBet, s.rtp, n};
-    creditPending_ = perBet != 0;
+    // The card's own credit, kept as its sums: its possible pays less the won pays they replace,
+    // with the bonus value for each bonus row one ball short (counted in the walk) while the bonus
+    // is not triggered.
+    possibleUnits_ = total;
+    netUnits_ = total - cover + bonusRows * openBonus;
+    creditFor_ = kNoCredit;
     pricedAfter_ = n;
 }
 
@@ -302,9 +287,11 @@ void PatternBingoCard::WriteCellPaysNow() const {
 }
 
 const engine::Decimal& PatternBingoCard::dExtraBallCredit() const {
-    if (creditPending_) {
-        dExtraBallCredit_ = CreditOf(pendingCredit_.perBet, pendingCredit_.rtp, pendingCredit_.n);
-        creditPending_ = false;
+    if (creditFor_ != pricedAfter_) {
+        // 0 for a card not priced or pricing nothing.
+        const int64_t perBet = pricedAfter_ < 0 ? 0 : PerBet();
+        dExtraBallCredit_ = perBet != 0 ? CreditOf(perBet, scoredRtp_, pricedAfter_) : engine::Decimal();
+        creditFor_ = pricedAfter_;
     }
     return dExtraBallCredit_;
 }
@@ -312,7 +299,7 @@ const engine::Decimal& PatternBingoCard::dExtraBallCredit() const {
 // Always up to the next whole unit, also when the price is whole; 0 for a card not priced.
 int32_t PatternBingoCard::iExtraBallCredit() const {
     if (pricedAfter_ < 0) return 0;
-    const double e = static_cast<double>(m_TotalPossible) * 100 /
+    const double e = static_cast<double>(TotalPossibleNet()) * 100 /
                      (static_cast<double>(m_dynamicRTP->iGameRTP()) * (30 - pricedAfter_));
     return static_cast<int32_t>(Money(static_cast<int64_t>(e) + 1));
 }

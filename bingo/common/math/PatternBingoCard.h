@@ -60,7 +60,7 @@ public:
     int32_t iMatchCount() const { return m_iMatchCount; }
     // The net possible pay per bet unit the price is worked from (the bonus valued at the
     // table's average), and the price rounded up to the next whole unit, in money.
-    int32_t TotalPossibleNet() const { return m_TotalPossible; }
+    int32_t TotalPossibleNet() const { return pricedAfter_ < 0 ? 0 : static_cast<int32_t>(PerBet() / 100); }
     int32_t iExtraBallCredit() const;
     int32_t iCode() const { return m_iCode; }
     // A clear leaves the old gains in place; they are zeroed when the whole array is first read.
@@ -194,8 +194,8 @@ public:
     // under the marks, bet and RTP it has now, n on the same side of the last priced extra ball)
     // brought to n as RescoreCards would bring it, without checking it again.
     // Inline, as such a math keeps every card the ball did not mark at each ball: a few stores. A
-    // credit not pending is 0 (nothing priced) or is worked out again when read, so the one held
-    // need not be cleared here (KeepScoringFor, for a scoring, clears it).
+    // credit is worked out from the pricing's sums and the count when read, so a new count is
+    // the one store.
     void KeepScoringAfter(int32_t n) {
         if (wonRows_ != 0) {
             m_iBingoType = BingoType::Normal;
@@ -203,10 +203,7 @@ public:
                 Tormelis::MissionSystem::MissionEventManager(Tormelis::MissionSystem::MissionType::Bingo,
                                                              payTable_->gameType);
         }
-        if (!possiblePriced_) return;
-        pendingCredit_.n = n;
-        creditPending_ = pendingCredit_.perBet != 0;
-        pricedAfter_ = n;
+        if (possiblePriced_) pricedAfter_ = n;
     }
     // For such a card past the last priced extra ball: the figures and the whole-card event a
     // scoring of its marks with nothing priced would give (its won patterns stand, its possible
@@ -237,10 +234,20 @@ private:
         m_iTotalWon = 0;
         m_iTotalPossible = 0;
         m_iTotalPossibleIncludeCover = 0;
-        m_TotalPossible = 0;
+        creditFor_ = kNoCredit;
         pricedAfter_ = -1;
-        creditPending_ = false;
-        dExtraBallCredit_ = engine::Decimal();
+    }
+    // The net possible pay per bet unit, in hundredths, of the last pricing: worked out from its
+    // sums when read, as most scorings never read it.
+    int64_t PerBet() const {
+        const int64_t unit = scoredBet_ * 100;
+        if (scoredBet_ != 0 && m_iTotalPossible == possibleUnits_ * unit) {
+            // Every term is a whole number of units times the bet: the quotient is exact.
+            return netUnits_ * 100;
+        }
+        // The possible total did not fit: the card works from what it holds.
+        const int64_t net = m_iTotalPossible - (possibleUnits_ - netUnits_) * unit;
+        return scoredBet_ != 0 ? net / scoredBet_ / 100 * 100 : 0;
     }
     // The lists from the row sets: won and priced possible rows from the last row to the first,
     // unpriced possible rows (past the last priced extra ball) in table order.
@@ -259,8 +266,10 @@ private:
     int32_t m_iTotalWon = 0;
     int32_t m_iTotalPossible = 0;
     int32_t m_iTotalPossibleIncludeCover = 0;
-    int32_t m_TotalPossible = 0;
-    // The extra balls taken at the last pricing, -1 when the card was not priced.
+    // The count dExtraBallCredit_ was worked out for, kNoCredit when not since the last pricing.
+    static constexpr int32_t kNoCredit = INT32_MIN;
+    mutable int32_t creditFor_ = kNoCredit;
+    // The extra balls taken at the last pricing or keep, -1 when the card was not priced.
     int32_t pricedAfter_ = -1;
     int32_t m_iMatchCount = 0;
     int32_t m_iCode = 0;
@@ -297,13 +306,9 @@ private:
     const IndependentRows* independent_;
     // The last scoring's independent won and possible rows.
     Rows wonRows_ = 0, possibleRows_ = 0;
-    // The extra-ball credit of the last pricing, as its operands until it is first read.
-    struct CreditOperands {
-        int64_t perBet;
-        int32_t rtp, n;
-    };
-    mutable CreditOperands pendingCredit_{};
-    mutable bool creditPending_ = false;
+    // The last pricing's possible pays and its net pays (less the won pays they replace, with the
+    // bonus value of each open bonus row), in pay units; the credit worked out from them.
+    int64_t possibleUnits_ = 0, netUnits_ = 0;
     mutable engine::Decimal dExtraBallCredit_;
     bool HasBeenTriggerBonus_ = false;
     // Whether the figures are a scoring's (not cleared since), and the bet and RTP it was under.

@@ -105,4 +105,45 @@ TEST(SharedCardKeep, AKeptCardShowsWhatAFreshScoringAtTheNewCountShows) {
     Tormelis::MissionSystem::_bingo().Remove(count);
 }
 
+// The same card read, marked further and scored again at the same count, cleared between or not
+// (or only cleared): each read of its credit shows what a fresh card scored under those marks
+// shows, a credit read before included. Bets up
+// to ten million take the possible total past what a card holds.
+TEST(SharedCardKeep, ACreditReadBeforeARescoringAtTheSameCountDoesNotStand) {
+    const BingoMath::PayTable table = Table();
+    const BingoMath::WeightTable weights{{88, 90, 92, 94}, {}};
+    const BingoMath::DynamicDistributionWeighting rtp(90, weights);
+    std::mt19937 random(11);
+    for (int32_t trial = 0; trial < 600; ++trial) {
+        const uint32_t bet = trial % 4 == 3 ? 10000000u : 1 + static_cast<uint32_t>(trial % 3);
+        const auto n = static_cast<int32_t>(random() % 10);
+        Card card(bet, rtp, table);
+        uint32_t cells = 0;
+        for (int32_t step = 0; step < 4; ++step) {
+            SCOPED_TRACE("trial " + std::to_string(trial) + " step " + std::to_string(step) + " cells " +
+                         std::to_string(cells));
+            const bool clear = step == 3 && trial % 2 == 0;
+            if (clear) {
+                card.card.ClearScore();
+            } else {
+                const uint32_t more = static_cast<uint32_t>(random()) & 0x7FFFu & ~cells;
+                card.Mark(more);
+                cells |= more;
+                // A scoring over one not cleared adds its cell pays in, its credit its own.
+                if (trial % 3 != 0) card.card.ClearScore();
+                card.card.CheckAllPattern(n);
+            }
+            Card fresh(bet, rtp, table);
+            fresh.Mark(cells);
+            if (!clear) fresh.card.CheckAllPattern(n);
+            const PatternBingoCard& a = card.card;
+            const PatternBingoCard& b = fresh.card;
+            EXPECT_EQ(a.TotalPossibleNet(), b.TotalPossibleNet());
+            EXPECT_EQ(a.iExtraBallCredit(), b.iExtraBallCredit());
+            EXPECT_EQ(a.dExtraBallCredit().ToString(), b.dExtraBallCredit().ToString());
+            EXPECT_EQ(a.iTotalPossible(), b.iTotalPossible());
+        }
+    }
+}
+
 }  // namespace
