@@ -21,8 +21,12 @@ void MathBaseObject::Mission(MissionSystem::MissionType type) const {
     MissionSystem::MissionEventManager(type, BingoProtocol::GameType::Halvane);
 }
 
-const std::vector<uint32_t>& MathBaseObject::GetChangeCardInfo() {
+bool MathBaseObject::HandNumbersToCards(const std::vector<uint32_t>& numbers) {
     round_.current = round_.flat = false;
+    return MathBaseObjectT::HandNumbersToCards(numbers);
+}
+
+const std::vector<uint32_t>& MathBaseObject::GetChangeCardInfo() {
     m_clsRandAlgorithm.ShuffleCardNumbers();
     HandNumbersToCards(m_clsRandAlgorithm.CardNumbers());
     return m_clsRandAlgorithm.CardNumbers();
@@ -68,28 +72,58 @@ void MathBaseObject::MarkAndRescan() {
     const size_t balls = std::min(m_vec_iNormalBalls.size(), static_cast<size_t>(kDealt + kExtraBalls));
     if (ballsMarked_ > balls) return MarkAndScan();
     // A new ball marks its own cell on each card in play holding it, looked up by its number.
+    const uint32_t inPlay = InPlayCards();
+    BingoMath::PatternBingoCard* cards = m_vec_cCard.data();
     uint32_t changed = 0;
     for (size_t i = ballsMarked_; i < balls; ++i) {
         const int32_t ball = m_vec_iNormalBalls[i];
         if (ball < 1 || ball > 60) continue;
-        for (uint32_t cards = holders_[static_cast<size_t>(ball)]; cards != 0; cards &= cards - 1) {
-            const int32_t k = std::countr_zero(cards);
-            if (!InPlay(k)) continue;
-            m_vec_cCard[static_cast<size_t>(k)].MarkNumber(ball);
+        for (uint32_t holders = holders_[static_cast<size_t>(ball)] & inPlay; holders != 0; holders &= holders - 1) {
+            const int32_t k = std::countr_zero(holders);
+            cards[k].MarkNumber(ball);
             changed |= 1u << k;
         }
     }
     ballsMarked_ = balls;
     // Under the scoring of the last step, only the cards the new balls marked are scored again;
     // the others are brought to this step as they stand.
-    if (!ScoresMarkedOnly()) {
+    const Scoring now = ScoringNow();
+    if (!ScoresMarkedOnly(now, inPlay)) {
         BingoMath::PatternBingoCard::RescoreCards(m_vec_cCard, m_clsGetSpinResult.ary_PickCards, kMarksToScore,
                                                   m_iExtraBallCount);
         return ScoredAll();
     }
+    // The first such step takes the cards in play and those with enough marks to be scored.
+    if (!round_.scoredTaken) {
+        round_.scoredTaken = true;
+        round_.inPlay = static_cast<uint8_t>(inPlay);
+        uint32_t scored = 0;
+        for (int32_t k = 0; k < kCards; ++k)
+            if ((inPlay >> k & 1) != 0 && cards[k].iMatchCount() >= kMarksToScore) scored |= 1u << k;
+        round_.scored = static_cast<uint8_t>(scored);
+    }
     // From the first unpriced ball on, a card the ball does not mark only drops its possible pays:
     // its figures and result change all the same.
-    const bool drop = round_.of.priced && !ScoringNow().priced;
+    if (round_.of.priced && !now.priced) return DropUnmarked(changed);
+    // The cards scored at the last step that the balls did not mark keep their scoring, brought
+    // to this step; those they marked are scored again once they hold enough marks.
+    const int32_t n = m_iExtraBallCount;
+    for (uint32_t keep = round_.scored & ~changed; keep != 0; keep &= keep - 1)
+        cards[std::countr_zero(keep)].KeepScoringAfter(n);
+    for (uint32_t marked = changed; marked != 0; marked &= marked - 1) {
+        const int32_t k = std::countr_zero(marked);
+        BingoMath::PatternBingoCard& card = cards[k];
+        if (card.iMatchCount() < kMarksToScore) continue;
+        card.ClearScore();
+        card.CheckAllPattern(n);
+        round_.scored = static_cast<uint8_t>(round_.scored | 1u << k);
+    }
+    round_.flat = true;
+    round_.changed = changed;
+}
+
+// Out of line: once a round, at the first unpriced extra ball.
+[[gnu::noinline]] void MathBaseObject::DropUnmarked(uint32_t changed) {
     uint32_t dropped = 0;
     for (int32_t k = 0; k < kCards; ++k) {
         BingoMath::PatternBingoCard& card = m_vec_cCard[static_cast<size_t>(k)];
@@ -97,31 +131,27 @@ void MathBaseObject::MarkAndRescan() {
         if ((changed >> k & 1) != 0) {
             card.ClearScore();
             card.CheckAllPattern(m_iExtraBallCount);
-        } else if (drop) {
+            round_.scored = static_cast<uint8_t>(round_.scored | 1u << k);
+        } else {
             card.DropPossible();
             dropped |= 1u << k;
-        } else {
-            card.KeepScoringAfter(m_iExtraBallCount);
         }
     }
     round_.flat = true;
     round_.changed = changed | dropped;
-    round_.of.priced = round_.of.priced && !drop;
+    round_.of.priced = false;
 }
 
-bool MathBaseObject::ScoresMarkedOnly() const {
-    // The numbers are those the best number was last taken for, after the last full scoring, at
-    // its bet and RTP; the pricing may have ended since.
-    const Scoring now = ScoringNow();
-    if (!round_.current || now.bet != round_.of.bet || now.rtp != round_.of.rtp || (now.priced && !round_.of.priced))
-        return false;
-    for (size_t k = 0; k < static_cast<size_t>(kCards); ++k)
-        if (m_vec_cCard[k].NumbersStamp() != numbersStamps_[k]) return false;
-    return true;
+bool MathBaseObject::ScoresMarkedOnly(const Scoring& now, uint32_t inPlay) const {
+    // After the last full scoring, at its bet, RTP and cards in play, the cards' numbers as they
+    // were (HandNumbersToCards ends the round's scoring); the pricing may have ended since.
+    return round_.current && now.bet == round_.of.bet && now.rtp == round_.of.rtp &&
+           (!now.priced || round_.of.priced) && (!round_.scoredTaken || inPlay == round_.inPlay);
 }
 
 void MathBaseObject::ScoredAll() {
     round_.current = true;
+    round_.scoredTaken = false;
     round_.flat = false;
     round_.of = ScoringNow();
     round_.changed = kAllCards;
@@ -218,20 +248,24 @@ void MathBaseObject::FindBestNumber(bool all) {
 [[gnu::always_inline]] inline void MathBaseObject::TakeGains(int32_t k, bool scored, bool priced) {
     const BingoMath::PatternBingoCard& card = m_vec_cCard[static_cast<size_t>(k)];
     CardGains& part = round_.gains[static_cast<size_t>(k)];
-    for (uint64_t bits = part.numbers; bits != 0; bits &= bits - 1)
+    const uint64_t before = part.numbers;
+    for (uint64_t bits = before; bits != 0; bits &= bits - 1)
         m_ary_iAllPossible[static_cast<size_t>(std::countr_zero(bits))] = 0;
-    allPossibleSet_ &= ~part.numbers;
-    part = CardGains{true, scored, priced, card.iCode(), 0, 0};
+    // The numbers and the greatest key gathered in locals and the part written once.
+    uint64_t numbers = 0;
+    int64_t top = 0;
     // A card with no possible pattern has no ball gains.
-    if (!InPlay(k) || !card.HasPossible()) return;
-    part.numbers = card.GainNumbers();
-    for (uint64_t bits = part.numbers; bits != 0; bits &= bits - 1) {
-        const auto b = static_cast<size_t>(std::countr_zero(bits));
-        const int32_t gain = std::max(card.BallGainAt(b), 0);
-        m_ary_iAllPossible[b] = gain;
-        part.top = std::max(part.top, int64_t{gain} << 8 | static_cast<int64_t>(255 - b));
+    if (InPlay(k) && card.HasPossible()) {
+        numbers = card.GainNumbers();
+        for (uint64_t bits = numbers; bits != 0; bits &= bits - 1) {
+            const auto b = static_cast<size_t>(std::countr_zero(bits));
+            const int32_t gain = std::max(card.BallGainAt(b), 0);
+            m_ary_iAllPossible[b] = gain;
+            top = std::max(top, int64_t{gain} << 8 | static_cast<int64_t>(255 - b));
+        }
     }
-    allPossibleSet_ |= part.numbers;
+    allPossibleSet_ = (allPossibleSet_ & ~before) | numbers;
+    part = CardGains{true, scored, priced, card.iCode(), numbers, top};
 }
 
 int64_t MathBaseObject::TakeAllGains(bool priced) {
@@ -290,8 +324,17 @@ int32_t MathBaseObject::WriteChangedCardResults() {
     // clearing it and writing it again from its card gives. Their bonus cards are on the list
     // already, and an extra ball wins no mega bingo.
     Data::SpinResultData& r = m_clsGetSpinResult;
-    const uint32_t figures = round_.figures ? round_.changed : InPlayCards();
+    // The first such step takes every card's figures; the later ones move the summed possible
+    // by what the changed cards' figures moved.
+    const bool all = !round_.figures;
+    const uint32_t figures = all ? round_.inPlay : round_.changed;
     round_.figures = true;
+    if (all) {
+        round_.includeCover = {};
+        round_.coverTotal = 0;
+    }
+    int32_t totalPossible = round_.coverTotal;
+    const int64_t offerFrom = static_cast<int64_t>(r.Bet) * MathGameFeature_QLV005::iCardPossible() * 100;
     for (uint32_t cards = figures; cards != 0; cards &= cards - 1) {
         const int32_t i = std::countr_zero(cards);
         const BingoMath::PatternBingoCard& card = m_vec_cCard[static_cast<size_t>(i)];
@@ -300,17 +343,24 @@ int32_t MathBaseObject::WriteChangedCardResults() {
             FillOwnCardResult(i);
             if (card.HasBeenTriggerBonus()) r.AddBonusCardID(i);
         }
-        round_.offers = (round_.offers & ~(1u << i)) | static_cast<uint32_t>(CanBePlayExtraBall(i)) << i;
-        round_.includeCover[static_cast<size_t>(i)] = card.iTotalPossibleIncludeCover();
+        // CanBePlayExtraBall from the card's possible pay, as its result holds it.
+        const bool offers = static_cast<int64_t>(static_cast<uint32_t>(card.iTotalPossible())) >= offerFrom;
+        round_.offers = (round_.offers & ~(1u << i)) | static_cast<uint32_t>(offers) << i;
+        const int32_t cover = card.iTotalPossibleIncludeCover();
+        int32_t& kept = round_.includeCover[static_cast<size_t>(i)];
+        totalPossible += cover - kept;
+        kept = cover;
     }
-    if (!r.HasExtraBall) r.HasExtraBall = (round_.offers & InPlayCards()) != 0;
-    int32_t totalPossible = 0;
-    for (int32_t i = 0; i < kCards; ++i)
-        if (InPlay(i)) totalPossible += round_.includeCover[static_cast<size_t>(i)];
+    round_.coverTotal = totalPossible;
+    if (!r.HasExtraBall) r.HasExtraBall = (round_.offers & round_.inPlay) != 0;
     return totalPossible;
 }
 
 uint32_t MathBaseObject::InPlayCards() const {
+    // The four picks read as one word, a byte of 0 or 1 each, and gathered into the top byte by
+    // one multiply (no partial sum carries past a byte).
+    const auto picks = std::bit_cast<uint32_t>(m_clsGetSpinResult.ary_PickCards);
+    if constexpr (std::endian::native == std::endian::little) return (picks * 0x01020408u) >> 24 & kAllCards;
     uint32_t cards = 0;
     for (int32_t k = 0; k < kCards; ++k) cards |= static_cast<uint32_t>(InPlay(k)) << k;
     return cards;
@@ -465,7 +515,6 @@ bool MathBaseObject::RecoverData(const BingoMath::udcGameInfo& info) {
         poolHere_ = false;
     }
     HandNumbersToCards(m_clsRandAlgorithm.CardNumbers());
-    round_.current = round_.flat = false;
     if (restored == Restored::Ended) return true;
     // Every step scores from scratch, so the restored balls marked once give the cards of the
     // last step; the best ball is worked out from them, so the first pick after a restart can be

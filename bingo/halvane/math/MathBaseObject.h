@@ -74,6 +74,10 @@ protected:
     // A step that finds it otherwise (CheckMaxPossible) is followed by FindBestNumber(true).
     void FindBestNumber(bool all);
 
+    // The base's, and the cards' scoring of the round is over: whatever their numbers become,
+    // the next step scores them afresh. Every change of the cards' numbers goes through it.
+    bool HandNumbersToCards(const std::vector<uint32_t>& numbers);
+
     // The round's pool was dealt here and is kept in m_vec_iExtraBalls alone: the dealer prices
     // and draws from it, and its own pool list is not kept in step. A step that hands the dealer
     // its pool (a replayed deal, a restore) clears it.
@@ -108,13 +112,20 @@ private:
         // (`changed`; flat: this step did so).
         bool current = false;
         bool flat = false;
+        // Bit k for each card k in play, and for each of them with enough marks to be scored, as
+        // of the last step (scoredTaken: taken at the first step after that scoring). Bytes, in
+        // what the bools leave before `of`.
+        uint8_t inPlay = 0;
+        uint8_t scored = 0;
         Scoring of;
         uint32_t changed = kAllCards;
-        // Per card: its part of the best number; its possible pay net of cover, and bit k of
-        // `offers` when card k offers extra balls, as its card result was last written (figures:
-        // taken since the cards were all scored).
+        // Per card: its part of the best number; its possible pay net of cover (summed over the
+        // cards in play: coverTotal), and bit k of `offers` when card k offers extra balls, as its
+        // card result was last written (figures: taken since the cards were all scored).
+        int32_t coverTotal = 0;
         std::array<CardGains, kCards> gains{};
         bool figures = false;
+        bool scoredTaken = false;
         std::array<int32_t, kCards> includeCover{};
         uint32_t offers = 0;
         // Bit n - 1 for each number whose sum this step's best number may have moved (all unless
@@ -134,9 +145,12 @@ private:
     void EndOfExtraBalls();
     // Every card in play was scored afresh under the scoring now.
     void ScoredAll();
-    // Whether this extra ball may score only the cards it marks (at the first unpriced one, the
-    // others drop their possible pays).
-    bool ScoresMarkedOnly() const;
+    // MarkAndRescan's step at the first unpriced extra ball: the cards of `changed` (those the
+    // balls marked) are scored again, the other scored ones drop their possible pays.
+    void DropUnmarked(uint32_t changed);
+    // Whether this extra ball, under the scoring `now` with the cards `inPlay`, may score only
+    // the cards it marks (at the first unpriced one, the others drop their possible pays).
+    bool ScoresMarkedOnly(const Scoring& now, uint32_t inPlay) const;
     // SetCardResult's card results after such a ball; answers the cards' summed possible net of
     // cover.
     int32_t WriteChangedCardResults();

@@ -76,6 +76,12 @@ inline void ExpectPriceAsGroupedAfresh(MathDLL_QLV005::MathBaseObject& math, con
     EXPECT_EQ(priced.GroupB(), fresh.GroupB()) << where;
     EXPECT_EQ(priced.GroupC(), fresh.GroupC()) << where;
     EXPECT_EQ(priced.ValueW(), fresh.ValueW()) << where;
+    // When this step priced its best ball, from the possible pays of the cards in play.
+    if (math.SpinResult().PossibleCandidate != top) return;
+    int32_t total = 0;
+    for (size_t k = 0; k < 4; ++k)
+        if (math.SpinResult().ary_PickCards[k]) total += math.vec_cCards()[k].iTotalPossibleIncludeCover();
+    EXPECT_EQ(priced.TotalPossible(), total) << where;
 }
 
 // Each card in play and its card result after the math's last step are what a card of the same

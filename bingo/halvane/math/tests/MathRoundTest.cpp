@@ -196,7 +196,7 @@ TEST(HalvaneRound, ARestartRebuildsTheCardsAndThePoolFromTheRecord) {
 
 // An extra ball scores only the cards its ball marks and leaves the others' figures and results
 // as they stand (the tenth, unpriced, drops their possible pays); every step scores all cards
-// again where that cannot hold (a restored round, a bet changed mid-round). After every deal and
+// again where that cannot hold (a restored round, a bet or the cards in play changed mid-round). After every deal and
 // ball, the tenth included, the cards and their results are a fresh scoring of the balls in play,
 // and so is the best number.
 TEST(HalvaneRound, AfterEveryBallTheCardsAndTheirResultsAreAFreshScoringOfTheBallsInPlay) {
@@ -210,8 +210,10 @@ TEST(HalvaneRound, AfterEveryBallTheCardsAndTheirResultsAreAFreshScoringOfTheBal
             const std::string dealt = "seed " + std::to_string(seed) + " round " + std::to_string(round);
             halvanetest::ExpectCardsAsScoredAfresh(g.math, g.rtp, dealt + " dealt");
             for (int32_t ball = 1; ball <= 10 && r.HasExtraBall; ++ball) {
-                // Now and then the bet changes between balls: every card is scored at the new one.
+                // Now and then the bet changes between balls: every card is scored at the new one;
+                // or a card leaves play: the others are scored, priced and offered without it.
                 if (round % 7 == 3 && ball == 4) r.Bet = 2;
+                if (round % 5 == 2 && ball == 3) r.ary_PickCards[2] = false;
                 g.TakeExtraBall();
                 const std::string at = dealt + " ball " + std::to_string(ball);
                 halvanetest::ExpectCardsAsScoredAfresh(g.math, g.rtp, at);
