@@ -75,18 +75,17 @@ void MathBaseObject::FillCardNumbersToEachCard(const std::vector<uint32_t>& numb
 
 void MathBaseObject::InitialSpinResultDatas() {
     m_iExtraBallCount = 0;
+    // A card's bingo type stays Normal: nothing in the round sets another.
     KeepPicks();
-    for (uint32_t p = picked_; p != 0; p &= p - 1) {
-        Card& card = m_vec_cCard[static_cast<size_t>(std::countr_zero(p))];
-        card.SetiBingoType(BingoMath::BingoType::Normal);
-    }
     normalBallCount_ = 0;
     m_iPossibleCandidate = 0;
     m_iPossibleCardID = 0;
     m_ary_bfreeBall = {};
     m_ary_bWildBall = {};
     // The record as a deal starts; only the card results written since the last deal are cleared
-    // again, the others being clear already.
+    // again, the others being clear already. The deal's one pass writes a card in play's result
+    // again whole but for its blackout bonus and the figures this math never writes: of a result
+    // without those, only the bonus is cleared.
     auto& r = m_clsGetSpinResult;
     r.Clear();
     r.vec_iDealingBall.clear();
@@ -94,12 +93,16 @@ void MathBaseObject::InitialSpinResultDatas() {
     r.WildBallNumber = 0;
     r.uiMultiPay = 0;
     r.ary_uiExtraWonCredit = {};
-    for (uint32_t written = resultsWritten_; written != 0; written &= written - 1) {
+    const uint32_t rewritten = onePassScoring_ ? resultsWritten_ & resultsPlain_ & picked_ : 0;
+    for (uint32_t written = resultsWritten_ & ~rewritten; written != 0; written &= written - 1) {
         auto& result = r.ary_clsCardResult[static_cast<size_t>(std::countr_zero(written))];
         result.Clear();
         result.ary_uiExtraWon = {};
         result.m_ary_bBonusGame = {};
     }
+    for (uint32_t t = rewritten; t != 0; t &= t - 1)
+        r.ary_clsCardResult[static_cast<size_t>(std::countr_zero(t))].ary_uiExtraWon[1] = 0;
+    resultsPlain_ |= resultsWritten_;
     resultsWritten_ = 0;
 }
 
@@ -610,6 +613,7 @@ bool MathBaseObject::RecoverData(const Data::udcGameInfo& info) {
     // The server writes every card's result around a recovery: the next extra ball rewrites them all.
     resultsWritten_ = (1u << kCards) - 1;
     resultsKept_ = 0;
+    resultsPlain_ = 0;
     if (info.ary_uiSelectedBalls.size() < 60 || info.ary_uiNoneSelectedBalls.size() < 30 ||
         info.ary_iCardNumbers.size() < static_cast<size_t>(Feature::kCardNumbers))
         return false;

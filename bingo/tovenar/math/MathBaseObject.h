@@ -196,6 +196,9 @@ protected:
     uint32_t resultsWritten_ = 0;
     // Bit i: card result i is as this math last wrote it (a recovery's results are the server's).
     uint32_t resultsKept_ = 0;
+    // Bit i: card result i holds none of the figures this math never writes (a clear zeroes them;
+    // a recovery's results may hold them).
+    uint32_t resultsPlain_ = ~0u;
     // The deal and each extra ball are scored, written and searched in one pass over the cards
     // (a title copy writing its own card results clears it).
     bool onePassScoring_ = true;
