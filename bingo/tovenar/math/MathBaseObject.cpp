@@ -78,6 +78,7 @@ void MathBaseObject::InitialSpinResultDatas() {
     // A card's bingo type stays Normal: nothing in the round sets another.
     KeepPicks();
     normalBallCount_ = 0;
+    dealtPending_ = false;
     m_iPossibleCandidate = 0;
     m_iPossibleCardID = 0;
     m_ary_bfreeBall = {};
@@ -122,9 +123,15 @@ void MathBaseObject::KeepPicks() {
 }
 
 void MathBaseObject::AppendDrawn(int32_t ball) {
-    // Balls past the last record are never marked.
+    // Balls past the last record are never marked; the dealt ones before it may still be pending.
     if (normalBallCount_ < m_ary_iNormalBalls.size()) m_ary_iNormalBalls[normalBallCount_++] = ball;
     m_clsGetSpinResult.vec_iDealingBall.push_back(ball);
+}
+
+void MathBaseObject::CopyDealt() const {
+    dealtPending_ = false;
+    const std::span<const int32_t> dealt = m_clsRandAlgorithm.NormalBallPool();
+    std::copy(dealt.begin(), dealt.end(), m_ary_iNormalBalls.begin());
 }
 
 void MathBaseObject::KeepPlayOrder() const {
@@ -150,9 +157,10 @@ void MathBaseObject::GetSpinResult() {
 
 void MathBaseObject::DealShuffled() {
     m_clsRandAlgorithm.ShuffleBalls();
-    // Both lists are empty before a deal: the dealt balls go in whole, as drawn ball by ball.
+    // Both lists are empty before a deal: the dealt balls go in whole, as drawn ball by ball (the
+    // drawn list takes them from the dealer when first read; the deal marks them from there).
     const std::span<const int32_t> dealt = m_clsRandAlgorithm.NormalBallPool();
-    std::copy(dealt.begin(), dealt.end(), m_ary_iNormalBalls.begin());
+    dealtPending_ = true;
     normalBallCount_ = dealt.size();
     m_clsGetSpinResult.vec_iDealingBall.assign(dealt.begin(), dealt.end());
     playOrderKept_ = false;
@@ -165,7 +173,8 @@ void MathBaseObject::ScoreDeal(const std::array<uint32_t, 12>& multipliers) {
         std::array<uint64_t, 2> gained{};
         int64_t thousandths = 0;
         bool offered = false;
-        MarkTable().MarkAll(m_ary_iNormalBalls.data(), drawn, [&](size_t k, int32_t code, int64_t) {
+        const int32_t* balls = dealtPending_ ? m_clsRandAlgorithm.NormalBallPool().data() : m_ary_iNormalBalls.data();
+        MarkTable().MarkAll(balls, drawn, [&](size_t k, int32_t code, int64_t) {
             const auto id = markCardOf_[k];
             Card& card = m_vec_cCard[id];
             ScoreMarks(card, code);
@@ -192,6 +201,7 @@ void MathBaseObject::ScoreDeal(const std::array<uint32_t, 12>& multipliers) {
 }
 
 void MathBaseObject::MarkAndScore() {
+    SettleDealt();
     const size_t drawn = normalBallCount_;
     // All the cards in one pass over the balls, then scored in card order.
     MarkTable().MarkAll(m_ary_iNormalBalls.data(), drawn,
@@ -215,6 +225,7 @@ void MathBaseObject::ScoreMarks(Card& card, int32_t code) {
 }
 
 void MathBaseObject::MarkNewAndScore() {
+    SettleDealt();
     const size_t drawn = normalBallCount_;
     const bool same = drawn >= markedBalls_ && markedVersion_ == numbersVersion_ && markedPicks_ == picked_;
     if (!same) {
@@ -275,6 +286,7 @@ const BingoMath::CardMarkTable& MathBaseObject::MarkTable() {
 
 // Each ball drawn since the last marking marks only the cards holding it, found by one look-up.
 uint32_t MathBaseObject::MarkNewBalls(const RoundCards& cards) {
+    // Only balls past the dealt ones are read (a deal marks all it deals).
     uint32_t changed = 0;
     for (size_t i = markedBalls_; i < normalBallCount_; ++i) {
         const int32_t ball = m_ary_iNormalBalls[i];
@@ -676,6 +688,7 @@ bool MathBaseObject::ReplayRound(const std::vector<int32_t>& drawn, int32_t extr
     KeepPicks();
     std::array<bool, kCards> blackoutInDeal{};
     // Ball by ball, so that the best ball found last in the game is the one held.
+    dealtPending_ = false;
     for (int32_t k = 0; k <= extraCount; ++k) {
         std::copy_n(drawn.begin(), kDealt + k, m_ary_iNormalBalls.begin());
         normalBallCount_ = static_cast<size_t>(kDealt + k);
