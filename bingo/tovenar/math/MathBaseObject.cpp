@@ -75,18 +75,18 @@ void MathBaseObject::FillCardNumbersToEachCard(const std::vector<uint32_t>& numb
 
 void MathBaseObject::InitialSpinResultDatas() {
     m_iExtraBallCount = 0;
+    // A card's bingo type stays Normal: nothing in the round sets another.
     KeepPicks();
-    for (uint32_t p = picked_; p != 0; p &= p - 1) {
-        Card& card = m_vec_cCard[static_cast<size_t>(std::countr_zero(p))];
-        card.SetiBingoType(BingoMath::BingoType::Normal);
-    }
     normalBallCount_ = 0;
+    dealtPending_ = false;
     m_iPossibleCandidate = 0;
     m_iPossibleCardID = 0;
     m_ary_bfreeBall = {};
     m_ary_bWildBall = {};
     // The record as a deal starts; only the card results written since the last deal are cleared
-    // again, the others being clear already.
+    // again, the others being clear already. The deal's one pass writes a card in play's result
+    // again whole but for its blackout bonus and the figures this math never writes: of a result
+    // without those, only the bonus is cleared.
     auto& r = m_clsGetSpinResult;
     r.Clear();
     r.vec_iDealingBall.clear();
@@ -94,12 +94,16 @@ void MathBaseObject::InitialSpinResultDatas() {
     r.WildBallNumber = 0;
     r.uiMultiPay = 0;
     r.ary_uiExtraWonCredit = {};
-    for (uint32_t written = resultsWritten_; written != 0; written &= written - 1) {
+    const uint32_t rewritten = onePassScoring_ ? resultsWritten_ & resultsPlain_ & picked_ : 0;
+    for (uint32_t written = resultsWritten_ & ~rewritten; written != 0; written &= written - 1) {
         auto& result = r.ary_clsCardResult[static_cast<size_t>(std::countr_zero(written))];
         result.Clear();
         result.ary_uiExtraWon = {};
         result.m_ary_bBonusGame = {};
     }
+    for (uint32_t t = rewritten; t != 0; t &= t - 1)
+        r.ary_clsCardResult[static_cast<size_t>(std::countr_zero(t))].ary_uiExtraWon[1] = 0;
+    resultsPlain_ |= resultsWritten_;
     resultsWritten_ = 0;
 }
 
@@ -119,9 +123,15 @@ void MathBaseObject::KeepPicks() {
 }
 
 void MathBaseObject::AppendDrawn(int32_t ball) {
-    // Balls past the last record are never marked.
+    // Balls past the last record are never marked; the dealt ones before it may still be pending.
     if (normalBallCount_ < m_ary_iNormalBalls.size()) m_ary_iNormalBalls[normalBallCount_++] = ball;
     m_clsGetSpinResult.vec_iDealingBall.push_back(ball);
+}
+
+void MathBaseObject::CopyDealt() const {
+    dealtPending_ = false;
+    const std::span<const int32_t> dealt = m_clsRandAlgorithm.NormalBallPool();
+    std::copy(dealt.begin(), dealt.end(), m_ary_iNormalBalls.begin());
 }
 
 void MathBaseObject::KeepPlayOrder() const {
@@ -147,9 +157,10 @@ void MathBaseObject::GetSpinResult() {
 
 void MathBaseObject::DealShuffled() {
     m_clsRandAlgorithm.ShuffleBalls();
-    // Both lists are empty before a deal: the dealt balls go in whole, as drawn ball by ball.
+    // Both lists are empty before a deal: the dealt balls go in whole, as drawn ball by ball (the
+    // drawn list takes them from the dealer when first read; the deal marks them from there).
     const std::span<const int32_t> dealt = m_clsRandAlgorithm.NormalBallPool();
-    std::copy(dealt.begin(), dealt.end(), m_ary_iNormalBalls.begin());
+    dealtPending_ = true;
     normalBallCount_ = dealt.size();
     m_clsGetSpinResult.vec_iDealingBall.assign(dealt.begin(), dealt.end());
     playOrderKept_ = false;
@@ -162,7 +173,8 @@ void MathBaseObject::ScoreDeal(const std::array<uint32_t, 12>& multipliers) {
         std::array<uint64_t, 2> gained{};
         int64_t thousandths = 0;
         bool offered = false;
-        MarkTable().MarkAll(m_ary_iNormalBalls.data(), drawn, [&](size_t k, int32_t code, int64_t) {
+        const int32_t* balls = dealtPending_ ? m_clsRandAlgorithm.NormalBallPool().data() : m_ary_iNormalBalls.data();
+        MarkTable().MarkAll(balls, drawn, [&](size_t k, int32_t code, int64_t) {
             const auto id = markCardOf_[k];
             Card& card = m_vec_cCard[id];
             ScoreMarks(card, code);
@@ -189,6 +201,7 @@ void MathBaseObject::ScoreDeal(const std::array<uint32_t, 12>& multipliers) {
 }
 
 void MathBaseObject::MarkAndScore() {
+    SettleDealt();
     const size_t drawn = normalBallCount_;
     // All the cards in one pass over the balls, then scored in card order.
     MarkTable().MarkAll(m_ary_iNormalBalls.data(), drawn,
@@ -212,6 +225,7 @@ void MathBaseObject::ScoreMarks(Card& card, int32_t code) {
 }
 
 void MathBaseObject::MarkNewAndScore() {
+    SettleDealt();
     const size_t drawn = normalBallCount_;
     const bool same = drawn >= markedBalls_ && markedVersion_ == numbersVersion_ && markedPicks_ == picked_;
     if (!same) {
@@ -272,6 +286,7 @@ const BingoMath::CardMarkTable& MathBaseObject::MarkTable() {
 
 // Each ball drawn since the last marking marks only the cards holding it, found by one look-up.
 uint32_t MathBaseObject::MarkNewBalls(const RoundCards& cards) {
+    // Only balls past the dealt ones are read (a deal marks all it deals).
     uint32_t changed = 0;
     for (size_t i = markedBalls_; i < normalBallCount_; ++i) {
         const int32_t ball = m_ary_iNormalBalls[i];
@@ -610,6 +625,7 @@ bool MathBaseObject::RecoverData(const Data::udcGameInfo& info) {
     // The server writes every card's result around a recovery: the next extra ball rewrites them all.
     resultsWritten_ = (1u << kCards) - 1;
     resultsKept_ = 0;
+    resultsPlain_ = 0;
     if (info.ary_uiSelectedBalls.size() < 60 || info.ary_uiNoneSelectedBalls.size() < 30 ||
         info.ary_iCardNumbers.size() < static_cast<size_t>(Feature::kCardNumbers))
         return false;
@@ -672,6 +688,7 @@ bool MathBaseObject::ReplayRound(const std::vector<int32_t>& drawn, int32_t extr
     KeepPicks();
     std::array<bool, kCards> blackoutInDeal{};
     // Ball by ball, so that the best ball found last in the game is the one held.
+    dealtPending_ = false;
     for (int32_t k = 0; k <= extraCount; ++k) {
         std::copy_n(drawn.begin(), kDealt + k, m_ary_iNormalBalls.begin());
         normalBallCount_ = static_cast<size_t>(kDealt + k);

@@ -76,7 +76,10 @@ public:
     int32_t iHowManyBallsNotWild() const { return m_iHowManyBallsNotWild; }
     int32_t iHowManyBallGetWild() const { return m_iHowManyBallGetWild; }
     double dRemainMoney() const { return m_dRemainMoney; }
-    std::span<const int32_t> vec_iNormalBalls() const { return {m_ary_iNormalBalls.data(), normalBallCount_}; }
+    std::span<const int32_t> vec_iNormalBalls() const {
+        SettleDealt();
+        return {m_ary_iNormalBalls.data(), normalBallCount_};
+    }
     const RandomAlgorithm::FreeBallAlgorithm& FreeBalls() const { return m_clsFreeBallAlgorithm; }
     RandomAlgorithm::DuplicateWithAddtionalAlgorithm& Dealer() { return m_clsRandAlgorithm; }
 
@@ -87,6 +90,11 @@ protected:
     // The cards in play as bits, taken from the play record at a deal and at a replay.
     void KeepPicks();
     void AppendDrawn(int32_t ball);
+    // The dealt balls copied into the drawn list, when still the dealer's alone.
+    void SettleDealt() const {
+        if (dealtPending_) CopyDealt();
+    }
+    void CopyDealt() const;
     void FillCardNumbersToEachCard();
     void FillCardNumbersToEachCard(const std::vector<uint32_t>& numbers);
     // The play's thirty dealt balls and thirty-two pool balls from the dealer.
@@ -154,8 +162,11 @@ protected:
     Spin m_clsGetSpinResult;
     std::vector<Card> m_vec_cCard;
     // The balls drawn in the play, dealt then extra, as far as they are marked.
-    std::array<int32_t, kBallRecords> m_ary_iNormalBalls{};
+    mutable std::array<int32_t, kBallRecords> m_ary_iNormalBalls{};
     size_t normalBallCount_ = 0;
+    // The dealt balls are still the dealer's alone, copied into the list when first read there
+    // (a round without extra balls never reads them there).
+    mutable bool dealtPending_ = false;
     std::array<int32_t, MathGameFeature_QLV002::kBalls> m_ary_iAllPossible{};
     int32_t m_iPossibleCandidate = 0;
     int32_t m_iPossibleCardID = 0;
@@ -196,6 +207,9 @@ protected:
     uint32_t resultsWritten_ = 0;
     // Bit i: card result i is as this math last wrote it (a recovery's results are the server's).
     uint32_t resultsKept_ = 0;
+    // Bit i: card result i holds none of the figures this math never writes (a clear zeroes them;
+    // a recovery's results may hold them).
+    uint32_t resultsPlain_ = ~0u;
     // The deal and each extra ball are scored, written and searched in one pass over the cards
     // (a title copy writing its own card results clears it).
     bool onePassScoring_ = true;

@@ -161,8 +161,7 @@ int32_t PatternBingoCard::ConvertValueToIdx(int32_t iKeyValue) {
     listsStale_ = true;
     ballsStale_ = true;
     wonRows_ = wonRows;
-    // A select: whether a card has won falls at random.
-    m_iBingoType = wonRows_ != 0 ? BingoMath::BingoType::Normal : m_iBingoType;
+    // A win's bingo type is Normal, the type a card keeps throughout: nothing to write.
     m_iTotalWon = static_cast<int32_t>(rows_->PrizeOf(wonRows_) * (static_cast<int64_t>(*bet_) * 100));
     if (HasWon(static_cast<int32_t>(PatternID::BingoBingo))) ReportBlackout();
     m_ary_iCellPossible = {};

@@ -85,6 +85,8 @@ TEST(TovenarCard, ScoresWonAndPossiblePatternsWithContainedOnesDropped) {
         EXPECT_EQ(t.card.vec_iPossiblePatternID(), c.possible) << c.what;
         EXPECT_EQ(t.card.iTotalWon(), c.totalWon) << c.what;
         EXPECT_EQ(t.card.iTotalPossible(), c.totalPossible) << c.what;
+        // A win leaves the card's bingo type Normal, the one type a Tovenar card has.
+        EXPECT_EQ(t.card.iBingoType(), BingoMath::BingoType::Normal) << c.what;
     }
     TestCard nearly;
     nearly.Score("111111111111110");

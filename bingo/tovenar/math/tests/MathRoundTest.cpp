@@ -33,7 +33,6 @@ struct Table {
     Table(const std::vector<int32_t>& selected, uint32_t bet, double appRtp = 90, int32_t wildLow = 100,
           int32_t wildHigh = 200)
         : script(Scripted()), math(script, appRtp, 1, wildLow, wildHigh) {
-        Data::udcGameInfo info(12);
         info.ary_iCardNumbers.clear();
         for (int32_t k = 0; k < 20; ++k)
             for (int32_t n : CardNumbers()) info.ary_iCardNumbers.push_back(static_cast<uint32_t>(n));
@@ -50,6 +49,9 @@ struct Table {
         picks[0] = true;
         r.SetPickCard(picks);
     }
+    // The finished round the table recovered its cards and balls from.
+    Data::udcGameInfo info{12};
+
     static bingotest::ScriptedRng Scripted() {
         bingotest::ScriptedRng s;
         s.ranges.push_back(0);  // the first wild threshold
@@ -106,6 +108,74 @@ TEST(TovenarRound, ABlackoutWithinTheDealPaysItsBonusAndOneByAnExtraBallDoesNot)
     EXPECT_EQ(r.ary_clsCardResult[0].uiWon, 300000u);
     EXPECT_EQ(r.ary_clsCardResult[0].ary_uiExtraWon[1], 0u);
     EXPECT_EQ(t.math.GetRemainBall().size(), 31u);
+}
+
+// A deal rewrites the result of a card in play, which the deal before left with a blackout bonus:
+// no bonus is left on it, and its every figure is as a deal on a fresh math writes it.
+TEST(TovenarRound, TheDealAfterABlackoutClearsItsBonus) {
+    Table t(UsedBalls(CardNumbers()), 2), fresh(UsedBalls(CardNumbers()), 2);
+    t.script.ranges = {99};
+    t.math.GetSpinResult();
+    ASSERT_EQ(t.math.SpinResult().ary_clsCardResult[0].ary_uiExtraWon[1], 2000000u);
+    // Both deal the first 30 used balls but for the card's last cell (75).
+    std::vector<uint32_t> order(60);
+    std::iota(order.begin(), order.end(), 0u);
+    order.erase(order.begin() + 14);
+    order.insert(order.begin() + 30, 14);
+    for (Table* table : {&t, &fresh}) {
+        table->script.permutations = {std::vector<uint32_t>(30), order};
+        std::iota(table->script.permutations[0].begin(), table->script.permutations[0].end(), 0u);
+        table->script.ranges = {99};
+        table->script.uniforms = {0.99};
+        table->math.GetSpinResult();
+    }
+    for (size_t k = 0; k < 20; ++k) {
+        const auto& got = t.math.SpinResult().ary_clsCardResult[k];
+        const auto& want = fresh.math.SpinResult().ary_clsCardResult[k];
+        EXPECT_EQ(got.ary_uiExtraWon, want.ary_uiExtraWon) << k;
+        EXPECT_EQ(got.m_ary_uiExtraWon, want.m_ary_uiExtraWon) << k;
+        EXPECT_EQ(got.m_ary_bBonusGame, want.m_ary_bBonusGame) << k;
+        EXPECT_EQ(got.m_iID, want.m_iID) << k;
+        EXPECT_EQ(got.uiWon, want.uiWon) << k;
+        EXPECT_EQ(got.m_uiWon, want.m_uiWon) << k;
+        EXPECT_EQ(got.m_uiPossible, want.m_uiPossible) << k;
+        EXPECT_EQ(got.m_uiExtraBallCredit, want.m_uiExtraBallCredit) << k;
+        EXPECT_EQ(got.m_iBingoType, want.m_iBingoType) << k;
+        EXPECT_EQ(got.dExtraBallCredit.Value(), want.dExtraBallCredit.Value()) << k;
+    }
+    EXPECT_EQ(t.math.SpinResult().ary_clsCardResult[0].ary_uiExtraWon[1], 0u);
+}
+
+// The server writes the card results around a recovery, figures the math never writes among them:
+// the next deal clears those, on a card in play as on the others.
+TEST(TovenarRound, TheDealAfterARecoveryClearsTheServersFigures) {
+    Table t(UsedBalls({1, 19, 37, 55}), 1);
+    t.script.ranges = {99};
+    t.script.uniforms = {0.99};
+    t.math.GetSpinResult();
+    const auto serverWrites = [&] {
+        for (size_t k : {0u, 3u}) {
+            auto& result = t.math.SpinResult().ary_clsCardResult[k];
+            result.m_uiWon = 9;
+            result.m_uiExtraBallCredit = 8;
+            result.ary_uiExtraWon[2] = 7;
+            result.m_ary_bBonusGame[0] = true;
+        }
+    };
+    serverWrites();
+    ASSERT_TRUE(t.math.RecoverData(t.info));
+    serverWrites();
+    t.script.ranges = {99};
+    t.script.uniforms = {0.99};
+    t.math.GetSpinResult();
+    for (size_t k : {0u, 3u}) {
+        const auto& result = t.math.SpinResult().ary_clsCardResult[k];
+        EXPECT_EQ(result.m_uiWon, 0u) << k;
+        EXPECT_EQ(result.m_uiExtraBallCredit, 0u) << k;
+        EXPECT_EQ(result.ary_uiExtraWon[2], 0u) << k;
+        EXPECT_FALSE(result.m_ary_bBonusGame[0]) << k;
+    }
+    EXPECT_EQ(t.math.SpinResult().ary_clsCardResult[0].m_uiPossible, 300u);
 }
 
 // Possible worth 3 with nothing absorbed: share 0.111, price 1 bet unit, overcharge 88.9; once

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -186,6 +187,33 @@ TEST(TovenarRoundCards, ARepeatedNumberFallsBackToMarkingCardByCard) {
         // The balls from the twelfth on keep the wins of the cards they leave as they were.
         EXPECT_GT(twelfth, 100) << repeat;
     }
+}
+
+// The drawn list the math marks from holds the record's balls, dealt then extra, whether read at
+// every step or only once a round's extra balls are in, on the one pass and step by step.
+TEST(TovenarRoundCards, TheDrawnBallsAreTheRecordsAtEveryStep) {
+    const std::vector<size_t> inPlay{1, 4, 9, 19};
+    for (const bool stepByStep : {false, true})
+        for (const bool everyStep : {false, true}) {
+            FlatTable t(17, inPlay, stepByStep);
+            const auto& r = t.math.SpinResult();
+            const auto same = [&] {
+                const std::span<const int32_t> drawn = t.math.vec_iNormalBalls();
+                ASSERT_EQ(std::vector<int32_t>(drawn.begin(), drawn.end()), r.vec_iDealingBall)
+                    << stepByStep << everyStep;
+            };
+            int32_t extra = 0;
+            for (int32_t i = 0; i < 200; ++i) {
+                t.math.GetSpinResult();
+                if (everyStep) same();
+                for (int32_t bought = 0; r.HasExtraBall && bought < 12; ++bought, ++extra) {
+                    tovenartest::TakeExtraBall(t.math);
+                    if (everyStep) same();
+                }
+                same();
+            }
+            EXPECT_GT(extra, 100);
+        }
 }
 
 // After a recovery the server writes the restored round's card results over the math's; the next
