@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <string>
 #include <utility>
 #include <vector>
@@ -253,4 +254,20 @@ TEST(MirazelCard, MarkTableMarksAndCountsEveryCardAsBallByBall) {
             EXPECT_EQ(marks[c].second, byBall[c].iMatchCount()) << "card " << c << ", list " << l;
         }
     }
+}
+// The best-number search gathers four gains of every card at a fixed length (a card with more
+// is gathered apart): over every mark set the pay table leaves at most four gain cells, and some
+// mark sets leave four.
+TEST(MirazelCard, NoMarksLeaveMoreThanFourGainCells) {
+    mirazeltest::TestCard t;
+    size_t most = 0;
+    for (int32_t marks = 0; marks < (1 << 15); ++marks) {
+        std::string mask(15, '0');
+        for (int32_t cell = 0; cell < 15; ++cell)
+            if ((marks >> cell & 1) != 0) mask[static_cast<size_t>(cell)] = '1';
+        t.Score(mask);
+        if (t.card.iTotalPossible() > 0) most = std::max(most, t.card.GainCount());
+        EXPECT_EQ(t.card.GainCount(), static_cast<size_t>(std::popcount(t.card.GainCells()))) << mask;
+    }
+    EXPECT_EQ(most, 4u);
 }
