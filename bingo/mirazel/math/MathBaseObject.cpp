@@ -383,7 +383,9 @@ void MathBaseObject::CheckMaxPossible() {
             std::memcpy(all.data() + total + kGathered, from + kGathered, (count - kGathered) * sizeof(Gain));
         total += count;
     }
-    int32_t candidate = 0, top = 0;
+    // The highest sum and the lowest number of equal ones are the greatest of sum * 128 + 127 - n
+    // (a number is 1..90): one comparison and select a gain.
+    int64_t best = 0;
     {
         const Gain* gains = all.data();
         for (size_t g = 0; g < total; ++g) {
@@ -392,12 +394,12 @@ void MathBaseObject::CheckMaxPossible() {
             const int32_t gain = gains[g].gain;
             if (gain <= 0) continue;
             const int32_t sum = m_ary_iAllPossible[b] += gain;
-            // Selected by masks: the compiler turns a select of two values back into a branch.
-            const int32_t better = -static_cast<int32_t>((sum > top) | ((sum == top) & (n < candidate)));
-            top = (sum & better) | (top & ~better);
-            candidate = (n & better) | (candidate & ~better);
+            const int64_t key = int64_t{sum} * 128 + (127 - n);
+            best = std::max(best, key);
         }
     }
+    const auto top = static_cast<int32_t>(best >> 7);
+    const int32_t candidate = 127 - static_cast<int32_t>(best & 127);
     lastTop_ = top;
     if (top < 1) return;
     r.PossibleCandidate = candidate;
