@@ -365,23 +365,41 @@ void MathBaseObject::CheckMaxPossible() {
     // once per cell. The best is the number of the highest sum, the lowest of equal ones, in
     // whatever order the sums are gathered; kept without branches, as the comparisons are as
     // good as random.
-    int32_t candidate = 0, top = 0;
+    // The picked cards' gains are first gathered into one run, a card's first kGathered (all the
+    // pay table ever leaves) at a fixed length: one loop then ends once, where a loop per card
+    // ends at random after each card.
+    using Gain = Data::PatternBingoCard::Gain;
+    constexpr size_t kGathered = 4;
+    std::array<Gain, kCards * 15 + kGathered> all;
+    size_t total = 0;
     const uint32_t picked = Picked();
     for (uint32_t p = picked; p != 0; p &= p - 1) {
         const auto& card = m_vec_cCard[static_cast<size_t>(std::countr_zero(p))];
-        const Data::PatternBingoCard::Gain* gains = card.Gains();
-        for (size_t g = 0, count = card.iTotalPossible() > 0 ? card.GainCount() : 0; g < count; ++g) {
+        const Gain* from = card.Gains();
+        // By a mask: the compiler turns a select of two values back into a branch.
+        const size_t count = card.GainCount() & (size_t{0} - static_cast<size_t>(card.iTotalPossible() > 0));
+        std::memcpy(all.data() + total, from, kGathered * sizeof(Gain));
+        if (count > kGathered) [[unlikely]]
+            std::memcpy(all.data() + total + kGathered, from + kGathered, (count - kGathered) * sizeof(Gain));
+        total += count;
+    }
+    // The highest sum and the lowest number of equal ones are the greatest of sum * 128 + 127 - n
+    // (a number is 1..90): one comparison and select a gain.
+    int64_t best = 0;
+    {
+        const Gain* gains = all.data();
+        for (size_t g = 0; g < total; ++g) {
             const int32_t n = gains[g].number;
             const auto b = static_cast<size_t>(n - 1);
             const int32_t gain = gains[g].gain;
             if (gain <= 0) continue;
             const int32_t sum = m_ary_iAllPossible[b] += gain;
-            // Selected by masks: the compiler turns a select of two values back into a branch.
-            const int32_t better = -static_cast<int32_t>((sum > top) | ((sum == top) & (n < candidate)));
-            top = (sum & better) | (top & ~better);
-            candidate = (n & better) | (candidate & ~better);
+            const int64_t key = int64_t{sum} * 128 + (127 - n);
+            best = std::max(best, key);
         }
     }
+    const auto top = static_cast<int32_t>(best >> 7);
+    const int32_t candidate = 127 - static_cast<int32_t>(best & 127);
     lastTop_ = top;
     if (top < 1) return;
     r.PossibleCandidate = candidate;

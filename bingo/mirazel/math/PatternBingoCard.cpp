@@ -208,7 +208,7 @@ void PatternBingoCard::CheckAllPattern(int32_t r_iExtraBallAmount) {
         __builtin_mul_overflow(m_iTotalPossible, bet, &atBet) || __builtin_mul_overflow(atBet, 100, &atBet);
     m_iTotalPossible = static_cast<int32_t>(static_cast<uint32_t>(possibleUnits_) * static_cast<uint32_t>(bet) * 100u);
     if (!wrapped) {
-        whole_ = (possibleUnits_ - covered_) * 100;
+        wholeThousandths_ = int64_t{possibleUnits_ - covered_} * 100 * 1000;
         wholeBet_ = bet;
     }
 }

@@ -143,29 +143,27 @@ public:
         // A card with nothing possible has no possible total and nothing covered: it comes out at
         // no credit and the whole credit above it, without a branch of its own.
         // The possible total is its prize units at the bet priced, as a scoring at that bet leaves it:
-        // the units less what is covered, without dividing by the bet.
-        // Whole credits: the units' figure is one already.
-        // The scoring at this bet left it worked out.
-        const int64_t whole = bet == wholeBet_ ? whole_ : WholeAt(bet);
+        // the units less what is covered, without dividing by the bet, in thousandths of a credit
+        // (the scoring at this bet left it worked out).
+        const int64_t num = bet == wholeBet_ ? wholeThousandths_ : WholeAt(bet) * 1000;
         const int64_t den = static_cast<int64_t>(r_iRemainBallCount) * rtp;
         // One quotient for both: the thousandths rounded half to even, and the whole credits of
         // whole / den truncated (the quotient of whole numbers this small is never a double's
         // rounding away from the next integer). |whole| * 1000 stays below 2^41.
-        const int64_t num = whole * 1000;
-        const uint64_t magnitude = num < 0 ? static_cast<uint64_t>(-num) : static_cast<uint64_t>(num);
-        uint64_t q = 0;
-        if (reciprocal != 0) {
+        // Below zero is rare: the magnitude is taken apart, off the usual quotient's path.
+        const auto quotient = [&](uint64_t magnitude) -> uint64_t {
             __extension__ typedef unsigned __int128 Wide;
-            q = static_cast<uint64_t>((static_cast<Wide>(magnitude) * reciprocal) >> 64);
-        } else {
-            q = magnitude / static_cast<uint64_t>(den);
-        }
-        if (num < 0) {
+            return reciprocal != 0 ? static_cast<uint64_t>((static_cast<Wide>(magnitude) * reciprocal) >> 64)
+                                   : magnitude / static_cast<uint64_t>(den);
+        };
+        if (num < 0) [[unlikely]] {
             // Below zero the credit is none; the whole credits truncate toward zero.
             creditThousandths_ = 0;
-            m_iExtraBallCredit = 1 - static_cast<int32_t>(q / 1000);
+            m_iExtraBallCredit = 1 - static_cast<int32_t>(quotient(static_cast<uint64_t>(-num)) / 1000);
             return;
         }
+        const auto magnitude = static_cast<uint64_t>(num);
+        uint64_t q = quotient(magnitude);
         // Rounded half to even without a branch: which way goes as good as at random.
         const uint64_t twice = 2 * (magnitude - q * static_cast<uint64_t>(den));
         const auto unit = static_cast<uint64_t>(den);
@@ -210,9 +208,9 @@ private:
     int64_t creditThousandths_ = 0;
     // The bet of the last pricing.
     int32_t pricedBet_ = 0;
-    // WholeAt(wholeBet_), kept by the scoring that found possible patterns at that bet (0: none
-    // kept; a bet of 0 is never priced).
-    int64_t whole_ = 0;
+    // WholeAt(wholeBet_) in thousandths, kept by the scoring that found possible patterns at that
+    // bet (0: none kept; a bet of 0 is never priced).
+    int64_t wholeThousandths_ = 0;
     int32_t wholeBet_ = 0;
     // The reduced won patterns of the last scoring, bit p for pattern p.
     uint32_t wonRows_ = 0;

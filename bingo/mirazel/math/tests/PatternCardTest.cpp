@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <string>
 #include <utility>
 #include <vector>
@@ -253,4 +254,57 @@ TEST(MirazelCard, MarkTableMarksAndCountsEveryCardAsBallByBall) {
             EXPECT_EQ(marks[c].second, byBall[c].iMatchCount()) << "card " << c << ", list " << l;
         }
     }
+}
+// Over every mark set scored at bet 1 and priced at that bet and another, over a few pool sizes,
+// by the reciprocal and by a plain division alike: the credit is the net possible figure at the
+// bet priced over the pool in thousandths rounded half to even (none at or below zero), and the
+// whole credits are one above that figure's quotient truncated toward zero (below zero too).
+TEST(MirazelCard, EveryMarkSetIsPricedAsThePlainFigureByEitherQuotient) {
+    TestCard t;
+    int32_t belowZero = 0;
+    for (int32_t marks = 0; marks < (1 << 15); ++marks) {
+        std::string mask(15, '0');
+        for (int32_t cell = 0; cell < 15; ++cell)
+            if ((marks >> cell & 1) != 0) mask[static_cast<size_t>(cell)] = '1';
+        t.bet = 1;
+        t.Score(mask);
+        const int32_t total = t.card.iTotalPossible();
+        const int32_t covered = total / 100 - t.card.iTotalPossibleDeductedCover();
+        for (const int32_t bet : {1, 7}) {
+            t.bet = static_cast<uint32_t>(bet);
+            const int64_t whole = (total - bet * covered * 100) / bet / 100 * 100;
+            belowZero += whole < 0;
+            for (const int32_t n : {1, 17, 32}) {
+                const int64_t den = static_cast<int64_t>(n) * static_cast<int64_t>(t.rtp.iGameRTP());
+                const int64_t thousandths = whole > 0 ? PatternBingoCard::RoundHalfEven(whole * 1000, den) : 0;
+                const auto credits = static_cast<int32_t>(1 + whole / den);
+                for (const bool reciprocal : {true, false}) {
+                    if (reciprocal)
+                        t.card.CalculateExtraBallCredit(n);
+                    else
+                        t.card.CalculateExtraBallCredit(n, 0);
+                    EXPECT_EQ(t.card.CreditThousandths(), thousandths) << mask << " at " << bet << " over " << n;
+                    EXPECT_EQ(t.card.iExtraBallCredit(), credits) << mask << " at " << bet << " over " << n;
+                }
+            }
+        }
+    }
+    EXPECT_GT(belowZero, 0);
+}
+
+// The best-number search gathers four gains of every card at a fixed length (a card with more
+// is gathered apart): over every mark set the pay table leaves at most four gain cells, and some
+// mark sets leave four.
+TEST(MirazelCard, NoMarksLeaveMoreThanFourGainCells) {
+    mirazeltest::TestCard t;
+    size_t most = 0;
+    for (int32_t marks = 0; marks < (1 << 15); ++marks) {
+        std::string mask(15, '0');
+        for (int32_t cell = 0; cell < 15; ++cell)
+            if ((marks >> cell & 1) != 0) mask[static_cast<size_t>(cell)] = '1';
+        t.Score(mask);
+        if (t.card.iTotalPossible() > 0) most = std::max(most, t.card.GainCount());
+        EXPECT_EQ(t.card.GainCount(), static_cast<size_t>(std::popcount(t.card.GainCells()))) << mask;
+    }
+    EXPECT_EQ(most, 4u);
 }
