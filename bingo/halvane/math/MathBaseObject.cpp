@@ -245,32 +245,6 @@ void MathBaseObject::FindBestNumber(bool all) {
     m_ary_iPossibleCardID[0] = r.PossibleCardID = std::countr_zero(static_cast<uint32_t>(holders_[best + 1]));
 }
 
-namespace {
-
-struct BallGains {
-    uint64_t numbers;
-    // The greatest gain << 8 | 255 - number: the highest gain, then the lowest number.
-    int64_t top;
-};
-
-// A card's ball gains written into the round's sums, with the numbers they are on and their
-// greatest key. A card out of play, or with no possible pattern, has none.
-[[gnu::always_inline]] inline BallGains WriteBallGains(const BingoMath::PatternBingoCard& card, bool inPlay,
-                                                       std::array<int32_t, 60>& sums) {
-    BallGains gains{0, 0};
-    if (!inPlay || !card.HasPossible()) return gains;
-    gains.numbers = card.GainNumbers();
-    for (uint64_t bits = gains.numbers; bits != 0; bits &= bits - 1) {
-        const auto b = static_cast<size_t>(std::countr_zero(bits));
-        const int32_t gain = std::max(card.BallGainAt(b), 0);
-        sums[b] = gain;
-        gains.top = std::max(gains.top, int64_t{gain} << 8 | static_cast<int64_t>(255 - b));
-    }
-    return gains;
-}
-
-}  // namespace
-
 [[gnu::always_inline]] inline void MathBaseObject::TakeGains(int32_t k, bool scored, bool priced) {
     const BingoMath::PatternBingoCard& card = m_vec_cCard[static_cast<size_t>(k)];
     CardGains& part = round_.gains[static_cast<size_t>(k)];
@@ -278,7 +252,18 @@ struct BallGains {
     for (uint64_t bits = before; bits != 0; bits &= bits - 1)
         m_ary_iAllPossible[static_cast<size_t>(std::countr_zero(bits))] = 0;
     // The numbers and the greatest key gathered in locals and the part written once.
-    const auto [numbers, top] = WriteBallGains(card, InPlay(k), m_ary_iAllPossible);
+    uint64_t numbers = 0;
+    int64_t top = 0;
+    // A card with no possible pattern has no ball gains.
+    if (InPlay(k) && card.HasPossible()) {
+        numbers = card.GainNumbers();
+        for (uint64_t bits = numbers; bits != 0; bits &= bits - 1) {
+            const auto b = static_cast<size_t>(std::countr_zero(bits));
+            const int32_t gain = std::max(card.BallGainAt(b), 0);
+            m_ary_iAllPossible[b] = gain;
+            top = std::max(top, int64_t{gain} << 8 | static_cast<int64_t>(255 - b));
+        }
+    }
     allPossibleSet_ = (allPossibleSet_ & ~before) | numbers;
     part = CardGains{true, scored, priced, card.iCode(), numbers, top};
 }
@@ -292,7 +277,18 @@ int64_t MathBaseObject::TakeAllGains(bool priced) {
     for (int32_t k = 0; k < kCards; ++k) {
         const BingoMath::PatternBingoCard& card = m_vec_cCard[static_cast<size_t>(k)];
         const bool inPlay = InPlay(k);
-        const auto [numbers, top] = WriteBallGains(card, inPlay, m_ary_iAllPossible);
+        uint64_t numbers = 0;
+        int64_t top = 0;
+        // A card with no possible pattern has no ball gains.
+        if (inPlay && card.HasPossible()) {
+            numbers = card.GainNumbers();
+            for (uint64_t bits = numbers; bits != 0; bits &= bits - 1) {
+                const auto b = static_cast<size_t>(std::countr_zero(bits));
+                const int32_t gain = std::max(card.BallGainAt(b), 0);
+                m_ary_iAllPossible[b] = gain;
+                top = std::max(top, int64_t{gain} << 8 | static_cast<int64_t>(255 - b));
+            }
+        }
         round_.gains[static_cast<size_t>(k)] =
             CardGains{true, inPlay && card.iMatchCount() >= kMarksToScore, priced, card.iCode(), numbers, top};
         set |= numbers;
