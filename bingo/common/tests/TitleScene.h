@@ -10,6 +10,7 @@
 #include "bingo/common/client/FreeBallCancelController.h"
 #include "bingo/common/client/HeartBufferControl.h"
 #include "bingo/common/client/IdleState.h"
+#include "bingo/common/client/LinkModuleController.h"
 #include "bingo/common/client/PBController.h"
 #include "bingo/common/client/PlayExtraBallState.h"
 #include "bingo/common/client/views/BallController.h"
@@ -34,6 +35,7 @@
 #include "engine/present/ConsolePresenter.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
+#include "engine/runtime/Log.h"
 #include "engine/runtime/Settings.h"
 #include "engine/tests/EngineTestSupport.h"
 #include "engine/ui/Image.h"
@@ -43,6 +45,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -214,6 +217,65 @@ protected:
         EXPECT_EQ(HelpLine(), "");
         EXPECT_TRUE(AtIdle());
     }
+    // The link module where the title's scene places it (a path under the controller), one hidden
+    // marker per card place: a card chosen as the main card (as a small card's tap posts it)
+    // lights its marker alone, a ball's ranking lights the ranked cards (a dealt ball the first
+    // `dealtBallLinks` of them, an extra ball all three), and a change of the cards and the next
+    // round's start clear them.
+    void ExpectTheLinkMarkersToFollowTheCards(const std::string& modulePath, int32_t markers, int32_t dealtBallLinks) {
+        using Korvane::Bingo::Client::LinkModuleController;
+        engine::LogCapture log;
+        ASSERT_TRUE(OpenAtIdle(1000000)) << ConsoleShown();
+        EXPECT_FALSE(log.Contains("LinkModuleController get child fail"));
+        engine::Transform* place = Controller()->transform()->Find(modulePath);
+        ASSERT_TRUE(place) << "no " << modulePath << " under the controller";
+        auto* links = place->gameObject()->GetComponent<LinkModuleController>();
+        ASSERT_TRUE(links) << "no link module on " << modulePath;
+        EXPECT_EQ(links->linkCount, markers);
+        for (int32_t k = 0; k < markers; ++k) EXPECT_TRUE(place->Find("Link_" + std::to_string(k))) << k;
+        EXPECT_TRUE(links->LitCards().empty());
+
+        auto& bus = PBNotificationCenter::Instance();
+        bus.PostNotification(nullptr, BingoNotice::CardSelected, std::string("2"));
+        EXPECT_EQ(links->LitCards(), std::vector<int32_t>{2});
+        bus.PostNotification(nullptr, BingoNotice::CardSelected, std::to_string(markers));  // past the layout
+        EXPECT_EQ(links->LitCards(), std::vector<int32_t>{2});
+        const auto cards = [] { return RIZori::PatternBingoModel::Current()->iCardCount(); };
+        Tap("PBController/GUI/UI_BoardUnder/Button_CardCount/BtnSubCard");
+        ASSERT_TRUE(FramesUntil([&] { return cards() == 3; }));
+        EXPECT_TRUE(links->LitCards().empty()) << "a change of the cards clears the marks";
+
+        bus.PostNotification(nullptr, BingoNotice::CardSelected, std::string("1"));
+        EXPECT_EQ(links->LitCards(), std::vector<int32_t>{1});
+        Tap(kPlay);
+        ASSERT_TRUE(FramesUntil([] { return State() != GameState::Idle; }));
+        EXPECT_TRUE(links->LitCards().empty()) << "the round's start clears the marks";
+        ASSERT_TRUE(FramesUntil([] { return State() == GameState::PlayExtraBall || AtIdle(); })) << ConsoleShown();
+
+        // The cards in play ranked at the last dealt ball and the first extra one, as the model
+        // ranks them in the many-card layout.
+        RIZori::PatternBingoModel* model = RIZori::PatternBingoModel::Current();
+        model->ChooseBestPossibleCardRank(29, 31);
+        const auto marked = [&](int32_t ball, int32_t count) {
+            const std::array<int32_t, 3> rank = *model->QueryBestPossibleCardRank(ball);
+            std::vector<int32_t> ids(rank.begin(), rank.begin() + count);
+            std::sort(ids.begin(), ids.end());
+            ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+            return ids;
+        };
+        bus.PostNotification(nullptr, BingoNotice::BallEntered, int32_t{29});
+        EXPECT_EQ(links->LitCards(), marked(29, dealtBallLinks));
+        EXPECT_EQ(links->CurrentCardID(), model->QueryBestPossibleCardRank(29)->front());
+        bus.PostNotification(nullptr, BingoNotice::BallEntered, int32_t{30});
+        EXPECT_EQ(links->LitCards(), marked(30, 3));
+        EXPECT_EQ(links->LitCards().size(), 3u) << "three cards in play, three marks";
+        if (State() == GameState::PlayExtraBall) {
+            SettleOffer();
+            Tap(kEnd);
+        }
+        ASSERT_TRUE(FramesUntil([] { return AtIdle(); })) << ConsoleShown();
+    }
+
     static void PressKey(engine::KeyCode key) {
         engine::Input::InjectKey(key, true);
         engine::Engine::Tick();

@@ -562,3 +562,9 @@ TEST_F(FennickScene, DealtBallsSoundOnTheSoundManagersEffectPool) {
     Tap(kPlay);
     EXPECT_TRUE(FramesUntil([&] { return pooled("sound_BallDeal"); })) << "no dealt ball sounded on the pool";
 }
+
+// The card marks of the GUI's link module, one per card place of the title's layout.
+TEST_F(FennickScene, TheLinkMarkersFollowTheChosenAndTheRankedCards) {
+    ExpectTheLinkMarkersToFollowTheCards("GUI/LinkModule", 12, 1);
+}
+

@@ -990,6 +990,11 @@ TEST_F(QuenmoorScene, TheTopBarTipSplashAndDemoFilmStandInTheShippedScene) {
     EXPECT_FALSE(film->filmCamera->enabled());
 }
 
+// The card marks of the card module, one per card place of the title's layout.
+TEST_F(QuenmoorScene, TheLinkMarkersFollowTheChosenAndTheRankedCards) {
+    ExpectTheLinkMarkersToFollowTheCards("GUI/CardModule", 4, 3);
+}
+
 // The cabinet's meter operations answer by name on the GUI: the credit, the bet and the win set
 // outright, a bet taken from the credit (one it cannot cover refused) and given back, the bet's
 // buttons and the rebet passed up with the credit, a jackpot count of 10,000, and the loan

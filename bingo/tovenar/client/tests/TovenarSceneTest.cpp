@@ -456,3 +456,9 @@ TEST_F(TovenarScene, TheGuiKeepsItsCardMaterialsOnTheProgramsShaders) {
         EXPECT_EQ(material->shader(), engine::Shader::Find(material->shader()->name)) << material->name;
     }
 }
+
+// The card marks of the GUI's link module, one per card place of the title's layout.
+TEST_F(TovenarScene, TheLinkMarkersFollowTheChosenAndTheRankedCards) {
+    ExpectTheLinkMarkersToFollowTheCards("GUI/LinkModule", 20, 3);
+}
+
