@@ -14,8 +14,10 @@
 #include "bingo/common/client/PBController.h"
 #include "bingo/common/client/PlayExtraBallState.h"
 #include "bingo/common/client/views/BallController.h"
+#include "bingo/common/client/views/DemoMovie.h"
 #include "bingo/common/client/views/HelpButtonController.h"
 #include "bingo/common/client/views/MainCardController.h"
+#include "bingo/common/client/views/MoviePlayer.h"
 #include "bingo/common/client/views/PatternFlashController.h"
 #include "bingo/common/client/views/PatternIconController.h"
 #include "bingo/common/tests/ExtraBallPolicy.h"
@@ -26,6 +28,7 @@
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/BundleWriter.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/device/Application.h"
 #include "engine/input/Collider.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Engine.h"
@@ -34,10 +37,12 @@
 #include "engine/object/Transform.h"
 #include "engine/present/ConsolePresenter.h"
 #include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Settings.h"
 #include "engine/tests/EngineTestSupport.h"
+#include "engine/tests/TestFolders.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -48,6 +53,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -274,6 +280,50 @@ protected:
             Tap(kEnd);
         }
         ASSERT_TRUE(FramesUntil([] { return AtIdle(); })) << ConsoleShown();
+    }
+
+    // The demo film on the GUI: with the title's video folder in the data folder, the demo state
+    // (entered as the idle time enters it) shows a video on the movie plane before the film
+    // camera, and a video played to its end brings the game back to Idle and its own camera.
+    void ExpectTheDemoStateToPlayAFilmToItsEnd() {
+        using Korvane::Bingo::Client::DemoMovie;
+        struct VideoFolder {
+            std::filesystem::path data = engine::testing::FreshFolder("demo-film");
+            VideoFolder() {
+                std::filesystem::create_directories(data / "Video");
+                std::ofstream(data / "Video" / "VideoConfig.xml")
+                    << "<Config><PlayVideoType>Sequence</PlayVideoType><Video>a.mp4</Video><Video>b.mp4</Video>"
+                       "</Config>";
+                std::ofstream(data / "Video" / "a.mp4") << "a";
+                std::ofstream(data / "Video" / "b.mp4") << "b";
+                engine::Application::SetPersistentDataPath(data.string());
+            }
+            ~VideoFolder() {
+                engine::Application::SetPersistentDataPath("");
+                std::error_code ignored;
+                std::filesystem::remove_all(data, ignored);
+            }
+        } folder;
+        ASSERT_TRUE(OpenAtIdle(1000)) << ConsoleShown();
+        auto* film = Controller()->gui->template GetComponent<DemoMovie>();
+        ASSERT_TRUE(film && film->filmCamera && film->moviePlane) << "the GUI carries no demo film";
+        ASSERT_EQ(film->m_vec_demoVideoDatas.size(), 2u);
+        auto* plane = film->moviePlane->template GetComponent<engine::Renderer>();
+        ASSERT_TRUE(plane);
+
+        Controller()->Machine()->ChangeCurrentStateTo(GameState::Demo);
+        EXPECT_TRUE(film->m_bCallExitDemo);
+        EXPECT_EQ(film->m_iPlayVideoIndex, 1) << "in sequence the first demo shows the second video";
+        EXPECT_TRUE(film->filmCamera->enabled());
+        EXPECT_TRUE(plane->enabled());
+        Korvane::Bingo::Client::MoviePlayer* player = film->m_CurrentMoviePlayer.Get();
+        ASSERT_TRUE(player && player->DurationSeconds() > 0);
+        // Demo videos loop; one told to stop looping plays to its end.
+        player->SetVideoLoop(false);
+        engine::Engine::RunFor(player->DurationSeconds());
+        ASSERT_TRUE(FramesUntil([] { return AtIdle(); }, 40)) << ConsoleShown();
+        EXPECT_FALSE(film->filmCamera->enabled());
+        EXPECT_FALSE(plane->enabled());
     }
 
     static void PressKey(engine::KeyCode key) {

@@ -568,3 +568,5 @@ TEST_F(FennickScene, TheLinkMarkersFollowTheChosenAndTheRankedCards) {
     ExpectTheLinkMarkersToFollowTheCards("GUI/LinkModule", 12, 1);
 }
 
+TEST_F(FennickScene, TheDemoStatePlaysAFilmFromTheVideoFolderToItsEnd) { ExpectTheDemoStateToPlayAFilmToItsEnd(); }
+

@@ -579,3 +579,5 @@ TEST_F(MirazelScene, ThePlayButtonsGlowCyclesItsMaterialsAndRestartsWhenShownAga
 TEST_F(MirazelScene, TheLinkMarkersFollowTheChosenAndTheRankedCards) {
     ExpectTheLinkMarkersToFollowTheCards("GUI/LinkModule", 20, 3);
 }
+
+TEST_F(MirazelScene, TheDemoStatePlaysAFilmFromTheVideoFolderToItsEnd) { ExpectTheDemoStateToPlayAFilmToItsEnd(); }

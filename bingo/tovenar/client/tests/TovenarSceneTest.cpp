@@ -462,3 +462,5 @@ TEST_F(TovenarScene, TheLinkMarkersFollowTheChosenAndTheRankedCards) {
     ExpectTheLinkMarkersToFollowTheCards("GUI/LinkModule", 20, 3);
 }
 
+TEST_F(TovenarScene, TheDemoStatePlaysAFilmFromTheVideoFolderToItsEnd) { ExpectTheDemoStateToPlayAFilmToItsEnd(); }
+
