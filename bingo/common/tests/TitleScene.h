@@ -11,6 +11,7 @@
 #include "bingo/common/client/HeartBufferControl.h"
 #include "bingo/common/client/IdleState.h"
 #include "bingo/common/client/LinkModuleController.h"
+#include "bingo/common/client/MainClient.h"
 #include "bingo/common/client/PBController.h"
 #include "bingo/common/client/PlayExtraBallState.h"
 #include "bingo/common/client/views/BallController.h"
@@ -324,6 +325,27 @@ protected:
         ASSERT_TRUE(FramesUntil([] { return AtIdle(); }, 40)) << ConsoleShown();
         EXPECT_FALSE(film->filmCamera->enabled());
         EXPECT_FALSE(plane->enabled());
+    }
+
+    // Before its first frame the controller makes sure a "Client" exists: the first game scene
+    // makes one holding a MainClient that finds the controller and outlives the scene; the game
+    // opened again finds it, makes no second, and the client finds the new controller.
+    void ExpectOneClientToOutliveTheGamesScenes() {
+        using Korvane::Bingo::Client::MainClient;
+        EXPECT_EQ(engine::GameObject::Find("Client"), nullptr);
+        ASSERT_TRUE(OpenAtIdle(1000)) << ConsoleShown();
+        engine::Ref<engine::GameObject> client = engine::GameObject::Find("Client");
+        ASSERT_TRUE(client);
+        EXPECT_EQ(Controller()->client.Get(), client.Get());
+        auto* endpoint = client->template GetComponent<MainClient>();
+        ASSERT_TRUE(endpoint);
+        EXPECT_EQ(endpoint->gameController.Get(), Controller()->gameObject());
+        Close();
+        ASSERT_TRUE(client) << "the client outlives the game's scene";
+        ASSERT_TRUE(OpenAtIdle(1000)) << ConsoleShown();
+        EXPECT_EQ(engine::Object::FindObjectsOfType<MainClient>().size(), 1u);
+        EXPECT_EQ(Controller()->client.Get(), client.Get());
+        EXPECT_EQ(endpoint->gameController.Get(), Controller()->gameObject());
     }
 
     static void PressKey(engine::KeyCode key) {

@@ -155,12 +155,15 @@ TEST_P(FennickAutoPlay, TheExtraBallPolicyBuysEndsThePhaseOrWaits) {
 INSTANTIATE_TEST_SUITE_P(Policies, FennickAutoPlay, ::testing::ValuesIn(bingotest::ExtraBallPolicies()),
                          bingotest::ExtraBallPolicyName);
 
-// The cabinet-era endpoints, with their built-in test ticket and fixed money replies, are no part
-// of the scene a player opens.
+// The web page's endpoint, with its built-in test ticket, is no part of the scene a player opens:
+// the "Client" the controller keeps holds only the table client, which nothing sends to.
 TEST_F(FennickScene, TheShippedSceneCarriesNoTestEndpoint) {
     Open(1000);
-    EXPECT_EQ(engine::Object::FindObjectOfType<MainClient>(), nullptr);
     EXPECT_EQ(engine::Object::FindObjectOfType<JavascriptClient>(), nullptr);
+    engine::GameObject* client = engine::GameObject::Find("Client");
+    ASSERT_NE(client, nullptr);
+    EXPECT_NE(client->GetComponent<MainClient>(), nullptr);
+    EXPECT_EQ(client->GetComponent<JavascriptClient>(), nullptr);
 }
 
 // Two taps on Play in one frame start one round and charge its bet once.
@@ -569,4 +572,6 @@ TEST_F(FennickScene, TheLinkMarkersFollowTheChosenAndTheRankedCards) {
 }
 
 TEST_F(FennickScene, TheDemoStatePlaysAFilmFromTheVideoFolderToItsEnd) { ExpectTheDemoStateToPlayAFilmToItsEnd(); }
+
+TEST_F(FennickScene, TheControllerKeepsOneClientAcrossTheGamesScenes) { ExpectOneClientToOutliveTheGamesScenes(); }
 

@@ -581,3 +581,5 @@ TEST_F(MirazelScene, TheLinkMarkersFollowTheChosenAndTheRankedCards) {
 }
 
 TEST_F(MirazelScene, TheDemoStatePlaysAFilmFromTheVideoFolderToItsEnd) { ExpectTheDemoStateToPlayAFilmToItsEnd(); }
+
+TEST_F(MirazelScene, TheControllerKeepsOneClientAcrossTheGamesScenes) { ExpectOneClientToOutliveTheGamesScenes(); }
