@@ -22,6 +22,7 @@
 #include "bingo/fennick/client/views/BackgroundController.h"
 #include "bingo/fennick/client/views/BingoAudioManager.h"
 #include "bingo/fennick/client/views/ChangeBaseGameScript.h"
+#include "bingo/fennick/client/views/FennickDollController.h"
 #include "bingo/fennick/model/PatternBingoManager.h"
 #include "bingo/fennick/server/Fennick.h"
 #include "core/EventManager.h"
@@ -575,3 +576,22 @@ TEST_F(FennickScene, TheDemoStatePlaysAFilmFromTheVideoFolderToItsEnd) { ExpectT
 
 TEST_F(FennickScene, TheControllerKeepsOneClientAcrossTheGamesScenes) { ExpectOneClientToOutliveTheGamesScenes(); }
 
+// The doll's clips chain through the shipped skeleton's own keys, which the skeleton hands to the
+// doll's trigger handler by tag: a candy's start ends on the eating loop's key, its end on the
+// idle's, and the idle repeats on its own.
+TEST_F(FennickScene, TheDollsClipsChainThroughTheShippedSkeletonsKeys) {
+    Open(1000);
+    auto* doll = engine::Object::FindObjectOfType<Korvane::Bingo::Fennick::FennickDollController>();
+    ASSERT_NE(doll, nullptr);
+    const auto playing = [doll] { return doll->m_CurrentPlayingAnimation; };
+    EXPECT_EQ(playing(), "Idle");
+    doll->PlayCandyEat(true);
+    EXPECT_EQ(playing(), "EatStart");
+    ASSERT_TRUE(FramesUntil([&] { return playing() == "EatLoop"; }, 4)) << playing();
+    engine::Engine::RunFor(3);
+    EXPECT_EQ(playing(), "EatLoop");
+    doll->PlayCandyEat(false);
+    EXPECT_EQ(playing(), "EatEnd");
+    ASSERT_TRUE(FramesUntil([&] { return playing().starts_with("Idle"); }, 4)) << playing();
+    EXPECT_TRUE(doll->isFreeToAnimation);
+}
