@@ -132,9 +132,8 @@ void PBController::OnMiniGameSceneAdded(const std::vector<int32_t>& cardNumber, 
     // The mini game's assets go with their last holder: nothing is left to release when it ends.
     miniGame->SetCardNumber(&cardNumber);
     if (hasBalls) miniGame->SetShootNumber(&ballNumber);
-    miniGame->SetCurrentCredit(static_cast<int32_t>(RIZori::PatternBingoModel::Current()
-                                                        ? RIZori::PatternBingoModel::Current()->Money()
-                                                        : 0));
+    const RIZori::PatternBingoModel* model = RIZori::PatternBingoModel::Current();
+    miniGame->SetCurrentCredit(static_cast<int32_t>(model ? model->Money() : 0));
     miniGame->SetCurrentPoolNumber(poolNumber);
     ChangeScene(SCENE_ID::MINI);
     if (ZorbaneBGM)
