@@ -1,12 +1,12 @@
 #include "engine/device/Ping.h"
 
 #include <arpa/inet.h>
-#include <cerrno>
-#include <charconv>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <cerrno>
+#include <charconv>
 
 namespace engine {
 

@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Crypto.h"
 #include "net/DataStruct/LobbyRecords.h"
+#include "net/DataStruct/PackageType.h"
 #include "tools/devserver/services/RewardFeatures.h"
 
 #include <algorithm>
@@ -773,7 +774,7 @@ LobbyReply LobbyService::Purchase(const Request& request) {
     }
     // A credit it would overflow is refused by the store (CreditRangeError), the order unrecorded.
     if (!store_.ApplyPurchase(request.ssid, orderId, productId, record.ProductType, record.ProductIndex,
-                              record.ProductType == 2, credit))
+                              record.ProductType == static_cast<int32_t>(PackageType::OncePackage), credit))
         return RefuseUsedOrder();
     DS::ShopService_Purchase_Response reply;
     reply.rewards = std::move(rewards);
