@@ -232,4 +232,49 @@ TEST_F(QuestsTest, ACollectTappedTwiceIsAskedOnceAndPaidOnce) {
     EXPECT_EQ(MessageManager::CurrentMessage(), nullptr);
 }
 
+// A row's Collect plays its collect animation once the server has paid, and each section title
+// takes its kind's background.
+TEST_F(QuestsTest, ACollectedRowPlaysItsAnimationAndEachTitleTakesItsKindsBackground) {
+    Play("Quenmoor", 40, 25);
+    QuestsPanel* page = OpenPage();
+    ASSERT_TRUE(page);
+    engine::Transform* content = page->DailyQuestsScrollRect->itemContainer();
+    QuestsSeqObj* row = nullptr;
+    std::vector<QuestsTitleObj*> titles;
+    for (int32_t i = 0; i < content->childCount(); ++i) {
+        auto* item = content->GetChild(i)->gameObject()->GetComponent<QuestsItem>();
+        if (!item || !item->gameObject()->activeSelf()) continue;
+        if (item->QuestsTitle->gameObject()->activeSelf()) titles.push_back(item->QuestsTitle.Get());
+        if (!row && item->QuestsSeq->gameObject()->activeSelf() && item->QuestsSeq->data()->IsFinish())
+            row = item->QuestsSeq.Get();
+    }
+    ASSERT_TRUE(row);
+    ASSERT_TRUE(row->QuestsItemAnimMag);
+    engine::GameObject* effect = row->QuestsItemAnimMag->FX_Collect.Get();
+    ASSERT_TRUE(effect);
+    EXPECT_FALSE(effect->activeSelf());
+    row->OnClickCollect();
+    ASSERT_TRUE(RunUntil([&] { return effect->activeSelf(); }));
+    EXPECT_TRUE(row->data()->IsCollect());
+    row->QuestsItemAnimMag->OpenMask();
+    EXPECT_TRUE(row->QuestsItemAnimMag->FX_Mask->activeSelf());
+    row->QuestsItemAnimMag->CloseMask();
+    EXPECT_FALSE(row->QuestsItemAnimMag->FX_Mask->activeSelf());
+
+    ASSERT_FALSE(titles.empty());
+    const auto daily = std::make_shared<engine::Sprite>(), achievements = std::make_shared<engine::Sprite>();
+    std::vector<std::shared_ptr<engine::Sprite>> shown;
+    for (const QuestsType type : {QuestsType::Daily, QuestsType::Achieve, QuestsType::GameRewards}) {
+        QuestsTitleObj& title = *titles[0];
+        ASSERT_TRUE(title.TitleBg);
+        title.TitleSprite = {daily, achievements};
+        title.TitleBg->SetSprite(nullptr);
+        QuestsBase section;
+        section.QuestsType = type;
+        title.Init(section);
+        shown.push_back(title.TitleBg->sprite());
+    }
+    EXPECT_EQ(shown, (std::vector<std::shared_ptr<engine::Sprite>>{daily, achievements, nullptr}));
+}
+
 }  // namespace
