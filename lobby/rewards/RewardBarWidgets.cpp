@@ -119,6 +119,9 @@ void AttachRewardAds(UpDownBar& bar, engine::GameObject* down) {
 void AttachGameRewards(UpDownBar& bar, engine::GameObject* up) {
     engine::GameObject* root = Child(up, "GameRewards");
     if (!root || bar.GameRewardUIObj) return;
+    // The bar's two notice animations, which the widget finds on its own object.
+    root->AddComponent<StoreCollectObjAnimMag>();
+    root->AddComponent<StoreCollectObj2AnimMag>();
     auto* widget = root->AddComponent<GameRewardUIObj>();
     widget->GRBarObj = engine::Ref<engine::GameObject>(Child(root, "Bar"));
     if (engine::GameObject* slider = Child(root, "Bar/Value"))
