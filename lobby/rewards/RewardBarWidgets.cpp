@@ -1,6 +1,7 @@
 #include "lobby/rewards/RewardBarWidgets.h"
 
 #include "app/lobby/UpDownBar.h"
+#include "core/extensions/TransformExtension.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/ui/Button.h"
@@ -18,18 +19,12 @@
 
 namespace {
 
-engine::GameObject* Child(engine::Transform* parent, const std::string& path) {
-    engine::Transform* found = parent ? parent->Find(path) : nullptr;
-    return found ? found->gameObject() : nullptr;
-}
-
 engine::GameObject* Child(engine::GameObject* parent, const std::string& path) {
-    return Child(parent ? parent->transform() : nullptr, path);
+    return TransformExtension::ExBindGameObject(parent ? parent->transform() : nullptr, path);
 }
 
 engine::Text* Label(engine::GameObject* parent, const std::string& name) {
-    engine::GameObject* child = Child(parent, name);
-    return child ? child->GetComponent<engine::Text>() : nullptr;
+    return TransformExtension::ExBindComponent<engine::Text>(parent ? parent->transform() : nullptr, name);
 }
 
 template <class W>
