@@ -5,6 +5,7 @@
 #include "engine/object/Behaviour.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/events/UIEvent.h"
+#include "slot/framework/state/GameStateCommandAttribute.h"
 
 namespace Korvane::Slot {
 
@@ -68,4 +69,6 @@ ENGINE_TYPE(Korvane::Slot::AutoPlayCheckCmd, "Korvane.Slot.AutoPlayCheckCmd") {
         .Field("holdTime", &AutoPlayCheckCmd::holdTime)
         .Method("CancelHoldBigWin", &AutoPlayCheckCmd::CancelHoldBigWin,
                 {MessageListenerAttribute(Korvane::Slot::UIEvent::ON_SPIN_DOWN)});
+    Korvane::Slot::GameStateCommandAttribute::Tag<Korvane::Slot::AutoPlayCheckCmd>(
+        Korvane::Slot::GameStateCommandAttribute(Korvane::Slot::GameState::AfterShowWin));
 }
