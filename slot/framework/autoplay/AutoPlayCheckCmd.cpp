@@ -1,6 +1,7 @@
 #include "slot/framework/autoplay/AutoPlayCheckCmd.h"
 
 #include "core/MessageListenerAttribute.h"
+#include "core/Waiter.h"
 #include "engine/loop/Coroutine.h"
 #include "engine/object/Behaviour.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -48,7 +49,7 @@ void AutoPlayCheckCmd::Execute(engine::Behaviour* host) {
 }
 
 engine::Coroutine AutoPlayCheckCmd::HoldBigWin(LiveHandle<AutoPlayCheckCmd>::Weak self, float seconds, int32_t hold) {
-    co_yield engine::WaitForSeconds(seconds);
+    co_yield Waiter::WaitForSeconds(seconds);
     AutoPlayCheckCmd* command = self.Get();
     if (command && command->hold_ == hold) command->SetisJobComplete(true);
 }
