@@ -14,7 +14,8 @@ void ItemControllerInfinite::OnPostSetupItems() {
         list->onUpdateItem.AddListener(
             InfiniteScroll::OnItemPositionChange::Listener(WeakBind(this, &ItemControllerInfinite::OnUpdateItem)));
     // A list without ends cannot be held to the size of its content.
-    if (auto* scroll = GetComponentInParent<ScrollRect>()) scroll->SetMovementType(ScrollRect::MovementType::Unrestricted);
+    if (auto* scroll = GetComponentInParent<ScrollRect>())
+        scroll->SetMovementType(ScrollRect::MovementType::Unrestricted);
 }
 
 void ItemControllerInfinite::OnUpdateItem(int32_t itemCount, GameObject* obj) {

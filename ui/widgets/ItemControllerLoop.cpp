@@ -15,7 +15,8 @@ void ItemControllerLoop::OnPostSetupItems() {
         list->onUpdateItem.AddListener(
             InfiniteScroll::OnItemPositionChange::Listener(WeakBind(this, &ItemControllerLoop::OnUpdateItem)));
     // A loop has no ends to be held to.
-    if (auto* scroll = GetComponentInParent<ScrollRect>()) scroll->SetMovementType(ScrollRect::MovementType::Unrestricted);
+    if (auto* scroll = GetComponentInParent<ScrollRect>())
+        scroll->SetMovementType(ScrollRect::MovementType::Unrestricted);
     isSetuped = true;
 }
 
