@@ -109,16 +109,14 @@ TEST_F(LobbyStageTest, WakingShowsTheMainViewWithAnIconPerOpenGameFromTheBooks) 
 // The advert carousel shows a dot per advert under its pages, the highlight on the page in view,
 // which follows the carousel as it turns by itself.
 TEST_F(LobbyStageTest, TheAdvertCarouselsDotsFollowItsPage) {
-    LobbyStageHooks::Instance().loadAdvIconResource = [](std::shared_ptr<AdvIconSingleData>,
-                                                         std::function<void(int32_t)>) -> engine::Coroutine {
-        co_return;
-    };
+    LobbyStageHooks::Instance().loadAdvIconResource =
+        [](std::shared_ptr<AdvIconSingleData>, std::function<void(int32_t)>) -> engine::Coroutine { co_return; };
     engine::GameObject* view = Wake();
     ASSERT_NE(view, nullptr);
     // Three adverts where the books here have none.
     Lobby().AdvIconList = Common::Data::LobbyData::AdvIconDataList{std::make_shared<AdvIconSingleData>(11, 0, 2),
-                                                                  std::make_shared<AdvIconSingleData>(12, 40, 0),
-                                                                  std::make_shared<AdvIconSingleData>(13, 41, 2)};
+                                                                   std::make_shared<AdvIconSingleData>(12, 40, 0),
+                                                                   std::make_shared<AdvIconSingleData>(13, 41, 2)};
     view->GetComponent<LobbyMain>()->SetAdvIcon();
     ScrollRectV2_Resource* carousel = view->GetComponent<LobbyMain>()->ScrollRectADObj.Get();
     ScrollPointV2* points = carousel->scrollPoint();
