@@ -259,8 +259,15 @@ TEST_F(DailyTimeRewardsTest, FiveTreasuresPlayTheLuckyBonusOnceAndItsPaidRoundFr
     const auto vaultButtons =
         panel->vaultBonusView->ButtonsContainer->GetComponentsInChildren<engine::Button>(/*includeInactive=*/true);
     ASSERT_FALSE(vaultButtons.empty());
-    for (const engine::Button* button : vaultButtons)
+    for (const engine::Button* button : vaultButtons) {
         EXPECT_FALSE(button->interactable()) << button->gameObject()->name();
+        // ... and look it: grey, label and all.
+        for (const engine::Graphic* graphic : button->GetComponentsInChildren<engine::Graphic>(true)) {
+            const std::shared_ptr<engine::Material> material = graphic->material();
+            EXPECT_TRUE(material && material->shader() && material->shader()->name == "UI/Grayscale")
+                << graphic->gameObject()->name() << " active " << button->isActiveAndEnabled();
+        }
+    }
     LuckyBonusGamePanel& board = *panel->luckyBonusGamePanel;
     engine::Engine::RunFor(TimeRewardsPanel::LuckyLeadIn + LuckyBonusGamePanel::FreeLeadIn + 0.5);
 
