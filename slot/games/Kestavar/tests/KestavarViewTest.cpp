@@ -1,11 +1,13 @@
 #include "core/MessageListenerAttribute.h"
 #include "engine/loop/Engine.h"
+#include "engine/loop/Time.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/SpriteRenderer.h"
 #include "slot/framework/events/UIEvent.h"
 #include "slot/framework/reels/ReelProxy.h"
 #include "slot/framework/reels/ReelProxyEvent.h"
 #include "slot/framework/reels/SymbolView.h"
+#include "slot/framework/tests/ShippedSceneParts.h"
 #include "slot/framework/tests/SpinModelFixture.h"
 #include "slot/framework/tests/TestHosts.h"
 #include "slot/framework/ui/CameraEvent.h"
@@ -26,6 +28,8 @@
 #include "slot/games/Kestavar/Kestavar_TakeScrollMove.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace {
 
@@ -182,6 +186,128 @@ TEST_F(KestavarViewTest, ARecoveredBarShowsItsFiledScrollsAndSlotsCappedAtFifty)
         EXPECT_EQ(Filed(*bar), filed) << count;
         EXPECT_EQ(Lit(*bar), lit) << count;
     }
+}
+
+// Round 1's bar as the free scene ships it.
+class ShippedBarTest : public KestavarViewTest {
+protected:
+    void SetUp() override {
+        KestavarViewTest::SetUp();
+        parts = std::make_unique<slottest::ShippedSceneParts>(
+            "200033", "KestavarFree.scene.json",
+            std::vector<std::string>{"FreeRound1/Figures", "FreeRound1/ScrollBar"});
+        bar = parts->Get<Kestavar_Round1_ScrollRoot>("FreeRound1/ScrollBar");
+        ASSERT_TRUE(bar && bar->scrollMask && bar->scroll && bar->smallSuriken_Prefab);
+    }
+    void TearDown() override {
+        parts.reset();
+        KestavarViewTest::TearDown();
+    }
+    // Where the bar's pieces stand: what a row of the tables below holds them to.
+    struct Pose {
+        float at;                       // seconds after the call
+        std::optional<float> maskX;     // the mask's local x
+        std::optional<float> maskY;     // the mask's local y
+        std::optional<float> maskTurn;  // its local z angle
+        std::optional<float> scrollX;   // the open scroll's local x; NAN: hidden
+        std::optional<int32_t> filed;   // filed scrolls shown
+        std::optional<float> holderX;   // the filed scrolls' holder's local x
+    };
+    void Expect(const std::vector<Pose>& poses) {
+        int32_t frame = 0;
+        for (const Pose& pose : poses) {
+            // Whole frames of the manual clock, so a row on a step's last frame sees it done.
+            const auto at = static_cast<int32_t>(std::lround(pose.at * 60));
+            engine::Engine::RunFrames(at - frame);
+            frame = at;
+            SCOPED_TRACE("at " + std::to_string(pose.at) + " s");
+            const engine::Vector3 mask = bar->scrollMask->localPosition();
+            const auto near = [](std::optional<float> expected, float actual, float within) {
+                if (expected) {
+                    EXPECT_NEAR(actual, *expected, within);
+                }
+            };
+            near(pose.maskX, mask.x, 0.06f);
+            near(pose.maskY, mask.y, 0.02f);
+            near(pose.maskTurn, bar->scrollMask->localEulerAngles().z, 1.5f);
+            if (pose.scrollX) {
+                EXPECT_EQ(bar->scroll->gameObject()->activeSelf(), !std::isnan(*pose.scrollX));
+                if (!std::isnan(*pose.scrollX)) near(pose.scrollX, bar->scroll->localPosition().x, 0.1f);
+            }
+            if (pose.filed) {
+                EXPECT_EQ(Filed(*bar), *pose.filed);
+            }
+            near(pose.holderX, bar->CloseScrollRoot->localPosition().x, 0.02f);
+        }
+    }
+    // The small shurikens in flight under the bar.
+    std::vector<engine::GameObject*> Flying() const {
+        std::vector<engine::GameObject*> flying;
+        for (int32_t i = 0; i < bar->ScrollRoot->childCount(); ++i)
+            if (engine::GameObject* child = bar->ScrollRoot->GetChild(i)->gameObject();
+                child->name().starts_with("SmallShuriken"))
+                flying.push_back(child);
+        return flying;
+    }
+
+    std::unique_ptr<slottest::ShippedSceneParts> parts;
+    Kestavar_Round1_ScrollRoot* bar = nullptr;
+};
+
+TEST_F(ShippedBarTest, TheMaskTurnsOpenAndSlidesOffTheNewScroll) {
+    ASSERT_FLOAT_EQ(bar->scrollMask->localEulerAngles().z, 90) << "closed when the bar is enabled";
+    bar->NewStart();
+    // 2 units left over 0.5 s while it turns from 90 to 0 degrees over 0.6 s (in-sine); 0.25 s
+    // later it slides to the open x over 1 s.
+    Expect({{0.3f, 4.2f - 2 * 0.84f, 4.2f, 90 - 90 * (1 - std::cos(0.25f * 3.14159265f)), 0.0f, 0, {}},
+            {0.6f, 2.2f, 4.2f, 0.0f, {}, {}, {}},
+            {0.84f, 2.2f, {}, 0.0f, {}, {}, {}},
+            {1.35f, 2.2f - 2.2f * 0.75f, {}, {}, {}, {}, {}},
+            {1.9f, 0.0f, 4.2f, 0.0f, 0.0f, 0, 0.0f}});
+}
+
+TEST_F(ShippedBarTest, AFullScrollRollsUpAndTheMaskCarriesItToTheFirstPlaceOfTheRow) {
+    bar->ResetScroll();
+    // The scroll rolls 6 units left over 0.7 s and hides; the mask folds to -30 degrees and
+    // rises 0.15 over 0.1 s, then flies to its place in the row over 0.2 s; at 1 s the scroll is
+    // filed, the holder steps 0.5 left and the mask opens the next scroll from its start.
+    const float placeX = -6.0f - 0.24f, placeY = 4.2f + 0.13f;
+    Expect({{0.35f, 4.2f, 4.2f, 90.0f, -6 * 0.75f, 0, 0.0f},
+            {0.75f, {}, {}, {}, NAN, 0, {}},
+            {0.8f, 4.2f, 4.35f, -30.0f, NAN, {}, {}},
+            {0.9f, 4.2f + (placeX - 4.2f) * 0.75f, 4.35f + (placeY - 4.35f) * 0.75f, -30.0f, NAN, 0, 0.0f},
+            {1.1f, {}, 4.2f, 0.0f, 0.0f, 1, -0.5f * 0.75f},
+            {1.25f, {}, {}, {}, {}, 1, -0.5f},
+            {3.0f, 0.0f, 4.2f, 0.0f, 0.0f, 1, -0.5f}});
+}
+
+TEST_F(ShippedBarTest, EachCountedShurikenFliesInFromTheRightAndItsSlotFlashes) {
+    bar->NewStart();
+    engine::Engine::RunFor(2);
+    bar->ShootSuriken(2);
+    const engine::GameObject& slot = *bar->surikenTarget[0];
+    const auto sprite = [](const engine::GameObject& object) {
+        return object.GetComponent<engine::SpriteRenderer>()->sprite()->name;
+    };
+    engine::Engine::RunFor(0.45);
+    ASSERT_EQ(Flying().size(), 1u) << "the first leaves after 0.4 s";
+    const float slotX = slot.transform()->position().x;
+    EXPECT_GT(Flying()[0]->transform()->position().x, slotX);
+    EXPECT_LT(Flying()[0]->transform()->position().x, slotX + 8);
+    EXPECT_FALSE(slot.activeSelf());
+    const engine::Ref<engine::GameObject> first(Flying()[0]);
+    engine::Engine::RunFor(0.1);
+    EXPECT_FALSE(first) << "it is gone once it has arrived";
+    EXPECT_EQ(Flying().size(), 1u) << "the second leaves 0.01 s later";
+    EXPECT_TRUE(slot.activeSelf());
+    EXPECT_EQ(sprite(slot), "SlotFlash");
+    EXPECT_NEAR(slot.transform()->localScale().x, 1.1f, 0.03f);
+    engine::Engine::RunFor(0.15);
+    EXPECT_EQ(sprite(slot), "SC") << "the flash lasts its 0.1 s swell";
+    EXPECT_FLOAT_EQ(slot.transform()->localScale().x, 1);
+    EXPECT_EQ(Lit(*bar), 2) << "the second follows 0.01 s after the first";
+    EXPECT_EQ(heard.shotsCounted, 1);
+    EXPECT_NEAR(bar->ScrollRoot->localScale().x, 1.45f, 0.01f) << "enlarged while counting";
 }
 
 TEST_F(KestavarViewTest, RoundTwosFiguresJumpInOneByOneAndAFullGridAllAtOnceWithTheShake) {
