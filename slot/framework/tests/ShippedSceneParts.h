@@ -36,8 +36,8 @@ public:
         for (nlohmann::json& top : scene["objects"]) {
             nlohmann::json kept = nlohmann::json::array();
             for (nlohmann::json& child : top.value("children", nlohmann::json::array()))
-                if (std::find(parts.begin(), parts.end(), top["name"].get<std::string>() + "/" +
-                                                              child["name"].get<std::string>()) != parts.end())
+                if (std::find(parts.begin(), parts.end(),
+                              top["name"].get<std::string>() + "/" + child["name"].get<std::string>()) != parts.end())
                     kept.push_back(child);
             if (kept.empty()) continue;
             tops.push_back({{"name", top["name"]}, {"children", kept}});

@@ -18,6 +18,7 @@
 #include "slot/games/Kestavar/Feature_Round2_Kestavar.h"
 #include "slot/games/Kestavar/KestavarLockWildView.h"
 #include "slot/games/Kestavar/KestavarLockWildViewMediator.h"
+#include "slot/games/Kestavar/KestavarR1_FreeBoradGroup.h"
 #include "slot/games/Kestavar/KestavarRound2LockWildView.h"
 #include "slot/games/Kestavar/KestavarRound2LockWildViewMediator.h"
 #include "slot/games/Kestavar/KestavarRound2StartView.h"
@@ -308,6 +309,45 @@ TEST_F(ShippedBarTest, EachCountedShurikenFliesInFromTheRightAndItsSlotFlashes) 
     EXPECT_EQ(Lit(*bar), 2) << "the second follows 0.01 s after the first";
     EXPECT_EQ(heard.shotsCounted, 1);
     EXPECT_NEAR(bar->ScrollRoot->localScale().x, 1.45f, 0.01f) << "enlarged while counting";
+}
+
+// Round 1's start board opens the door over the reels and takes it away just before the opening
+// ends; an early move to round 2 fades its board in while the door stands open, then closes it.
+TEST_F(KestavarViewTest, TheShippedRoundOneBoardsOpenTheDoorAndFadeTheEarlyBoardIn) {
+    slottest::ShippedSceneParts parts("200033", "KestavarFree.scene.json", {"FreeRound1/Boards", "FreeRound1/Door"});
+    auto* start = parts.Get<KestavarR1_FreeBoradGroup>("FreeRound1/Boards/Start");
+    auto* complete = parts.Get<KestavarR1_FreeBoradGroup>("FreeRound1/Boards/Complete");
+    engine::Animator* door = parts.Get<engine::Animator>("FreeRound1/Door");
+    ASSERT_TRUE(start && complete && door && complete->animator_Borad);
+    const auto playing = [](const engine::Animator& animator, const char* state) {
+        return animator.gameObject()->activeInHierarchy() && animator.GetCurrentAnimatorStateInfo(0).IsName(state);
+    };
+    engine::Engine::RunFrames(1);  // the board view hides its groups when it starts
+    start->gameObject()->SetActive(true);
+    start->PlayBoard("", nullptr, {});
+    // The door's "OpenDoor" runs 0.5 s in the shipped clips.
+    EXPECT_TRUE(playing(*door, "OpenDoor"));
+    engine::Engine::RunFrames(23);
+    EXPECT_TRUE(door->gameObject()->activeSelf()) << "still opening at 0.38 s";
+    engine::Engine::RunFrames(2);
+    EXPECT_FALSE(door->gameObject()->activeSelf()) << "gone 0.1 s before the opening ends";
+
+    // Five scrolls filed before the last of ten round-1 spins: the early board.
+    spin->entity = std::make_shared<
+        Korvane::Protocol::SpinResponseEntity>(Korvane::Protocol::FromJsonText<Korvane::Protocol::SpinResponseEntity>(
+        R"({"spinResult": {"freeGameResult": {"freeGameOneRoundResult": [{"roundInfo": {"roundNumber": 1, "totalRound": 10}}]}}})"));
+    spin->roundInfo = Korvane::Protocol::RoundInfo{7, 15, 5};
+    features->surikenCount = 50;
+    complete->gameObject()->SetActive(true);
+    complete->PlayBoard("", nullptr, {});
+    EXPECT_EQ(complete->Ending(), "early");
+    EXPECT_EQ(complete->earlylTimes, "4") << "the spins of round 1 left unplayed";
+    EXPECT_TRUE(playing(*complete->animator_Borad, "FreeBoradFadeIn"));
+    EXPECT_TRUE(playing(*door, "IdleOpenDoor"));
+    engine::Engine::RunFrames(179);
+    EXPECT_TRUE(playing(*door, "IdleOpenDoor"));
+    engine::Engine::RunFrames(2);
+    EXPECT_TRUE(playing(*door, "CloseDoor")) << "after twice the wait of 1.5 s";
 }
 
 TEST_F(KestavarViewTest, RoundTwosFiguresJumpInOneByOneAndAFullGridAllAtOnceWithTheShake) {
