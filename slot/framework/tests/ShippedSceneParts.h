@@ -62,6 +62,17 @@ public:
         }
         return nullptr;
     }
+    // A copy of the bundle's prefab `name`, made with its assets.
+    engine::GameObject* Place(const std::string& name, engine::Transform* parent = nullptr) {
+        const std::shared_ptr<engine::GameObject> prefab = bundle_->LoadAsset<engine::GameObject>(name);
+        if (!prefab) {
+            ADD_FAILURE() << "no prefab " << name;
+            return nullptr;
+        }
+        engine::GameObject* placed = engine::Object::Instantiate(*prefab, parent);
+        if (!parent) made_.push_back(placed);
+        return placed;
+    }
     template <class T>
     T* Get(const std::string& path) const {
         engine::GameObject* object = Find(path);

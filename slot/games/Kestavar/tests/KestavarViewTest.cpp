@@ -2,6 +2,7 @@
 #include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "slot/framework/events/UIEvent.h"
 #include "slot/framework/reels/ReelProxy.h"
@@ -24,6 +25,7 @@
 #include "slot/games/Kestavar/KestavarRound2StartView.h"
 #include "slot/games/Kestavar/KestavarTakeScrollView.h"
 #include "slot/games/Kestavar/Kestavar_JumpInMove.h"
+#include "slot/games/Kestavar/Kestavar_JumpOutMove.h"
 #include "slot/games/Kestavar/Kestavar_R2StartViewGroup.h"
 #include "slot/games/Kestavar/Kestavar_Round1_ScrollRoot.h"
 #include "slot/games/Kestavar/Kestavar_TakeScrollMove.h"
@@ -348,6 +350,50 @@ TEST_F(KestavarViewTest, TheShippedRoundOneBoardsOpenTheDoorAndFadeTheEarlyBoard
     EXPECT_TRUE(playing(*door, "IdleOpenDoor"));
     engine::Engine::RunFrames(2);
     EXPECT_TRUE(playing(*door, "CloseDoor")) << "after twice the wait of 1.5 s";
+}
+
+// Round 2's figures fly with a trail whose material follows their side, on only while they fly.
+TEST_F(KestavarViewTest, TheShippedJumpingFiguresTrailParticlesOfTheirSideWhileTheyFly) {
+    slottest::ShippedSceneParts parts("200033", "KestavarFree.scene.json", {});
+    const auto trail = [](const engine::ParticleSystemRenderer& renderer) {
+        return renderer.enabled() ? renderer.sharedMaterial()->name : std::string("off");
+    };
+    auto* in = parts.Place("JumpIn")->GetComponent<Kestavar_JumpInMove>();
+    ASSERT_TRUE(in && in->particle);
+    EXPECT_EQ(trail(*in->particle), "off") << "off until a flight";
+    std::vector<std::string> calls;
+    in->SetData(0.5f);
+    in->StartMove(
+        {2, 1, 0}, [&] { calls.push_back("complete:" + trail(*in->particle)); }, 1, 3, "",
+        [&] { calls.push_back("touchdown:" + trail(*in->particle)); });
+    engine::Engine::RunFor(0.25);
+    EXPECT_EQ(trail(*in->particle), "TrailMiddle") << "side 1 flies with the middle trail";
+    engine::Engine::RunFor(0.6);
+    EXPECT_EQ(calls, (std::vector<std::string>{"touchdown:off", "complete:off"}))
+        << "the trail stops as it touches down";
+
+    auto* out = parts.Place("JumpOut")->GetComponent<Kestavar_JumpOutMove>();
+    ASSERT_TRUE(out && out->particleRenerder);
+    bool arrived = false;
+    out->StartMove(
+        {-3, 2, 0}, [&] { arrived = true; }, 1, 0.2f);
+    const struct {
+        float at;  // seconds after the call
+        const char* trail;
+        float alpha;
+    } rows[] = {{0.65f, "off", 1},
+                {0.75f, "TrailRight", 0.9f},
+                {1.2f, "TrailRight", 0.25f},
+                {1.75f, "off", 0}};  // the fade eases out
+    float now = 0;
+    for (const auto& row : rows) {
+        engine::Engine::RunFor(row.at - now);
+        now = row.at;
+        SCOPED_TRACE(row.at);
+        EXPECT_EQ(trail(*out->particleRenerder), row.trail);
+        EXPECT_NEAR(out->spriteRenerder->color.a, row.alpha, 0.06f);
+    }
+    EXPECT_TRUE(arrived) << "takes off after 0.5 + 0.2 s, flies 1 s";
 }
 
 TEST_F(KestavarViewTest, RoundTwosFiguresJumpInOneByOneAndAFullGridAllAtOnceWithTheShake) {
