@@ -4,6 +4,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Text.h"
 #include "slot/framework/events/UIEvent.h"
 #include "slot/framework/reels/ReelProxy.h"
 #include "slot/framework/reels/ReelProxyEvent.h"
@@ -394,6 +395,56 @@ TEST_F(KestavarViewTest, TheShippedJumpingFiguresTrailParticlesOfTheirSideWhileT
         EXPECT_NEAR(out->spriteRenerder->color.a, row.alpha, 0.06f);
     }
     EXPECT_TRUE(arrived) << "takes off after 0.5 + 0.2 s, flies 1 s";
+}
+
+// Round 2's half-boards slide apart and fade, numbers and captions with them, behind a slash of
+// their own for each start of round 2.
+TEST_F(KestavarViewTest, TheShippedRoundTwoBoardsFadeTheirTextsAsTheySlideApartBehindTheirSlash) {
+    slottest::ShippedSceneParts parts("200033", "KestavarFree.scene.json", {"FreeRound2/StartBoards"});
+    auto* view = parts.Get<KestavarRound2StartView>("FreeRound2/StartBoards");
+    ASSERT_TRUE(view && view->rightRoot && view->leftRoot);
+    engine::Time::SetFixedDeltaTime(1.0f / 60);  // the slide moves on fixed steps
+    view->SetBoardValue(8, 2);
+    view->ShowBoard();
+    view->PlayStartAnimation();
+    const engine::Ref<engine::GameObject> firstSlash = view->slashObj;
+    ASSERT_TRUE(firstSlash);
+    // The slash flies 0.3 s; 0.2 s after it starts the boards slide (4, 2) apart over 0.5 s.
+    const struct {
+        float at;
+        float slide;  // of the whole distance
+        float alpha;  // of every label and sprite shown
+        bool shown;
+    } rows[] = {{0.15f, 0, 1, true}, {0.45f, 0.5f, 0.5f, true}, {0.65f, 0.9f, 0.1f, true}, {0.8f, 0, 1, false}};
+    float now = 0;
+    for (const auto& row : rows) {
+        engine::Engine::RunFor(row.at - now);
+        now = row.at;
+        SCOPED_TRACE(row.at);
+        EXPECT_EQ(view->rightRoot->gameObject()->activeSelf(), row.shown);
+        const engine::Vector3 right = view->rightRoot->transform()->localPosition();
+        const engine::Vector3 left = view->leftRoot->transform()->localPosition();
+        EXPECT_NEAR(right.x, 4 * row.slide, 0.2f);
+        EXPECT_NEAR(right.y, 2 * row.slide, 0.1f);
+        EXPECT_NEAR(left.x, -4 * row.slide, 0.2f);
+        int32_t labels = 0;
+        for (engine::Text* label : view->GetComponentsInChildren<engine::Text>(true)) {
+            EXPECT_NEAR(label->color().a, row.alpha, 0.06f) << label->gameObject()->name();
+            ++labels;
+        }
+        EXPECT_EQ(labels, 12) << "six on each board";
+        if (row.shown) {
+            EXPECT_NEAR(firstSlash->GetComponent<engine::SpriteRenderer>()->color.a, row.alpha, 0.06f);
+        }
+    }
+    EXPECT_EQ(firstSlash->transform()->position(), view->endPosition->position()) << "left where it ended";
+
+    view->ShowBoard();
+    view->PlayStartAnimation();
+    ASSERT_TRUE(view->slashObj);
+    EXPECT_EQ(view->slashObj->transform()->position(), view->startPosition->position());
+    engine::Engine::RunFrames(1);
+    EXPECT_FALSE(firstSlash) << "the next start of round 2 makes its own";
 }
 
 TEST_F(KestavarViewTest, RoundTwosFiguresJumpInOneByOneAndAFullGridAllAtOnceWithTheShake) {
