@@ -769,3 +769,8 @@ TEST_F(HalvaneScene, EndingThePhaseOnAFreeBallAsksFirstAndAutoPlayLeavesTheAnswe
 }
 
 TEST_F(HalvaneScene, TheScreenHelpPagesWithItsButtonsAndClosesWithItsMask) { PagesTheScreenHelp(); }
+
+// The card marks of the card module, one per card place of the title's layout.
+TEST_F(HalvaneScene, TheLinkMarkersFollowTheChosenAndTheRankedCards) {
+    ExpectTheLinkMarkersToFollowTheCards("GUI/CardModule", 4, 3);
+}

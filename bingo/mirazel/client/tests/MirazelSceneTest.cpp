@@ -574,3 +574,12 @@ TEST_F(MirazelScene, ThePlayButtonsGlowCyclesItsMaterialsAndRestartsWhenShownAga
     EXPECT_EQ(shown(), "PlayGlow0");
     EXPECT_EQ(cycle->index(), 0);
 }
+
+// The card marks of the GUI's link module, one per card place of the title's layout.
+TEST_F(MirazelScene, TheLinkMarkersFollowTheChosenAndTheRankedCards) {
+    ExpectTheLinkMarkersToFollowTheCards("GUI/LinkModule", 20, 3);
+}
+
+TEST_F(MirazelScene, TheDemoStatePlaysAFilmFromTheVideoFolderToItsEnd) { ExpectTheDemoStateToPlayAFilmToItsEnd(); }
+
+TEST_F(MirazelScene, TheControllerKeepsOneClientAcrossTheGamesScenes) { ExpectOneClientToOutliveTheGamesScenes(); }
