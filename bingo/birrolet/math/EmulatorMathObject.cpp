@@ -21,8 +21,8 @@ bool IsBall(int64_t n) { return n >= 1 && n <= 60; }
 EmulatorMathObject::EmulatorMathObject(std::unique_ptr<EmulatorProvider::JsonDataProvider> provider,
                                        BingoMath::IRngGenerator& rng,
                                        const BingoMath::DynamicDistributionWeighting& r_dynamicRTP)
-    : EmulatorMathObjectT(std::move(provider), rng, r_dynamicRTP, kReplayAppRtp, kReplayBonusRound,
-                          kReplayPlayerLevel, kReplayWildLower, kReplayWildHigher) {}
+    : EmulatorMathObjectT(std::move(provider), rng, r_dynamicRTP, kReplayAppRtp, kReplayBonusRound, kReplayPlayerLevel,
+                          kReplayWildLower, kReplayWildHigher) {}
 
 // A set whose last number is 0 is not used, nor one too short for the four cards: the numbers
 // the cards had stay (zeros at first).

@@ -132,8 +132,7 @@ TEST(BirroletReplay, PlaysAdvanceLoopAndEndIntoLivePlay) {
         Replay replay(files);
         int32_t changes = 0;
         replay.emulator->AddChangeCardNumbersHandler([&](const Core::ChangeCardNumbersArgs&) { ++changes; });
-        for (int game = 0; game < 3; ++game)
-            EXPECT_EQ(bingotest::PlayGame(*replay.math), r.dealt) << game;
+        for (int game = 0; game < 3; ++game) EXPECT_EQ(bingotest::PlayGame(*replay.math), r.dealt) << game;
         EXPECT_EQ(changes, 0);
         EXPECT_EQ(files.StoredIndex(), 0);
     }
@@ -179,7 +178,8 @@ TEST(BirroletReplay, WildFlagsAndRecordedBonusGames) {
         ReplayFiles files;
         RecordedPlay play = PlayOf(r, 0, wild);
         play.bonus = {{"3", 7}};
-        files.Write(bingotest::ReplayData(true, {play}, {{{"BonusDataSetID", 7}, {"BonusDatas", json(std::vector<int32_t>(280, 9))}}}));
+        files.Write(bingotest::ReplayData(
+            true, {play}, {{{"BonusDataSetID", 7}, {"BonusDatas", json(std::vector<int32_t>(280, 9))}}}));
         Replay replay(files);
         replay.math->GetChangeCardInfo();
         replay.math->GetSpinResult();
