@@ -244,9 +244,19 @@ void SymbolMessageController::ToButtons(std::string_view message, const Any& val
     if (GameObject* bar = Buttons.Get()) bar->SendMessage(message, value, SendMessageOptions::DontRequireReceiver);
 }
 
-void SymbolMessageController::ToPatterns(std::string_view message) {
-    if (Transform* patterns = transform()->Find("Patterns"))
-        patterns->gameObject()->SendMessage(message, SendMessageOptions::DontRequireReceiver);
+void SymbolMessageController::ToPatterns(std::string_view message) { ToChild("Patterns", message); }
+
+void SymbolMessageController::ToChild(std::string_view child, std::string_view message) {
+    if (Transform* found = transform()->Find(child))
+        found->gameObject()->SendMessage(message, SendMessageOptions::DontRequireReceiver);
+}
+
+// The idle look of the GUI's link marks, pattern table and frame; a title whose GUI lacks one of
+// them (its link marks sit on the card module) passes on to the others.
+void SymbolMessageController::StandBy() {
+    ToChild("LinkModule", "StandBy");
+    ToPatterns("StandBy");
+    ToChild("Frame", "StandBy");
 }
 
 void SymbolMessageController::ShowLine(const Ref<TextMesh>& line, const std::string& text) {

@@ -53,7 +53,7 @@ public:
     void ChangeNumber() { ToButtons("ButtonClicked", engine::Any(ButtonMessage::ChangeNumber)); }
     void BetButtonPress() { ToButtons("ButtonClicked", engine::Any(ButtonMessage::BetAdd)); }
     void CardButtonPress() { ToButtons("ButtonClicked", engine::Any(ButtonMessage::CardAdd)); }
-    void StandBy() { ToPatterns("StandBy"); }
+    void StandBy();
     void PatternsStopBlink() { ToPatterns("StopBlink"); }
     void SetGameInfoMessage(const std::string& text) { ShowLine(GameInfoMessage, text); }
     void CloseGameInfoMessage() { HideLine(GameInfoMessage); }
@@ -88,6 +88,7 @@ private:
     void SetMain(const std::string& text);
     void ToButtons(std::string_view message, const engine::Any& value);
     void ToPatterns(std::string_view message);
+    void ToChild(std::string_view child, std::string_view message);
     static void ShowLine(const engine::Ref<engine::TextMesh>& line, const std::string& text);
     static void HideLine(const engine::Ref<engine::TextMesh>& line);
 };
