@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace Tormelis::Birrolet {
 
@@ -55,6 +56,9 @@ public:
     // The most a round pays for each credit staked, from the title's math: a card's best pays and
     // a bonus game that wins them again in each of its rounds.
     static int64_t MostWinPerBet();
+
+protected:
+    const std::vector<int32_t>* RecordedBonusBalls(int32_t cardId) override REQUIRES(mutex_);
 };
 
 }  // namespace Tormelis::Birrolet
