@@ -5,6 +5,7 @@
 #include "bingo/birrolet/math/IEmulatorMath.h"
 #include "bingo/birrolet/math/MathGameFeature_QLV004.h"
 #include "bingo/birrolet/math/MathObjectFactory.h"
+#include "bingo/common/math/ScoredRows.h"
 #include "bingo/common/server/PatternBingoServerImpl.h"
 #include "bingo/common/server/TitleRegistration.h"
 #include "bingo/host/BingoGameServers.h"
@@ -34,6 +35,11 @@ Birrolet::Parts MakeParts(int64_t r_lEGMID, int32_t r_iRTP, double RTP, int32_t 
 }  // namespace
 
 void Birrolet::UseSeededSource(std::optional<uint64_t> seed) { Registration::UseSeededSource(seed); }
+
+int64_t Birrolet::MostWinPerBet() {
+    const int64_t card = BingoMath::ScoredRows::Of(MathDLL_QLV004::MathGameFeature_QLV004::Table()).MostPrize();
+    return card * (1 + MathDLL_QLV004::BonusGameObject::BONUS_ROUNDS);
+}
 
 void Birrolet::Register() {
     Registration::Register(BingoProtocol::GameType::Birrolet, [](const GameServerParams& p,
