@@ -29,6 +29,7 @@ protected:
         dbFile_ = engine::testing::FreshFolder("devserver-rewards") / "players.sqlite";
         DevServer::Options options{engine::BuildPaths::Content(), engine::BuildPaths::Bundles(), 0, dbFile_, {}};
         options.slotSeed = 7;
+        options.developer = true;  // the clock hook
         server_ = std::make_unique<DevServer>(options);
         server_->Lobby().PinClock(kMidnight + 80000);
         port_ = server_->Start();

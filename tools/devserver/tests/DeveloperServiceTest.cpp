@@ -29,7 +29,7 @@ protected:
                                    engine::testing::FreshFolder("devserver-developer") / "players.sqlite",
                                    {}};
         options.slotSeed = 11;
-        options.developerService = developer;
+        options.developer = developer;
         server_ = std::make_unique<DevServer>(options);
         port_ = server_->Start();
         ASSERT_GT(port_, 0);
@@ -123,7 +123,7 @@ TEST_F(DeveloperServiceTest, WithoutTheDevelopmentOptionNoRoundCanBeSetFromOutsi
     const auto reply = SetOnceRng(ssid_, kMachine, R"({"rngData":[3,1,17,40,2]})");
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->status, 403);
-    EXPECT_NE(reply->body.find("the developer service is off"), std::string::npos);
+    EXPECT_NE(reply->body.find("the developer hooks are off"), std::string::npos);
     EXPECT_NE(SpinRng("1"), Json::parse("[[3],[1],[17],[40],[2]]"));
 }
 
