@@ -33,7 +33,9 @@ protected:
         server_ = std::make_unique<DevServer>(options);
         port_ = server_->Start();
         ASSERT_GT(port_, 0);
-        player_ = devservertest::SlotPlayer::SignIn(port_, "dev-1");
+        // The level hook answers only a developer server: the refusals play an open title.
+        player_ = devservertest::SlotPlayer::SignIn(port_, "dev-1",
+                                                    developer ? devservertest::SlotPlayer::kEveryTitleLevel : 1);
         ssid_ = player_.ssid;
         ASSERT_FALSE(player_.token.empty());
     }
