@@ -31,6 +31,14 @@ std::string Text(const json& body, const char* key) {
     return body.contains(key) && body[key].is_string() ? body[key].get<std::string>() : std::string();
 }
 
+// A quick account plays a stand-alone game, which the slot server does not hold to the lobby's
+// levels; false when the account made is not there.
+bool MarkStandAlone(LobbyService& lobby, const json& made) {
+    return lobby.WithAccount(made.value("ssid", int64_t{0}), [](PlayerStore& store, const PlayerAccount& account) {
+        store.SetFeatureState(account.ssid, kStandAloneFeature, "{}");
+    });
+}
+
 }  // namespace
 
 void AddServiceTokenRoutes(DevServer& server) {
@@ -52,13 +60,8 @@ void AddServiceTokenRoutes(DevServer& server) {
             if (created.statuscode != LobbyStatus::Success || !made.is_object())
                 return Answer(response, created.httpStatus,
                               {{"retStatus", TokenStatus(created.statuscode, "the account was not made")}});
-            // A stand-alone game's: the slot server does not hold it to the lobby's levels.
-            const int64_t ssid = made.value("ssid", int64_t{0});
-            if (!lobby.WithAccount(ssid, [](PlayerStore& store, const PlayerAccount& account) {
-                    store.SetFeatureState(account.ssid, kStandAloneFeature, "{}");
-                }))
-                return Answer(response, 500,
-                              {{"retStatus", TokenStatus(LobbyStatus::BadRequest, "the account was not made")}});
+            if (!MarkStandAlone(lobby, made))
+                return Answer(response, 500, {{"retStatus", TokenStatus(LobbyStatus::BadRequest, "no account")}});
             Answer(response, 200,
                    {{"account", Text(made, "account")},
                     {"password", Text(made, "password")},
