@@ -118,9 +118,7 @@ TEST_F(LinkBaseScenesTest, TheCurtainTakesBackAHideAskedForInTheSameFrame) {
         ASSERT_EQ(made.size(), 1u);
         engine::Animator* curtain = made[0]->GetComponent<engine::Animator>();
         ASSERT_TRUE(curtain);
-        const auto showing = [&](const char* state) {
-            return curtain->GetCurrentAnimatorStateInfo(0).IsName(state);
-        };
+        const auto showing = [&](const char* state) { return curtain->GetCurrentAnimatorStateInfo(0).IsName(state); };
 
         bus->Broadcast(TransitionEvent::REQUEST_SHOW);
         engine::Engine::RunFrames(1);

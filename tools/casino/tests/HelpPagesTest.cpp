@@ -267,6 +267,7 @@ protected:
         const fs::path work = engine::testing::FreshFolder("casino-help-pages");
         devserver::DevServer::Options serverOptions{
             engine::BuildPaths::Content(), engine::BuildPaths::Bundles(), 0, work / "players.sqlite", {}};
+        serverOptions.developer = true;  // each title's level, set as the tours set it
         server_ = new devserver::DevServer(serverOptions);
         ASSERT_GT(server_->Start(), 0);
         const fs::path settings = work / "settings";

@@ -512,10 +512,12 @@ protected:
                                               engine::testing::FreshFolder("quastel") / "players.sqlite",
                                               {}};
         options.slotSeed = seed;
+        options.developer = true;  // the level hook opens the title to the player
         server = std::make_unique<devserver::DevServer>(options);
         const int port = server->Start();
         if (port <= 0) return nullptr;
-        const devservertest::SlotPlayer player = devservertest::SlotPlayer::SignIn(port, "quastel");
+        const devservertest::SlotPlayer player =
+            devservertest::SlotPlayer::SignIn(port, "quastel", devservertest::SlotPlayer::kEveryTitleLevel);
         const auto text = player.SpinEntity("200030", "quastel-1");
         if (!text) return nullptr;
         return std::make_shared<Korvane::Protocol::SpinResponseEntity>(
