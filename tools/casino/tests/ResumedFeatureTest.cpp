@@ -438,8 +438,7 @@ const Tap kDrawSwords{"board: WaitClick", "UI/SpinButton/Spin"};
 const Tap kBonusWheel{"bonus wheel: waiting for a spin", "UI/SpinButton/Spin"};
 
 // Each title's first free game, from the seed with which a new player reaches it, left with home
-// in its fifth round, and what the rounds before keep. Quastel is not here: by design its door panel
-// starts empty when its free game comes back.
+// in its fifth round (Quastel in its sixth, past its first door), and what the rounds before keep.
 const Title kTitles[] = {
     {"Quibbert", "200001", 201, false, 1, 5, {}},                            // its series of respins
     {"Ombrettu", "200002", 259, false, 1, 5, {}},                            // the levels its wilds raised
@@ -467,6 +466,7 @@ const Title kTitles[] = {
     {"Sabrethil", "200041", 16, false, 1, 5, {}},                            // its rising multiplier
     {"NorvessaWater", "200044", 33, false, 1, 5, {}},                        // its mystery wilds
     {"Pimmarel", "200042", 303995, true, 1, 5, {}},                          // its stacked screens
+    {"Quastel", "200030", 9, false, 1, 6, {}},                               // its doors and their symbols
 };
 
 INSTANTIATE_TEST_SUITE_P(Titles, ResumedFeatureTest, ::testing::ValuesIn(kTitles),
