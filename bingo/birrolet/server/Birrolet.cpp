@@ -2,6 +2,7 @@
 
 #include "bingo/birrolet/math/BzRng.h"
 #include "bingo/birrolet/math/DynamicDistributionWeighting.h"
+#include "bingo/birrolet/math/IEmulatorMath.h"
 #include "bingo/birrolet/math/MathGameFeature_QLV004.h"
 #include "bingo/birrolet/math/MathObjectFactory.h"
 #include "bingo/common/server/PatternBingoServerImpl.h"
@@ -47,6 +48,16 @@ Birrolet::Birrolet(int64_t r_lEGMID, int32_t r_iDenomIndex, int32_t r_iRTP, doub
                    std::unique_ptr<BingoMath::IRngGenerator> rng)
     : PatternBingoServer(
           r_lEGMID, r_iDenomIndex,
-          MakeParts(r_lEGMID, r_iRTP, RTP, bonusRound, PlayerLevel, WildLower, WildHighter, std::move(rng))) {}
+          MakeParts(r_lEGMID, r_iRTP, RTP, bonusRound, PlayerLevel, WildLower, WildHighter, std::move(rng))) {
+    engine::MutexLock lock(mutex_);
+    FollowReplayCards<MathDLL_QLV004::Core::IEmulatorMath>();
+}
+
+const std::vector<int32_t>* Birrolet::RecordedBonusBalls(int32_t cardId) {
+    const auto* emulator = dynamic_cast<const MathDLL_QLV004::Core::IEmulatorMath*>(&MathLocked());
+    if (!emulator || !emulator->IsEmulator()) return nullptr;
+    const auto it = emulator->BonusDataSet().find(cardId);
+    return it != emulator->BonusDataSet().end() ? &it->second : nullptr;
+}
 
 }  // namespace Tormelis::Birrolet

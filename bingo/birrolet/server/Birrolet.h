@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace Tormelis::Birrolet {
 
@@ -52,6 +53,9 @@ public:
     // Gives the host this title's game server; each program that links the title calls it from
     // main.
     static void Register();
+
+protected:
+    const std::vector<int32_t>* RecordedBonusBalls(int32_t cardId) override REQUIRES(mutex_);
 };
 
 }  // namespace Tormelis::Birrolet

@@ -25,6 +25,8 @@ public:
     // Saved across reloads of the scene: false once the start-up splash has gone.
     bool _splash = true;
     engine::Ref<engine::TextMesh> serverID, mainMessage, centerMessage;
+    // The cabinet's status labels (door, lock, SAS link, ticket printer) and the warning line.
+    engine::Ref<engine::TextMesh> sasMessage, doorMessage, lockMessage, tmWarningMessage, ticketPrinterMessage;
     engine::Ref<engine::GameObject> insufficientExtraBall, insufficientMainCard, printTicketAnim, bestNumber,
         ticketOutAnimation, frame, Buttons;
     engine::Ref<engine::TextMesh> GameInfoMessage, GameDoorCloseInfoMessage;
@@ -70,9 +72,11 @@ public:
     void DisplayHardwareStatus(int32_t flags);
     void BuyIn();
     void Next();
-    void Hide() {}
-    void SetWarningMessage(const std::string&) {}
-    void CloseWarningMessage() {}
+    // The frame view hides with the rest of the screen at a cash-out.
+    void Hide();
+    // "{prefix}:{message}" on the warning line.
+    void SetWarningMessage(const std::string& sMsg);
+    void CloseWarningMessage() { HideLine(tmWarningMessage); }
 
 protected:
     void Start() override;
