@@ -7,6 +7,7 @@
 #include "app/bridge/GameLoadFailure.h"
 #include "app/lobby/BingoGameIcon.h"
 #include "app/lobby/LobbyMain.h"
+#include "app/lobby/LobbyStageHooks.h"
 #include "app/lobby/UpDownBar.h"
 #include "app/tests/GameBundleSupport.h"
 #include "app/tests/LobbyTestSupport.h"
@@ -21,6 +22,8 @@
 #include "engine/present/ConsolePresenter.h"
 #include "engine/tests/support/FixtureServer.h"
 #include "ui/core/PanelManager.h"
+#include "ui/widgets/ScrollPointV2.h"
+#include "ui/widgets/ScrollRectV2_Resource.h"
 
 #include <algorithm>
 #include <atomic>
@@ -101,6 +104,37 @@ TEST_F(LobbyStageTest, WakingShowsTheMainViewWithAnIconPerOpenGameFromTheBooks) 
     EXPECT_EQ(MainView(), view);
     EXPECT_EQ(BoundIcons(view).at(1)->gameObject()->GetComponent<engine::PresentedView>()->title,
               "Birrolet (6): download");
+}
+
+// The advert carousel shows a dot per advert under its pages, the highlight on the page in view,
+// which follows the carousel as it turns by itself.
+TEST_F(LobbyStageTest, TheAdvertCarouselsDotsFollowItsPage) {
+    LobbyStageHooks::Instance().loadAdvIconResource =
+        [](std::shared_ptr<AdvIconSingleData>, std::function<void(int32_t)>) -> engine::Coroutine { co_return; };
+    engine::GameObject* view = Wake();
+    ASSERT_NE(view, nullptr);
+    // Three adverts where the books here have none.
+    Lobby().AdvIconList = Common::Data::LobbyData::AdvIconDataList{std::make_shared<AdvIconSingleData>(11, 0, 2),
+                                                                   std::make_shared<AdvIconSingleData>(12, 40, 0),
+                                                                   std::make_shared<AdvIconSingleData>(13, 41, 2)};
+    view->GetComponent<LobbyMain>()->SetAdvIcon();
+    ScrollRectV2_Resource* carousel = view->GetComponent<LobbyMain>()->ScrollRectADObj.Get();
+    ScrollPointV2* points = carousel->scrollPoint();
+    ASSERT_NE(points, nullptr);
+    EXPECT_EQ(points->pageCount(), 3);
+    engine::Transform* dots = points->transform();
+    ASSERT_EQ(dots->childCount(), 4);  // three dots and the highlight, drawn last
+    engine::Transform* highlight = points->selectedPoint->transform();
+    EXPECT_EQ(dots->GetChild(3), highlight);
+    auto onDot = [&](int32_t page) {
+        return highlight->localPosition().x == dots->GetChild(page)->localPosition().x &&
+               highlight->localPosition().y == dots->GetChild(page)->localPosition().y;
+    };
+    engine::Engine::RunFrames(2);
+    EXPECT_NE(dots->GetChild(0)->localPosition().x, dots->GetChild(1)->localPosition().x) << "the dots are laid out";
+    EXPECT_TRUE(onDot(0));
+    ASSERT_TRUE(RunUntil([&] { return carousel->currentPageIndex() == 1 && onDot(1); }));
+    EXPECT_FALSE(onDot(0));
 }
 
 }  // namespace
