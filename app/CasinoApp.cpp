@@ -451,15 +451,21 @@ bool CasinoApp::Start() {
     if (!ReadSettings()) return false;
     if (!options_.dataDir.empty()) {
         std::error_code error;
-        std::filesystem::create_directories(options_.dataDir, error);
+        // The player's data, the account's secrets among them, are the user's alone.
+        if (std::filesystem::create_directories(options_.dataDir, error))
+            std::filesystem::permissions(options_.dataDir, std::filesystem::perms::owner_all, error);
         if (!std::filesystem::is_directory(options_.dataDir, error))
             return Fatal("cannot use the data folder " + options_.dataDir.string() + ": " + error.message());
         engine::Application::SetPersistentDataPath(options_.dataDir.string());
     }
     // The account's secrets stay in the data folder between runs, the default folder too: the
     // preferences there name the account, and without its password the next run would start over.
+    // A store others could read, which cannot be made the user's alone, keeps no secret.
     auto storage = std::make_shared<engine::sdk::ScriptedProtectedStorage>();
-    storage->UseFile(std::filesystem::path(engine::Application::persistentDataPath()) / "protected-storage.json");
+    if (const std::string why = storage->UseFile(std::filesystem::path(engine::Application::persistentDataPath()) /
+                                                 "protected-storage.json");
+        !why.empty())
+        return Fatal("cannot keep the account's secrets in the data folder: " + why);
     engine::sdk::Platform::SetProtectedStorage(storage);
     if (!options_.server.empty()) Config::SetServiceSettingHost(options_.server);
     if (Config::ServiceSettingHost().empty())
