@@ -253,11 +253,11 @@ std::optional<std::string> CoveringView(std::string_view path) {
     return std::nullopt;
 }
 
-// Whether a tap at the object's centre lands on it: the first thing a ray there meets is the
-// object, a part of it, or what it is a part of. An object outside the canvases (a world object
-// taking the touch on its collider) is taken as reached.
+// Whether a tap at the object's tap point (the middle of its part in view) lands on it: the first
+// thing a ray there meets is the object, a part of it, or what it is a part of. An object outside
+// the canvases (a world object taking the touch on its collider) is taken as reached.
 bool TapReaches(const engine::GameObject& target) {
-    const std::optional<engine::Vector2> centre = engine::EventSystem::ScreenCenterOf(&target);
+    const std::optional<engine::Vector2> centre = engine::EventSystem::TapPointOf(&target);
     if (!centre) return true;
     const std::vector<engine::RaycastResult> hits = engine::EventSystem::RaycastAll(*centre);
     const engine::GameObject* hit = hits.empty() ? nullptr : hits.front().gameObject.Get();
@@ -1236,6 +1236,9 @@ std::vector<std::string> CasinoApp::ShownLines() const {
     std::string shownIcons;
     for (engine::PresentedView* view : engine::Object::FindObjectsOfType<engine::PresentedView>()) {
         if (!view->isActiveAndEnabled()) continue;
+        // The game list keeps an icon ready on either side of the rows in view, wholly clipped:
+        // no tap reaches it, so it counts as scrolled off.
+        if (view->kind == "icon" && !engine::EventSystem::VisibleScreenRect(view->gameObject())) continue;
         lines.push_back(DescribeView(*view));
         if (view->kind == "icon") shownIcons += view->title + "\n";
     }
