@@ -895,6 +895,17 @@ bool CasinoApp::RunOpen(const CommandLine& command) {
         case BingoGameIcon::TapAction::Open:
         case BingoGameIcon::TapAction::FetchLoadingPicture: break;
     }
+    // Over a game the lobby goes home first and opens the title from there; the game on screen
+    // is not opened again.
+    if (LobbyController::LobbyMode == LobbyController::LobbyType::GAME) {
+        const auto* shown = CSSettingsV3::Game()->GameId()->Item(LobbyController::NowGameType);
+        const std::string name = shown ? shown->Name : "game " + std::to_string(LobbyController::NowGameType);
+        if (*gameId == LobbyController::NowGameType) {
+            Say("open " + arg + ": " + name + " is open already");
+            return true;
+        }
+        Say("open " + arg + ": home from " + name + " first");
+    }
     // A commands file says where it has got to: which of its titles opens now.
     if (titlesInFile_ > 0) {
         const auto* row = CSSettingsV3::Game()->GameId()->Item(*gameId);

@@ -411,6 +411,20 @@ engine::Coroutine LobbyController::StartOpenGame(int32_t GameId) {
         engine::Log::Warning("LobbyController", "open " + std::to_string(GameId) + ": " + *why);
         co_return;
     }
+    // Over a game the lobby goes home first, as its play buttons over a game do: a second game
+    // opened beside the first would load its scene next to it and never start. The game on screen
+    // stays as it is.
+    if (LobbyMode == LobbyType::GAME) {
+        if (GameId == NowGameType) {
+            engine::Log::Info("LobbyController", "open " + std::to_string(GameId) + ": the game is open already");
+            co_return;
+        }
+        std::function<void()> openAtHome = [GameId] {
+            EventManager::RaiseLobby(LobbyUpdate::OpenGame, engine::ObjectArray{engine::Any(GameId)});
+        };
+        Home(engine::ObjectArray{engine::Any(openAtHome)});
+        co_return;
+    }
     const auto entry = GameEntry(GameId);
     if (entry->LobbyGameType == ::LobbyGameType::SlotGame) {
         NowGameType = GameId;

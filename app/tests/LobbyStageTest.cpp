@@ -411,6 +411,55 @@ TEST_F(LobbyGameTest, ABingoTitleWhoseServerCannotBeBuiltKeepsThePlayerInTheLobb
     EXPECT_EQ(LobbyController::NowGameType, kBingoGame);
 }
 
+// An opening over a game goes home first and opens the title from there, each game's scene loaded
+// once; the game on screen, asked for again, stays as it is.
+TEST_F(LobbyGameTest, AnOpeningOverAGameGoesHomeFirstAndTheGameOnScreenIsNotOpenedAgain) {
+    User().SetLevel(4);
+    const auto gameScenes = [] {
+        std::vector<std::string> names;
+        for (int32_t i = 0; i < engine::SceneManager::sceneCount(); ++i)
+            if (const std::string name = engine::SceneManager::GetSceneAt(i).name();
+                name == "SlotScene" || name == "BingoBase")
+                names.push_back(name);
+        return names;
+    };
+    Open(kSlotGame);
+    const struct {
+        int32_t game;
+        const char* scene;
+        bool leavesHome;
+    } steps[] = {
+        {kSlotGame, "SlotScene", false},
+        {kBingoGame, "BingoBase", true},
+        {kBingoGame, "BingoBase", false},
+        {kSlotGame, "SlotScene", true},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(std::to_string(step.game) + (step.leavesHome ? " from another game" : " again"));
+        trace_.clear();
+        host_.trace.clear();
+        Raise(LobbyUpdate::OpenGame, {engine::Any(step.game)});
+        if (step.leavesHome)
+            ASSERT_TRUE(RunUntil([&] {
+                return std::count(trace_.begin(), trace_.end(), "bars in game") == 1 &&
+                       gameScenes() == std::vector<std::string>{step.scene};
+            }));
+        else
+            engine::Engine::RunFrames(120);
+        EXPECT_EQ(LobbyController::LobbyMode, LobbyController::LobbyType::GAME);
+        EXPECT_EQ(LobbyController::NowGameType, step.game);
+        EXPECT_EQ(gameScenes(), std::vector<std::string>{step.scene});
+        if (step.leavesHome) {
+            const auto home = std::find(trace_.begin(), trace_.end(), "bars home");
+            EXPECT_LT(home - trace_.begin(), std::find(trace_.begin(), trace_.end(), "bars in game") - trace_.begin())
+                << "home before the next game: " << testing::PrintToString(trace_);
+        } else {
+            EXPECT_TRUE(trace_.empty()) << testing::PrintToString(trace_);
+            EXPECT_TRUE(host_.trace.empty()) << testing::PrintToString(host_.trace);
+        }
+    }
+}
+
 TEST_F(LobbyGameTest, AFailedLoadBringsTheLobbyBackAndUndoesTheOpeningOnce) {
     // As the app wires them: the failing loader's undo runs the lobby's bar and analytics hooks.
     GameLoadFailure::Hooks().barsBackToLobby = [] { LobbyStageHooks::Instance().barsOnBackToLobby(); };
