@@ -896,8 +896,8 @@ bool CasinoApp::RunOpen(const CommandLine& command) {
         case BingoGameIcon::TapAction::FetchLoadingPicture: break;
     }
     // Over a game the lobby goes home first and opens the title from there; the game on screen
-    // is not opened again.
-    if (LobbyController::LobbyMode == LobbyController::LobbyType::GAME) {
+    // is not opened again. On the way home the open waits for the lobby.
+    if (const auto* lobby = engine::Object::FindObjectOfType<LobbyController>(); lobby && lobby->GameShowing()) {
         const auto* shown = CSSettingsV3::Game()->GameId()->Item(LobbyController::NowGameType);
         const std::string name = shown ? shown->Name : "game " + std::to_string(LobbyController::NowGameType);
         if (*gameId == LobbyController::NowGameType) {
