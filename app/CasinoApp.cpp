@@ -923,6 +923,12 @@ bool CasinoApp::RunLink(const CommandLine& command) {
         Say(command.argument.empty() ? "link needs the link's data as JSON" : "link: the lobby takes no links");
         return true;
     }
+    // A link's data are the members of one object; anything else would reach the lobby as no data.
+    if (!nlohmann::json::parse(command.argument, nullptr, false).is_object()) {
+        Say("link " + std::string(command.argument) +
+            ": expected the link's data as a JSON object ({\"deeplinkrewardid\": \"welcome-back\"})");
+        return true;
+    }
     opened(std::string(command.argument));
     return true;
 }

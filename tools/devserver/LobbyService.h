@@ -169,6 +169,9 @@ private:
     LobbyReply UnLockAvatorId(const Request& request) REQUIRES(mutex_);
     LobbyReply CreditNotEnough(const Request& request) REQUIRES(mutex_);
     LobbyReply UpdateBingoBetAmount(const Request& request) REQUIRES(mutex_);
+    // The most a bingo record's rounds can win: each credit it stakes its title's most win, and
+    // what the round the player's previous record staked last may still pay.
+    int64_t MostBingoWinLocked(int64_t ssid, const BingoPlayRecord& play) REQUIRES(mutex_);
     LobbyReply GetFriendUserInfo(const Request& request) REQUIRES(mutex_);
     LobbyReply Purchase(const Request& request) REQUIRES(mutex_);
 
@@ -188,6 +191,8 @@ private:
     // level book's Exp); and the game setting's top level, where experience stays 0.
     const std::map<int32_t, int64_t> levelSteps_;
     const int32_t topLevel_;
+    // Each bingo title's most win for each credit staked, by game name.
+    const std::map<std::string, int64_t, std::less<>> bingoMostWins_;
 
     mutable engine::Mutex mutex_;
     PlayerStore store_ GUARDED_BY(mutex_);

@@ -569,6 +569,36 @@ bool PlayerStore::HasBingoRecord(int64_t ssid, const BingoPlayRecord& record) {
     return rc == SQLITE_ROW;
 }
 
+std::optional<BingoPlayRecord> PlayerStore::LastBingoRecord(int64_t ssid) {
+    Statement query(
+        Prepare("SELECT seq, game_name, total_bet, bet, extra_balls, win_credit, before_credit, after_credit"
+                " FROM bingo_records WHERE ssid = ?1 ORDER BY id DESC LIMIT 1"));
+    query.Bind(1, ssid);
+    const int rc = sqlite3_step(*query);
+    if (rc == SQLITE_DONE) return std::nullopt;
+    if (rc != SQLITE_ROW) Fail("find the last bingo record");
+    BingoPlayRecord record;
+    record.seq = query.Text(0);
+    record.gameName = query.Text(1);
+    record.totalBet = sqlite3_column_int(*query, 2);
+    record.bet = sqlite3_column_int(*query, 3);
+    record.extraBalls = query.Text(4);
+    record.winCredit = sqlite3_column_int64(*query, 5);
+    record.beforeCredit = sqlite3_column_int64(*query, 6);
+    record.afterCredit = sqlite3_column_int64(*query, 7);
+    return record;
+}
+
+bool PlayerStore::KeptWinPaid(int64_t ssid, const std::string& seq) {
+    Statement query(Prepare(
+        "SELECT 1 FROM bingo_records WHERE ssid = ?1 AND seq = ?2 AND total_bet = 0 AND win_credit > 0 LIMIT 1"));
+    query.Bind(1, ssid);
+    query.Bind(2, std::string_view(seq));
+    const int rc = sqlite3_step(*query);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) Fail("find a kept win");
+    return rc == SQLITE_ROW;
+}
+
 namespace {
 
 SlotRound ReadSlotRound(const Statement& row) {

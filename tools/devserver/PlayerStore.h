@@ -190,6 +190,11 @@ public:
     void ApplyBingoRecord(int64_t ssid, const BingoPlayRecord& record, const std::function<void()>& applied = {});
     // Whether this very record was applied to the account before.
     bool HasBingoRecord(int64_t ssid, const BingoPlayRecord& record);
+    // The record applied to the account last; none before its first.
+    std::optional<BingoPlayRecord> LastBingoRecord(int64_t ssid);
+    // Whether a record of the round with this serial that staked nothing paid a win: the win the
+    // round was kept with, paid once.
+    bool KeptWinPaid(int64_t ssid, const std::string& seq);
 
     // The next free slot sequence number.
     std::string NextSlotSeq();

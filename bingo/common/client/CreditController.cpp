@@ -104,7 +104,17 @@ ENGINE_TYPE(CreditController, "Korvane.Bingo.Client.CreditController") {
         .Method("SetWinDoubleUp", &CreditController::SetWinDoubleUp)
         .Method("RevertWinDoubleUp", &CreditController::RevertWinDoubleUp)
         .Method("CashOutChangeCreditText", &CreditController::CashOutChangeCreditText)
-        .Method("ChangeCreditType", &CreditController::ChangeCreditType);
+        .Method("ChangeCreditType", &CreditController::ChangeCreditType)
+        .Method("SetCredit", &CreditController::SetCredit)
+        .Method("SetBet", &CreditController::SetBet)
+        .Method("Bet", static_cast<void (CreditController::*)(uint64_t)>(&CreditController::Bet))
+        .Method("Bet", static_cast<void (CreditController::*)(ButtonMessage)>(&CreditController::Bet))
+        .Method("ClearAll", &CreditController::ClearAll)
+        .Method("Rebet", &CreditController::Rebet)
+        .Method("SetWin", &CreditController::SetWin)
+        .Method("JackpotGo", &CreditController::JackpotGo)
+        .Method("UseWinning1", &CreditController::UseWinning1)
+        .Method("CloseLoanDialog", &CreditController::CloseLoanDialog);
 }
 
 namespace {
@@ -459,6 +469,54 @@ void CreditController::UpdateCashBet() {
     const float x = static_cast<float>(int64_t{m->iBet()} * m->iCardCount()) * m->fCurrentDenom() / 100;
     PBDebug::LogError("Update cash bet !!!!!!!!!!!!!!!!!!" + engine::NetFormat::ToString(x));
     SetText(Cash_bet, CashOfFloat(x));
+}
+
+void CreditController::SetCredit(uint32_t amount) {
+    _credit = amount;
+    BuyIn(0);
+}
+
+void CreditController::SetBet(uint64_t amount) {
+    _bet = amount;
+    SetText(bet, engine::NetFormat::ToString(amount, "0"));
+}
+
+// A bet the credit cannot cover, or one the bet meter cannot hold, is refused: the credit would wrap.
+void CreditController::Bet(uint64_t amount) {
+    const std::optional<uint64_t> raised = CheckedTarget(_bet, amount, 0);
+    if (amount > _credit || !raised) {
+        PBDebug::LogError("CreditController Bet " + std::to_string(amount) + " refused: credit " +
+                          std::to_string(_credit) + ", bet " + std::to_string(_bet));
+        return;
+    }
+    _credit -= amount;
+    _bet = *raised;
+    SetText(bet, std::to_string(_bet));
+    ShowCredit(false);
+}
+
+void CreditController::Bet(ButtonMessage message) {
+    SendToParent("Bet", Any(engine::ObjectArray{Any(message), Any(_credit)}));
+}
+
+void CreditController::ClearAll() {
+    const std::optional<uint64_t> back = CheckedTarget(_credit, _bet, 0);
+    if (!back) {
+        PBDebug::LogError("CreditController Over flow at ClearAll method");
+        PBDebug::WriteLog("_credit:" + std::to_string(_credit) + " \t _bet:" + std::to_string(_bet));
+        return;
+    }
+    _credit = *back;
+    _bet = 0;
+    SetText(bet, std::to_string(_bet));
+    ShowCredit(false);
+}
+
+void CreditController::Rebet() { SendToParent("Rebet", Any(_credit)); }
+
+void CreditController::SetWin(uint64_t amount) {
+    _win = _winTarget = amount;
+    SetText(win, Whole(amount));
 }
 
 void CreditController::ClearBetAndWin() {

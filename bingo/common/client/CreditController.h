@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bingo/base/BingoDefines.h"
+#include "bingo/common/client/ButtonMessage.h"
 #include "bingo/common/client/views/ICreditController.h"
 #include "bingo/common/client/views/ITitleSounds.h"
 #include "bingo/net/DictionaryConvert.h"
@@ -99,6 +100,20 @@ public:
     void ChangeCreditToPromotion();
     void ChangeCreditToNoPromotion();
 
+    // The cabinet's meter operations, called by name from scene bindings: the credit, the bet and
+    // the win set outright, a bet taken from the credit and given back, the bet's buttons passed
+    // up to the parent with the credit, a jackpot count of 10,000, and the loan dialog's test
+    // offer of 40,000 and its close.
+    void SetCredit(uint32_t amount);
+    void SetBet(uint64_t amount);
+    void Bet(uint64_t amount);
+    void Bet(ButtonMessage message);
+    void ClearAll();
+    void Rebet();
+    void SetWin(uint64_t amount);
+    void JackpotGo() { JackpotWinAction(10000); }
+    void UseWinning1() { UseWinning(40000); }
+    void CloseLoanDialog();
     // Meter resets and the double-up figure, for the scene and the test client.
     void ClearBetAndWin();
     // The double-up label (where the scene has one) offers twice the win waiting to be taken.

@@ -122,6 +122,10 @@ void CreditController::UseWinningYes() {
     SetMaskScreen(false);
 }
 
+void CreditController::CloseLoanDialog() {
+    if (useWinnings) useWinnings->SendMessage("Close", engine::SendMessageOptions::DontRequireReceiver);
+}
+
 void CreditController::UseWinningNo() {
     Lights(44, true);
     SendToBoardUnder("UnDimButton", kOfferButtons);

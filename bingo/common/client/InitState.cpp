@@ -164,6 +164,7 @@ void InitState::RecoverOpening() {
         m_cPBController->m_UnderUI->DeActiveDenomButton();
     }
     Send(goGui, "RoundStart");
+    SendToGui("LinkModule", "StandByRemainMainCard");
     if (m_cPatternIconController) m_cPatternIconController->StandBy();
     Send(goBallSet, "BallStandBy");
 }

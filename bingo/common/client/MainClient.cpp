@@ -38,7 +38,18 @@ T Read(const MessageDictionary& d, uint8_t key) {
 }
 }  // namespace
 
-void MainClient::Awake() { gameController = engine::GameObject::FindWithTag("GameController"); }
+void MainClient::Awake() {
+    gameController = engine::GameObject::FindWithTag("GameController");
+    sceneLoaded_ = engine::Delegate<void(engine::Scene, engine::LoadSceneMode)>::Bind(this, &MainClient::OnSceneLoaded);
+    engine::SceneManager::sceneLoaded().Add(sceneLoaded_);
+}
+
+// The scene event is static: it must never keep a released client.
+MainClient::~MainClient() { engine::SceneManager::sceneLoaded().Remove(sceneLoaded_); }
+
+void MainClient::OnSceneLoaded(engine::Scene, engine::LoadSceneMode) {
+    gameController = engine::GameObject::FindWithTag("GameController");
+}
 
 void MainClient::Start() {
     engine::Object::DontDestroyOnLoad(gameObject());

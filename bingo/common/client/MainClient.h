@@ -4,15 +4,23 @@
 #include "engine/loop/Coroutine.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "engine/object/SceneManager.h"
+#include "engine/reflect/Delegate.h"
 
 #include <string>
 
 namespace Korvane::Bingo::Client {
 
 // A stand-in betting-hall client: answers the game's "UH_" requests with fixed replies after a
-// short delay and passes the hall's "HU_" messages on to the object tagged "GameController".
+// short delay and passes the hall's "HU_" messages on to the object tagged "GameController". It
+// outlives the scene that made it and finds the controller again in each scene loaded after.
 class MainClient : public engine::Behaviour {
 public:
+    MainClient() = default;
+    MainClient(const MainClient& other)
+        : Behaviour(other), gameController(other.gameController), msg(other.msg), delay(other.delay) {}
+    ~MainClient() override;
+
     engine::Ref<engine::GameObject> gameController;
     MessageDictionary msg;
     float delay = 0.1f;
@@ -47,6 +55,9 @@ protected:
 
 private:
     void ToController(std::string_view message, const engine::Any& value = {});
+    void OnSceneLoaded(engine::Scene scene, engine::LoadSceneMode mode);
+
+    engine::Delegate<void(engine::Scene, engine::LoadSceneMode)> sceneLoaded_;
 };
 
 }  // namespace Korvane::Bingo::Client

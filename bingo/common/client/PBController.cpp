@@ -69,6 +69,8 @@ ENGINE_TYPE(PBController, "Korvane.Bingo.Client.PBController") {
         .Field("BetChangedClip", &PBController::BetChangedClip)
         .Field("OpenCardClip", &PBController::OpenCardClip)
         .Field("GameBgmAudio", &PBController::GameBgmAudio)
+        .Field("ensureClient", &PBController::ensureClient)
+        .Field("entersMiniGame", &PBController::entersMiniGame)
         .Method("ChangeStateByFSM", &PBController::ChangeStateByFSM)
         .Method("OpenBaseBGM", &PBController::OpenBaseBGM)
         .Method("CloseBaseBGM", &PBController::CloseBaseBGM)
@@ -283,6 +285,7 @@ void PBController::Start() {
         m_OriDoorPosition = m_DoorControl->transform()->position();
         m_bHasOriDoorPosition = true;
     }
+    if (ensureClient) EnsureClient();
     m_FSM->SetInitialState(GS::Init);
     if (gui) {
         if (engine::Transform* play = gui->transform()->Find("UI_BoardUnder/Button_Play"))

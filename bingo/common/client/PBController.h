@@ -33,6 +33,10 @@ namespace RIZori {
 class PatternBingoModel;
 }
 
+namespace Korvane::Bingo::Common {
+class WaitToMiniGameBoardControl;
+}  // namespace Korvane::Bingo::Common
+
 namespace Korvane::Bingo::Client {
 
 class IdleState;
@@ -81,6 +85,14 @@ public:
     std::shared_ptr<engine::AudioClip> ChangeCardClip, BetChangedClip, OpenCardClip;
     // The base game's music, heard while the game waits in Idle.
     engine::Ref<engine::AudioSource> GameBgmAudio;
+    // Scene settings: the controller makes sure before its first frame that a scene object "Client"
+    // exists for the senders that address it, creating one with a MainClient; and it enters the
+    // mini game on the jackpot script itself, through the count-down board of the resources'
+    // "MiniGame/WaitToMiniGame".
+    bool ensureClient = false;
+    bool entersMiniGame = false;
+    // The scene object "Client", found or made before the first frame.
+    engine::Ref<engine::GameObject> client;
 
     // Properties.
     SCENE_ID CurrentScene() const override { return m_eCurrentScene; }
@@ -95,6 +107,11 @@ public:
     CHANGE_STEP iChangeStep() const { return m_eChangeStep; }
     bool AutoState() const { return IsAuto; }
     bool IsStartMiniGame() const { return m_IsStartMiniGame; }
+    // A mini game is announced and its scene not yet running.
+    bool m_IsStandbyIntoMiniGame() const { return m_IsStartMiniGame && !m_IsPlayingMiniGame; }
+    bool IsPlayingMiniGame() const { return m_IsPlayingMiniGame; }
+    // The count-down board before the mini game, while the controller holds it.
+    Common::WaitToMiniGameBoardControl* WaitToMiniGameBoard() const;
     bool IdleStateAskAutoProcess() const;
     GameState udeGameStateForJackpot() const { return m_udeGameStateForJackpot; }
     void SetudeGameStateForJackpot(GameState value) { m_udeGameStateForJackpot = value; }
@@ -125,6 +142,13 @@ public:
     void LevelUpdate(const engine::ObjectArray& para);
     void BeginShowCardBonusEffectEventHandler(const void* sender, const ShowCardBonusEffectArg& e);
     void ShowCardBonusEffectFinishEventHandler(const void* sender, const ShowCardBonusEffectArg& e);
+    // Adds the mini game's scene "Zorbane" and, once it is in, hands the mini game the card, the
+    // balls it shoots (none: it keeps its own) and the pool, and shows it.
+    void CreateMiniGameScene(const std::vector<int32_t>& cardNumber, const std::vector<int32_t>* ballNumber,
+                             int32_t poolNumber);
+    // The scene shown: the mini game's cameras off, or the base game's on again, its locks lifted
+    // unless the model holds it.
+    void ChangeScene(SCENE_ID nextScene);
 
     void OnNotify(const Notification& notify) override;
     ~PBController() override;
@@ -227,6 +251,12 @@ private:
     void SendToGui(std::string_view path, std::string_view message, const engine::Any& value = {});
     void SendToGuiRoot(std::string_view message, const engine::Any& value = {});
     void OnMiniGameLoaded();
+    void EnsureClient();
+    void CreateWaitToMiniGameBoard();
+    void EnterMiniGame(const Notification& notify);
+    void MiniGameCountDown(int32_t seconds);
+    void OnMiniGameSceneAdded(const std::vector<int32_t>& cardNumber, const std::vector<int32_t>& ballNumber,
+                              bool hasBalls, int32_t poolNumber);
     bool CoverStep(float delta);
     engine::Coroutine ResendExtraBallClicked(int32_t index);
 
@@ -250,6 +280,8 @@ private:
     bool m_bIsLock = false;
     bool m_IsStartMiniGame = false;
     bool m_IsPlayingMiniGame = false;
+    // A WaitToMiniGameBoardControl; held as its base, which keeps the board's header out of this one.
+    engine::Ref<engine::Behaviour> m_WaitToMiniGameBoard;
     bool m_bIsOpenHelp = false;
     std::vector<int32_t> m_vec_iRemainExtraBallPosIdx;
     CreditInfo m_dic_CreditInfo;

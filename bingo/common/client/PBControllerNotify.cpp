@@ -398,6 +398,13 @@ void PBController::OnMiniGameNotice(const Notification& notify) {
             m_bIsLock = true;
             if (m_HeartBuffer) m_HeartBuffer->SendMessage("CloseAll", engine::SendMessageOptions::DontRequireReceiver);
             break;
+        case BingoNotice::JackpotGameAnnounced:
+            if (entersMiniGame) EnterMiniGame(notify);
+            break;
+        case BingoNotice::GageTableInfo:
+            if (const std::optional<int32_t> seconds = IntOf(notify); seconds && entersMiniGame)
+                MiniGameCountDown(*seconds);
+            break;
         case BingoNotice::StopAccumulationGageTable:
             if (ZorbaneBGM)
                 if (auto* source = ZorbaneBGM->GetComponent<engine::AudioSource>()) {

@@ -8,6 +8,7 @@ void RoundStartState::Enter() {
     GameStateBase::Enter();
     Send(goGui, "StandBy");
     Send(goGui, "RoundStart");
+    SendToGui("LinkModule", "StandByRemainMainCard");
     if (m_cPatternIconController) m_cPatternIconController->StandBy();
     Send(goBallSet, "BallStandBy");
     Send(goCardModule, "StandBy");

@@ -51,8 +51,20 @@ public:
     static constexpr float SPEED_Fast = 1.5f;
     static constexpr int32_t BALL_SlowStartIndex = 19;
 
-    // Cabinet input-board ids.
-    enum class PCB_ID : int32_t { PLAY_BTN = 3, EXTRA_BALL_BTN = 4, BET_BTN = 5, CHANGE_NO_BTN = 6, OPEN_CARD_BTN = 8 };
+    // Cabinet input-board ids: its buttons and door sensors.
+    enum class PCB_ID : int32_t {
+        CASH_OUT_BTN = 1,
+        SERVICE_BTN = 2,
+        PLAY_BTN = 3,
+        EXTRA_BALL_BTN = 4,
+        BET_BTN = 5,
+        CHANGE_NO_BTN = 6,
+        MUTE_BTN = 7,
+        OPEN_CARD_BTN = 8,
+        BALLY_DOOR_SENSOR = 9,
+        ACCEPTOR_DOOR_SENSOR = 10,
+        STACKER_DOOR_SENSOR = 11,
+    };
 
     // The cabinet input-board ids and the buttons they press; filled by Init.
     static engine::OrderedMap<PCB_ID, std::string>& m_dic_IOMapping();

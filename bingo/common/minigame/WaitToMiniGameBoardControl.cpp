@@ -40,7 +40,13 @@ void WaitToMiniGameBoardControl::OnIntoMiniGame() {
     }
     intro->gameObject()->SetActive(true);
     Ref<WaitToMiniGameBoardControl> self(this);
+    // The end of the intro hands over to whoever waits for it (the flow adds the mini game's scene),
+    // then the board waits for that scene to show.
     intro->Play(intro->clips.front().name, [self] {
+        if (WaitToMiniGameBoardControl* board = self.Get(); board && board->OnMoviePlayOver) {
+            const engine::Delegate<void()> playOver = board->OnMoviePlayOver;
+            playOver();
+        }
         if (WaitToMiniGameBoardControl* board = self.Get(); board && board->isActiveAndEnabled())
             board->StartCoroutine(board->CheckPlayOver());
     });

@@ -20,6 +20,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Material.h"
 #include "engine/runtime/Decimal.h"
+#include "engine/runtime/Log.h"
 #include "engine/runtime/NetFormat.h"
 #include "engine/tests/EngineTestSupport.h"
 #include "engine/ui/Text.h"
@@ -249,30 +250,47 @@ TEST_F(ClientPieces, FreeBallQuestionAnswersOnceAndOnlyYesOrNo) {
     }
 }
 
-TEST_F(ClientPieces, LinkMarkersFollowTheRankingAndTheSelectedCard) {
-    auto* module = engine::GameObject::Create("CardModule");
+// The markers follow the chosen card by its id, as text or number, among the layout's card places;
+// an id outside them moves the ids and no marker; without a model (no cards in play) a layout
+// change and a round's stand-by clear them. Fewer markers than card places are reported.
+TEST_F(ClientPieces, LinkMarkersFollowTheSelectedCardOfTheirLayout) {
+    engine::LogCapture log;
+    auto* module = engine::GameObject::Create("LinkModule");
     module->SetActive(false);
-    for (int k = 0; k < 4; ++k)
+    for (int k = 0; k < 12; ++k)
         engine::GameObject::Create("Link_" + std::to_string(k))->transform()->SetParent(module->transform());
     auto* links = module->AddComponent<LinkModuleController>();
-    links->rankSource = [](int32_t ball) { return ball == 5 ? std::vector<int32_t>{2, 0, 3} : std::vector<int32_t>{}; };
+    links->linkCount = 12;
     module->SetActive(true);
+    EXPECT_FALSE(log.Contains("LinkModuleController get child fail"));
+    EXPECT_TRUE(links->LitCards().empty()) << "every marker starts hidden";
+
     auto& bus = PBNotificationCenter::Instance();
-    bus.PostNotification(nullptr, BingoNotice::BallEntered, int32_t{5});
-    EXPECT_TRUE(links->IsLit(2) && links->IsLit(0) && links->IsLit(3));
-    EXPECT_FALSE(links->IsLit(1));
-    bus.PostNotification(nullptr, BingoNotice::BallEntered, int32_t{6});  // no ranking: markers stay
-    EXPECT_TRUE(links->IsLit(2));
-    bus.PostNotification(nullptr, BingoNotice::CardSelected, "1");
-    EXPECT_TRUE(links->IsLit(1));
-    EXPECT_FALSE(links->IsLit(2));
-    bus.PostNotification(nullptr, BingoNotice::CardSelected, "4");  // not a card: the id moves, no marker changes
-    EXPECT_EQ(links->CurrentCardID(), 4);
-    EXPECT_TRUE(links->IsLit(1));
-    module->SendMessage("StandBy");
-    EXPECT_FALSE(links->IsLit(1));
+    bus.PostNotification(nullptr, BingoNotice::CardSelected, std::string("11"));
+    EXPECT_EQ(links->LitCards(), (std::vector<int32_t>{11}));
+    bus.PostNotification(nullptr, BingoNotice::CardSelected, int32_t{1});
+    EXPECT_EQ(links->LitCards(), (std::vector<int32_t>{1}));
+    bus.PostNotification(nullptr, BingoNotice::CardSelected, std::string("12"));  // no such card place
+    EXPECT_EQ(links->CurrentCardID(), 12);
+    EXPECT_EQ(links->FirstMainCardID(), 12);
+    EXPECT_EQ(links->LitCards(), (std::vector<int32_t>{1}));
+    bus.PostNotification(nullptr, BingoNotice::CardSelected, std::string("two"));  // not a card id
+    EXPECT_EQ(links->CurrentCardID(), 12);
+    bus.PostNotification(nullptr, BingoNotice::CardsInPlayChanged);
+    EXPECT_TRUE(links->LitCards().empty());
+    bus.PostNotification(nullptr, BingoNotice::CardSelected, std::string("3"));
+    module->SendMessage("StandByRemainMainCard");
+    EXPECT_TRUE(links->LitCards().empty()) << "with four cards or fewer the main card keeps no mark";
     module->SetActive(false);
-    EXPECT_FALSE(bus.HasReceivers(20014));
+    EXPECT_FALSE(bus.HasReceivers(BingoNotice::BallEntered));
+
+    auto* twenty = engine::GameObject::Create("CardModule");
+    for (int k = 0; k < 4; ++k)
+        engine::GameObject::Create("Link_" + std::to_string(k))->transform()->SetParent(twenty->transform());
+    twenty->SetActive(false);
+    twenty->AddComponent<LinkModuleController>()->linkCount = 20;
+    twenty->SetActive(true);
+    EXPECT_TRUE(log.Contains("[Error]:LinkModuleController get child fail , count:4"));
 }
 
 TEST_F(ClientPieces, TheEmbeddedBuildsTestTicketComesFromTheSettingsAndIsReadAsALogin) {

@@ -10,11 +10,15 @@
 #include "bingo/common/client/FreeBallCancelController.h"
 #include "bingo/common/client/HeartBufferControl.h"
 #include "bingo/common/client/IdleState.h"
+#include "bingo/common/client/LinkModuleController.h"
+#include "bingo/common/client/MainClient.h"
 #include "bingo/common/client/PBController.h"
 #include "bingo/common/client/PlayExtraBallState.h"
 #include "bingo/common/client/views/BallController.h"
+#include "bingo/common/client/views/DemoMovie.h"
 #include "bingo/common/client/views/HelpButtonController.h"
 #include "bingo/common/client/views/MainCardController.h"
+#include "bingo/common/client/views/MoviePlayer.h"
 #include "bingo/common/client/views/PatternFlashController.h"
 #include "bingo/common/client/views/PatternIconController.h"
 #include "bingo/common/tests/ExtraBallPolicy.h"
@@ -25,6 +29,7 @@
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/BundleWriter.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/device/Application.h"
 #include "engine/input/Collider.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Engine.h"
@@ -33,9 +38,12 @@
 #include "engine/object/Transform.h"
 #include "engine/present/ConsolePresenter.h"
 #include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/runtime/Log.h"
 #include "engine/runtime/Settings.h"
 #include "engine/tests/EngineTestSupport.h"
+#include "engine/tests/TestFolders.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -43,8 +51,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -214,6 +224,137 @@ protected:
         EXPECT_EQ(HelpLine(), "");
         EXPECT_TRUE(AtIdle());
     }
+    // The link module where the title's scene places it (a path under the controller), one hidden
+    // marker per card place: a card chosen as the main card (as a small card's tap posts it)
+    // lights its marker alone, a ball's ranking lights the ranked cards (a dealt ball the first
+    // `dealtBallLinks` of them, an extra ball all three), and a change of the cards and the next
+    // round's start clear them.
+    void ExpectTheLinkMarkersToFollowTheCards(const std::string& modulePath, int32_t markers, int32_t dealtBallLinks) {
+        using Korvane::Bingo::Client::LinkModuleController;
+        engine::LogCapture log;
+        ASSERT_TRUE(OpenAtIdle(1000000)) << ConsoleShown();
+        EXPECT_FALSE(log.Contains("LinkModuleController get child fail"));
+        engine::Transform* place = Controller()->transform()->Find(modulePath);
+        ASSERT_TRUE(place) << "no " << modulePath << " under the controller";
+        auto* links = place->gameObject()->GetComponent<LinkModuleController>();
+        ASSERT_TRUE(links) << "no link module on " << modulePath;
+        EXPECT_EQ(links->linkCount, markers);
+        for (int32_t k = 0; k < markers; ++k) EXPECT_TRUE(place->Find("Link_" + std::to_string(k))) << k;
+        EXPECT_TRUE(links->LitCards().empty());
+
+        auto& bus = PBNotificationCenter::Instance();
+        bus.PostNotification(nullptr, BingoNotice::CardSelected, std::string("2"));
+        EXPECT_EQ(links->LitCards(), std::vector<int32_t>{2});
+        bus.PostNotification(nullptr, BingoNotice::CardSelected, std::to_string(markers));  // past the layout
+        EXPECT_EQ(links->LitCards(), std::vector<int32_t>{2});
+        const auto cards = [] { return RIZori::PatternBingoModel::Current()->iCardCount(); };
+        Tap("PBController/GUI/UI_BoardUnder/Button_CardCount/BtnSubCard");
+        ASSERT_TRUE(FramesUntil([&] { return cards() == 3; }));
+        EXPECT_TRUE(links->LitCards().empty()) << "a change of the cards clears the marks";
+
+        bus.PostNotification(nullptr, BingoNotice::CardSelected, std::string("1"));
+        EXPECT_EQ(links->LitCards(), std::vector<int32_t>{1});
+        Tap(kPlay);
+        ASSERT_TRUE(FramesUntil([] { return State() != GameState::Idle; }));
+        EXPECT_TRUE(links->LitCards().empty()) << "the round's start clears the marks";
+        ASSERT_TRUE(FramesUntil([] { return State() == GameState::PlayExtraBall || AtIdle(); })) << ConsoleShown();
+
+        // The cards in play ranked at the last dealt ball and the first extra one, as the model
+        // ranks them in the many-card layout.
+        RIZori::PatternBingoModel* model = RIZori::PatternBingoModel::Current();
+        model->ChooseBestPossibleCardRank(29, 31);
+        const auto marked = [&](int32_t ball, int32_t count) {
+            const std::array<int32_t, 3> rank = *model->QueryBestPossibleCardRank(ball);
+            std::vector<int32_t> ids(rank.begin(), rank.begin() + count);
+            std::sort(ids.begin(), ids.end());
+            ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+            return ids;
+        };
+        bus.PostNotification(nullptr, BingoNotice::BallEntered, int32_t{29});
+        EXPECT_EQ(links->LitCards(), marked(29, dealtBallLinks));
+        EXPECT_EQ(links->CurrentCardID(), model->QueryBestPossibleCardRank(29)->front());
+        bus.PostNotification(nullptr, BingoNotice::BallEntered, int32_t{30});
+        EXPECT_EQ(links->LitCards(), marked(30, 3));
+        EXPECT_EQ(links->LitCards().size(), 3u) << "three cards in play, three marks";
+        if (State() == GameState::PlayExtraBall) {
+            SettleOffer();
+            Tap(kEnd);
+        }
+        ASSERT_TRUE(FramesUntil([] { return AtIdle(); })) << ConsoleShown();
+        // The stand-by the idle state sends the GUI (on a change of bet or cards) reaches the link
+        // module among its children.
+        if (modulePath == "GUI/LinkModule") {
+            ASSERT_FALSE(links->LitCards().empty());
+            Controller()->gui->SendMessage("StandBy");
+            EXPECT_TRUE(links->LitCards().empty()) << "the GUI's stand-by clears the marks";
+        }
+    }
+
+    // The demo film on the GUI: with the title's video folder in the data folder, the demo state
+    // (entered as the idle time enters it) shows a video on the movie plane before the film
+    // camera, and a video played to its end brings the game back to Idle and its own camera.
+    void ExpectTheDemoStateToPlayAFilmToItsEnd() {
+        using Korvane::Bingo::Client::DemoMovie;
+        struct VideoFolder {
+            std::filesystem::path data = engine::testing::FreshFolder("demo-film");
+            VideoFolder() {
+                std::filesystem::create_directories(data / "Video");
+                std::ofstream(data / "Video" / "VideoConfig.xml")
+                    << "<Config><PlayVideoType>Sequence</PlayVideoType><Video>a.mp4</Video><Video>b.mp4</Video>"
+                       "</Config>";
+                std::ofstream(data / "Video" / "a.mp4") << "a";
+                std::ofstream(data / "Video" / "b.mp4") << "b";
+                engine::Application::SetPersistentDataPath(data.string());
+            }
+            ~VideoFolder() {
+                engine::Application::SetPersistentDataPath("");
+                std::error_code ignored;
+                std::filesystem::remove_all(data, ignored);
+            }
+        } folder;
+        ASSERT_TRUE(OpenAtIdle(1000)) << ConsoleShown();
+        auto* film = Controller()->gui->template GetComponent<DemoMovie>();
+        ASSERT_TRUE(film && film->filmCamera && film->moviePlane) << "the GUI carries no demo film";
+        ASSERT_EQ(film->m_vec_demoVideoDatas.size(), 2u);
+        auto* plane = film->moviePlane->template GetComponent<engine::Renderer>();
+        ASSERT_TRUE(plane);
+
+        Controller()->Machine()->ChangeCurrentStateTo(GameState::Demo);
+        EXPECT_TRUE(film->m_bCallExitDemo);
+        EXPECT_EQ(film->m_iPlayVideoIndex, 1) << "in sequence the first demo shows the second video";
+        EXPECT_TRUE(film->filmCamera->enabled());
+        EXPECT_TRUE(plane->enabled());
+        Korvane::Bingo::Client::MoviePlayer* player = film->m_CurrentMoviePlayer.Get();
+        ASSERT_TRUE(player && player->DurationSeconds() > 0);
+        // Demo videos loop; one told to stop looping plays to its end.
+        player->SetVideoLoop(false);
+        engine::Engine::RunFor(player->DurationSeconds());
+        ASSERT_TRUE(FramesUntil([] { return AtIdle(); }, 40)) << ConsoleShown();
+        EXPECT_FALSE(film->filmCamera->enabled());
+        EXPECT_FALSE(plane->enabled());
+    }
+
+    // Before its first frame the controller makes sure a "Client" exists: the first game scene
+    // makes one holding a MainClient that finds the controller and outlives the scene; the game
+    // opened again finds it, makes no second, and the client finds the new controller.
+    void ExpectOneClientToOutliveTheGamesScenes() {
+        using Korvane::Bingo::Client::MainClient;
+        EXPECT_EQ(engine::GameObject::Find("Client"), nullptr);
+        ASSERT_TRUE(OpenAtIdle(1000)) << ConsoleShown();
+        engine::Ref<engine::GameObject> client = engine::GameObject::Find("Client");
+        ASSERT_TRUE(client);
+        EXPECT_EQ(Controller()->client.Get(), client.Get());
+        auto* endpoint = client->template GetComponent<MainClient>();
+        ASSERT_TRUE(endpoint);
+        EXPECT_EQ(endpoint->gameController.Get(), Controller()->gameObject());
+        Close();
+        ASSERT_TRUE(client) << "the client outlives the game's scene";
+        ASSERT_TRUE(OpenAtIdle(1000)) << ConsoleShown();
+        EXPECT_EQ(engine::Object::FindObjectsOfType<MainClient>().size(), 1u);
+        EXPECT_EQ(Controller()->client.Get(), client.Get());
+        EXPECT_EQ(endpoint->gameController.Get(), Controller()->gameObject());
+    }
+
     static void PressKey(engine::KeyCode key) {
         engine::Input::InjectKey(key, true);
         engine::Engine::Tick();

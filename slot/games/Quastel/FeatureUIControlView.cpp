@@ -1,6 +1,7 @@
 #include "slot/games/Quastel/FeatureUIControlView.h"
 
 #include "core/Injector.h"
+#include "core/Waiter.h"
 #include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/tween/Tweens.h"
@@ -157,7 +158,7 @@ engine::Coroutine FeatureUIControlView::SendFeatureBallFly(std::deque<int32_t> r
             row >= 0 && static_cast<size_t>(row) < flyBall.size() ? flyBall[static_cast<size_t>(row)] : nullptr;
         if (ball && HasCell(kLastReel, row)) {
             ball->transform()->SetPosition(ReelPosition[kLastReel][static_cast<size_t>(row)]);
-            co_yield engine::WaitForEndOfFrame();
+            co_yield Waiter::endOffFrame;
         }
         Callback landed;
         if (last) landed = engine::WeakBind(this, [](FeatureUIControlView& view) { view.isFlyEnd = true; });

@@ -1,28 +1,43 @@
 // Every slot title as a player opens it from the lobby, the whole program in this process against
 // the devserver: its help screen pages through a pay table whose rows are its math file's paying
 // symbols at the bet (and its count wins at the total bet), says what its scatters pay as its math
-// file has it, names only symbols the title has and titles every page; it has auto play with its
-// options panel and start buttons, the panel of each big-win tier (which then counts the win in
-// place of the bar) and the auto-play check after each base round. A title whose bundle was copied
-// from another one's, or whose math changed under its help, fails here with its rows side by side.
+// file has it, names only symbols the title has, titles every page and shows the game's version; it
+// has auto play with its options panel and start buttons, the panel of each big-win tier (which then
+// counts the win in place of the bar) and the auto-play check after each base round; its start-up
+// parses a sample spin reply of its own once, its reels share one sprite material from the game's
+// material service, and one camera rig hears the shakes its game asks for on its bus. A title whose
+// bundle was copied from another one's, or whose math changed under its help, fails here with its
+// rows side by side.
 #include "app/CasinoApp.h"
 #include "data/CSSettingsV3.h"
 #include "data/bundles/PathSetting.h"
+#include "engine/assets/Resources.h"
 #include "engine/loop/Engine.h"
 #include "engine/object/Object.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/BuildPaths.h"
+#include "engine/runtime/ErrorBoundary.h"
 #include "engine/runtime/NetFormat.h"
 #include "engine/tests/TestFolders.h"
+#include "net/DataStruct/RecordMapping.h"
+#include "net/IResponse.h"
 #include "slot/framework/autoplay/AutoPlayCheckCmd.h"
+#include "slot/framework/parsers/WarmUpJsonConvertorCmd.h"
+#include "slot/framework/protocol/SpinResponseRecords.h"
 #include "slot/framework/state/GameStateController.h"
 #include "slot/framework/state/SceneController.h"
 #include "slot/framework/ui/CBWView.h"
+#include "slot/framework/ui/CameraEvent.h"
+#include "slot/framework/ui/GameCamera.h"
+#include "slot/framework/ui/GameCameraMediator.h"
 #include "slot/framework/win/BigWinPanelView.h"
 #include "tools/ProgramParts.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/slotmath/SlotMath.h"
 #include "tools/devserver/slotmath/mechanics/LockRespin.h"
+#include "ui/effects/MaterialSevice.h"
+#include "ui/effects/SharedMaterialSetter.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +68,11 @@ struct Seen {
     std::vector<std::string> bigWinTiersWithoutPanel;
     std::vector<std::string> tiersTheBarCounts;
     bool autoPlayCheckedAfterShowWin = false;
+    std::vector<std::string> versions;  // as the help screen shows it, page by page
+    size_t cameraRigs = 0;
+    bool shakeHeard = false;                                  // a shake asked for on the game's bus moved the rig
+    std::string warmUp = "no warm-up parse in the start-up";  // empty: a sample that parses
+    std::string reelMaterials;                                // the reels' sprite materials' names
 };
 
 // The slot titles: one math file each.
@@ -152,7 +172,21 @@ int64_t TotalBetOf(const std::vector<std::string>& shown) {
     return 0;
 }
 
-// The base scene's placements for big wins and auto play, read from its loaded objects.
+// Why the start-up's warm-up sample is no spin reply; empty when it is one.
+std::string WarmUpFailure(const Korvane::Slot::WarmUpJsonConvertorCmd& warmUp) {
+    if (!warmUp.warmUpString) return "the warm-up parse has no sample";
+    IResponse reply;
+    const std::optional<std::string> failure = engine::Contain([&] {
+        from_json(lobbyrecord::Json::parse(warmUp.warmUpString->text()), reply);
+        reply.GetEntity<Korvane::Protocol::SpinResponseEntity>();
+    });
+    if (failure) return *failure;
+    const std::string code = reply.code.value_or("no");
+    return code == "h5.spinResponse" ? std::string() : "the sample is a " + code + " reply";
+}
+
+// The game's placements for big wins, auto play, its start-up, its reels' material and its camera,
+// read from its loaded objects.
 void ReadPlacements(Seen& seen) {
     const Korvane::Slot::SpecialWinView* panels = engine::Object::FindObjectOfType<Korvane::Slot::SpecialWinView>();
     const Korvane::Slot::CBWView* bar = engine::Object::FindObjectOfType<Korvane::Slot::CBWView>();
@@ -171,9 +205,28 @@ void ReadPlacements(Seen& seen) {
         }
     }
     if (!bar) seen.bigWinTiersWithoutPanel.push_back("no credit bar");
+    const std::vector<Korvane::Slot::GameCamera*> cameras =
+        engine::Object::FindObjectsOfType<Korvane::Slot::GameCamera>();
+    seen.cameraRigs = cameras.size();
+    if (cameras.size() == 1 && cameras[0]->mediator && cameras[0]->mediator->view.Get() == cameras[0] &&
+        cameras[0]->mediator->listener) {
+        cameras[0]->mediator->listener->Broadcast(Korvane::Slot::CameraEvent::REQUEST_SHAKE);
+        seen.shakeHeard = cameras[0]->isShaking();
+    }
+    if (const SharedMaterialSetter* reels = engine::Object::FindObjectOfType<SharedMaterialSetter>())
+        for (const engine::SpriteRenderer* cell : reels->GetComponentsInChildren<engine::SpriteRenderer>(true))
+            if (const auto material = cell->sharedMaterial();
+                seen.reelMaterials.find(material ? material->name : "none") == std::string::npos)
+                seen.reelMaterials += (seen.reelMaterials.empty() ? "" : ", ") + (material ? material->name : "none");
     for (Korvane::Slot::GameStateController* controller :
-         engine::Object::FindObjectsOfType<Korvane::Slot::GameStateController>()) {
+         engine::Object::FindObjectsOfType<Korvane::Slot::GameStateController>(true)) {
         const auto* scene = controller->GetComponent<Korvane::Slot::SceneController>();
+        if (scene && scene->myScene == Korvane::Slot::GameScene::Init && controller->settingsCollection)
+            if (const Korvane::Slot::StateSetting* init =
+                    controller->settingsCollection->Find(Korvane::Slot::GameState::Init))
+                for (const auto& command : init->commands)
+                    if (const auto warmUp = std::dynamic_pointer_cast<Korvane::Slot::WarmUpJsonConvertorCmd>(command))
+                        seen.warmUp = WarmUpFailure(*warmUp);
         if (!scene || scene->myScene != Korvane::Slot::GameScene::Base || !controller->settingsCollection) continue;
         if (const Korvane::Slot::StateSetting* afterShowWin =
                 controller->settingsCollection->Find(Korvane::Slot::GameState::AfterShowWin))
@@ -198,6 +251,8 @@ void ReadHelpPages(const CasinoApp& app, const Run& run, const std::string& fail
                 seen.payRows.push_back(line);
             } else if (line.starts_with("help text: ")) {
                 seen.texts.push_back(line.substr(11));
+            } else if (line.starts_with("help version: ")) {
+                seen.versions.push_back(line.substr(14));
             }
         }
         if (last) return;
@@ -337,6 +392,17 @@ void CheckTitle(const std::string& id, const Seen& seen) {
     for (const std::string& text : seen.texts)
         for (const std::string& word : SymbolWords(text))
             EXPECT_TRUE(symbols.contains(word)) << word << " is no symbol of this title: " << text;
+
+    // Every page shows the version the game loaded, the app's own.
+    const std::string version = engine::Resources::LoadText("version").value_or("no version text");
+    EXPECT_EQ(seen.versions, std::vector<std::string>(seen.pages.size(), version));
+
+    // The start-up parses a spin reply once; the reels draw with the game's one sprite material; the
+    // one camera rig shakes when the game asks on its bus.
+    EXPECT_EQ(seen.warmUp, "");
+    EXPECT_EQ(seen.reelMaterials, "SlotSprite");
+    EXPECT_EQ(seen.cameraRigs, 1u);
+    EXPECT_TRUE(seen.shakeHeard);
 
     // Auto play: the options panel with its start buttons, and the check after each base round.
     EXPECT_NE(std::find_if(seen.autoPlay.begin(), seen.autoPlay.end(),

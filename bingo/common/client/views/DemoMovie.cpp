@@ -40,9 +40,10 @@ bool IsPlainFileName(const std::string& name) {
     return !name.empty() && name.find_first_of("/\\") == std::string::npos && name != "." && name != "..";
 }
 fs::path DataPath() { return fs::path(Application::persistentDataPath()); }
-// The folder named in the scene, inside the data folder whether or not it begins with a separator.
-fs::path VideoFolder(const std::string& root) {
-    std::string relative = root;
+// A path named in the scene or the configuration, inside the data folder whether or not it begins
+// with a separator.
+fs::path InDataFolder(const std::string& path) {
+    std::string relative = path;
     while (!relative.empty() && (relative.front() == '/' || relative.front() == '\\')) relative.erase(0, 1);
     return DataPath() / relative;
 }
@@ -63,7 +64,7 @@ void DemoMovie::Start() {
 void DemoMovie::ParseVideoConfigToData() {
     m_vec_demoVideoDatas.clear();
     m_ary_MoviePlayers.clear();
-    const fs::path folder = VideoFolder(videoFolderRootPath);
+    const fs::path folder = InDataFolder(videoFolderRootPath);
     const fs::path config = folder / CONFIG_FILE_NAME;
     std::error_code error;
     if (!fs::is_directory(folder, error) || !fs::is_regular_file(config, error)) return;
@@ -90,9 +91,10 @@ void DemoMovie::ParseVideoConfigToData() {
             PBDebug::LogError("DemoMovie: not a file of the video folder: " + name);
             continue;
         }
-        if (!fs::is_regular_file(folder / name, error)) continue;
+        const std::string path = NetFormat::Format("{0}/{1}", videoFolderRootPath, name);
+        if (!CheckVideoFileExist(path)) continue;
         const auto id = static_cast<int32_t>(m_vec_demoVideoDatas.size());
-        m_vec_demoVideoDatas.push_back({id, id, NetFormat::Format("{0}/{1}", videoFolderRootPath, name), name});
+        m_vec_demoVideoDatas.push_back({id, id, path, name});
     }
     PBDebug::Log(NetFormat::Format("Video count:{0}", static_cast<int32_t>(m_vec_demoVideoDatas.size())));
     GameObject* plane = moviePlane.Get();
@@ -107,6 +109,11 @@ void DemoMovie::ParseVideoConfigToData() {
     }
     PBDebug::Log(NetFormat::Format("MoviePlayer count:{0}",
                                    static_cast<int32_t>(plane ? plane->GetComponents<MoviePlayer>().size() : 0)));
+}
+
+bool DemoMovie::CheckVideoFileExist(const std::string& path) {
+    std::error_code error;
+    return fs::is_regular_file(InDataFolder(path), error);
 }
 
 void DemoMovie::PlayDemoFilm(bool play) {

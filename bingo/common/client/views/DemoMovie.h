@@ -41,6 +41,9 @@ public:
     DemoMovie() = default;
     DemoMovie(const DemoMovie& other);
 
+    // Whether the file at the data folder followed by `path` (the folder and the file's name, as
+    // FilePath holds them) exists.
+    static bool CheckVideoFileExist(const std::string& path);
     void PlayDemoFilm(bool play);
     bool HasVideoData() const { return !m_vec_demoVideoDatas.empty(); }
     void SetupDemoVideoByType();

@@ -22,6 +22,7 @@
 #include "bingo/fennick/client/views/BackgroundController.h"
 #include "bingo/fennick/client/views/BingoAudioManager.h"
 #include "bingo/fennick/client/views/ChangeBaseGameScript.h"
+#include "bingo/fennick/client/views/FennickDollController.h"
 #include "bingo/fennick/model/PatternBingoManager.h"
 #include "bingo/fennick/server/Fennick.h"
 #include "core/EventManager.h"
@@ -155,12 +156,15 @@ TEST_P(FennickAutoPlay, TheExtraBallPolicyBuysEndsThePhaseOrWaits) {
 INSTANTIATE_TEST_SUITE_P(Policies, FennickAutoPlay, ::testing::ValuesIn(bingotest::ExtraBallPolicies()),
                          bingotest::ExtraBallPolicyName);
 
-// The cabinet-era endpoints, with their built-in test ticket and fixed money replies, are no part
-// of the scene a player opens.
+// The web page's endpoint, with its built-in test ticket, is no part of the scene a player opens:
+// the "Client" the controller keeps holds only the table client, which nothing sends to.
 TEST_F(FennickScene, TheShippedSceneCarriesNoTestEndpoint) {
     Open(1000);
-    EXPECT_EQ(engine::Object::FindObjectOfType<MainClient>(), nullptr);
     EXPECT_EQ(engine::Object::FindObjectOfType<JavascriptClient>(), nullptr);
+    engine::GameObject* client = engine::GameObject::Find("Client");
+    ASSERT_NE(client, nullptr);
+    EXPECT_NE(client->GetComponent<MainClient>(), nullptr);
+    EXPECT_EQ(client->GetComponent<JavascriptClient>(), nullptr);
 }
 
 // Two taps on Play in one frame start one round and charge its bet once.
@@ -561,4 +565,33 @@ TEST_F(FennickScene, DealtBallsSoundOnTheSoundManagersEffectPool) {
     EXPECT_FALSE(pooled("sound_BallDeal"));
     Tap(kPlay);
     EXPECT_TRUE(FramesUntil([&] { return pooled("sound_BallDeal"); })) << "no dealt ball sounded on the pool";
+}
+
+// The card marks of the GUI's link module, one per card place of the title's layout.
+TEST_F(FennickScene, TheLinkMarkersFollowTheChosenAndTheRankedCards) {
+    ExpectTheLinkMarkersToFollowTheCards("GUI/LinkModule", 12, 1);
+}
+
+TEST_F(FennickScene, TheDemoStatePlaysAFilmFromTheVideoFolderToItsEnd) { ExpectTheDemoStateToPlayAFilmToItsEnd(); }
+
+TEST_F(FennickScene, TheControllerKeepsOneClientAcrossTheGamesScenes) { ExpectOneClientToOutliveTheGamesScenes(); }
+
+// The doll's clips chain through the shipped skeleton's own keys, which the skeleton hands to the
+// doll's trigger handler by tag: a candy's start ends on the eating loop's key, its end on the
+// idle's, and the idle repeats on its own.
+TEST_F(FennickScene, TheDollsClipsChainThroughTheShippedSkeletonsKeys) {
+    Open(1000);
+    auto* doll = engine::Object::FindObjectOfType<Korvane::Bingo::Fennick::FennickDollController>();
+    ASSERT_NE(doll, nullptr);
+    const auto playing = [doll] { return doll->m_CurrentPlayingAnimation; };
+    EXPECT_EQ(playing(), "Idle");
+    doll->PlayCandyEat(true);
+    EXPECT_EQ(playing(), "EatStart");
+    ASSERT_TRUE(FramesUntil([&] { return playing() == "EatLoop"; }, 4)) << playing();
+    engine::Engine::RunFor(3);
+    EXPECT_EQ(playing(), "EatLoop");
+    doll->PlayCandyEat(false);
+    EXPECT_EQ(playing(), "EatEnd");
+    ASSERT_TRUE(FramesUntil([&] { return playing().starts_with("Idle"); }, 4)) << playing();
+    EXPECT_TRUE(doll->isFreeToAnimation);
 }

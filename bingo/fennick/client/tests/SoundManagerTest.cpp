@@ -4,11 +4,13 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/loop/Engine.h"
 #include "engine/object/GameObject.h"
+#include "engine/runtime/Log.h"
 #include "engine/tests/EngineTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -169,4 +171,50 @@ TEST_F(FennickSounds, AnEmptiedManagerPlaysNothing) {
     EXPECT_FALSE(sounds->PatternIsPlaying());
     EXPECT_FLOAT_EQ(sounds->GetPatternClipPlayTime(Jingle::Sound_WinPattern01), 0.0f);
     EXPECT_FLOAT_EQ(sounds->GetAudioEffectClipLength(static_cast<Effect>(42)), 0.0f);
+}
+
+// Under the machine lock each play refuses in its own words; a jingle past the pattern list is an
+// error, a jingle whose clip is missing only a plain line.
+TEST_F(FennickSounds, RefusalsAndMissingJinglesAreLoggedInTheirOwnWords) {
+    engine::LogCapture log;
+    sounds->OnMachineLock(true);
+    const struct {
+        std::function<void()> play;
+        const char* refusal;
+    } cases[] = {
+        {[&] { sounds->PlayBGM(Music::Sound_Scoring, true); }, "PlayBGM fail: Machine is locking."},
+        {[&] { sounds->PlayBGM(true); }, "PlayBGM fail: Machine is locking."},
+        {[&] { sounds->SetBGMVolume(0.5f); }, "PlayBGM fail: Machine is locking."},
+        {[&] { sounds->PlayBGMByFadeIn(Music::Sound_Trans, true); }, "PlayBGMByFadeIn fail: Machine is locking."},
+        {[&] { sounds->PlayAudioEffect(Effect::Sound_DealBall); }, "PlayAudioEffect fail: Machine is locking."},
+        {[&] { sounds->PlayAudioEffectByDictionary(Effect::Sound_DealBall); },
+         "PlayAudioEffectByDictionary fail: Machine is locking."},
+        {[&] { sounds->PlayPattern(Jingle::Sound_WinPattern01); }, "PlayPattern fail: Machine is locking."},
+    };
+    for (const auto& c : cases) {
+        log.Clear();
+        c.play();
+        EXPECT_TRUE(log.Contains(c.refusal, engine::LogLevel::Warning)) << c.refusal;
+    }
+    sounds->OnMachineLock(false);
+
+    // The bingo trace marks an error's line.
+    auto lines = [&log] {
+        std::vector<std::string> texts;
+        for (const engine::LogRecord& record : log.Records()) texts.push_back(record.message);
+        return texts;
+    };
+    const std::vector<std::string> plain{"AudioManagerError Please Check It"};
+    const std::vector<std::string> error{"[Error]:AudioManagerError Please Check It"};
+    sounds->PatternClipClipArray[3] = nullptr;
+    log.Clear();
+    sounds->PlayPattern(Jingle::Sound_WinPattern04);
+    EXPECT_EQ(lines(), plain);
+    EXPECT_FALSE(sounds->PatternIsPlaying());
+    log.Clear();
+    sounds->PlayPattern(static_cast<Jingle>(13));
+    EXPECT_EQ(lines(), error);
+    log.Clear();
+    EXPECT_EQ(sounds->GetPatternClip(static_cast<Jingle>(13)), nullptr);
+    EXPECT_EQ(lines(), plain) << "the getter only reports the miss";
 }

@@ -89,14 +89,16 @@ void BingoAudioManager::OnDestroy() {
     ITitleSounds::Unregister(this);
 }
 
-bool BingoAudioManager::Locked(const char* what) const {
-    if (machineLock_) PBDebug::LogWarning(std::string(what) + " fail: Machine is locking.");
+bool BingoAudioManager::Locked(const char* refusal) const {
+    if (machineLock_) PBDebug::LogWarning(refusal);
     return machineLock_;
 }
 
 void BingoAudioManager::PlayBGM(BGMListEnum value, bool isLoop) {
     engine::AudioSource* music = m_CurrentBGMSource.Get();
-    if (Locked("PlayBGM") || !music || !AudioChannels::Valid(BGMClipArray, static_cast<int32_t>(value))) return;
+    if (Locked("PlayBGM fail: Machine is locking.") || !music ||
+        !AudioChannels::Valid(BGMClipArray, static_cast<int32_t>(value)))
+        return;
     bgmIsPause_ = false;
     const std::shared_ptr<engine::AudioClip>& clip = BGMClipArray[static_cast<size_t>(value)];
     // The track that already plays goes on.
@@ -109,7 +111,7 @@ void BingoAudioManager::PlayBGM(BGMListEnum value, bool isLoop) {
 void BingoAudioManager::PlayBGMByFadeIn(BGMListEnum value, bool isLoop) {
     engine::AudioSource* music = m_CurrentBGMSource.Get();
     engine::AudioSource* next = m_NextBGMSource.Get();
-    if (Locked("PlayBGMByFadeIn") || !music || !next ||
+    if (Locked("PlayBGMByFadeIn fail: Machine is locking.") || !music || !next ||
         !AudioChannels::Valid(BGMClipArray, static_cast<int32_t>(value)))
         return;
     const std::shared_ptr<engine::AudioClip>& clip = BGMClipArray[static_cast<size_t>(value)];
@@ -129,7 +131,7 @@ void BingoAudioManager::PlayBGMByFadeIn(BGMListEnum value, bool isLoop) {
 
 void BingoAudioManager::PlayBGM(bool isLoop) {
     engine::AudioSource* music = m_CurrentBGMSource.Get();
-    if (Locked("PlayBGM") || !music || !music->clip()) return;
+    if (Locked("PlayBGM fail: Machine is locking.") || !music || !music->clip()) return;
     bgmIsPause_ = false;
     music->loop = isLoop;
     if (!music->isPlaying()) music->Play();
@@ -149,7 +151,7 @@ void BingoAudioManager::StopBGM() {
 }
 
 void BingoAudioManager::SetBGMVolume(float value) {
-    if (Locked("PlayBGM")) return;
+    if (Locked("PlayBGM fail: Machine is locking.")) return;
     if (engine::AudioSource* music = m_CurrentBGMSource.Get(); music && music->isPlaying()) music->SetVolume(value);
 }
 
@@ -196,7 +198,20 @@ std::shared_ptr<engine::AudioClip> BingoAudioManager::GetAudioEffectClip(AudioEf
 }
 
 std::shared_ptr<engine::AudioClip> BingoAudioManager::GetPatternClip(PatternAudio value) const {
-    return ClipOf(PatternClipClipArray, value);
+    return PatternClipPlayable(value, false) ? PatternClipClipArray[static_cast<size_t>(value)] : nullptr;
+}
+
+// A pattern value past the list is reported as an error when played; a missing clip, and any
+// miss of the getter, as a plain line.
+bool BingoAudioManager::PatternClipPlayable(PatternAudio value, bool playing) const {
+    const auto index = static_cast<int32_t>(value);
+    const bool inList = index >= 0 && static_cast<size_t>(index) < PatternClipClipArray.size();
+    if (inList && PatternClipClipArray[static_cast<size_t>(index)]) return true;
+    if (playing && !inList)
+        PBDebug::LogError(AudioChannels::kBadSound);
+    else
+        PBDebug::Log(AudioChannels::kBadSound);
+    return false;
 }
 
 float BingoAudioManager::GetAudioEffectClipLength(AudioEffectEnum value) const {
@@ -227,7 +242,9 @@ void BingoAudioManager::Update() {
 }
 
 void BingoAudioManager::PlayAudioEffect(AudioEffectEnum value) {
-    if (Locked("PlayAudioEffect") || !AudioChannels::Valid(AudioEffectClipArray, static_cast<int32_t>(value))) return;
+    if (Locked("PlayAudioEffect fail: Machine is locking.") ||
+        !AudioChannels::Valid(AudioEffectClipArray, static_cast<int32_t>(value)))
+        return;
     engine::AudioSource* channel =
         m_KeepAudioEffect.contains(value) ? nullptr : AudioChannels::Idle(m_AudioEffectSources);
     if (!channel) {
@@ -239,7 +256,7 @@ void BingoAudioManager::PlayAudioEffect(AudioEffectEnum value) {
 }
 
 void BingoAudioManager::PlayAudioEffectByDictionary(AudioEffectEnum value) {
-    if (Locked("PlayAudioEffectByDictionary") ||
+    if (Locked("PlayAudioEffectByDictionary fail: Machine is locking.") ||
         !AudioChannels::Valid(AudioEffectClipArray, static_cast<int32_t>(value)))
         return;
     engine::AudioSource* channel = nullptr;
@@ -279,8 +296,7 @@ std::vector<std::shared_ptr<engine::AudioClip>> BingoAudioManager::PlayingEffect
 
 void BingoAudioManager::PlayPattern(PatternAudio value) {
     engine::AudioSource* jingle = m_PatternSource.Get();
-    if (Locked("PlayPattern") || !jingle || !AudioChannels::Valid(PatternClipClipArray, static_cast<int32_t>(value)))
-        return;
+    if (Locked("PlayPattern fail: Machine is locking.") || !jingle || !PatternClipPlayable(value, true)) return;
     patternIsPause_ = false;
     jingle->SetClip(PatternClipClipArray[static_cast<size_t>(value)]);
     jingle->loop = false;

@@ -143,8 +143,9 @@ protected:
     void OnDestroy() override;
 
 private:
-    // Whether the machine lock refuses a play; logs `what` when it does.
-    bool Locked(const char* what) const;
+    // Whether the machine lock refuses a play; logs `refusal` when it does.
+    bool Locked(const char* refusal) const;
+    bool PatternClipPlayable(PatternAudio value, bool playing) const;
 
     engine::Ref<engine::AudioSource> m_CurrentBGMSource, m_NextBGMSource, m_PatternSource;
     std::array<engine::Ref<engine::AudioSource>, kPool> m_AudioEffectSources;

@@ -27,6 +27,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/present/ConsolePresenter.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/runtime/Log.h"
@@ -34,6 +35,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -62,7 +64,23 @@ protected:
     }
 };
 
+// What the credit meters pass up to their parent, the controller's object.
+class MeterRequestsProbe : public engine::Behaviour {
+public:
+    void Bet(const engine::ObjectArray& args) {
+        heard.push_back("Bet " +
+                        std::string(args.at(0).As<ButtonMessage>() == ButtonMessage::BetAdd ? "BetAdd" : "other") +
+                        " " + std::to_string(args.at(1).As<uint64_t>()));
+    }
+    void Rebet(uint64_t credit) { heard.push_back("Rebet " + std::to_string(credit)); }
+    std::vector<std::string> heard;
+};
+
 }  // namespace
+
+ENGINE_TYPE(MeterRequestsProbe, "QuenmoorSceneTests.MeterRequestsProbe") {
+    type.Base<engine::Behaviour>().Method("Bet", &MeterRequestsProbe::Bet).Method("Rebet", &MeterRequestsProbe::Rebet);
+}
 
 TEST_F(QuenmoorScene, TheShippedSceneReachesIdleAndTheConsoleShowsTheGameAPlayerSees) {
     EXPECT_TRUE(BingoConsole::Lines().empty()) << "no game, no lines";
@@ -970,4 +988,52 @@ TEST_F(QuenmoorScene, TheTopBarTipSplashAndDemoFilmStandInTheShippedScene) {
     gui->SendMessage("PlayDemoFilm", engine::Any(true));
     EXPECT_FALSE(film->m_bCallExitDemo);
     EXPECT_FALSE(film->filmCamera->enabled());
+}
+
+// The card marks of the card module, one per card place of the title's layout.
+TEST_F(QuenmoorScene, TheLinkMarkersFollowTheChosenAndTheRankedCards) {
+    ExpectTheLinkMarkersToFollowTheCards("GUI/CardModule", 4, 3);
+}
+
+// The cabinet's meter operations answer by name on the GUI: the credit, the bet and the win set
+// outright, a bet taken from the credit (one it cannot cover refused) and given back, the bet's
+// buttons and the rebet passed up with the credit, a jackpot count of 10,000, and the loan
+// dialog's test offer and its close.
+TEST_F(QuenmoorScene, TheCabinetsMeterOperationsAnswerByNameOnTheGui) {
+    ASSERT_TRUE(OpenAtIdle(100000));
+    engine::GameObject* gui = Controller()->gui.Get();
+    CreditController* meters = Meters();
+    auto* parent = Controller()->gameObject()->AddComponent<MeterRequestsProbe>();
+    const auto text = [](const engine::Ref<engine::Text>& label) { return label ? label->text() : "(none)"; };
+    gui->SendMessage("SetCredit", engine::Any(uint32_t{5000}));
+    EXPECT_EQ(text(meters->credit), "5,000");
+    gui->SendMessage("SetBet", engine::Any(uint64_t{40}));
+    EXPECT_EQ(text(meters->bet), "40");
+    gui->SendMessage("Bet", engine::Any(uint64_t{60}));
+    EXPECT_EQ(text(meters->credit), "4,940");
+    EXPECT_EQ(text(meters->bet), "100");
+    gui->SendMessage("Bet", engine::Any(uint64_t{10000}));
+    EXPECT_EQ(text(meters->credit), "4,940") << "a bet above the credit is refused";
+    EXPECT_EQ(meters->_bet, 100u);
+    gui->SendMessage("ClearAll");
+    EXPECT_EQ(text(meters->credit), "5,040");
+    EXPECT_EQ(text(meters->bet), "0");
+    gui->SendMessage("SetWin", engine::Any(uint64_t{1234}));
+    EXPECT_EQ(text(meters->win), "1,234");
+    gui->SendMessage("Bet", engine::Any(ButtonMessage::BetAdd));
+    gui->SendMessage("Rebet");
+    EXPECT_EQ(parent->heard, (std::vector<std::string>{"Bet BetAdd 5040", "Rebet 5040"}));
+
+    gui->SendMessage("JackpotGo");
+    EXPECT_EQ(meters->_creditTarget, 5040u + 10000u);
+
+    engine::Transform* loan = gui->transform()->Find("Dialog/UseWinnings");
+    ASSERT_TRUE(loan);
+    auto* dialog = loan->gameObject()->GetComponent<UseWinningsController>();
+    ASSERT_TRUE(dialog);
+    gui->SendMessage("UseWinning1");
+    EXPECT_EQ(meters->UseWinningAmount(), 40000u);
+    EXPECT_TRUE(dialog->enabled());
+    gui->SendMessage("CloseLoanDialog");
+    EXPECT_FALSE(dialog->enabled());
 }

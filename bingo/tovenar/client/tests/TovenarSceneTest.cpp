@@ -1,5 +1,6 @@
 #include "app/LobbyGameUpdate.h"
 #include "bingo/base/BingoNotice.h"
+#include "bingo/base/JackpotGameManager.h"
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/base/ProtocolFields.h"
 #include "bingo/common/client/HeartBufferControl.h"
@@ -9,6 +10,8 @@
 #include "bingo/common/client/views/Duradez888IconController.h"
 #include "bingo/common/client/views/MainCardController.h"
 #include "bingo/common/client/views/MessageBoardController.h"
+#include "bingo/common/minigame/MiniGameController.h"
+#include "bingo/common/minigame/WaitToMiniGameBoardControl.h"
 #include "bingo/common/panels/KeepShaderReference.h"
 #include "bingo/common/tests/NoticeRecorder.h"
 #include "bingo/common/tests/TitleScene.h"
@@ -25,6 +28,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "engine/render/TextMesh.h"
+#include "engine/runtime/Settings.h"
 
 #include <gtest/gtest.h>
 
@@ -455,4 +459,84 @@ TEST_F(TovenarScene, TheGuiKeepsItsCardMaterialsOnTheProgramsShaders) {
         ASSERT_TRUE(material && material->shader()) << "a kept material without its shader";
         EXPECT_EQ(material->shader(), engine::Shader::Find(material->shader()->name)) << material->name;
     }
+}
+
+// The card marks of the GUI's link module, one per card place of the title's layout.
+TEST_F(TovenarScene, TheLinkMarkersFollowTheChosenAndTheRankedCards) {
+    ExpectTheLinkMarkersToFollowTheCards("GUI/LinkModule", 20, 3);
+}
+
+TEST_F(TovenarScene, TheDemoStatePlaysAFilmFromTheVideoFolderToItsEnd) { ExpectTheDemoStateToPlayAFilmToItsEnd(); }
+
+// The way into the mini game, fed as the jackpot manager posts it (no game server of the app sends
+// the jackpot packets): a count-down before the mini game stands by shows on the heart gauge; once
+// it stands by, on the count-down board made from the resources' template; the jackpot script
+// plays the board's way in, whose end adds the mini game's scene and hands it the script's card,
+// balls and pool; the board goes once the mini game shows, and its end brings the base game back
+// unlocked.
+TEST_F(TovenarScene, TheJackpotScriptTakesTheGameIntoTheMiniGameThroughItsCountDownBoard) {
+    using Korvane::Bingo::Common::MiniGameController;
+    using Korvane::Bingo::Common::WaitToMiniGameBoardControl;
+    std::shared_ptr<engine::AssetBundle> common = engine::AssetBundle::LoadFromMemory(
+        engine::BundleWriter::FromFolder(engine::Settings::ContentDir() / "bundles" / "bingocommon").Build(),
+        "bingocommon");
+    ASSERT_TRUE(common);
+    engine::SceneManager::RegisterBuilder("Zorbane", [&common](engine::Scene&) {
+        engine::Object::Instantiate(*common->LoadAsset<engine::GameObject>("MiniGame"))->SetName("MiniGame");
+    });
+    struct Cleanup {
+        std::shared_ptr<engine::AssetBundle>& bundle;
+        ~Cleanup() {
+            engine::SceneManager::UnregisterBuilder("Zorbane");
+            bundle->Unload(true);
+        }
+    } cleanup{common};
+    ASSERT_TRUE(OpenAtIdle(1000));
+    PBController* controller = Controller();
+    auto* heart = controller->m_HeartBuffer->GetComponent<HeartBufferControl>();
+    ASSERT_TRUE(heart && heart->m_WaitToMiniGameSecondText);
+    auto& bus = PBNotificationCenter::Instance();
+
+    bus.PostNotification(nullptr, BingoNotice::GageTableInfo, int32_t{12});
+    EXPECT_EQ(heart->m_WaitToMiniGameSecondText->text(), "12");
+    EXPECT_EQ(controller->WaitToMiniGameBoard(), nullptr);
+
+    bus.PostNotification(nullptr, BingoNotice::MiniGameStart);
+    EXPECT_TRUE(controller->m_IsStandbyIntoMiniGame());
+    EXPECT_TRUE(PBController::MachineLock());
+    bus.PostNotification(nullptr, BingoNotice::GageTableInfo, int32_t{9});
+    engine::Ref<WaitToMiniGameBoardControl> board = controller->WaitToMiniGameBoard();
+    ASSERT_TRUE(board) << "no count-down board from the template";
+    EXPECT_EQ(board->m_PBcontrol.Get(), controller);
+    EXPECT_EQ(board->m_SecondText->text, "9");
+    EXPECT_EQ(heart->m_WaitToMiniGameSecondText->text(), "12") << "the board counts now";
+
+    JackpotGameData script;
+    script.CardNumbers() = {3, 8, 11, 17, 21, 26, 30, 34, 39, 42, 47, 51, 55, 58, 60};
+    script.AllDealingBalls() = {8, 21, 47};
+    script.SetJackpotAmount(3334);
+    bus.PostNotification(
+        Notification(nullptr, BingoNotice::JackpotGameAnnounced, engine::Any(static_cast<IJackpotGameData*>(&script))));
+    EXPECT_EQ(controller->WaitToMiniGameBoard(), nullptr) << "the board is let go";
+    ASSERT_TRUE(board);
+    EXPECT_TRUE(board->m_AniSprite->isPlaying());
+    script.Initial();  // the script's values went with the board's way in
+
+    ASSERT_TRUE(FramesUntil([&] { return controller->CurrentScene() == SCENE_ID::MINI; }, 40));
+    auto* miniGame = engine::GameObject::Find("MiniGame")->GetComponent<MiniGameController>();
+    ASSERT_TRUE(miniGame);
+    EXPECT_TRUE(controller->IsPlayingMiniGame());
+    EXPECT_FALSE(controller->m_IsStandbyIntoMiniGame());
+    EXPECT_EQ(miniGame->m_CardNumberFormServer,
+              (std::vector<int32_t>{3, 8, 11, 17, 21, 26, 30, 34, 39, 42, 47, 51, 55, 58, 60}));
+    EXPECT_EQ(miniGame->m_ShootNumberFormServer, (std::vector<int32_t>{8, 21, 47}));
+    ASSERT_TRUE(FramesUntil([&] { return !board; }, 4)) << "the board removes itself once the mini game shows";
+    EXPECT_NE(miniGame->m_State, Korvane::Bingo::Common::EMiniGameState::Idle) << "the board starts the mini game";
+
+    ASSERT_TRUE(miniGame->OnPlayOver);
+    miniGame->OnPlayOver();
+    EXPECT_EQ(controller->CurrentScene(), SCENE_ID::BASE);
+    EXPECT_FALSE(controller->IsPlayingMiniGame());
+    EXPECT_FALSE(controller->m_IsStandbyIntoMiniGame());
+    EXPECT_FALSE(PBController::MachineLock());
 }

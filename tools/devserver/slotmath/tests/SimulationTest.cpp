@@ -41,7 +41,7 @@ TEST(SimulationTest, TheSampleTitleReturnsWhatItsMathIsMadeFor) {
     EXPECT_GT(math.gambleTimes, 0);
     SpinRandom random(1);
     const SimulationReport report = Simulate(Sample(), 400000, random);
-    // The return the simulator confirms over ten million spins is 95.4 %; this shorter run's
+    // The return the simulator confirms over two hundred million spins is 95.58 % +- 0.06 %; this shorter run's
     // interval is about 1.1 % either side.
     EXPECT_GT(report.Rtp(), 0.925);
     EXPECT_LT(report.Rtp(), 0.985);
@@ -52,7 +52,7 @@ TEST(SimulationTest, TheSampleTitleReturnsWhatItsMathIsMadeFor) {
 }
 
 // A title's math over a million seeded spins: its return and its interval (the bounds hold this
-// run; the comment gives what twenty million spins confirm), how often a free game starts, and
+// run; the comment gives what two hundred million spins confirm), how often a free game starts, and
 // what the title's own feature must show.
 struct TitleRun {
     const char* file;
@@ -81,7 +81,7 @@ TEST_P(TitleSimulationTest, ReturnsWhatItsMathIsMadeForWithItsFreeGamesAsOftenAs
 INSTANTIATE_TEST_SUITE_P(
     Titles, TitleSimulationTest,
     testing::Values(
-        // 96.1 % +- 0.5 %; the locked reels make the free game's wins wide.
+        // 96.34 % +- 0.16 %; the locked reels make the free game's wins wide.
         TitleRun{"200004.json",
                  0.925,
                  0.995,
@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(math.machineType, "200004");
                      EXPECT_TRUE(Holds(math, "lockingWild"));
                  }},
-        // 96.0 % +- 0.1 %.
+        // 96.10 % +- 0.04 %.
         TitleRun{"200009.json",
                  0.945,
                  0.975,
@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(report.wheelTurns, 0);
                      EXPECT_GT(report.multiplierChanges, 0);
                  }},
-        // 95.2 % +- 0.3 %.
+        // 95.25 % +- 0.09 %.
         TitleRun{
             "200007.json",
             0.935,
@@ -111,14 +111,14 @@ INSTANTIATE_TEST_SUITE_P(
             0.015,
             {105, 75},
             [](const SlotMath& math, const SimulationReport&) { EXPECT_TRUE(Holds(math, "wildMultiplierCards")); }},
-        // 95.4 % +- 0.3 %.
+        // 95.54 % +- 0.08 %.
         TitleRun{"200006.json",
                  0.935,
                  0.975,
                  0.015,
                  {140, 100},
                  [](const SlotMath& math, const SimulationReport&) { EXPECT_TRUE(Holds(math, "shiftingWild")); }},
-        // 95.7 % +- 0.2 %.
+        // 95.72 % +- 0.05 %.
         TitleRun{"200003.json",
                  0.94,
                  0.975,
@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_TRUE(Holds(math, "cardPick"));
                      EXPECT_TRUE(Holds(math, "wildMultiplier"));
                  }},
-        // 95.7 % +- 0.3 %; scatters count along the lines, a free round pays at its odds.
+        // 95.54 % +- 0.07 %; scatters count along the lines, a free round pays at its odds.
         TitleRun{"200032.json",
                  0.925,
                  0.99,
@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(report.highestMultiplier, 8);
                      EXPECT_GT(report.multiplierChanges, report.triggers * 2);
                  }},
-        // 96.0 % +- 0.3 %; a free game of figures in two rounds, the second after a filled scroll.
+        // 95.75 % +- 0.07 %; a free game of figures in two rounds, the second after a filled scroll.
         TitleRun{"200033.json",
                  0.93,
                  0.99,
@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(names, std::vector<std::string>{"figureRounds"});
                      EXPECT_GT(report.freeRounds, report.triggers * 10) << "round 2 after many a round 1";
                  }},
-        // 95.6 % +- 0.3 %; a free game in bouts, each played from the scatters of the bout before.
+        // 95.48 % +- 0.06 %; a free game in bouts, each played from the scatters of the bout before.
         TitleRun{"200019.json",
                  0.93,
                  0.985,
@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
                      ASSERT_TRUE(Holds(math, "bouts"));
                      EXPECT_GT(report.freeRounds, report.triggers * math.choices[0].rounds) << "bouts after the first";
                  }},
-        // 95.3 % +- 0.3 %; wins clear and refill, and the free game climbs stages at doubling odds.
+        // 95.30 % +- 0.07 %; wins clear and refill, and the free game climbs stages at doubling odds.
         TitleRun{"200028.json",
                  0.925,
                  0.985,
@@ -175,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_GE(report.highestStage, 3);
                      EXPECT_EQ(report.highestMultiplier, 16);
                  }},
-        // 96.2 % +- 0.2 %; a free round pays at its number, two scatters add rounds.
+        // 96.11 % +- 0.05 %; a free round pays at its number, two scatters add rounds.
         TitleRun{"200041.json",
                  0.93,
                  0.99,
@@ -188,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(math.RetriggerCount(), 2);
                      EXPECT_GT(report.highestMultiplier, 12);
                  }},
-        // 95.6 % +- 0.3 %; balls collected on the last reel open doors that add rounds and turn M
+        // 95.67 % +- 0.10 %; balls collected on the last reel open doors that add rounds and turn M
         // symbols gold.
         TitleRun{"200030.json",
                  0.925,
@@ -196,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
                  0.02,
                  {100, 65},
                  [](const SlotMath& math, const SimulationReport&) { ASSERT_TRUE(Holds(math, "ballDoors")); }},
-        // 96.0 % +- 0.5 %; a free game of stages, whose wild block widens each stage.
+        // 96.21 % +- 0.15 %; a free game of stages, whose wild block widens each stage.
         TitleRun{"200029.json",
                  0.92,
                  0.995,
@@ -207,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_GT(report.stagesAdded, report.triggers / 10);
                      EXPECT_GT(report.freeRounds, report.triggers * 5) << "added stages play past the first";
                  }},
-        // 95.5 % +- 0.2 %; chilies raise the free rounds' multiplier from the power bonus's start.
+        // 95.50 % +- 0.07 %; chilies raise the free rounds' multiplier from the power bonus's start.
         TitleRun{"200031.json",
                  0.93,
                  0.99,
@@ -220,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(report.highestMultiplier, 8);
                      EXPECT_GT(report.multiplierChanges, report.triggers);
                  }},
-        // 95.7 % +- 0.2 %; a free round in about seven swaps a reel with the last, and both screens pay.
+        // 95.52 % +- 0.04 %; a free round in about seven swaps a reel with the last, and both screens pay.
         TitleRun{"200039.json",
                  0.935,
                  0.98,
@@ -231,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
                      for (const MechanicPlay* play : PlaysOf(math)) names.emplace_back(play->name);
                      EXPECT_EQ(names, std::vector<std::string>{"reelSwap"});
                  }},
-        // 94.8 % +- 0.6 %; the free strips keep more of their wild tail round by round, and reels
+        // 94.71 % +- 0.14 %; the free strips keep more of their wild tail round by round, and reels
         // the wilds fill lock as wilds to the end of the free game.
         TitleRun{"200034.json",
                  0.925,
@@ -243,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
                      for (const MechanicPlay* play : PlaysOf(math)) names.emplace_back(play->name);
                      EXPECT_EQ(names, (std::vector<std::string>{"addedWildLocks", "stripCut"}));
                  }},
-        // 95.7 % +- 0.3 %; the free strips of reels 1 to 4 keep more of their wild tail round by round.
+        // 95.86 % +- 0.06 %; the free strips of reels 1 to 4 keep more of their wild tail round by round.
         TitleRun{"200036.json",
                  0.935,
                  0.98,
@@ -254,7 +254,7 @@ INSTANTIATE_TEST_SUITE_P(
                      for (const MechanicPlay* play : PlaysOf(math)) names.emplace_back(play->name);
                      EXPECT_EQ(names, std::vector<std::string>{"stripCut"});
                  }},
-        // 95.7 % +- 0.6 %; every free round adds wilds to the strips of the reels after the first.
+        // 95.80 % +- 0.14 %; every free round adds wilds to the strips of the reels after the first.
         TitleRun{"200035.json",
                  0.925,
                  0.99,
@@ -265,7 +265,7 @@ INSTANTIATE_TEST_SUITE_P(
                      for (const MechanicPlay* play : PlaysOf(math)) names.emplace_back(play->name);
                      EXPECT_EQ(names, std::vector<std::string>{"wildStrips"});
                  }},
-        // 95.5 % +- 0.3 % over two hundred million spins; a screen filled with one symbol pays
+        // 95.29 % +- 0.22 %; a screen filled with one symbol pays
         // thousands of bets, so a million spins leave a wide interval. Two scatters start a respin,
         // three to five a free game.
         TitleRun{"200042.json",
@@ -277,7 +277,7 @@ INSTANTIATE_TEST_SUITE_P(
                      ASSERT_EQ(math.choices.size(), 4u);
                      EXPECT_EQ(math.choices.front().operation, "reSpin_01");
                  }},
-        // 95.3 % +- 0.2 %; twenty one-cell reels, a wild landing in a free round locks its cell.
+        // 95.25 % +- 0.05 %; twenty one-cell reels, a wild landing in a free round locks its cell.
         TitleRun{"200037.json",
                  0.93,
                  0.98,
@@ -290,14 +290,14 @@ INSTANTIATE_TEST_SUITE_P(
                      for (const MechanicPlay* play : PlaysOf(math)) names.emplace_back(play->name);
                      EXPECT_EQ(names, std::vector<std::string>{"lockedCells"});
                  }},
-        // 95.3 % +- 0.2 %; the same grid, its locks sent as true and false.
+        // 95.25 % +- 0.05 %; the same grid, its locks sent as true and false.
         TitleRun{"200038.json",
                  0.93,
                  0.98,
                  0.015,
                  {75, 55},
                  [](const SlotMath& math, const SimulationReport&) { EXPECT_TRUE(math.cellReels); }},
-        // 95.5 % +- 0.1 % over sixty million spins; a free round in about five turns its masks into
+        // 95.51 % +- 0.06 %; a free round in about five turns its masks into
         // a face, which pays again, and three bonus symbols on a base screen stop the bonus wheel,
         // about once in 107 spins at 11.5 times the total bet, 10.8 % of the return.
         TitleRun{"200040.json",
@@ -315,14 +315,14 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_GT(report.bonusWin, report.totalBet * 0.08);
                      EXPECT_LT(report.bonusWin, report.totalBet * 0.14);
                  }},
-        // 95.5 % +- 0.2 %.
+        // 95.52 % +- 0.06 %.
         TitleRun{"200005.json",
                  0.935,
                  0.975,
                  0.015,
                  {90, 75},
                  [](const SlotMath& math, const SimulationReport&) { EXPECT_TRUE(Holds(math, "archerWilds")); }},
-        // 95.3 % +- 0.4 % (twenty million spins, seeds 1 to 4): the hold-and-spin feature's third of
+        // 95.48 % +- 0.11 %: the hold-and-spin feature's third of
         // it makes the interval wide; a free round in about seven brings mystery wilds.
         TitleRun{"200044.json",
                  0.91,
@@ -342,7 +342,7 @@ TEST(SimulationTest, QuibbertReturnsWhatItsMathIsMadeForWithASeriesEveryFortySpi
     ASSERT_TRUE(Holds(quibbert.Math(), "lockRespin"));
     SpinRandom random(1);
     const SimulationReport report = Simulate(quibbert, 1'000'000, random);
-    // Over twenty million spins the simulator confirms 95.5 % +- 0.3 %; this run's interval is
+    // Over two hundred million spins the simulator confirms 95.42 % +- 0.09 %; this run's interval is
     // about 0.9 % either side.
     EXPECT_GT(report.Rtp(), 0.935);
     EXPECT_LT(report.Rtp(), 0.975);
@@ -359,7 +359,7 @@ TEST(SimulationTest, CorvellinReturnsWhatItsMathIsMadeForWithAWheelInAboutEveryT
     EXPECT_EQ(corvellin.Math().parameters.Find<FreeMultiplier>()->wheel.size(), 8u);
     SpinRandom random(1);
     const SimulationReport report = Simulate(corvellin, 1'000'000, random);
-    // Over twenty million spins the simulator confirms 95.9 % +- 0.2 %; this run's interval is
+    // Over two hundred million spins the simulator confirms 95.55 % +- 0.08 %; this run's interval is
     // about 1.1 % either side.
     EXPECT_GT(report.Rtp(), 0.94);
     EXPECT_LT(report.Rtp(), 0.98);
@@ -374,7 +374,7 @@ TEST(SimulationTest, OmbrettuReturnsWhatItsMathIsMadeForWithAPotRespinEveryForty
     ASSERT_TRUE(Holds(ombrettu.Math(), "potRespin"));
     SpinRandom random(1);
     const SimulationReport report = Simulate(ombrettu, 1'000'000, random);
-    // Over twenty million spins the simulator confirms 95.8 % +- 0.3 %; this run's interval is
+    // Over two hundred million spins the simulator confirms 95.65 % +- 0.10 %; this run's interval is
     // about 1.4 % either side.
     EXPECT_GT(report.Rtp(), 0.94);
     EXPECT_LT(report.Rtp(), 0.97);
