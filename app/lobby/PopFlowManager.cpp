@@ -112,12 +112,11 @@ void PopFlowManager::StopForGame() {
     CloseAllPanel();
 }
 
-bool PopFlowManager::ResumeStopped() {
-    if (!stopped_ || _isProcess) return false;
+void PopFlowManager::ResumeStopped() {
+    if (!stopped_ || _isProcess) return;
     StoppedSeries series = std::move(*stopped_);
     stopped_.reset();
     CoroutineV2::StartCoroutine(InitPopPanel(std::move(series.entries), series.popType));
-    return true;
 }
 
 void PopFlowManager::PopPanelComplete() {

@@ -43,8 +43,8 @@ public:
     // screen and those after it wait for the lobby.
     void StopForGame();
     // Back at the lobby, a series a game stopped goes on from the entry it stopped at, unless
-    // another series runs; false when none goes on.
-    bool ResumeStopped();
+    // another series runs.
+    void ResumeStopped();
     void PopPanelComplete();
     bool IsProcess() const { return _isProcess; }
     static std::vector<SinglePopData> ToPopDataList(const std::vector<int32_t>& intList, AdvType type);
