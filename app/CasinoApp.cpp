@@ -1157,10 +1157,15 @@ CasinoApp::ServerOrder CasinoApp::PostServerOrder(std::string_view command, std:
     request->SendWebRequest();
     const bool done = RunFrames([&request] { return request->isDone(); }, std::numeric_limits<double>::infinity());
     const int64_t code = request->responseCode();
+    // A refusal's first line says why (the devserver answers its hooks only with --developer).
+    std::string why = code != 200 && request->downloadHandler() ? request->downloadHandler()->text() : std::string();
+    why = why.substr(0, std::min(why.find('\n'), size_t{200}));
     request->Dispose();
     if (!done) return ServerOrder::Failed;
     if (code != 200) {
-        err_ << "casino: " << command << ": the server refused the order (HTTP " << code << ")\n" << std::flush;
+        err_ << "casino: " << command << ": the server refused the order (HTTP " << code << (why.empty() ? "" : ": ")
+             << why << ")\n"
+             << std::flush;
         exitStatus_ = 1;
         return ServerOrder::Failed;
     }

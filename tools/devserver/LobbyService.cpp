@@ -378,10 +378,15 @@ int64_t LobbyService::ServerNow(int64_t ssid) {
 
 void LobbyService::AdvanceClock(int64_t ssid, int64_t seconds) {
     engine::MutexLock lock(mutex_);
-    if (ssid == 0)
+    if (ssid == 0) {
         clockOffset_ += seconds;
-    else
-        playerClockOffsets_[ssid] += seconds;
+        return;
+    }
+    // Kept with the player first: a clock that a failed write left moved would not outlive a restart.
+    const auto player = playerClockOffsets_.find(ssid);
+    const int64_t offset = (player != playerClockOffsets_.end() ? player->second : 0) + seconds;
+    store_.SetClockOffset(ssid, offset);
+    playerClockOffsets_[ssid] = offset;
 }
 
 void LobbyService::AddPlayObserver(PlayObserver observer) {
@@ -401,6 +406,14 @@ bool LobbyService::HasPlayer(int64_t ssid) {
     return store_.FindBySsid(ssid).has_value();
 }
 
+bool LobbyService::WithAccount(int64_t ssid, const std::function<void(PlayerStore&, const PlayerAccount&)>& work) {
+    engine::MutexLock lock(mutex_);
+    const std::optional<PlayerAccount> account = store_.FindBySsid(ssid);
+    if (!account) return false;
+    work(store_, *account);
+    return true;
+}
+
 std::string LobbyService::TokenDigest(const std::string& token) {
     return engine::crypto::ToHex(engine::crypto::Sha1(engine::crypto::AsBytes(token)));
 }
@@ -414,6 +427,7 @@ void LobbyService::LoadSessionsLocked() {
         retired_.emplace(digest, status);
         retiredOrder_.push_back(std::move(digest));
     }
+    for (const auto& [ssid, offset] : store_.ClockOffsets()) playerClockOffsets_[ssid] = offset;
 }
 
 int64_t LobbyService::SessionLocked(const std::string& token, int32_t& refusal) const {

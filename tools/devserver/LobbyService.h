@@ -65,6 +65,9 @@ public:
     size_t WaitingToCommit();
     // Whether the store holds the player with this login id.
     bool HasPlayer(int64_t ssid);
+    // As WithPlayer, for the player of this login id whatever its session; false, work not run,
+    // for an unknown id.
+    bool WithAccount(int64_t ssid, const std::function<void(PlayerStore&, const PlayerAccount&)>& work);
     // A new session token for the account when the password is its own, as a login opens one but
     // without the lobby client's version gate (the development token service signs in so).
     std::optional<std::string> SignIn(const std::string& account, const std::string& password);
@@ -87,7 +90,8 @@ public:
     // The server's clock as a player sees it: the wall clock moved on by what the test hook
     // added for everyone and for that player.
     int64_t ServerNow(int64_t ssid);
-    // Moves the clock on by `seconds` for one player, or for everyone when `ssid` is 0.
+    // Moves the clock on by `seconds` for one player, kept with the player in the store, or for
+    // everyone (in-process tests, for this run only) when `ssid` is 0.
     void AdvanceClock(int64_t ssid, int64_t seconds);
     // Stops the wall clock at `epochSeconds` for tests: the server's time moves only by AdvanceClock.
     void PinClock(int64_t epochSeconds);
@@ -146,7 +150,7 @@ private:
     int64_t ServerNowHeld(int64_t ssid) const NO_THREAD_SAFETY_ANALYSIS { return ServerNowLocked(ssid); }
     // Sessions are kept, in memory and in the store, by this digest of their token.
     static std::string TokenDigest(const std::string& token);
-    // The sessions the store kept from before this server started.
+    // The sessions and the players' clock offsets the store kept from before this server started.
     void LoadSessionsLocked() REQUIRES(mutex_);
     std::string NewSessionLocked(int64_t ssid, int32_t displacedStatus) REQUIRES(mutex_);
     struct SessionOpened {

@@ -223,6 +223,24 @@ void FeatureUIControlView::DoDoorShine(int32_t doorNumber, int32_t changeSymbolI
     StartCoroutine(CheckShakeEventTime(doorNumber));
 }
 
+void FeatureUIControlView::RestoreCollection(int32_t balls, const std::vector<int32_t>& doorSymbols) {
+    saveFeatureSymbolCount = balls;
+    for (int32_t number = 0; number < kDoors; ++number) {
+        const auto at = static_cast<size_t>(number);
+        const bool open = at < doorSymbols.size();
+        if (const engine::Ref<FeatureDoorView> door = Door(number))
+            door->ShowCollected(std::clamp(balls - number * kBallsPerDoor, 0, kBallsPerDoor), open);
+        if (!open) continue;
+        if (at < doorSymbols_.size()) doorSymbols_[at] = doorSymbols[at];
+        // The symbol as its shine ends: the clip's last frame.
+        if (const engine::Ref<SymbolView> shine = Shine(number)) {
+            shine->Show();
+            shine->PlayAnimation(GetDoorAnimationName(doorSymbols[at]), 1);
+        }
+    }
+    if (featureGroup) featureGroup->SetActive(true);
+}
+
 engine::Coroutine FeatureUIControlView::CheckShakeEventTime(int32_t doorNumber) {
     const engine::Ref<SymbolView> shine = Shine(doorNumber);
     const float length = shine ? shine->GetAnimationDuration() : 0;

@@ -25,6 +25,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -55,13 +56,15 @@ protected:
         StartServer();
     }
 
-    void StartServer() {
+    // With the developer hooks on unless told: most tests here order statuses, clocks and credits.
+    void StartServer(bool developer = true) {
         server_.reset();
         DevServer::Options options{engine::BuildPaths::Content(), engine::BuildPaths::Bundles(), 0, dbFile_,
                                    [this](const std::string& line) {
                                        engine::MutexLock lock(logMutex_);
                                        log_.push_back(line);
                                    }};
+        options.developer = developer;
         server_ = std::make_unique<DevServer>(options);
         port_ = server_->Start();
         ASSERT_GT(port_, 0);
@@ -973,6 +976,65 @@ TEST_F(LobbyEndpointsTest, TheCreditHookSetsOnlyTheCreditOfThePlayerWhoseTokenIt
         EXPECT_EQ(Send("/_devserver/Credit", order.body, order.token).http, order.http) << order.name;
     EXPECT_EQ(Credit(first.jwt), 10);
     EXPECT_EQ(Credit(second.jwt), 1000000);
+}
+
+// A devserver started without --developer answers no hook, whoever asks: a plain player's token
+// sets no credit, level or clock, and orders no status, reply or service setting.
+TEST_F(LobbyEndpointsTest, WithoutTheDeveloperOptionEveryHookIsRefusedAndChangesNothing) {
+    StartServer(false);
+    constexpr int64_t kPinned = 1'800'000'000;
+    server_->Lobby().PinClock(kPinned);
+    const Player player = NewPlayer();
+    const auto account = [&] { return Post("LoginService/GetAccountInfo", Json::object(), player.jwt); };
+    const auto setting = [&] { return Post("GameSettingService/GetGameSetting", Json::object(), player.jwt).body; };
+    const auto timestamp = [&] {
+        return Post("GameSettingService/GetServerTimeStamp", Json::object(), player.jwt).body.value("timestamp", 0);
+    };
+    const auto oldVersion = [&] {
+        httplib::Client client("127.0.0.1", port_);
+        const auto reply = client.Get("/ServiceSetting/service_setting_1-1-10.json");
+        return reply && Json::parse(reply->body).at("serviceSetting").value("isoldversion", false);
+    };
+    const Json shipped = setting();
+    const Answer before = account();
+
+    const struct {
+        const char* path;
+        std::string body;
+    } hooks[] = {
+        {"/_devserver/Credit", R"({"credit": 9223372036854775807})"},
+        {"/_devserver/Level", R"({"level": 30})"},
+        {"/_devserver/Clock", R"({"advanceSeconds": 86400})"},
+        {"/_devserver/ProvokeStatus", R"({"method": "LoginService/GetAccountInfo", "statuscode": 1204})"},
+        {"/_devserver/ReplyPatch",
+         R"({"method": "GameSettingService/GetGameSetting", "patch": {"gameSetting": {"startgamemoney": 1}}})"},
+        {"/_devserver/ServiceSetting", R"({"isoldversion": true})"},
+        {"/_devserver/NoSuchHook", "{}"},
+    };
+    for (const auto& hook : hooks) {
+        const Answer refused = Send(hook.path, hook.body, player.jwt);
+        EXPECT_EQ(refused.http, 403) << hook.path;
+        EXPECT_NE(refused.text.find("--developer"), std::string::npos) << hook.path << ": " << refused.text;
+    }
+    const Answer after = account();
+    EXPECT_EQ(after.Status(), LobbyStatus::Success);
+    EXPECT_EQ(after.body["userMoney"], before.body["userMoney"]);
+    EXPECT_EQ(after.body["lv"], before.body["lv"]);
+    EXPECT_EQ(timestamp(), kPinned);
+    EXPECT_EQ(setting(), shipped);
+    EXPECT_FALSE(oldVersion());
+
+    // Started with it, the same orders are taken.
+    StartServer(true);
+    server_->Lobby().PinClock(kPinned);
+    for (const auto& hook : hooks)
+        EXPECT_EQ(Send(hook.path, hook.body, player.jwt).http,
+                  std::string_view(hook.path) == "/_devserver/NoSuchHook" ? 404 : 200)
+            << hook.path;
+    EXPECT_EQ(Post("LoginService/GetAccountInfo", Json::object(), player.jwt).Status(), 1204);
+    EXPECT_EQ(account().body["lv"], 30);
+    EXPECT_EQ(timestamp(), kPinned + 86400);
+    EXPECT_TRUE(oldVersion());
 }
 
 TEST_F(LobbyEndpointsTest, PlayObserversHearEachAppliedBingoRoundOnce) {

@@ -181,10 +181,12 @@ TEST_F(FerrowenFeatureTest, ASpinOnTheDevserverPlaysEachFreeRoundOnItsCutStripsW
                                           engine::testing::FreshFolder("ferrowen") / "players.sqlite",
                                           {}};
     options.gameSlotSeeds = {{"200034", 7030}};
+    options.developer = true;  // the level hook opens the title to the player
     server = std::make_unique<devserver::DevServer>(options);
     const int port = server->Start();
     ASSERT_GT(port, 0);
-    const devservertest::SlotPlayer player = devservertest::SlotPlayer::SignIn(port, "ferrowen");
+    const devservertest::SlotPlayer player =
+        devservertest::SlotPlayer::SignIn(port, "ferrowen", devservertest::SlotPlayer::kEveryTitleLevel);
     const auto text = player.SpinEntity("200034", "ferrowen-1");
     ASSERT_TRUE(text);
     const auto reply = std::make_shared<Korvane::Protocol::SpinResponseEntity>(
