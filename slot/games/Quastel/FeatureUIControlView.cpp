@@ -206,7 +206,7 @@ std::string FeatureUIControlView::GetDoorAnimationName(int32_t changeSymbolID) {
 }
 
 void FeatureUIControlView::DoDoorShine(int32_t doorNumber, int32_t changeSymbolID) {
-    if (doorNumber == 2) {
+    if (doorNumber == static_cast<int32_t>(kSecondBackgroundDoor)) {
         if (soundService) soundService->PlayBGM(BGM_BACKGROUND_2);
         if (mediator) mediator->SetBackGroundAnimation2();
     }
@@ -239,6 +239,12 @@ void FeatureUIControlView::RestoreCollection(int32_t balls, const std::vector<in
         }
     }
     if (featureGroup) featureGroup->SetActive(true);
+    // Past the third door the game plays on its second background and music, as when that door
+    // opened.
+    if (doorSymbols.size() > kSecondBackgroundDoor) {
+        if (soundService) soundService->PlayBGM(BGM_BACKGROUND_2);
+        if (mediator) mediator->SetBackGroundAnimation2();
+    }
 }
 
 engine::Coroutine FeatureUIControlView::CheckShakeEventTime(int32_t doorNumber) {

@@ -60,6 +60,8 @@ struct Heard {
     void OnShake() { names.push_back("shake"); }
     void OnRefresh() { names.push_back("refresh"); }
     void OnComplete() { names.push_back("complete"); }
+    void OnSecondBackground() { ++secondBackgrounds; }
+    int32_t secondBackgrounds = 0;
 };
 
 // Quastel's free scene models from its init reply, its parse and feature commands, and a door
@@ -339,7 +341,7 @@ TEST_F(QuastelFeatureTest, AFreeGameRecoveredAtCountsThatFillNoDoorCompletesWith
 // symbol that turned gold behind it, and the panel in view, though its opening never played.
 TEST_F(QuastelFeatureTest, AFreeGameComingBackPartWayShowsTheDoorsItsEarlierRoundsFilled) {
     const Spin played = slottest::sample::FindFreeGame(Quastel(), [](const std::vector<slotmath::FreeRound>& rounds) {
-        return std::count_if(rounds.begin(), rounds.end(), [](const auto& r) { return DoorsOf(r).doorFilled; }) >= 2;
+        return std::count_if(rounds.begin(), rounds.end(), [](const auto& r) { return DoorsOf(r).doorFilled; }) >= 3;
     });
     const auto reply = Reply(played);
     struct Doors {
@@ -362,9 +364,11 @@ TEST_F(QuastelFeatureTest, AFreeGameComingBackPartWayShowsTheDoorsItsEarlierRoun
     ASSERT_TRUE(
         engine::Engine::RunUntil([&] { return panel->featureGroup->activeSelf(); }, engine::RunLimit::Seconds(5)));
     std::vector<Doors> through;
+    std::vector<bool> secondBackground;  // as each round arrives
     for (size_t k = 0; k < played.outcome.free.rounds.size(); ++k) {
         Arrive(reply, k);
         through.push_back(doors());
+        secondBackground.push_back(heard.secondBackgrounds > 0);
         if (!DoorsOf(played.outcome.free.rounds[k]).doorFilled) {
             ASSERT_TRUE(PlayFeature());
             continue;
@@ -380,8 +384,10 @@ TEST_F(QuastelFeatureTest, AFreeGameComingBackPartWayShowsTheDoorsItsEarlierRoun
         BuildPanel();
         Arrive(reply, k);
         recovery->recoveryInfo.freeResultIndex = static_cast<int32_t>(k);
+        heard.secondBackgrounds = 0;
         bus->Broadcast(Korvane::Slot::RecoveryProxyEvent::ON_FREE_GAME_RESUME);
         EXPECT_TRUE(panel->featureGroup->activeSelf());
+        EXPECT_EQ(heard.secondBackgrounds > 0, secondBackground[k]) << "the second background past the third door";
         const Doors back = doors();
         EXPECT_EQ(back.slots, through[k].slots);
         EXPECT_EQ(back.open, through[k].open);
@@ -645,5 +651,7 @@ ENGINE_TYPE(Heard, "QuastelTest.Heard") {
         .Method("OnShake", &Heard::OnShake, {MessageListenerAttribute(FeatureEvent::REQUEST_FEATURE_SHAKE)})
         .Method("OnRefresh", &Heard::OnRefresh,
                 {MessageListenerAttribute(Korvane::Slot::ReelEvent::REFRESH_REEL_BY_SCREEN_SYMBOL)})
-        .Method("OnComplete", &Heard::OnComplete, {MessageListenerAttribute(FeatureEvent::ON_FEATURE_COMPLETE)});
+        .Method("OnComplete", &Heard::OnComplete, {MessageListenerAttribute(FeatureEvent::ON_FEATURE_COMPLETE)})
+        .Method("OnSecondBackground", &Heard::OnSecondBackground,
+                {MessageListenerAttribute(FeatureEvent::REQUEST_SET_BACKGOUND_ANIMATION_2)});
 }
