@@ -253,11 +253,11 @@ std::optional<std::string> CoveringView(std::string_view path) {
     return std::nullopt;
 }
 
-// Whether a tap at the object's centre lands on it: the first thing a ray there meets is the
-// object, a part of it, or what it is a part of. An object outside the canvases (a world object
-// taking the touch on its collider) is taken as reached.
+// Whether a tap at the object's tap point (the middle of its part in view) lands on it: the first
+// thing a ray there meets is the object, a part of it, or what it is a part of. An object outside
+// the canvases (a world object taking the touch on its collider) is taken as reached.
 bool TapReaches(const engine::GameObject& target) {
-    const std::optional<engine::Vector2> centre = engine::EventSystem::ScreenCenterOf(&target);
+    const std::optional<engine::Vector2> centre = engine::EventSystem::TapPointOf(&target);
     if (!centre) return true;
     const std::vector<engine::RaycastResult> hits = engine::EventSystem::RaycastAll(*centre);
     const engine::GameObject* hit = hits.empty() ? nullptr : hits.front().gameObject.Get();
@@ -451,15 +451,21 @@ bool CasinoApp::Start() {
     if (!ReadSettings()) return false;
     if (!options_.dataDir.empty()) {
         std::error_code error;
-        std::filesystem::create_directories(options_.dataDir, error);
+        // The player's data, the account's secrets among them, are the user's alone.
+        if (std::filesystem::create_directories(options_.dataDir, error))
+            std::filesystem::permissions(options_.dataDir, std::filesystem::perms::owner_all, error);
         if (!std::filesystem::is_directory(options_.dataDir, error))
             return Fatal("cannot use the data folder " + options_.dataDir.string() + ": " + error.message());
         engine::Application::SetPersistentDataPath(options_.dataDir.string());
     }
     // The account's secrets stay in the data folder between runs, the default folder too: the
     // preferences there name the account, and without its password the next run would start over.
+    // A store others could read, which cannot be made the user's alone, keeps no secret.
     auto storage = std::make_shared<engine::sdk::ScriptedProtectedStorage>();
-    storage->UseFile(std::filesystem::path(engine::Application::persistentDataPath()) / "protected-storage.json");
+    if (const std::string why = storage->UseFile(std::filesystem::path(engine::Application::persistentDataPath()) /
+                                                 "protected-storage.json");
+        !why.empty())
+        return Fatal("cannot keep the account's secrets in the data folder: " + why);
     engine::sdk::Platform::SetProtectedStorage(storage);
     if (!options_.server.empty()) Config::SetServiceSettingHost(options_.server);
     if (Config::ServiceSettingHost().empty())
@@ -889,6 +895,17 @@ bool CasinoApp::RunOpen(const CommandLine& command) {
         case BingoGameIcon::TapAction::Open:
         case BingoGameIcon::TapAction::FetchLoadingPicture: break;
     }
+    // Over a game the lobby goes home first and opens the title from there; the game on screen
+    // is not opened again. On the way home the open waits for the lobby.
+    if (const auto* lobby = engine::Object::FindObjectOfType<LobbyController>(); lobby && lobby->GameShowing()) {
+        const auto* shown = CSSettingsV3::Game()->GameId()->Item(LobbyController::NowGameType);
+        const std::string name = shown ? shown->Name : "game " + std::to_string(LobbyController::NowGameType);
+        if (*gameId == LobbyController::NowGameType) {
+            Say("open " + arg + ": " + name + " is open already");
+            return true;
+        }
+        Say("open " + arg + ": home from " + name + " first");
+    }
     // A commands file says where it has got to: which of its titles opens now.
     if (titlesInFile_ > 0) {
         const auto* row = CSSettingsV3::Game()->GameId()->Item(*gameId);
@@ -1140,10 +1157,15 @@ CasinoApp::ServerOrder CasinoApp::PostServerOrder(std::string_view command, std:
     request->SendWebRequest();
     const bool done = RunFrames([&request] { return request->isDone(); }, std::numeric_limits<double>::infinity());
     const int64_t code = request->responseCode();
+    // A refusal's first line says why (the devserver answers its hooks only with --developer).
+    std::string why = code != 200 && request->downloadHandler() ? request->downloadHandler()->text() : std::string();
+    why = why.substr(0, std::min(why.find('\n'), size_t{200}));
     request->Dispose();
     if (!done) return ServerOrder::Failed;
     if (code != 200) {
-        err_ << "casino: " << command << ": the server refused the order (HTTP " << code << ")\n" << std::flush;
+        err_ << "casino: " << command << ": the server refused the order (HTTP " << code << (why.empty() ? "" : ": ")
+             << why << ")\n"
+             << std::flush;
         exitStatus_ = 1;
         return ServerOrder::Failed;
     }
@@ -1236,6 +1258,9 @@ std::vector<std::string> CasinoApp::ShownLines() const {
     std::string shownIcons;
     for (engine::PresentedView* view : engine::Object::FindObjectsOfType<engine::PresentedView>()) {
         if (!view->isActiveAndEnabled()) continue;
+        // The game list keeps an icon ready on either side of the rows in view, wholly clipped:
+        // no tap reaches it, so it counts as scrolled off.
+        if (view->kind == "icon" && !engine::EventSystem::VisibleScreenRect(view->gameObject())) continue;
         lines.push_back(DescribeView(*view));
         if (view->kind == "icon") shownIcons += view->title + "\n";
     }

@@ -280,45 +280,39 @@ void LobbyController::ResetGameTask(const EventParam&) {
 // ---- game-state notices ----
 
 void LobbyController::OnSlotGameStateChange(const EventParam& obj) {
-    gameIdle_ = IntegerArg(obj, 0) == kSlotGameStateIdle && IntegerArg(obj, 1) == kSlotGameSceneBase;
-    if (!gameIdle_) return;
+    if (IntegerArg(obj, 0) != kSlotGameStateIdle || IntegerArg(obj, 1) != kSlotGameSceneBase) return;
     if (User().IsLevelUpCheck && Hooks().checkLvUpRewardsStatus)
         CoroutineV2::StartCoroutine(Hooks().checkLvUpRewardsStatus());
     DailyBonusCheck();
 }
 
-// The idle notice says whether auto play runs on from this idle.
-void LobbyController::OnBingoGameIdle(const engine::ObjectArray& obj) {
-    gameIdle_ = true;
-    const bool* autoPlaying = obj.empty() ? nullptr : obj[0].TryAs<bool>();
-    bingoAutoPlaying_ = autoPlaying && *autoPlaying;
-    DailyBonusCheck();
-}
+void LobbyController::OnBingoGameIdle(const engine::ObjectArray&) { DailyBonusCheck(); }
 
-bool LobbyController::GameAutoPlaying() const {
-    if (LobbyGameType == ::LobbyGameType::SlotGame)
-        return GameBridge::Instance()->GameProvider().GameToLobbyData().isHanging;
-    return bingoAutoPlaying_;
-}
-
-// The panel pauses the game under it, so over a game it offers itself once a visit, at an idle
-// the player is at: never over a round in play or auto play. In the lobby it waits for the
-// start-up series to end, whose panels it would otherwise cut in on.
+// The panel is the lobby's: it offers itself only while the lobby shows, never over a game, whose
+// play it would hold (the player comes home to it), and it waits for a series of pop-ups to end
+// rather than cut in on it.
 void LobbyController::DailyBonusCheck() {
     if (!CSGameConfig::DailyBounsPopFlag()) return;
+    if (LobbyMode != LobbyType::LOBBY || homing_ || PopFlowManager::Instance()->IsProcess()) return;
     if (const SinglePanel* panel = PanelManager::Instance().Entry(PanelType::DailyBounsPanel); panel && panel->IsActive)
         return;
-    if (LobbyMode == LobbyType::GAME) {
-        if (dailyBonusOffered_ || !gameIdle_ || GameAutoPlaying()) return;
-        dailyBonusOffered_ = true;
-    } else if (PopFlowManager::Instance()->IsProcess()) {
-        return;
-    }
     StartCoroutine(PanelManager::Instance().AddObject(PanelType::DailyBounsPanel, NowCanvas(), PopType::None, {}));
 }
 
+// Back at the lobby from a game: the series the game stopped goes on, and then the daily bonus,
+// waiting since, offers itself.
+void LobbyController::LobbyPopUpsGoOn() {
+    if (LobbyMode != LobbyType::LOBBY) return;
+    PopFlowManager::Instance()->ResumeStopped();
+    StartCoroutine(DailyBonusAfterSeries());
+}
+
+engine::Coroutine LobbyController::DailyBonusAfterSeries() {
+    while (PopFlowManager::Instance()->IsProcess()) co_yield nullptr;
+    DailyBonusCheck();
+}
+
 void LobbyController::OnBingoGameStateChange(LobbyGameUpdate::GameState state) {
-    gameIdle_ = state == LobbyGameUpdate::GameState::Idle;
     if (state != LobbyGameUpdate::GameState::DealingBall) return;
     const std::string serial = GetBingoSN();
     BingoGameTempManager::Instance()->SetBingoGameSNTemp(serial);
@@ -417,6 +411,20 @@ engine::Coroutine LobbyController::StartOpenGame(int32_t GameId) {
         engine::Log::Warning("LobbyController", "open " + std::to_string(GameId) + ": " + *why);
         co_return;
     }
+    // Over a game the lobby goes home first, as its play buttons over a game do: a second game
+    // opened beside the first would load its scene next to it and never start. The game on screen
+    // stays as it is.
+    if (LobbyMode == LobbyType::GAME) {
+        if (GameId == NowGameType) {
+            engine::Log::Info("LobbyController", "open " + std::to_string(GameId) + ": the game is open already");
+            co_return;
+        }
+        std::function<void()> openAtHome = [GameId] {
+            EventManager::RaiseLobby(LobbyUpdate::OpenGame, engine::ObjectArray{engine::Any(GameId)});
+        };
+        Home(engine::ObjectArray{engine::Any(openAtHome)});
+        co_return;
+    }
     const auto entry = GameEntry(GameId);
     if (entry->LobbyGameType == ::LobbyGameType::SlotGame) {
         NowGameType = GameId;
@@ -429,13 +437,13 @@ engine::Coroutine LobbyController::StartOpenGame(int32_t GameId) {
 }
 
 void LobbyController::LeaveLobbyForGame(int32_t gameId) {
+    PopFlowManager::Instance()->StopForGame();
     GameObjectExtension::ExRemoveAllChildren(LobbyContainer.Get());
     PanelManager::Instance().RemoveAllPanel();
     if (MainControl* root = MainControl::Instance())
         CoroutineV2::StartCoroutine(root->EnumeratorShowLoadingPage(LoadingPage::LoadingTipsType::GameLoading, gameId));
     GameObjectExtension::ExRemoveAllChildren(Container());
     LobbyMode = LobbyType::GAME;
-    dailyBonusOffered_ = gameIdle_ = bingoAutoPlaying_ = false;
 }
 
 void LobbyController::OpenSlotGame(int32_t gameId) {
@@ -564,6 +572,7 @@ engine::Coroutine LobbyController::PreLoadMirazel() {
 engine::Coroutine LobbyController::unloadFailedGame() {
     co_yield nullptr;
     co_yield gameUnLoad(false);
+    LobbyPopUpsGoOn();
 }
 
 // ---- going home ----
@@ -619,6 +628,7 @@ engine::Coroutine LobbyController::HomeProcess(engine::ObjectArray obj) {
     co_yield OnLoadProgress();
     co_yield RunHook(Hooks().checkLvUpRewardsStatus);
     if (callback && *callback) (*callback)();
+    LobbyPopUpsGoOn();
 }
 
 engine::Coroutine LobbyController::gameUnLoad(bool clear) {

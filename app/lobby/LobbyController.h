@@ -52,6 +52,8 @@ public:
     static std::shared_ptr<GameIconSingleData> GameEntry(int32_t gameId);
     // Called by name by a bingo client whose socket failed.
     void GameDisconnect();
+    // A game shows and no return home is under way: a game opened now leaves it first.
+    bool GameShowing() const { return LobbyMode == LobbyType::GAME && !homing_; }
 
     // What a slot game reads through the bridge.
     static int64_t LobbyCredit();
@@ -119,7 +121,8 @@ private:
     // Clears the lobby's views and panels for game `gameId` and shows its loading page.
     void LeaveLobbyForGame(int32_t gameId);
     void DailyBonusCheck();
-    bool GameAutoPlaying() const;
+    void LobbyPopUpsGoOn();
+    engine::Coroutine DailyBonusAfterSeries();
     engine::Coroutine unloadFailedGame();
     template <class F>
     void forEachRegistration(F&& apply);
@@ -134,9 +137,4 @@ private:
     bool homing_ = false;
     // The open game's loader while it loads its bundle and scene.
     engine::CoroutineHandle gameLoading_;
-    // The open game's last notice left it idle (a slot in its base game); a bingo idle's auto play.
-    bool gameIdle_ = false;
-    bool bingoAutoPlaying_ = false;
-    // The daily bonus panel has opened over this visit's game once already.
-    bool dailyBonusOffered_ = false;
 };

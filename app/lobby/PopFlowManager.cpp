@@ -58,6 +58,8 @@ engine::Coroutine PopFlowManager::PopPanelStart(PopType popType) {
     }
     const SinglePopData entry = ListExtension::ExRemoveAt(popDatas, 0);
     _nowPanelId = entry.Id;
+    nowEntry_ = entry;
+    nowPopType_ = popType;
     switch (entry.Type) {
         case AdvType::Panel: {
             if (popType == PopType::Init) {
@@ -94,8 +96,27 @@ void PopFlowManager::NextPopPanelStart(PopType popType) {
 
 void PopFlowManager::CloseAllPanel() {
     _isProcess = false;
+    nowEntry_.reset();
     PanelManager::Instance().RemoveAllPanel();
     PopPanelComplete();
+}
+
+// Stopped before its panel closes: a panel closing while the series runs moves it on.
+void PopFlowManager::StopForGame() {
+    if (_isProcess) {
+        std::vector<SinglePopData> rest;
+        if (nowEntry_) rest.push_back(*nowEntry_);
+        rest.insert(rest.end(), popDatas.begin(), popDatas.end());
+        if (!rest.empty()) stopped_ = StoppedSeries{nowPopType_, std::move(rest)};
+    }
+    CloseAllPanel();
+}
+
+void PopFlowManager::ResumeStopped() {
+    if (!stopped_ || _isProcess) return;
+    StoppedSeries series = std::move(*stopped_);
+    stopped_.reset();
+    CoroutineV2::StartCoroutine(InitPopPanel(std::move(series.entries), series.popType));
 }
 
 void PopFlowManager::PopPanelComplete() {

@@ -39,6 +39,12 @@ public:
     engine::Coroutine PopPanelStart(PopType popType);
     void NextPopPanelStart(PopType popType);
     void CloseAllPanel();
+    // A game opening over a series stops it where it is: its panels close, and the entry on
+    // screen and those after it wait for the lobby.
+    void StopForGame();
+    // Back at the lobby, a series a game stopped goes on from the entry it stopped at, unless
+    // another series runs.
+    void ResumeStopped();
     void PopPanelComplete();
     bool IsProcess() const { return _isProcess; }
     static std::vector<SinglePopData> ToPopDataList(const std::vector<int32_t>& intList, AdvType type);
@@ -60,5 +66,14 @@ private:
     int32_t _nowPanelId = 0;
     int32_t _prePanelId = 0;
     bool _isProcess = false;
+    // The entry on screen and its series' kind.
+    std::optional<SinglePopData> nowEntry_;
+    PopType nowPopType_ = PopType::None;
+    // A series a game stopped: its kind and the entries it has still to show.
+    struct StoppedSeries {
+        PopType popType;
+        std::vector<SinglePopData> entries;
+    };
+    std::optional<StoppedSeries> stopped_;
     std::optional<::TodayDontShowHandler> _todayDontShowHandler;
 };

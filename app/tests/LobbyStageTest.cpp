@@ -7,6 +7,7 @@
 #include "app/bridge/GameLoadFailure.h"
 #include "app/lobby/BingoGameIcon.h"
 #include "app/lobby/LobbyMain.h"
+#include "app/lobby/LobbyStageHooks.h"
 #include "app/lobby/UpDownBar.h"
 #include "app/tests/GameBundleSupport.h"
 #include "app/tests/LobbyTestSupport.h"
@@ -22,6 +23,8 @@
 #include "engine/present/ConsolePresenter.h"
 #include "engine/tests/support/FixtureServer.h"
 #include "ui/core/PanelManager.h"
+#include "ui/widgets/ScrollPointV2.h"
+#include "ui/widgets/ScrollRectV2_Resource.h"
 
 #include <algorithm>
 #include <atomic>
@@ -121,6 +124,37 @@ TEST_F(LobbyStageTest, WakingShowsTheMainViewWithAnIconPerOpenGameFromTheBooks) 
     EXPECT_EQ(MainView(), view);
     EXPECT_EQ(BoundIcons(view).at(1)->gameObject()->GetComponent<engine::PresentedView>()->title,
               "Birrolet (6): download");
+}
+
+// The advert carousel shows a dot per advert under its pages, the highlight on the page in view,
+// which follows the carousel as it turns by itself.
+TEST_F(LobbyStageTest, TheAdvertCarouselsDotsFollowItsPage) {
+    LobbyStageHooks::Instance().loadAdvIconResource =
+        [](std::shared_ptr<AdvIconSingleData>, std::function<void(int32_t)>) -> engine::Coroutine { co_return; };
+    engine::GameObject* view = Wake();
+    ASSERT_NE(view, nullptr);
+    // Three adverts where the books here have none.
+    Lobby().AdvIconList = Common::Data::LobbyData::AdvIconDataList{std::make_shared<AdvIconSingleData>(11, 0, 2),
+                                                                   std::make_shared<AdvIconSingleData>(12, 40, 0),
+                                                                   std::make_shared<AdvIconSingleData>(13, 41, 2)};
+    view->GetComponent<LobbyMain>()->SetAdvIcon();
+    ScrollRectV2_Resource* carousel = view->GetComponent<LobbyMain>()->ScrollRectADObj.Get();
+    ScrollPointV2* points = carousel->scrollPoint();
+    ASSERT_NE(points, nullptr);
+    EXPECT_EQ(points->pageCount(), 3);
+    engine::Transform* dots = points->transform();
+    ASSERT_EQ(dots->childCount(), 4);  // three dots and the highlight, drawn last
+    engine::Transform* highlight = points->selectedPoint->transform();
+    EXPECT_EQ(dots->GetChild(3), highlight);
+    auto onDot = [&](int32_t page) {
+        return highlight->localPosition().x == dots->GetChild(page)->localPosition().x &&
+               highlight->localPosition().y == dots->GetChild(page)->localPosition().y;
+    };
+    engine::Engine::RunFrames(2);
+    EXPECT_NE(dots->GetChild(0)->localPosition().x, dots->GetChild(1)->localPosition().x) << "the dots are laid out";
+    EXPECT_TRUE(onDot(0));
+    ASSERT_TRUE(RunUntil([&] { return carousel->currentPageIndex() == 1 && onDot(1); }));
+    EXPECT_FALSE(onDot(0));
 }
 
 }  // namespace
@@ -431,6 +465,55 @@ TEST_F(LobbyGameTest, ABingoTitleWhoseServerCannotBeBuiltKeepsThePlayerInTheLobb
     EXPECT_EQ(LobbyController::NowGameType, kBingoGame);
 }
 
+// An opening over a game goes home first and opens the title from there, each game's scene loaded
+// once; the game on screen, asked for again, stays as it is.
+TEST_F(LobbyGameTest, AnOpeningOverAGameGoesHomeFirstAndTheGameOnScreenIsNotOpenedAgain) {
+    User().SetLevel(4);
+    const auto gameScenes = [] {
+        std::vector<std::string> names;
+        for (int32_t i = 0; i < engine::SceneManager::sceneCount(); ++i)
+            if (const std::string name = engine::SceneManager::GetSceneAt(i).name();
+                name == "SlotScene" || name == "BingoBase")
+                names.push_back(name);
+        return names;
+    };
+    Open(kSlotGame);
+    const struct {
+        int32_t game;
+        const char* scene;
+        bool leavesHome;
+    } steps[] = {
+        {kSlotGame, "SlotScene", false},
+        {kBingoGame, "BingoBase", true},
+        {kBingoGame, "BingoBase", false},
+        {kSlotGame, "SlotScene", true},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(std::to_string(step.game) + (step.leavesHome ? " from another game" : " again"));
+        trace_.clear();
+        host_.trace.clear();
+        Raise(LobbyUpdate::OpenGame, {engine::Any(step.game)});
+        if (step.leavesHome)
+            ASSERT_TRUE(RunUntil([&] {
+                return std::count(trace_.begin(), trace_.end(), "bars in game") == 1 &&
+                       gameScenes() == std::vector<std::string>{step.scene};
+            }));
+        else
+            engine::Engine::RunFrames(120);
+        EXPECT_EQ(LobbyController::LobbyMode, LobbyController::LobbyType::GAME);
+        EXPECT_EQ(LobbyController::NowGameType, step.game);
+        EXPECT_EQ(gameScenes(), std::vector<std::string>{step.scene});
+        if (step.leavesHome) {
+            const auto home = std::find(trace_.begin(), trace_.end(), "bars home");
+            EXPECT_LT(home - trace_.begin(), std::find(trace_.begin(), trace_.end(), "bars in game") - trace_.begin())
+                << "home before the next game: " << testing::PrintToString(trace_);
+        } else {
+            EXPECT_TRUE(trace_.empty()) << testing::PrintToString(trace_);
+            EXPECT_TRUE(host_.trace.empty()) << testing::PrintToString(host_.trace);
+        }
+    }
+}
+
 TEST_F(LobbyGameTest, AFailedLoadBringsTheLobbyBackAndUndoesTheOpeningOnce) {
     // As the app wires them: the failing loader's undo runs the lobby's bar and analytics hooks.
     GameLoadFailure::Hooks().barsBackToLobby = [] { LobbyStageHooks::Instance().barsOnBackToLobby(); };
@@ -511,9 +594,10 @@ TEST_F(LobbyGameTest, SlotReportsReachThePlayerData) {
     EXPECT_TRUE(root_->IsDoForceLogout);
 }
 
-// The daily bonus panel holds the game under it: over a game it offers itself once a visit, at an
-// idle the player is at, never over a round in play or auto play.
-TEST_F(LobbyGameTest, TheDailyBonusOffersItselfOverAGameOnceAVisitAtAnIdleWithoutAutoPlay) {
+// The daily bonus panel is the lobby's: while today's bonus waits it never opens over a game, at
+// no idle, resume or auto play's end, slot or bingo; each return to the lobby offers it, once a
+// pop-up series the game stopped has gone on to its end.
+TEST_F(LobbyGameTest, TheDailyBonusWaitsForTheLobbyAndOffersItselfOnEachReturnHome) {
     int32_t opened = 0;
     PanelManager::Hooks().loadAssetBundle = [&opened](PanelBundleRequest& request) -> engine::Coroutine {
         if (request.assetName == "DailyBonusPanel") ++opened;
@@ -530,6 +614,10 @@ TEST_F(LobbyGameTest, TheDailyBonusOffersItselfOverAGameOnceAVisitAtAnIdleWithou
     auto slot = [](int32_t state, int32_t scene) {
         Raise(SlotGameToLobbyUpdate::ON_GAME_STATE_CHANGE, {engine::Any(state), engine::Any(scene)});
     };
+    auto resume = [] {
+        engine::Application::SetPaused(true);
+        engine::Application::SetPaused(false);
+    };
     constexpr int32_t kIdle = 2, kSpin = 4, kBase = 2, kFree = 3;
     Common::Data::CSGameConfig::SetDailyBounsPopFlag(true);
     Open(kSlotGame);
@@ -537,41 +625,60 @@ TEST_F(LobbyGameTest, TheDailyBonusOffersItselfOverAGameOnceAVisitAtAnIdleWithou
     struct Step {
         const char* what;
         std::function<void()> run;
-        bool opens;
     };
-    const Step steps[] = {
-        {"a spin under way", [&] { slot(kSpin, kBase); }, false},
-        {"a resume during the spin",
-         [] { engine::Application::SetPaused(true), engine::Application::SetPaused(false); }, false},
-        {"an idle of the free game", [&] { slot(kIdle, kFree); }, false},
-        {"an idle that auto play runs on from", [&] { toLobby.isHanging = true, slot(kIdle, kBase); }, false},
-        {"the idle auto play ends at", [&] { toLobby.isHanging = false, slot(kIdle, kBase); }, true},
-        {"the next idle of the visit", [&] { slot(kIdle, kBase); }, false},
-        {"a resume at an idle", [] { engine::Application::SetPaused(true), engine::Application::SetPaused(false); },
-         false},
+    const Step overGames[] = {
+        {"a spin under way", [&] { slot(kSpin, kBase); }},
+        {"an idle of the free game", [&] { slot(kIdle, kFree); }},
+        {"an idle that auto play runs on from", [&] { toLobby.isHanging = true, slot(kIdle, kBase); }},
+        {"the idle auto play ends at", [&] { toLobby.isHanging = false, slot(kIdle, kBase); }},
+        {"a resume at an idle", resume},
+        {"the way home, still in the game", [&] { Raise(LobbyUpdate::Home, {}); }},
     };
-    for (const Step& step : steps) {
+    for (const Step& step : overGames) {
         step.run();
-        EXPECT_EQ(offered(), step.opens) << step.what;
+        EXPECT_FALSE(offered()) << step.what;
     }
+    ASSERT_TRUE(RunUntil([] { return LobbyController::LobbyMode == LobbyController::LobbyType::LOBBY; }));
+    engine::Engine::RunFrames(150);
+    EXPECT_TRUE(offered()) << "home from the slot game";
+    resume();
+    EXPECT_TRUE(offered()) << "a resume in the lobby";
 
-    // A new visit offers it again; a bingo idle says whether auto play runs on.
-    GoHome();
     Open(kBingoGame);
-    LobbyGameUpdate::GameIdleUpdate().Invoke({engine::Any(true)});
-    EXPECT_FALSE(offered()) << "a bingo idle with auto play";
-    LobbyGameUpdate::OnGameStateChange(LobbyGameUpdate::GameState::DealingBall);
-    engine::Application::SetPaused(true);
-    engine::Application::SetPaused(false);
-    EXPECT_FALSE(offered()) << "a resume while the balls are dealt";
     LobbyGameUpdate::GameIdleUpdate().Invoke({engine::Any(false)});
-    EXPECT_TRUE(offered()) << "a bingo idle the player is at";
-
-    // Collected: no visit offers it.
-    Common::Data::CSGameConfig::SetDailyBounsPopFlag(false);
+    EXPECT_FALSE(offered()) << "a bingo idle the player is at";
+    LobbyGameUpdate::OnGameStateChange(LobbyGameUpdate::GameState::DealingBall);
+    resume();
+    EXPECT_FALSE(offered()) << "a resume while the balls are dealt";
     GoHome();
+    engine::Engine::RunFrames(2);
+    EXPECT_TRUE(offered()) << "home from the bingo game";
+
+    // A series the game stopped goes on at home first; the panel waits for it to end.
+    std::vector<int32_t> adverts;
+    PanelManager::Hooks().hasAdvRow = [](int32_t id) { return id == 101; };
+    PanelManager::Hooks().loadAssetBundle = [&](PanelBundleRequest& request) -> engine::Coroutine {
+        if (request.assetName == "DailyBonusPanel") ++opened;
+        if (request.assetName == "AdvPanel") adverts.push_back(101);
+        co_return;
+    };
+    CoroutineV2::StartCoroutine(PopFlowManager::Instance()->InitPopPanel({{AdvType::Panel, 101}}, PopType::Init));
+    engine::Engine::RunFrames(2);
+    ASSERT_EQ(adverts, std::vector<int32_t>{101});
     Open(kSlotGame);
-    slot(kIdle, kBase);
+    EXPECT_FALSE(PopFlowManager::Instance()->IsProcess());
+    GoHome();
+    engine::Engine::RunFrames(2);
+    EXPECT_EQ(adverts, (std::vector<int32_t>{101, 101})) << "the advert the game closed shows again";
+    EXPECT_FALSE(offered()) << "during the series";
+    PopFlowManager::Instance()->CloseAllPanel();  // the series ran out
+    EXPECT_TRUE(offered()) << "after the series";
+
+    // Collected: no return offers it.
+    Common::Data::CSGameConfig::SetDailyBounsPopFlag(false);
+    Open(kSlotGame);
+    GoHome();
+    engine::Engine::RunFrames(2);
     EXPECT_FALSE(offered()) << "collected";
 }
 

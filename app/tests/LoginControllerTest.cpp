@@ -39,6 +39,7 @@
 #include "net/WebService.h"
 #include "ui/core/MessageManager.h"
 #include "ui/core/MessageNormal.h"
+#include "ui/widgets/SimpleButton.h"
 
 #include <gtest/gtest.h>
 
@@ -550,6 +551,29 @@ TEST_F(LoginControllerTest, TheDeveloperServerListOffersEveryEnvironmentButNone)
     EXPECT_FALSE(Active(stage->ServerListPanel));
     EXPECT_EQ(Config::CurrentServer(), ServerType::QA);
     EXPECT_EQ(PathSetting::storagePath, Config::StoragePath());
+}
+
+// The developer test-user row of the scene, which the stage copies for each test user, is a
+// button that swells while pressed.
+TEST_F(LoginControllerTest, TheDeveloperTestUserRowSwellsWhilePressed) {
+    StartApp();
+    LoginController* stage = Stage();
+    stage->OnShowTestUserPanel();
+    engine::Transform* list = stage->TestUserPanel->transform()->Find("ScrollPanel/Content");
+    engine::GameObject* row = engine::Object::Instantiate(*stage->TestUserBtn, list);
+    row->SetActive(true);
+    auto* button = row->GetComponent<SimpleButton>();
+    ASSERT_NE(button, nullptr);
+    engine::Transform* groups = row->transform()->Find("Groups");
+    engine::PointerEventData press(nullptr);
+    button->OnPointerEnter(press);
+    button->OnPointerDown(press);
+    EXPECT_FLOAT_EQ(groups->localScale().x, 1.1f);
+    EXPECT_FLOAT_EQ(groups->localScale().z, 1);
+    button->OnPointerUp(press);
+    EXPECT_FLOAT_EQ(groups->localScale().x, 1);
+    button->SetInteractable(false);
+    EXPECT_TRUE(groups->Find("Text")->gameObject()->GetComponent<engine::Text>()->material());
 }
 
 TEST(LoginProgressTest, TheServiceSettingFileTakesAVersionOfAnyNumberOfParts) {

@@ -27,6 +27,7 @@ ENGINE_TYPE(Korvane::Bingo::Common::SymbolButton, "Korvane.Bingo.Common.SymbolBu
         .Field("ButtonAutoPlay", &C::ButtonAutoPlay)
         .Field("ButtonStop", &C::ButtonStop)
         .Field("PressTime", &C::PressTime)
+        .Field("AutoSettingManager", &C::AutoSettingManager)
         .Method("OnMouseDown", &C::OnMouseDown)
         .Method("OnMouseUp", &C::OnMouseUp)
         .Method("OnMouseUpAsButton", &C::OnMouseUpAsButton)
@@ -51,7 +52,8 @@ SymbolButton::SymbolButton(const SymbolButton& other)
       IsUsingLongPress(other.IsUsingLongPress),
       ButtonAutoPlay(other.ButtonAutoPlay),
       ButtonStop(other.ButtonStop),
-      PressTime(other.PressTime) {}
+      PressTime(other.PressTime),
+      AutoSettingManager(other.AutoSettingManager) {}
 
 void SymbolButton::SetUp() {
     if (GetComponent<Renderer>()) normalPos = Vector2(0, 0);

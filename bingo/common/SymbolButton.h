@@ -3,6 +3,7 @@
 #include "bingo/common/ButtonMessage.h"
 #include "bingo/common/ISymbolButtonHost.h"
 #include "engine/object/Behaviour.h"
+#include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/Delegate.h"
@@ -37,12 +38,15 @@ public:
     bool EnablePress = true;
     float PressTime = 0.5f;
     float ExtraEnableTime = 0.0f;
+    // The auto-play settings' object, for the scene; the button reads nothing of it.
+    engine::Ref<engine::GameObject> AutoSettingManager;
 
     SymbolButton() = default;
     SymbolButton(const SymbolButton& other);
 
     // The title's model and auto-play menu, held weakly so a released one is never called.
     static void SetHost(std::weak_ptr<ISymbolButtonHost> host) { host_ = std::move(host); }
+    static std::shared_ptr<ISymbolButtonHost> Host() { return host_.lock(); }
 
     // The touch events of the button's collider.
     virtual void OnMouseDown();
@@ -77,7 +81,6 @@ protected:
     void PostButtonCode(int32_t code);
     // A pop-up button's click that leaves its menu as it is.
     void ClickWithoutCloseMenu();
-    static std::shared_ptr<ISymbolButtonHost> Host() { return host_.lock(); }
 
 private:
     bool IsBuyExtraBall() const { return message == ButtonMessage::BuyExtraBall; }

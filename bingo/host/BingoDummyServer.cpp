@@ -3,6 +3,7 @@
 #include "app/BingoGameTempManager.h"
 #include "app/LobbyGameUpdate.h"
 #include "bingo/base/BingoCommand.h"
+#include "bingo/base/BingoCredit.h"
 #include "bingo/base/PacketKeys.h"
 #include "bingo/base/PacketReader.h"
 #include "bingo/base/RecoveryRecord.h"
@@ -17,6 +18,7 @@
 #include "data/models/CSGameConfig.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/runtime/Crypto.h"
 #include "engine/runtime/ErrorBoundary.h"
 #include "engine/runtime/Log.h"
 #include "engine/tween/Tweens.h"
@@ -320,31 +322,66 @@ void BingoDummyServer::SetGame(GameType type, int32_t level, int64_t ciredit, in
     m_clsGame->InitCreditFromDB(m_iTotalCiredit);
     Trace("game " + name + " credit " + std::to_string(m_iTotalCiredit));
     if (leftWin == 0) return;
+    Trace("kept win credited");
     // The win reaches the lobby's play record, which outlives the app, before the round's record
-    // that held it goes: a kill between the two never loses it.
+    // that held it goes: a kill between the two never loses it. The payment carries the round's
+    // serial, so that the lobby server pays it once when that record, left by such a kill, pays
+    // it again at the next start.
     const int64_t credit = m_iTotalCiredit;
     const ValueCallback lobbyCredit = _updateMoneyCallBack;
     lock.unlock();
     BingoGameTemp();
+    Trace("kept win recorded");
     if (lobbyCredit) lobbyCredit(credit);
+    Trace("kept win sent to the lobby");
     lock.lock();
     forgetKeptRoundLocked();
+    Trace("kept round forgotten");
 }
 
 int64_t BingoDummyServer::payLeftWinLocked() {
     if (!m_bIsNeedRecover || recoverGame_ == currentGame_ || keptWinGame_ != recoverGame_ || keptWin_ <= 0) return 0;
+    const std::string kept = BingoProtocol::GameTypeName(recoverGame_);
+    // No round of the kept one's stake wins more: such a win was never the round's (a damaged or
+    // edited record), and is not paid.
+    if (const std::optional<int64_t> most = mostKeptWinLocked(); most && keptWin_ > *most) {
+        engine::Log::Error(kSource, "the kept round of " + kept + " was left with " + std::to_string(keptWin_) +
+                                        ", more than its stake can win (" + std::to_string(*most) + "): not paid");
+        keptWin_ = 0;
+        keptWinGame_ = BingoProtocol::GameType::ALL_GAME;
+        return 0;
+    }
     const std::optional<int64_t> credited = BingoMoney::CreditWin(m_iTotalCiredit, keptWin_);
     if (!credited) return 0;
     const int64_t win = keptWin_;
-    engine::Log::Info(kSource, "the kept round of " + BingoProtocol::GameTypeName(recoverGame_) + " gives way to " +
+    engine::Log::Info(kSource, "the kept round of " + kept + " gives way to " +
                                    BingoProtocol::GameTypeName(currentGame_) + "; the win it was left with, " +
                                    std::to_string(win) + ", is paid");
-    gameRecordQueue_.Enqueue({GameRecordEntry::Kind::Win, win, m_iTotalCiredit});
+    gameRecordQueue_.Enqueue({GameRecordEntry::Kind::Win, win, m_iTotalCiredit, keptWinSeq_});
     unrecordedCredit_ += win;
     setCreditLocked(*credited);
     keptWin_ = 0;
     keptWinGame_ = BingoProtocol::GameType::ALL_GAME;
     return win;
+}
+
+std::optional<int64_t> BingoDummyServer::mostKeptWinLocked() const {
+    const std::optional<int64_t> perBet = BingoGameServers::MostWinPerBet(recoverGame_);
+    if (!perBet) return std::nullopt;
+    // The round's stake, as its record read back holds it; a record without it staked nothing.
+    const std::optional<int64_t> bet =
+        PacketReader::Integer(recoverRecord_, RecoveryRecord::ReadBack(RecoveryRecord::Bet));
+    const std::optional<int64_t> cards =
+        PacketReader::Integer(recoverRecord_, RecoveryRecord::ReadBack(RecoveryRecord::CardCount));
+    const engine::Any* denom = recoverRecord_.Find(RecoveryRecord::ReadBack(RecoveryRecord::Denom));
+    const float* denomValue = denom ? denom->TryAs<float>() : nullptr;
+    if (!bet || !cards || !denomValue || *bet < 0 || *cards < 0 || *bet > std::numeric_limits<int32_t>::max() ||
+        *cards > std::numeric_limits<int32_t>::max())
+        return 0;
+    const auto stake = static_cast<int64_t>(BingoCredit::MoneyOf(*bet * *cards, *denomValue));
+    int64_t most = 0;
+    if (__builtin_mul_overflow(*perBet, stake, &most)) return std::numeric_limits<int64_t>::max();
+    return most;
 }
 
 void BingoDummyServer::forgetKeptRoundLocked() {
@@ -361,7 +398,10 @@ void BingoDummyServer::forgetKeptRoundLocked() {
 void BingoDummyServer::saveRecordLocked() {
     if (!recordStore_) return;
     RecoverRecordStore::Record record{recoverGame_, recoverRecord_, recoverBonusRecord_};
-    if (keptWinGame_ == recoverGame_) record.leftWin = keptWin_;
+    if (keptWinGame_ == recoverGame_ && keptWin_ > 0) {
+        record.leftWin = keptWin_;
+        record.leftWinSeq = keptWinSeq_;
+    }
     // A failed write is logged by the store; the record in memory still restores the round.
     recordStore_->Save(record);
 }
@@ -427,6 +467,13 @@ void BingoDummyServer::ClearGameWinMoney() {
         (keptWinGame_ != currentGame_ || unpaidWinLocked() > 0)) {
         keptWin_ = unpaidWinLocked();
         keptWinGame_ = currentGame_;
+        // The lobby's serial of the round (set as its balls were dealt), else one of its own.
+        keptWinSeq_ = BingoGameTempManager::Instance()->BingoGameSNTemp();
+        if (keptWinSeq_.empty()) {
+            engine::crypto::Bytes random(8);
+            engine::crypto::SecureRandomBytes(random);
+            keptWinSeq_ = "kept:" + engine::crypto::ToHex(random);
+        }
         saveRecordLocked();
     }
     m_iAllWon = 0;
@@ -506,6 +553,9 @@ void BingoDummyServer::BingoGameTemp() {
             engine::MutexLock lock(mutex_);
             unrecordedCredit_ -= entry->kind == GameRecordEntry::Kind::Win ? entry->amount : -entry->amount;
         }
+        // A kept round's serial first: a kill between the two writes leaves a record that names
+        // the round and pays nothing, which the next start's payment pays once.
+        if (!entry->round.empty()) temp.SetBingoGameSNTemp(entry->round);
         if (entry->kind == GameRecordEntry::Kind::Win)
             temp.recordWin(entry->amount, entry->creditBefore + entry->amount);
         else
@@ -812,6 +862,7 @@ void BingoDummyServer::restoreRecoverRecord() {
     m_bIsNeedRecover = true;
     keptWin_ = kept->leftWin;
     keptWinGame_ = keptWin_ > 0 ? kept->game : BingoProtocol::GameType::ALL_GAME;
+    keptWinSeq_ = std::move(kept->leftWinSeq);
 }
 
 void BingoDummyServer::HandleClientPacket(SendDataEventArgs& e) {

@@ -73,7 +73,10 @@ public:
     // Prepares the host for a title. Throws NotSupportedException ("unknown game type: <name>") when
     // the title has no game server, leaving no server at all; std::invalid_argument for a negative
     // credit, changing nothing. A round of another title kept to be restored can no longer be: the
-    // win it was left with is paid into the credit and the lobby's play record before it goes.
+    // win it was left with is paid into the credit and the lobby's play record, under the round's
+    // serial, before it goes (each step traced: "kept win credited", "kept win recorded", "kept
+    // win sent to the lobby", "kept round forgotten"); a win more than the round's stake can win is
+    // not paid.
     void SetGame(BingoProtocol::GameType type, int32_t level, int64_t ciredit, int64_t taskValue, int64_t taskMaxValue,
                  ValueCallback updateMoney, ValueCallback updateGGameRewardsValue, ValueCallback updateExpBetValue);
     void SetMoney(int64_t money);
@@ -182,8 +185,11 @@ private:
     // The kept round with the win it was left with, into the file (when there is one).
     void saveRecordLocked() REQUIRES(mutex_);
     // A kept round of a game other than the current one: credits the win it was left with and
-    // returns it (0 when none).
+    // returns it (0 when none, or when it is more than the round's stake can win).
     int64_t payLeftWinLocked() REQUIRES(mutex_);
+    // The most the kept round can win for its stake in its title; none for a title registered
+    // without its most win.
+    std::optional<int64_t> mostKeptWinLocked() const REQUIRES(mutex_);
     // The kept round of a game other than the current one and its record go.
     void forgetKeptRoundLocked() REQUIRES(mutex_);
     void Trace(const std::string& line) const;
@@ -233,6 +239,8 @@ private:
         enum class Kind { Bet, ExtraBall, Win } kind;
         int64_t amount;
         int64_t creditBefore;
+        // A kept round's win: the serial of that round, which the record's upload carries.
+        std::string round = {};
     };
     // Each queue has its own lock: filled on the listener's threads, drained on the main thread.
     LockedQueue<int64_t> m_queuTempUpdateCreditData, m_queuTempUpdateBetData, m_queuTempExpBetData;
@@ -252,6 +260,8 @@ private:
     // the round's record, so that it outlives the app.
     int64_t keptWin_ GUARDED_BY(mutex_) = 0;
     BingoProtocol::GameType keptWinGame_ GUARDED_BY(mutex_) = BingoProtocol::GameType::ALL_GAME;
+    // The serial of the round that keeps keptWin_, set with it.
+    std::string keptWinSeq_ GUARDED_BY(mutex_);
     int32_t _level GUARDED_BY(mutex_) = 0;
     // Main thread only: the count-up and the lobby hooks.
     engine::Tween tween;

@@ -8,6 +8,7 @@ struct Registry {
     std::mutex mutex;
     std::map<BingoProtocol::GameType, BingoGameServers::Factory> factories;
     std::map<BingoProtocol::GameType, BingoGameServers::Seeding> seedings;
+    std::map<BingoProtocol::GameType, int64_t> mostWins;
 };
 Registry& TheRegistry() {
     static Registry registry;
@@ -15,7 +16,8 @@ Registry& TheRegistry() {
 }
 }  // namespace
 
-void BingoGameServers::Register(BingoProtocol::GameType type, Factory factory, Seeding seeding) {
+void BingoGameServers::Register(BingoProtocol::GameType type, Factory factory, Seeding seeding,
+                                std::optional<int64_t> mostWinPerBet) {
     auto& r = TheRegistry();
     std::lock_guard lock(r.mutex);
     const bool registering = static_cast<bool>(factory);
@@ -27,6 +29,10 @@ void BingoGameServers::Register(BingoProtocol::GameType type, Factory factory, S
         r.seedings[type] = seeding;
     else
         r.seedings.erase(type);
+    if (registering && mostWinPerBet)
+        r.mostWins[type] = *mostWinPerBet;
+    else
+        r.mostWins.erase(type);
 }
 
 void BingoGameServers::Unregister(BingoProtocol::GameType type) { Register(type, nullptr); }
@@ -48,6 +54,14 @@ bool BingoGameServers::Has(BingoProtocol::GameType type) {
     auto& r = TheRegistry();
     std::lock_guard lock(r.mutex);
     return r.factories.count(type) != 0;
+}
+
+std::optional<int64_t> BingoGameServers::MostWinPerBet(BingoProtocol::GameType type) {
+    auto& r = TheRegistry();
+    std::lock_guard lock(r.mutex);
+    const auto it = r.mostWins.find(type);
+    if (it == r.mostWins.end()) return std::nullopt;
+    return it->second;
 }
 
 std::unique_ptr<Tormelis::TormelisGameBase> BingoGameServers::Create(BingoProtocol::GameType type,

@@ -32,10 +32,14 @@ public:
     // source for none.
     using Seeding = void (*)(std::optional<uint64_t> seed);
 
-    // Replaces an earlier factory of the same title, and its seeding.
-    static void Register(BingoProtocol::GameType type, Factory factory, Seeding seeding = nullptr);
+    // Replaces an earlier factory of the same title, its seeding and its most win: the most one of
+    // its rounds pays for each credit staked, which bounds a win kept for the title's round.
+    static void Register(BingoProtocol::GameType type, Factory factory, Seeding seeding = nullptr,
+                         std::optional<int64_t> mostWinPerBet = std::nullopt);
     static void Unregister(BingoProtocol::GameType type);
     static bool Has(BingoProtocol::GameType type);
+    // None for a title registered without one.
+    static std::optional<int64_t> MostWinPerBet(BingoProtocol::GameType type);
     // Null when the title has no factory.
     static std::unique_ptr<Tormelis::TormelisGameBase> Create(BingoProtocol::GameType type,
                                                               const GameServerParams& params);

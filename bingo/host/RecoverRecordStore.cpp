@@ -35,12 +35,13 @@ constexpr int kMaxJsonDepth = 6 + 2 * RecoverRecordStore::kMaxObjectListNesting;
 
 // The members a record's objects are read by (the root's, an entry's, a bonus game's). The parser
 // keeps only these: any other member, however large, is passed over.
-constexpr std::array<std::string_view, 16> kRecordMembers{"format",
+constexpr std::array<std::string_view, 17> kRecordMembers{"format",
                                                           "version",
                                                           "game",
                                                           "entries",
                                                           "bonus",
                                                           "leftWin",
+                                                          "leftWinSeq",
                                                           "key",
                                                           "type",
                                                           "value",
@@ -428,6 +429,7 @@ std::string RecoverRecordStore::Serialise(const Record& record) {
     if (!record.bonus.Empty()) root["bonus"] = EntriesJson(record.bonus);
     // Written only when there is one, so a record without stays as older builds wrote it.
     if (record.leftWin != 0) root["leftWin"] = record.leftWin;
+    if (!record.leftWinSeq.empty()) root["leftWinSeq"] = record.leftWinSeq;
     return root.dump(1) + "\n";
 }
 
@@ -453,6 +455,7 @@ RecoverRecordStore::Record RecoverRecordStore::Parse(std::string_view text) {
         record.leftWin = Scalar<int64_t>(root["leftWin"]);
         if (record.leftWin < 0) Malformed("a negative win left: " + std::to_string(record.leftWin));
     }
+    if (root.contains("leftWinSeq")) record.leftWinSeq = Scalar<std::string>(root["leftWinSeq"]);
     return record;
 }
 

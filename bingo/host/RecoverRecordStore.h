@@ -29,6 +29,9 @@ public:
         // The win the round was left with on going home: its own end pays it, or the lobby when
         // another game's round takes its place. 0 when none.
         int64_t leftWin = 0;
+        // The round's serial, which the lobby's payment of that win carries, so that the win is
+        // paid once however often the payment is sent; empty in a record written without one.
+        std::string leftWinSeq = {};
     };
 
     // A real record is some 7 KB (a round of Quenmoor with its cards and bonus games); a file

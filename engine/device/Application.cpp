@@ -120,7 +120,9 @@ std::string Application::persistentDataPath() {
     }
     std::error_code error;
     if (!std::filesystem::is_directory(path, error)) {
-        std::filesystem::create_directories(path, error);
+        // The app's data are the user's own: a folder made for them is the user's alone.
+        if (std::filesystem::create_directories(path, error))
+            std::filesystem::permissions(path, std::filesystem::perms::owner_all, error);
         if (error) Log::Error("Application", "could not create data folder " + path.string() + ": " + error.message());
     }
     return path.string();

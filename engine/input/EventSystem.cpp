@@ -7,10 +7,14 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIInterfaces.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <string>
 
 namespace engine {
@@ -66,6 +70,31 @@ bool FiltersAllow(const GameObject* object, Vector2 point) {
         if (stopHere) return true;
     }
     return true;
+}
+
+// The world-space rectangle a mask clips to, or none for a component that clips nothing.
+std::optional<Rect> ClipOf(const Component* component) {
+    const RectTransform* rt = nullptr;
+    Rect local;
+    if (const auto* mask = dynamic_cast<const RectMask2D*>(component); mask && mask->isActiveAndEnabled()) {
+        rt = mask->rectTransform();
+        local = mask->clipRect();
+    } else if (const auto* stencil = dynamic_cast<const Mask*>(component); stencil && stencil->isActiveAndEnabled()) {
+        rt = stencil->rectTransform();
+        if (rt) local = rt->rect();
+    }
+    if (!rt) return std::nullopt;
+    const Vector3 a = rt->TransformPoint({local.x, local.y, 0});
+    const Vector3 b = rt->TransformPoint({local.x + local.width, local.y + local.height, 0});
+    return Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+}
+
+// The overlap of two rectangles; none when they do not meet.
+std::optional<Rect> Overlap(const Rect& a, const Rect& b) {
+    const float left = std::max(a.x, b.x), right = std::min(a.x + a.width, b.x + b.width);
+    const float bottom = std::max(a.y, b.y), top = std::min(a.y + a.height, b.y + b.height);
+    if (right < left || top < bottom) return std::nullopt;
+    return Rect{left, bottom, right - left, top - bottom};
 }
 
 struct Hit {
@@ -341,12 +370,48 @@ std::optional<Vector2> EventSystem::ScreenCenterOf(const GameObject* target) {
     return CanvasWorldToScreen(canvas, centre);
 }
 
+// The masks clip as raycasts see them (FiltersAllow): up to a canvas with its own sorting.
+std::optional<Rect> EventSystem::VisibleScreenRect(const GameObject* target) {
+    const auto* rt = target ? dynamic_cast<const RectTransform*>(target->transform()) : nullptr;
+    if (!rt) return std::nullopt;
+    const std::array<Vector3, 4> corners = rt->GetWorldCorners();
+    std::optional<Rect> visible = Rect{std::min(corners[0].x, corners[2].x), std::min(corners[0].y, corners[2].y),
+                                       std::fabs(corners[2].x - corners[0].x), std::fabs(corners[2].y - corners[0].y)};
+    const Canvas* canvas = nullptr;
+    bool clipping = true;
+    for (const Transform* at = rt; at && visible; at = at->parent()) {
+        const GameObject* owner = at->gameObject();
+        bool stopHere = false;
+        for (size_t i = 0; i < owner->componentCount() && visible; ++i) {
+            const Component* component = owner->GetComponentAt(i);
+            if (const auto* own = dynamic_cast<const Canvas*>(component); own && own->enabled()) {
+                if (!canvas) canvas = own->rootCanvas();
+                stopHere = stopHere || own->overrideSorting();
+            } else if (clipping) {
+                if (const std::optional<Rect> clip = ClipOf(component)) visible = Overlap(*visible, *clip);
+            }
+        }
+        if (stopHere) clipping = false;
+    }
+    if (!visible) return std::nullopt;
+    const Vector2 low = CanvasWorldToScreen(canvas, {visible->x, visible->y, rt->position().z});
+    const Vector2 high =
+        CanvasWorldToScreen(canvas, {visible->x + visible->width, visible->y + visible->height, rt->position().z});
+    return Rect{std::min(low.x, high.x), std::min(low.y, high.y), std::fabs(high.x - low.x), std::fabs(high.y - low.y)};
+}
+
+std::optional<Vector2> EventSystem::TapPointOf(const GameObject* target) {
+    if (const std::optional<Rect> visible = VisibleScreenRect(target))
+        return Vector2{visible->x + visible->width * 0.5f, visible->y + visible->height * 0.5f};
+    return ScreenCenterOf(target);
+}
+
 GameObject* EventSystem::Tap(GameObject* target) {
     if (!target || !target->activeInHierarchy()) {
         Log::Warning("EventSystem", "Tap: the object is missing or inactive");
         return nullptr;
     }
-    const std::optional<Vector2> centre = ScreenCenterOf(target);
+    const std::optional<Vector2> centre = TapPointOf(target);
     if (!centre) {
         Log::Warning("EventSystem", "Tap: '" + target->name() + "' has no RectTransform");
         return nullptr;

@@ -3,6 +3,7 @@
 #include "engine/input/EventHandlers.h"
 #include "engine/input/PointerEventData.h"
 #include "engine/object/Ref.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/UIBehaviour.h"
 
 #include <map>
@@ -47,10 +48,16 @@ public:
     static std::vector<RaycastResult> RaycastAll(Vector2 screenPosition);
     // The screen point at the centre of an object's rectangle; none without a RectTransform.
     static std::optional<Vector2> ScreenCenterOf(const GameObject* target);
+    // The part of an object's rectangle on screen that the masks at and above it leave in view;
+    // none without a RectTransform, or when they leave none of it.
+    static std::optional<Rect> VisibleScreenRect(const GameObject* target);
+    // Where a finger taps an object: the centre of its part in view (an item half scrolled out of
+    // its list is tapped where it shows), else of its whole rectangle.
+    static std::optional<Vector2> TapPointOf(const GameObject* target);
 
-    // Sends down, up and click at the centre of the object's rectangle through the normal
-    // routing, so whatever is on top there takes them. Returns the object that took the click,
-    // or null (logged) when none did.
+    // Sends down, up and click at the object's tap point through the normal routing, so whatever
+    // is on top there takes them. Returns the object that took the click, or null (logged) when
+    // none did.
     static GameObject* Tap(GameObject* target);
     // The same at a screen point.
     static GameObject* TapAt(Vector2 screenPosition);

@@ -6,5 +6,6 @@ ENGINE_TYPE(engine::TextMesh, "engine.TextMesh") {
     type.Base<engine::Component>()
         .Field("text", &engine::TextMesh::text)
         .Field("color", &engine::TextMesh::color)
-        .Field("characterSize", &engine::TextMesh::characterSize);
+        .Field("characterSize", &engine::TextMesh::characterSize)
+        .Field("fontSize", &engine::TextMesh::fontSize);
 }

@@ -3,6 +3,7 @@
 #include "engine/object/Component.h"
 #include "engine/runtime/Color.h"
 
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -16,6 +17,8 @@ public:
     std::string text;
     Color color = Color::white();
     float characterSize = 1.0f;
+    // In points; 0 is the font's own size.
+    int32_t fontSize = 0;
 };
 
 }  // namespace engine

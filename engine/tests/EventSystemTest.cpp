@@ -181,6 +181,40 @@ TEST_F(EventSystemTest, MasksClipWhatTheirChildrenReceive) {
         << "a disabled mask clips nothing";
 }
 
+// A finger taps what shows of an item: one half scrolled out of its list is tapped on its half in
+// view, one wholly out of view shows nothing to tap.
+TEST_F(EventSystemTest, ATapLandsOnThePartOfAnItemItsMasksLeaveInView) {
+    RectTransform* frame = Place("Frame", root(), {-10, 0}, {200, 100});  // x 290..490
+    frame->gameObject()->AddComponent<Mask>();
+    RectTransform* list = Place("List", frame, {10, 0}, {200, 100});            // x 300..500
+    list->gameObject()->AddComponent<RectMask2D>()->SetPadding({20, 0, 0, 0});  // in view: x 320..490
+    const struct {
+        const char* name;
+        float x;  // the item's centre; it is 100 wide
+        std::optional<Vector2> tapPoint;
+    } cases[] = {
+        {"Inside", 410, Vector2{410, 300}},     // 360..460, all in view
+        {"RightPart", 520, Vector2{480, 300}},  // 470..570, in view to the frame's edge
+        {"LeftPart", 300, Vector2{335, 300}},   // 250..350, in view from the list's padding
+        {"Beyond", 560, std::nullopt},          // 510..610, none in view
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Button* button = MakeButton(c.name, list, {c.x - 400, 0});
+        EXPECT_EQ(EventSystem::VisibleScreenRect(button->gameObject()).has_value(), c.tapPoint.has_value());
+        Trace().clear();
+        if (c.tapPoint) {
+            EXPECT_EQ(EventSystem::TapPointOf(button->gameObject()), c.tapPoint);
+            EXPECT_EQ(EventSystem::Tap(button->gameObject()), button->gameObject());
+            EXPECT_EQ(Clicks(), std::vector<std::string>{std::string(c.name) + ".onClick"});
+        } else {
+            EXPECT_EQ(EventSystem::Tap(button->gameObject()), nullptr);
+            EXPECT_TRUE(Clicks().empty());
+        }
+        button->gameObject()->SetActive(false);
+    }
+}
+
 TEST_F(EventSystemTest, AClickNeedsPressAndReleaseOnTheSameHandler) {
     RectTransform* a = Place("A", root(), {0, 0}, {100, 100});
     a->gameObject()->AddComponent<Image>();

@@ -1,3 +1,4 @@
+#include "engine/runtime/Log.h"
 #include "engine/sdk/ScriptedProtectedStorage.h"
 #include "engine/tests/TestFolders.h"
 
@@ -41,6 +42,62 @@ TEST(ProtectedStorageTest, ValuesSurviveInAFileOnlyTheOwnerCanRead) {
     damaged.UseFile(file);
     EXPECT_EQ(damaged.Get("Password"), "pw-1");
     std::filesystem::remove_all(folder);
+}
+
+unsigned ModeOf(const std::filesystem::path& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0u;
+}
+
+// A store left readable by others (a copy, an older build, a wide umask) is made the owner's alone
+// before it is read; a shared folder, which cannot be, is refused: nothing read from it, nothing
+// written to it. No value ever reaches the log.
+TEST(ProtectedStorageTest, AStoreOthersCouldReadIsMadeTheOwnersAloneOrRefused) {
+    struct Case {
+        const char* name;
+        unsigned folderMode, fileMode, backupMode;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"a folder others may list", 0755, 0600, 0600, false}, {"a file others may read", 0700, 0644, 0600, false},
+        {"a backup others may read", 0700, 0600, 0664, false}, {"everything open", 0777, 0666, 0666, false},
+        {"a shared folder", 01777, 0600, 0600, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path folder = engine::testing::FreshFolder("protected-modes") / "data";
+        const std::filesystem::path file = folder / "protected-storage.json";
+        {
+            engine::sdk::ScriptedProtectedStorage store;
+            ASSERT_EQ(store.UseFile(file), "");
+            ASSERT_TRUE(store.Set("Password", "pw-secret-1"));
+        }
+        ASSERT_EQ(ModeOf(folder), 0700u) << "a folder the store makes is the owner's";
+        ::chmod(file.c_str(), c.fileMode);
+        ::chmod((file.string() + ".backup").c_str(), c.backupMode);
+        ::chmod(folder.c_str(), c.folderMode);
+
+        engine::LogCapture log;
+        engine::sdk::ScriptedProtectedStorage reopened;
+        const std::string why = reopened.UseFile(file);
+        if (c.refused) {
+            EXPECT_NE(why.find(folder.string()), std::string::npos) << why;
+            EXPECT_FALSE(reopened.Get("Password").has_value());
+            EXPECT_FALSE(reopened.Set("Password", "pw-secret-2"));
+            EXPECT_EQ(ModeOf(folder), c.folderMode);
+            std::ifstream kept(file);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), R"({"Password":"pw-secret-1"})");
+        } else {
+            EXPECT_EQ(why, "");
+            EXPECT_EQ(reopened.Get("Password"), "pw-secret-1");
+            EXPECT_EQ(ModeOf(folder), 0700u);
+            EXPECT_EQ(ModeOf(file), 0600u);
+            EXPECT_EQ(ModeOf(file.string() + ".backup"), 0600u);
+        }
+        EXPECT_FALSE(log.Contains("pw-secret"));
+        ::chmod(folder.c_str(), 0700);
+        std::filesystem::remove_all(folder.parent_path());
+    }
 }
 
 std::vector<std::string> FilesStartingWith(const std::filesystem::path& folder, const std::string& prefix) {

@@ -351,6 +351,9 @@ void DailyBingoPanel::SetBallsInfo(int32_t num, int32_t bgType) {
 void DailyBingoPanel::SwitchRemindPanel(bool isActive) {
     LobbyViewSupport::SetActive(LeaveRemind, isActive);
     if (BuyPanelTitle) BuyPanelTitle->SetEnabled(isActive);
+    if (!isActive) return;
+    Tools::AudioManager* sound = AudioManager.Get();
+    if (sound && RemindClip < sound->AudioClips().size()) sound->Play(sound->AudioClips()[RemindClip]);
 }
 
 void DailyBingoPanel::SetBaseRewardsText(int64_t value) {
@@ -405,6 +408,7 @@ ENGINE_TYPE(DailyBingoPanel, "DailyBingoPanel") {
         .Field("Balls_Nums", &DailyBingoPanel::Balls_Nums)
         .Field("CloseButton", &DailyBingoPanel::CloseButton)
         .Field("RewardsPos", &DailyBingoPanel::RewardsPos)
+        .Field("AudioManager", &DailyBingoPanel::AudioManager)
         .Field("CountDownText", &DailyBingoPanel::CountDownText)
         .Field("RemindMoneyText", &DailyBingoPanel::RemindMoneyText)
         .Field("LeaveRemind", &DailyBingoPanel::LeaveRemind)

@@ -10,6 +10,8 @@
 #include "engine/ui/Text.h"
 #include "lobby/rewards/DailyBingoModule.h"
 #include "ui/core/PanelBase.h"
+#include "ui/effects/AudioManager.h"
+#include "ui/effects/CurvedTMP.h"
 
 #include <cstdint>
 #include <memory>
@@ -37,6 +39,8 @@ public:
     static constexpr const char* IDLE = "Idle";
     static constexpr const char* MONEY = "Money";
     static constexpr const char* RESULT = "Result";
+    // The clip of the panel's sound player that plays as the leave reminder opens.
+    static constexpr size_t RemindClip = 2;
 
     std::vector<engine::Ref<engine::GameObject>> StataPanels;
     engine::Ref<engine::Text> BaseRewards;
@@ -50,10 +54,11 @@ public:
     std::vector<engine::Ref<engine::Text>> Balls_Nums;
     engine::Ref<engine::GameObject> CloseButton;
     engine::Ref<engine::GameObject> RewardsPos;
+    engine::Ref<Tools::AudioManager> AudioManager;
     engine::Ref<engine::Text> CountDownText;
     engine::Ref<engine::Text> RemindMoneyText;
     engine::Ref<engine::GameObject> LeaveRemind;
-    engine::Ref<engine::Text> BuyPanelTitle;
+    engine::Ref<CurvedTMP> BuyPanelTitle;
     engine::Ref<engine::Text> BuyButton;
     engine::Ref<engine::Text> RemindBuyButton;
     DailyBingoClientState CurrentState = Begin;

@@ -9,6 +9,7 @@
 #include "data/TableManager.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/NetParse.h"
+#include "engine/ui/Button.h"
 #include "lobby/rewards/RewardVideos.h"
 #include "net/WebService.h"
 
@@ -60,6 +61,8 @@ void RewardAds::BackToLobbyUpdate() { CoroutineV2::StartCoroutine(Init()); }
 
 void RewardAds::SetAdsStatus() {
     const bool ready = _rewardAdsHandler && _rewardAdsHandler->IsReady;
+    // While it counts down the button plays nothing, so it takes no press and says so.
+    if (auto* button = GetComponent<engine::Button>()) button->SetInteractable(ready);
     SetActive(AdsPlayButton, ready);
     if (engine::Text* label = AdsCountTimeText.Get()) label->gameObject()->SetActive(!ready);
     SetActive(AdsFreeCoinText, ready);

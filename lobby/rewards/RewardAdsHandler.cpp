@@ -16,6 +16,7 @@
 #include "net/DataStruct/RewardService.h"
 #include "net/WebService.h"
 
+#include <algorithm>
 #include <memory>
 
 using Common::Event::EventManager;
@@ -74,17 +75,20 @@ void RewardAdsHandler::OnCountDown(int32_t nextTime) {
         OnCountDownComplete(0);
         return;
     }
-    const float length = static_cast<float>(d + RandomEx::GetInt(1, 30));
+    margin_ = RandomEx::GetInt(1, 30);
+    const float length = static_cast<float>(d + margin_);
     _timer = TimerEx::Countdown(this, length)
                  ->OnCompleted(TimerCallback::Bind(this, &RewardAdsHandler::OnCountDownComplete))
                  ->On1Second(TimerCallback::Bind(this, &RewardAdsHandler::OnRewardAdsCountDown));
     _timer->Start(0);
-    GetNowCountTime = length;
+    GetNowCountTime = static_cast<float>(d);
+    EventManager::RaiseLobby(LobbyUpdate::OnRewardAdsCountDown, {engine::Any(GetNowCountTime)});
 }
 
 void RewardAdsHandler::OnRewardAdsCountDown(float time) {
-    EventManager::RaiseLobby(LobbyUpdate::OnRewardAdsCountDown, {engine::Any(time)});
-    GetNowCountTime = time;
+    const float shown = std::max(0.0f, time - static_cast<float>(margin_));
+    EventManager::RaiseLobby(LobbyUpdate::OnRewardAdsCountDown, {engine::Any(shown)});
+    GetNowCountTime = shown;
 }
 
 void RewardAdsHandler::OnCountDownComplete(float) {

@@ -54,6 +54,7 @@ DevServer::DevServer(Options options)
     if (options_.clockStart) lobby_.StartClockAt(*options_.clockStart);
     AddDailyTimeRewardMethods(lobby_, options_.contentDir, options_.slotSeed);
     AddRewardFeatureMethods(lobby_, options_.contentDir, options_.slotSeed);
+    AddDeveloperHooks();
     // Services beside the lobby's own, each from its file in services/.
     AddBugReportRoute(*this, options_.dbFile);
     AddRequestGatewayRoute(*this);
@@ -61,8 +62,7 @@ DevServer::DevServer(Options options)
     AddTranslationRoute(*this, options_.contentDir);
     AddSocialMethods(lobby_, options_.contentDir);
     AddInGameJackpotMethods(lobby_, options_.contentDir);
-    AddSlotRoutes();
-    AddLobbyRoutes();
+    AddNamedRoutes(LobbyRoutes());
     AddStorageRoutes();
     server_.set_payload_max_length(options_.maxBodyBytes);
     server_.Get(R"(/.*)",
@@ -108,36 +108,76 @@ std::string DevServer::RewriteServiceSetting(const std::string& text, const std:
     return file.dump(1);
 }
 
-void DevServer::AddSlotRoutes() {
-    // The slot game server, under whatever base path the game's server address holds; before the
-    // lobby's methods, whose route would take it for one.
-    AddRoute("POST", R"(.*/ServerService/postMessage)",
-             [this](const httplib::Request& request, httplib::Response& response, const std::smatch&) {
-                 const LobbyReply reply = slot_.Handle(request.get_header_value("Authorization"), request.body);
-                 response.status = reply.httpStatus;
-                 response.set_header(kLobbyStatusHeader, std::to_string(reply.statuscode));
-                 response.set_content(reply.body, "application/json");
-             });
-    // The developer service: the member id, the machine and the next round's numbers as JSON text,
-    // all in the path.
-    AddRoute(
-        "GET", R"(.*/DeveloperSerivce/setOnceRng/([^/]+)/([^/]+)/(.+))",
-        [this](const httplib::Request&, httplib::Response& response, const std::smatch& match) {
-            if (!options_.developerService) {
-                response.status = 403;
-                response.set_content(
-                    R"json({"result":"refused","message":"the developer service is off (devserver --developer)"})json",
-                    "application/json");
-                return;
-            }
-            const SlotService::DeveloperReply reply = slot_.SetOnceRng(match[1].str(), match[2].str(), match[3].str());
-            response.status = reply.httpStatus;
-            response.set_content(reply.body, "application/json");
-        });
+// The developer hooks: test control from outside, each answered only on a server started with
+// Options::developer (`devserver --developer`).
+const std::vector<DevServer::NamedRoute>& DevServer::DeveloperHooks() {
+    static const std::vector<NamedRoute> hooks = {
+        {"POST", R"(/_devserver/ProvokeStatus)", &DevServer::ProvokeStatusHook},
+        {"POST", R"(/_devserver/Clock)", &DevServer::ClockHook},
+        {"POST", R"(/_devserver/Credit)", &DevServer::CreditHook},
+        {"POST", R"(/_devserver/ReplyPatch)", &DevServer::ReplyPatchHook},
+        {"POST", R"(/_devserver/Level)", &DevServer::LevelHook},
+        {"POST", R"(/_devserver/ServiceSetting)", &DevServer::ServiceSettingHook},
+        {"POST", R"(/_devserver/.*)", &DevServer::UnknownHook},
+        {"GET", R"(/_devserver/.*)", &DevServer::UnknownHook},
+        // The slot server's developer service, under whatever base path the game's server address
+        // holds: the member id, the machine and the next round's numbers as JSON text, all in the path.
+        {"GET", R"(.*/DeveloperSerivce/setOnceRng/([^/]+)/([^/]+)/(.+))", &DevServer::SetOnceRngHook},
+    };
+    return hooks;
 }
 
-// The player a test order is for: the one whose token the request carries, which an "ssid" in
-// the order, if given, must name. 0, with the refusal answered, when there is none.
+const std::vector<DevServer::NamedRoute>& DevServer::LobbyRoutes() {
+    static const std::vector<NamedRoute> routes = {
+        // The slot game server, under whatever base path the game's server address holds; before
+        // the lobby's methods, whose route would take it for one.
+        {"POST", R"(.*/ServerService/postMessage)", &DevServer::SlotMessage},
+        // The service setting of an app version, with every server address pointing here.
+        {"GET", R"(/+ServiceSetting/(service_setting_[0-9A-Za-z\-]+\.json))", &DevServer::ServiceSettingFile},
+        // A lobby method: the last two path segments name it, whatever base path the client uses.
+        {"POST", R"(.*/([A-Za-z0-9_]+/[A-Za-z0-9_]+))", &DevServer::LobbyMethod},
+    };
+    return routes;
+}
+
+void DevServer::AddNamedRoutes(const std::vector<NamedRoute>& routes) {
+    for (const NamedRoute& route : routes)
+        AddRoute(
+            route.method, route.pattern,
+            [this, handler = route.handler](const httplib::Request& request, httplib::Response& response,
+                                            const std::smatch& match) { (this->*handler)(request, response, match); });
+}
+
+void DevServer::AddDeveloperHooks() {
+    if (options_.developer) return AddNamedRoutes(DeveloperHooks());
+    // Off, a hook's path is still taken, so that no other route answers it as something else.
+    for (const NamedRoute& hook : DeveloperHooks())
+        AddRoute(hook.method, hook.pattern,
+                 [](const httplib::Request&, httplib::Response& response, const std::smatch&) {
+                     response.status = 403;
+                     response.set_content("the developer hooks are off: start the devserver with --developer\n",
+                                          "text/plain");
+                 });
+}
+
+void DevServer::UnknownHook(const httplib::Request& request, httplib::Response& response, const std::smatch&) {
+    response.status = 404;
+    response.set_content("no developer hook " + request.method + " " + request.path + "\n", "text/plain");
+}
+
+void DevServer::SetOnceRngHook(const httplib::Request&, httplib::Response& response, const std::smatch& match) {
+    const SlotService::DeveloperReply reply = slot_.SetOnceRng(match[1].str(), match[2].str(), match[3].str());
+    response.status = reply.httpStatus;
+    response.set_content(reply.body, "application/json");
+}
+
+void DevServer::SlotMessage(const httplib::Request& request, httplib::Response& response, const std::smatch&) {
+    const LobbyReply reply = slot_.Handle(request.get_header_value("Authorization"), request.body);
+    response.status = reply.httpStatus;
+    response.set_header(kLobbyStatusHeader, std::to_string(reply.statuscode));
+    response.set_content(reply.body, "application/json");
+}
+
 int64_t DevServer::OrderedPlayer(const httplib::Request& request, const nlohmann::json& order,
                                  httplib::Response& response, const std::string& what) {
     int64_t ssid = 0;
@@ -156,175 +196,161 @@ int64_t DevServer::OrderedPlayer(const httplib::Request& request, const nlohmann
     return ssid;
 }
 
-void DevServer::AddLobbyRoutes() {
-    // Test control: {"method": "LoginService/Login", "statuscode": 1203, "times": 1} makes the next
-    // replies of that method carry the status (-1 and -2 fail the exchange, -3 answers no JSON).
-    AddRoute("POST", R"(/_devserver/ProvokeStatus)",
-             [this](const httplib::Request& request, httplib::Response& response, const std::smatch&) {
-                 const auto order = LobbyService::ParseRequestJson(request.body);
-                 if (!order.is_object() || !order.contains("method") || !order["method"].is_string() ||
-                     !order.contains("statuscode") || !order["statuscode"].is_number_integer() ||
-                     (order.contains("times") && !order["times"].is_number_integer())) {
-                     response.status = 400;
-                     response.set_content(
-                         "expected {\"method\": \"<Service>/<Method>\", \"statuscode\": <int>, \"times\": <int>}\n",
-                         "text/plain");
-                     return;
-                 }
-                 const int64_t times = order.value("times", int64_t{1});
-                 const int64_t code = order["statuscode"].get<int64_t>();
-                 if (times < 1 || times > 1000 || code < INT32_MIN || code > INT32_MAX) {
-                     response.status = 400;
-                     response.set_content("times must be 1 to 1000 and statuscode a 32-bit integer\n", "text/plain");
-                     return;
-                 }
-                 lobby_.ProvokeStatus(order["method"].get<std::string>(), static_cast<int32_t>(code),
-                                      static_cast<int>(times));
-                 response.set_content("{}", "application/json");
-             });
-    // Test control: {"advanceSeconds": 86400} moves the server's clock on for the player whose
-    // token the request carries (an "ssid", if given, must be that player's), so daily and timed
-    // features can be played through. Only in-process tests move everyone's (LobbyService).
-    AddRoute(
-        "POST", R"(/_devserver/Clock)",
-        [this](const httplib::Request& request, httplib::Response& response, const std::smatch&) {
-            const auto order = LobbyService::ParseRequestJson(request.body);
-            constexpr int64_t kMostSeconds = int64_t{100} * 366 * 86400;
-            const bool valid = order.is_object() && order.contains("advanceSeconds") &&
-                               order["advanceSeconds"].is_number_integer() &&
-                               (!order.contains("ssid") || order["ssid"].is_number_integer());
-            const int64_t seconds = valid ? order["advanceSeconds"].get<int64_t>() : 0;
-            if (!valid || seconds < 0 || seconds > kMostSeconds) {
-                response.status = 400;
-                response.set_content(
-                    "expected {\"advanceSeconds\": <0 to 100 years>, \"ssid\": <the token's player, optional>}\n",
-                    "text/plain");
-                return;
-            }
-            const int64_t ssid = OrderedPlayer(request, order, response, "the clock moves");
-            if (ssid == 0) return;
-            lobby_.AdvanceClock(ssid, seconds);
-            response.set_content(nlohmann::json{{"serverTime", lobby_.ServerNow(ssid)}}.dump(), "application/json");
+// {"method": "LoginService/Login", "statuscode": 1203, "times": 1} makes the next replies of that
+// method carry the status (-1 and -2 fail the exchange, -3 answers no JSON).
+void DevServer::ProvokeStatusHook(const httplib::Request& request, httplib::Response& response, const std::smatch&) {
+    const auto order = LobbyService::ParseRequestJson(request.body);
+    if (!order.is_object() || !order.contains("method") || !order["method"].is_string() ||
+        !order.contains("statuscode") || !order["statuscode"].is_number_integer() ||
+        (order.contains("times") && !order["times"].is_number_integer())) {
+        response.status = 400;
+        response.set_content("expected {\"method\": \"<Service>/<Method>\", \"statuscode\": <int>, \"times\": <int>}\n",
+                             "text/plain");
+        return;
+    }
+    const int64_t times = order.value("times", int64_t{1});
+    const int64_t code = order["statuscode"].get<int64_t>();
+    if (times < 1 || times > 1000 || code < INT32_MIN || code > INT32_MAX) {
+        response.status = 400;
+        response.set_content("times must be 1 to 1000 and statuscode a 32-bit integer\n", "text/plain");
+        return;
+    }
+    lobby_.ProvokeStatus(order["method"].get<std::string>(), static_cast<int32_t>(code), static_cast<int>(times));
+    response.set_content("{}", "application/json");
+}
+
+// {"advanceSeconds": 86400} moves the server's clock on for the player whose token the request
+// carries (an "ssid", if given, must be that player's), so daily and timed features can be played
+// through. Only in-process tests move everyone's (LobbyService).
+void DevServer::ClockHook(const httplib::Request& request, httplib::Response& response, const std::smatch&) {
+    const auto order = LobbyService::ParseRequestJson(request.body);
+    constexpr int64_t kMostSeconds = int64_t{100} * 366 * 86400;
+    const bool valid = order.is_object() && order.contains("advanceSeconds") &&
+                       order["advanceSeconds"].is_number_integer() &&
+                       (!order.contains("ssid") || order["ssid"].is_number_integer());
+    const int64_t seconds = valid ? order["advanceSeconds"].get<int64_t>() : 0;
+    if (!valid || seconds < 0 || seconds > kMostSeconds) {
+        response.status = 400;
+        response.set_content(
+            "expected {\"advanceSeconds\": <0 to 100 years>, \"ssid\": <the token's player, optional>}\n",
+            "text/plain");
+        return;
+    }
+    const int64_t ssid = OrderedPlayer(request, order, response, "the clock moves");
+    if (ssid == 0) return;
+    lobby_.AdvanceClock(ssid, seconds);
+    response.set_content(nlohmann::json{{"serverTime", lobby_.ServerNow(ssid)}}.dump(), "application/json");
+}
+
+// {"credit": 10} sets the credit of the player whose token the request carries, so a credit short
+// of a bet can be played (an "ssid", if given, must be that player's).
+void DevServer::CreditHook(const httplib::Request& request, httplib::Response& response, const std::smatch&) {
+    const auto order = LobbyService::ParseRequestJson(request.body);
+    const bool valid = order.is_object() && order.contains("credit") && order["credit"].is_number_integer() &&
+                       (!order.contains("ssid") || order["ssid"].is_number_integer());
+    const int64_t credit = valid ? order["credit"].get<int64_t>() : -1;
+    if (credit < 0) {
+        response.status = 400;
+        response.set_content("expected {\"credit\": <0 or more>, \"ssid\": <the token's player, optional>}\n",
+                             "text/plain");
+        return;
+    }
+    const int64_t ssid = OrderedPlayer(request, order, response, "the credit is set");
+    if (ssid == 0) return;
+    lobby_.WithPlayer(request.get_header_value("Authorization"),
+                      [&](PlayerStore& store, const PlayerAccount& account) { store.SetCredit(account.ssid, credit); });
+    response.set_content(nlohmann::json{{"credit", credit}}.dump(), "application/json");
+}
+
+// {"method": "GameSettingService/GetGameSetting", "patch": {...}} answers that method's canned
+// reply merge-patched (RFC 7386) from its next request on ({} undoes it), so a setting the shipped
+// file lacks can be played.
+void DevServer::ReplyPatchHook(const httplib::Request& request, httplib::Response& response, const std::smatch&) {
+    auto order = LobbyService::ParseRequestJson(request.body);
+    if (!order.is_object() || !order.contains("method") || !order["method"].is_string() || !order.contains("patch") ||
+        !order["patch"].is_object()) {
+        response.status = 400;
+        response.set_content("expected {\"method\": \"<Service>/<Method>\", \"patch\": {...}}\n", "text/plain");
+        return;
+    }
+    const std::string method = order["method"].get<std::string>();
+    if (!lobby_.PatchReply(method, std::move(order["patch"]))) {
+        response.status = 404;
+        response.set_content(method + " has no canned reply to patch\n", "text/plain");
+        return;
+    }
+    response.set_content("{}", "application/json");
+}
+
+// The signed-in player's level, with the experience toward the next one given (none unless told)
+// and the level-up rewards up to it counted as paid, as though the player had played up to it.
+void DevServer::LevelHook(const httplib::Request& request, httplib::Response& response, const std::smatch&) {
+    const auto order = LobbyService::ParseRequestJson(request.body);
+    const bool valid = order.is_object() && order.contains("level") && order["level"].is_number_integer();
+    const int64_t level = valid ? order["level"].get<int64_t>() : 0;
+    const bool expValid = valid && (!order.contains("exp") || order["exp"].is_number_unsigned());
+    const int64_t exp = expValid && order.contains("exp") ? order["exp"].get<int64_t>() : 0;
+    if (level < 1 || level > kMaxOrderedLevel || !expValid || exp < 0) {
+        response.status = 400;
+        response.set_content(
+            "expected {\"level\": <1 to " + std::to_string(kMaxOrderedLevel) + ">, \"exp\": <0 or more, optional>}\n",
+            "text/plain");
+        return;
+    }
+    const int32_t status = lobby_.WithPlayer(
+        request.get_header_value("Authorization"), [&](PlayerStore& store, const PlayerAccount& account) {
+            store.SetProgress(account.ssid, static_cast<int32_t>(level), exp);
+            store.SetFeatureState(account.ssid, "levelup", nlohmann::json{{"rewarded", level}}.dump());
         });
-    // Test control: {"credit": 10} sets the credit of the player whose token the request carries,
-    // so a credit short of a bet can be played (an "ssid", if given, must be that player's).
-    AddRoute(
-        "POST", R"(/_devserver/Credit)",
-        [this](const httplib::Request& request, httplib::Response& response, const std::smatch&) {
-            const auto order = LobbyService::ParseRequestJson(request.body);
-            const bool valid = order.is_object() && order.contains("credit") && order["credit"].is_number_integer() &&
-                               (!order.contains("ssid") || order["ssid"].is_number_integer());
-            const int64_t credit = valid ? order["credit"].get<int64_t>() : -1;
-            if (credit < 0) {
-                response.status = 400;
-                response.set_content("expected {\"credit\": <0 or more>, \"ssid\": <the token's player, optional>}\n",
-                                     "text/plain");
-                return;
-            }
-            const int64_t ssid = OrderedPlayer(request, order, response, "the credit is set");
-            if (ssid == 0) return;
-            lobby_.WithPlayer(
-                request.get_header_value("Authorization"),
-                [&](PlayerStore& store, const PlayerAccount& account) { store.SetCredit(account.ssid, credit); });
-            response.set_content(nlohmann::json{{"credit", credit}}.dump(), "application/json");
-        });
-    // Test control: {"method": "GameSettingService/GetGameSetting", "patch": {...}} answers that
-    // method's canned reply merge-patched (RFC 7386) from its next request on ({} undoes it), so a
-    // setting the shipped file lacks can be played.
-    AddRoute("POST", R"(/_devserver/ReplyPatch)",
-             [this](const httplib::Request& request, httplib::Response& response, const std::smatch&) {
-                 auto order = LobbyService::ParseRequestJson(request.body);
-                 if (!order.is_object() || !order.contains("method") || !order["method"].is_string() ||
-                     !order.contains("patch") || !order["patch"].is_object()) {
-                     response.status = 400;
-                     response.set_content("expected {\"method\": \"<Service>/<Method>\", \"patch\": {...}}\n",
-                                          "text/plain");
-                     return;
-                 }
-                 const std::string method = order["method"].get<std::string>();
-                 if (!lobby_.PatchReply(method, std::move(order["patch"]))) {
-                     response.status = 404;
-                     response.set_content(method + " has no canned reply to patch\n", "text/plain");
-                     return;
-                 }
-                 response.set_content("{}", "application/json");
-             });
-    // Test control: the signed-in player's level, with the experience toward the next one given
-    // (none unless told) and the level-up rewards up to it counted as paid, as though the player
-    // had played up to it.
-    AddRoute("POST", R"(/_devserver/Level)",
-             [this](const httplib::Request& request, httplib::Response& response, const std::smatch&) {
-                 const auto order = LobbyService::ParseRequestJson(request.body);
-                 const bool valid = order.is_object() && order.contains("level") && order["level"].is_number_integer();
-                 const int64_t level = valid ? order["level"].get<int64_t>() : 0;
-                 const bool expValid = valid && (!order.contains("exp") || order["exp"].is_number_unsigned());
-                 const int64_t exp = expValid && order.contains("exp") ? order["exp"].get<int64_t>() : 0;
-                 if (level < 1 || level > kMaxOrderedLevel || !expValid || exp < 0) {
-                     response.status = 400;
-                     response.set_content("expected {\"level\": <1 to " + std::to_string(kMaxOrderedLevel) +
-                                              ">, \"exp\": <0 or more, optional>}\n",
-                                          "text/plain");
-                     return;
-                 }
-                 const int32_t status = lobby_.WithPlayer(
-                     request.get_header_value("Authorization"), [&](PlayerStore& store, const PlayerAccount& account) {
-                         store.SetProgress(account.ssid, static_cast<int32_t>(level), exp);
-                         store.SetFeatureState(account.ssid, "levelup", nlohmann::json{{"rewarded", level}}.dump());
-                     });
-                 if (status != LobbyStatus::Success) {
-                     response.status = 401;
-                     response.set_content("no signed-in player's token\n", "text/plain");
-                     return;
-                 }
-                 response.set_content(nlohmann::json{{"level", level}}.dump(), "application/json");
-             });
-    // Test control: the members given replace the service setting's own until the next order.
-    AddRoute("POST", R"(/_devserver/ServiceSetting)",
-             [this](const httplib::Request& request, httplib::Response& response, const std::smatch&) {
-                 auto members = LobbyService::ParseRequestJson(request.body);
-                 if (!members.is_object()) {
-                     response.status = 400;
-                     response.set_content("expected a JSON object of service-setting members, nested at most " +
-                                              std::to_string(LobbyService::kMaxJsonDepth) + " deep\n",
-                                          "text/plain");
-                     return;
-                 }
-                 OverrideServiceSetting(std::move(members));
-                 response.set_content("{}", "application/json");
-             });
-    // The service setting of an app version, with every server address pointing here.
-    AddRoute("GET", R"(/+ServiceSetting/(service_setting_[0-9A-Za-z\-]+\.json))",
-             [this](const httplib::Request&, httplib::Response& response, const std::smatch& match) {
-                 const auto file = FileBelow(options_.contentDir / "devserver" / "ServiceSetting", match[1].str());
-                 std::ifstream in;
-                 if (file) in.open(*file, std::ios::binary);
-                 if (!in.is_open()) {
-                     response.status = 404;
-                     return;
-                 }
-                 const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-                 lobbyrecord::Json overrides;
-                 {
-                     engine::MutexLock lock(mutex_);
-                     overrides = settingOverrides_;
-                 }
-                 try {
-                     response.set_content(RewriteServiceSetting(text, BaseUrl(), overrides), "application/json");
-                 } catch (const nlohmann::json::exception& e) {
-                     response.status = 500;
-                     response.set_content(file->filename().string() + " is no service setting: " + e.what() + "\n",
-                                          "text/plain");
-                 }
-             });
-    // A lobby method: the last two path segments name it, whatever base path the client uses.
-    AddRoute("POST", R"(.*/([A-Za-z0-9_]+/[A-Za-z0-9_]+))",
-             [this](const httplib::Request& request, httplib::Response& response, const std::smatch& match) {
-                 const LobbyReply reply =
-                     lobby_.Handle(match[1].str(), request.get_header_value("Authorization"), request.body);
-                 response.status = reply.httpStatus;
-                 response.set_header(kLobbyStatusHeader, std::to_string(reply.statuscode));
-                 if (!reply.body.empty()) response.set_content(reply.body, "application/json");
-             });
+    if (status != LobbyStatus::Success) {
+        response.status = 401;
+        response.set_content("no signed-in player's token\n", "text/plain");
+        return;
+    }
+    response.set_content(nlohmann::json{{"level", level}}.dump(), "application/json");
+}
+
+// The members given replace the service setting's own until the next order.
+void DevServer::ServiceSettingHook(const httplib::Request& request, httplib::Response& response, const std::smatch&) {
+    auto members = LobbyService::ParseRequestJson(request.body);
+    if (!members.is_object()) {
+        response.status = 400;
+        response.set_content("expected a JSON object of service-setting members, nested at most " +
+                                 std::to_string(LobbyService::kMaxJsonDepth) + " deep\n",
+                             "text/plain");
+        return;
+    }
+    OverrideServiceSetting(std::move(members));
+    response.set_content("{}", "application/json");
+}
+
+void DevServer::ServiceSettingFile(const httplib::Request&, httplib::Response& response, const std::smatch& match) {
+    const auto file = FileBelow(options_.contentDir / "devserver" / "ServiceSetting", match[1].str());
+    std::ifstream in;
+    if (file) in.open(*file, std::ios::binary);
+    if (!in.is_open()) {
+        response.status = 404;
+        return;
+    }
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    lobbyrecord::Json overrides;
+    {
+        engine::MutexLock lock(mutex_);
+        overrides = settingOverrides_;
+    }
+    try {
+        response.set_content(RewriteServiceSetting(text, BaseUrl(), overrides), "application/json");
+    } catch (const nlohmann::json::exception& e) {
+        response.status = 500;
+        response.set_content(file->filename().string() + " is no service setting: " + e.what() + "\n", "text/plain");
+    }
+}
+
+void DevServer::LobbyMethod(const httplib::Request& request, httplib::Response& response, const std::smatch& match) {
+    const LobbyReply reply = lobby_.Handle(match[1].str(), request.get_header_value("Authorization"), request.body);
+    response.status = reply.httpStatus;
+    response.set_header(kLobbyStatusHeader, std::to_string(reply.statuscode));
+    if (!reply.body.empty()) response.set_content(reply.body, "application/json");
 }
 
 void DevServer::AddStorageRoutes() {

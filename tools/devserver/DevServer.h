@@ -45,9 +45,10 @@ public:
         std::optional<uint64_t> slotSeed = std::nullopt;  // the slot rounds' draws repeat; none: the secure source
         // Games whose draws come from a repeatable stream of their own, seeded so, by machine type.
         std::map<std::string, uint64_t> gameSlotSeeds = {};
-        // The slot server's developer service, which sets a player's next round from outside:
-        // for development runs only, never on by default.
-        bool developerService = false;
+        // The developer hooks, which set a player's credit, level, clock or next slot round and
+        // the server's replies from outside (DeveloperHooks()): for development runs and tests
+        // only, never on by default. Off, each answers 403 and changes nothing.
+        bool developer = false;
         // The server's clock at start, in seconds since the epoch, running on from there; none:
         // the wall clock.
         std::optional<int64_t> clockStart = std::nullopt;
@@ -93,11 +94,37 @@ public:
     static std::optional<std::filesystem::path> FileBelow(const std::filesystem::path& root, std::string_view relative);
 
 private:
-    void AddSlotRoutes();
-    void AddLobbyRoutes();
+    // A route of the server's own: its method, path pattern and handler.
+    struct NamedRoute {
+        const char* method;
+        const char* pattern;
+        void (DevServer::*handler)(const httplib::Request& request, httplib::Response& response,
+                                   const std::smatch& match);
+    };
+    // The developer hooks, all behind Options::developer; the first routes, so that no other takes
+    // their paths.
+    static const std::vector<NamedRoute>& DeveloperHooks();
+    // The slot game server, the service setting and the lobby methods, in matching order.
+    static const std::vector<NamedRoute>& LobbyRoutes();
+    void AddNamedRoutes(const std::vector<NamedRoute>& routes);
+    void AddDeveloperHooks();
+    void AddStorageRoutes();
+
+    void ProvokeStatusHook(const httplib::Request& request, httplib::Response& response, const std::smatch&);
+    void ClockHook(const httplib::Request& request, httplib::Response& response, const std::smatch&);
+    void CreditHook(const httplib::Request& request, httplib::Response& response, const std::smatch&);
+    void ReplyPatchHook(const httplib::Request& request, httplib::Response& response, const std::smatch&);
+    void LevelHook(const httplib::Request& request, httplib::Response& response, const std::smatch&);
+    void ServiceSettingHook(const httplib::Request& request, httplib::Response& response, const std::smatch&);
+    void UnknownHook(const httplib::Request& request, httplib::Response& response, const std::smatch&);
+    void SetOnceRngHook(const httplib::Request& request, httplib::Response& response, const std::smatch& match);
+    void SlotMessage(const httplib::Request& request, httplib::Response& response, const std::smatch&);
+    void ServiceSettingFile(const httplib::Request& request, httplib::Response& response, const std::smatch& match);
+    void LobbyMethod(const httplib::Request& request, httplib::Response& response, const std::smatch& match);
+    // The player a developer order is for: the one whose token the request carries, which an
+    // "ssid" in the order, if given, must name. 0, with the refusal answered, when there is none.
     int64_t OrderedPlayer(const httplib::Request& request, const nlohmann::json& order, httplib::Response& response,
                           const std::string& what);
-    void AddStorageRoutes();
     void Dispatch(const httplib::Request& request, httplib::Response& response);
     static bool SendFile(const std::filesystem::path& file, httplib::Response& response);
 

@@ -13,6 +13,8 @@
 #include <iterator>
 #include <limits>
 #include <stdexcept>
+#include <system_error>
+#include <vector>
 
 namespace devserver {
 
@@ -81,6 +83,36 @@ std::map<int32_t, int64_t> LevelSteps(const LobbyService::Json& book) {
     return steps;
 }
 
+// Each bingo title's most win for each credit staked, by game name, from the figure the title's
+// math publishes (content/devserver/bingo/<title>.json); none without the folder.
+std::map<std::string, int64_t, std::less<>> BingoMostWins(const std::filesystem::path& contentDir) {
+    std::map<std::string, int64_t, std::less<>> wins;
+    const std::filesystem::path folder = contentDir / "devserver" / "bingo";
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) return wins;
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const std::filesystem::path& file : files) {
+        const LobbyService::Json title = LobbyService::ReadJsonFile(file);
+        const LobbyService::Json* name = title.is_object() && title.contains("gameName") ? &title["gameName"] : nullptr;
+        const LobbyService::Json* most =
+            title.is_object() && title.contains("mostWinPerBet") ? &title["mostWinPerBet"] : nullptr;
+        if (!name || !name->is_string() || !most || !most->is_number_integer() || most->get<int64_t>() < 0)
+            throw std::runtime_error(file.string() + " names no bingo title with its most win per credit staked");
+        if (!wins.emplace(name->get<std::string>(), most->get<int64_t>()).second)
+            throw std::runtime_error(file.string() + " names bingo title " + name->get<std::string>() + " again");
+    }
+    return wins;
+}
+
+// a * b, held at the largest int64 when it is larger.
+int64_t SaturatedProduct(int64_t a, int64_t b) {
+    int64_t product = 0;
+    return __builtin_mul_overflow(a, b, &product) ? std::numeric_limits<int64_t>::max() : product;
+}
+
 int32_t TopLevel(const std::filesystem::path& contentDir) {
     const LobbyService::Json settings =
         LobbyService::ReadJsonFile(contentDir / "devserver" / "replies" / "GameSettingService" / "GetGameSetting.json");
@@ -97,6 +129,7 @@ LobbyService::LobbyService(std::filesystem::path contentDir, const std::filesyst
       shopTable_(ReadJsonFile(contentDir_ / "bundles" / "table_shop" / "shop.json")),
       levelSteps_(LevelSteps(ReadJsonFile(contentDir_ / "bundles" / "table_level" / "level.json"))),
       topLevel_(TopLevel(contentDir_)),
+      bingoMostWins_(BingoMostWins(contentDir_)),
       store_(dbFile) {
     playObservers_.push_back([this](PlayerStore& store, const Play& play) { GainExperience(store, play); });
     engine::MutexLock lock(mutex_);
@@ -371,10 +404,15 @@ int64_t LobbyService::ServerNow(int64_t ssid) {
 
 void LobbyService::AdvanceClock(int64_t ssid, int64_t seconds) {
     engine::MutexLock lock(mutex_);
-    if (ssid == 0)
+    if (ssid == 0) {
         clockOffset_ += seconds;
-    else
-        playerClockOffsets_[ssid] += seconds;
+        return;
+    }
+    // Kept with the player first: a clock that a failed write left moved would not outlive a restart.
+    const auto player = playerClockOffsets_.find(ssid);
+    const int64_t offset = (player != playerClockOffsets_.end() ? player->second : 0) + seconds;
+    store_.SetClockOffset(ssid, offset);
+    playerClockOffsets_[ssid] = offset;
 }
 
 void LobbyService::AddPlayObserver(PlayObserver observer) {
@@ -394,6 +432,14 @@ bool LobbyService::HasPlayer(int64_t ssid) {
     return store_.FindBySsid(ssid).has_value();
 }
 
+bool LobbyService::WithAccount(int64_t ssid, const std::function<void(PlayerStore&, const PlayerAccount&)>& work) {
+    engine::MutexLock lock(mutex_);
+    const std::optional<PlayerAccount> account = store_.FindBySsid(ssid);
+    if (!account) return false;
+    work(store_, *account);
+    return true;
+}
+
 std::string LobbyService::TokenDigest(const std::string& token) {
     return engine::crypto::ToHex(engine::crypto::Sha1(engine::crypto::AsBytes(token)));
 }
@@ -407,6 +453,7 @@ void LobbyService::LoadSessionsLocked() {
         retired_.emplace(digest, status);
         retiredOrder_.push_back(std::move(digest));
     }
+    for (const auto& [ssid, offset] : store_.ClockOffsets()) playerClockOffsets_[ssid] = offset;
 }
 
 int64_t LobbyService::SessionLocked(const std::string& token, int32_t& refusal) const {
@@ -683,6 +730,15 @@ LobbyReply LobbyService::UpdateBingoBetAmount(const Request& request) {
         reply.afterCredit = play.afterCredit;
         return Reply(std::move(reply));
     }
+    // The win a round was kept with comes in a record that stakes nothing, under the round's
+    // serial. Another such record of that round, sent after the app stopped between paying the win
+    // and forgetting it, was paid already: the player's credit stands.
+    if (record.totalBet == 0 && record.winCredit > 0 && !play.seq.empty() &&
+        store_.KeptWinPaid(request.ssid, play.seq)) {
+        reply.beforeCredit = account.credit;
+        reply.afterCredit = account.credit;
+        return Reply(std::move(reply), LobbyStatus::Success, "the round's win was paid before");
+    }
 
     const auto& balls = record.extraBalls;
     const bool negative = record.totalBet < 0 || record.bet < 0 || record.winCredit < 0 || record.afterCredit < 0 ||
@@ -693,10 +749,16 @@ LobbyReply LobbyService::UpdateBingoBetAmount(const Request& request) {
     int64_t expected = 0;
     if (__builtin_add_overflow(record.beforeCredit - record.totalBet, record.winCredit, &expected))
         return Refuse(LobbyStatus::RequestRefused, "the bingo record's win takes the credit beyond its range");
-    expected = std::max<int64_t>(0, expected);
+    // A stake is taken from the credit the player has, wins of the record's rounds included.
+    if (expected < 0)
+        return Refuse(LobbyStatus::RequestRefused, "the bingo record stakes more than the player's credit");
     if (record.afterCredit != expected)
         return Refuse(LobbyStatus::RequestRefused,
                       "the bingo record's after-credit is not its before-credit less bets plus wins");
+    const int64_t most = MostBingoWinLocked(request.ssid, play);
+    if (record.winCredit > most)
+        return Refuse(LobbyStatus::RequestRefused, "the bingo record wins " + std::to_string(record.winCredit) +
+                                                       ", more than its rounds can pay (" + std::to_string(most) + ")");
 
     // The round's progress in every feature lands with it or not at all, as a slot round's does.
     // The observers run inside the store's transaction, under the lock this method holds, which the
@@ -707,6 +769,25 @@ LobbyReply LobbyService::UpdateBingoBetAmount(const Request& request) {
     reply.beforeCredit = play.beforeCredit;
     reply.afterCredit = play.afterCredit;
     return Reply(std::move(reply));
+}
+
+int64_t LobbyService::MostBingoWinLocked(int64_t ssid, const BingoPlayRecord& play) {
+    const auto mostPerBet = [this](const std::string& game) {
+        const auto found = bingoMostWins_.find(game);
+        return found == bingoMostWins_.end() ? int64_t{0} : found->second;
+    };
+    const int64_t staked = SaturatedProduct(mostPerBet(play.gameName), play.totalBet);
+    // The round the previous record staked last may pay after it: a round kept across going home
+    // or a restart of the app pays its win in a later record. Its win is bounded by its own stake,
+    // less what that record paid.
+    int64_t open = 0;
+    if (const std::optional<BingoPlayRecord> last = store_.LastBingoRecord(ssid)) {
+        const int64_t perBet = mostPerBet(last->gameName);
+        const int64_t unpaid = SaturatedProduct(perBet, last->totalBet) - last->winCredit;
+        open = std::max<int64_t>(0, std::min(SaturatedProduct(perBet, std::max(0, last->bet)), unpaid));
+    }
+    int64_t most = 0;
+    return __builtin_add_overflow(staked, open, &most) ? std::numeric_limits<int64_t>::max() : most;
 }
 
 LobbyReply LobbyService::GetFriendUserInfo(const Request& request) {

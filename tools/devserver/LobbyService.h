@@ -69,6 +69,9 @@ public:
     size_t WaitingToCommit();
     // Whether the store holds the player with this login id.
     bool HasPlayer(int64_t ssid);
+    // As WithPlayer, for the player of this login id whatever its session; false, work not run,
+    // for an unknown id.
+    bool WithAccount(int64_t ssid, const std::function<void(PlayerStore&, const PlayerAccount&)>& work);
     // A new session token for the account when the password is its own, as a login opens one but
     // without the lobby client's version gate (the development token service signs in so).
     std::optional<std::string> SignIn(const std::string& account, const std::string& password);
@@ -91,7 +94,8 @@ public:
     // The server's clock as a player sees it: the wall clock moved on by what the test hook
     // added for everyone and for that player.
     int64_t ServerNow(int64_t ssid);
-    // Moves the clock on by `seconds` for one player, or for everyone when `ssid` is 0.
+    // Moves the clock on by `seconds` for one player, kept with the player in the store, or for
+    // everyone (in-process tests, for this run only) when `ssid` is 0.
     void AdvanceClock(int64_t ssid, int64_t seconds);
     // Stops the wall clock at `epochSeconds` for tests: the server's time moves only by AdvanceClock.
     void PinClock(int64_t epochSeconds);
@@ -155,7 +159,7 @@ private:
     int64_t ServerNowHeld(int64_t ssid) const NO_THREAD_SAFETY_ANALYSIS { return ServerNowLocked(ssid); }
     // Sessions are kept, in memory and in the store, by this digest of their token.
     static std::string TokenDigest(const std::string& token);
-    // The sessions the store kept from before this server started.
+    // The sessions and the players' clock offsets the store kept from before this server started.
     void LoadSessionsLocked() REQUIRES(mutex_);
     std::string NewSessionLocked(int64_t ssid, int32_t displacedStatus) REQUIRES(mutex_);
     struct SessionOpened {
@@ -178,6 +182,9 @@ private:
     LobbyReply UnLockAvatorId(const Request& request) REQUIRES(mutex_);
     LobbyReply CreditNotEnough(const Request& request) REQUIRES(mutex_);
     LobbyReply UpdateBingoBetAmount(const Request& request) REQUIRES(mutex_);
+    // The most a bingo record's rounds can win: each credit it stakes its title's most win, and
+    // what the round the player's previous record staked last may still pay.
+    int64_t MostBingoWinLocked(int64_t ssid, const BingoPlayRecord& play) REQUIRES(mutex_);
     LobbyReply GetFriendUserInfo(const Request& request) REQUIRES(mutex_);
     LobbyReply Purchase(const Request& request) REQUIRES(mutex_);
 
@@ -197,6 +204,8 @@ private:
     // level book's Exp); and the game setting's top level, where experience stays 0.
     const std::map<int32_t, int64_t> levelSteps_;
     const int32_t topLevel_;
+    // Each bingo title's most win for each credit staked, by game name.
+    const std::map<std::string, int64_t, std::less<>> bingoMostWins_;
 
     mutable engine::Mutex mutex_;
     PlayerStore store_ GUARDED_BY(mutex_);

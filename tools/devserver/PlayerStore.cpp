@@ -107,6 +107,13 @@ PlayerStore::PlayerStore(const std::filesystem::path& file) {
         std::error_code ignored;
         std::filesystem::create_directories(file.parent_path(), ignored);
     }
+    // SQLite takes a file of no bytes for an empty database, and every player would be gone
+    // without a word: a new store starts only where there was no file.
+    std::error_code sizeError;
+    if (!file.empty() && std::filesystem::is_regular_file(file, sizeError) &&
+        std::filesystem::file_size(file, sizeError) == 0 && !sizeError)
+        throw StoreError("player store " + name +
+                         " is empty (0 bytes): its players are gone; restore it, or remove it to start a new store");
     if (sqlite3_open_v2(name.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
                         nullptr) != SQLITE_OK) {
         const std::string error = db_ ? sqlite3_errmsg(db_) : "out of memory";
@@ -115,7 +122,8 @@ PlayerStore::PlayerStore(const std::filesystem::path& file) {
         throw StoreError("cannot open player store " + name + ": " + error);
     }
     sqlite3_busy_timeout(db_, 2000);
-    {
+    // A file that is no store is named in the error, as the one that could not be opened is.
+    try {
         engine::ScopeFail close([this] {
             sqlite3_close_v2(db_);
             db_ = nullptr;
@@ -180,6 +188,10 @@ PlayerStore::PlayerStore(const std::filesystem::path& file) {
             " id INTEGER PRIMARY KEY AUTOINCREMENT,"
             " token_digest TEXT NOT NULL UNIQUE, status INTEGER NOT NULL)");
         Exec(
+            "CREATE TABLE IF NOT EXISTS player_clocks ("
+            " ssid INTEGER PRIMARY KEY REFERENCES accounts(ssid),"
+            " offset_seconds INTEGER NOT NULL)");
+        Exec(
             "CREATE TABLE IF NOT EXISTS feature_states ("
             " ssid INTEGER NOT NULL REFERENCES accounts(ssid),"
             " feature TEXT NOT NULL, state TEXT NOT NULL,"
@@ -211,6 +223,8 @@ PlayerStore::PlayerStore(const std::filesystem::path& file) {
                 "INSERT OR IGNORE INTO orders SELECT substr(claim_id, 11), ssid, 'piggybank', '' FROM claims"
                 " WHERE feature = 'piggybank' AND claim_id LIKE 'piggybank:%';"
                 "COMMIT");
+    } catch (const StoreError& e) {
+        throw StoreError(name + ": " + e.what());
     }
 }
 
@@ -446,6 +460,23 @@ std::vector<std::pair<std::string, int32_t>> PlayerStore::RetiredSessions() {
     return retired;
 }
 
+void PlayerStore::SetClockOffset(int64_t ssid, int64_t seconds) {
+    Statement update(Prepare("INSERT OR REPLACE INTO player_clocks (ssid, offset_seconds) VALUES (?1, ?2)"));
+    update.Bind(1, ssid);
+    update.Bind(2, seconds);
+    if (sqlite3_step(*update) != SQLITE_DONE) Fail("set clock offset");
+}
+
+std::vector<std::pair<int64_t, int64_t>> PlayerStore::ClockOffsets() {
+    Statement query(Prepare("SELECT ssid, offset_seconds FROM player_clocks"));
+    std::vector<std::pair<int64_t, int64_t>> offsets;
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(*query)) == SQLITE_ROW)
+        offsets.emplace_back(sqlite3_column_int64(*query, 0), sqlite3_column_int64(*query, 1));
+    if (rc != SQLITE_DONE) Fail("read clock offsets");
+    return offsets;
+}
+
 void PlayerStore::SetAvatarId(int64_t ssid, int32_t avatarId) {
     Statement update(Prepare("UPDATE accounts SET avatar_id = ?1 WHERE ssid = ?2"));
     update.Bind(1, avatarId);
@@ -566,6 +597,36 @@ bool PlayerStore::HasBingoRecord(int64_t ssid, const BingoPlayRecord& record) {
     BindPlay(query, ssid, record);
     const int rc = sqlite3_step(*query);
     if (rc != SQLITE_ROW && rc != SQLITE_DONE) Fail("find bingo record");
+    return rc == SQLITE_ROW;
+}
+
+std::optional<BingoPlayRecord> PlayerStore::LastBingoRecord(int64_t ssid) {
+    Statement query(
+        Prepare("SELECT seq, game_name, total_bet, bet, extra_balls, win_credit, before_credit, after_credit"
+                " FROM bingo_records WHERE ssid = ?1 ORDER BY id DESC LIMIT 1"));
+    query.Bind(1, ssid);
+    const int rc = sqlite3_step(*query);
+    if (rc == SQLITE_DONE) return std::nullopt;
+    if (rc != SQLITE_ROW) Fail("find the last bingo record");
+    BingoPlayRecord record;
+    record.seq = query.Text(0);
+    record.gameName = query.Text(1);
+    record.totalBet = sqlite3_column_int(*query, 2);
+    record.bet = sqlite3_column_int(*query, 3);
+    record.extraBalls = query.Text(4);
+    record.winCredit = sqlite3_column_int64(*query, 5);
+    record.beforeCredit = sqlite3_column_int64(*query, 6);
+    record.afterCredit = sqlite3_column_int64(*query, 7);
+    return record;
+}
+
+bool PlayerStore::KeptWinPaid(int64_t ssid, const std::string& seq) {
+    Statement query(Prepare(
+        "SELECT 1 FROM bingo_records WHERE ssid = ?1 AND seq = ?2 AND total_bet = 0 AND win_credit > 0 LIMIT 1"));
+    query.Bind(1, ssid);
+    query.Bind(2, std::string_view(seq));
+    const int rc = sqlite3_step(*query);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) Fail("find a kept win");
     return rc == SQLITE_ROW;
 }
 

@@ -122,7 +122,7 @@ struct CreditRangeError : StoreError {
 // records they uploaded. Passwords are kept only as salted PBKDF2 digests and identities only as
 // digests. A write is synced before it returns (or, in CommitTogether, before that returns). Not
 // thread-safe: the lobby service serialises its calls. Throws StoreError when the file cannot be
-// opened or a statement fails.
+// opened, is empty (a new store starts only where there is no file) or a statement fails.
 class PlayerStore {
 public:
     explicit PlayerStore(const std::filesystem::path& file);
@@ -164,6 +164,10 @@ public:
     void RetireSession(const std::string& tokenDigest, int32_t status, size_t kept);
     std::vector<std::pair<int64_t, std::string>> Sessions();
     std::vector<std::pair<std::string, int32_t>> RetiredSessions();
+    // How far each player's clock was moved on past the server's (the clock hook), in seconds, so
+    // that the time a player's claims were made on survives a restart; players without one are at 0.
+    void SetClockOffset(int64_t ssid, int64_t seconds);
+    std::vector<std::pair<int64_t, int64_t>> ClockOffsets();
     void SetAvatarId(int64_t ssid, int32_t avatarId);
     std::vector<int32_t> Avatars(int64_t ssid);
     void AddAvatar(int64_t ssid, int32_t avatarId);
@@ -190,6 +194,11 @@ public:
     void ApplyBingoRecord(int64_t ssid, const BingoPlayRecord& record, const std::function<void()>& applied = {});
     // Whether this very record was applied to the account before.
     bool HasBingoRecord(int64_t ssid, const BingoPlayRecord& record);
+    // The record applied to the account last; none before its first.
+    std::optional<BingoPlayRecord> LastBingoRecord(int64_t ssid);
+    // Whether a record of the round with this serial that staked nothing paid a win: the win the
+    // round was kept with, paid once.
+    bool KeptWinPaid(int64_t ssid, const std::string& seq);
 
     // The next free slot sequence number.
     std::string NextSlotSeq();

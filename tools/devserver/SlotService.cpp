@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <fstream>
+#include <functional>
 #include <stdexcept>
 
 namespace devserver {
@@ -127,6 +128,7 @@ SlotService::SlotService(const std::filesystem::path& contentDir, LobbyService& 
         gameDropRandom_.try_emplace(machineType, DropSeed(gameSeed));
     }
     LoadTreasureDrops(contentDir / "devserver" / "treasure-drops.json");
+    LoadLevelRules(contentDir);
     const std::filesystem::path folder = contentDir / "devserver" / "slots";
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error)) return;
@@ -192,9 +194,67 @@ const slotmath::SlotGame& SlotService::Game(const std::string& machineType) cons
     return it->second;
 }
 
+void SlotService::LoadLevelRules(const std::filesystem::path& contentDir) {
+    // Each row's Id and one whole column; a book without them is broken.
+    const auto readRows = [](const std::filesystem::path& file, const RequestJson::json_pointer& rows,
+                             const char* column, const std::function<void(int32_t, int32_t)>& take) {
+        const RequestJson book = LobbyService::ReadJsonFile(file);
+        const RequestJson* list = book.is_object() && book.contains(rows) ? &book.at(rows) : nullptr;
+        if (!list || !list->is_array())
+            throw std::runtime_error(file.string() + " holds no rows at " + rows.to_string());
+        for (const RequestJson& row : *list) {
+            const auto whole = [&](const char* key) {
+                return row.is_object() && row.contains(key) && row[key].is_number_integer() &&
+                       row[key].get<int64_t>() >= INT32_MIN && row[key].get<int64_t>() <= INT32_MAX;
+            };
+            if (!whole("Id") || !whole(column))
+                throw std::runtime_error(file.string() + ": a row without a whole Id and " + column);
+            take(row["Id"].get<int32_t>(), row[column].get<int32_t>());
+        }
+    };
+    readRows(contentDir / "bundles" / "table_game" / "game.json", RequestJson::json_pointer("/Sheets/gameId/Rows"),
+             "UnlockLevel", [this](int32_t id, int32_t level) { unlockLevels_[std::to_string(id)] = level; });
+    readRows(contentDir / "bundles" / "table_level" / "level.json", RequestJson::json_pointer("/Rows"), "SlotMaxBetId",
+             [this](int32_t level, int32_t most) { slotMaxBetIds_[level] = most; });
+}
+
+// A machine the game book does not list (the samples the tests spin) is open at every level, as a
+// game without a row is to the lobby.
+std::optional<std::string> SlotService::LockedTitle(const slotmath::SlotMath& math, int32_t level) const {
+    const auto row = unlockLevels_.find(math.machineType);
+    if (row == unlockLevels_.end() || level >= row->second) return std::nullopt;
+    return math.machineType + " unlocks at level " + std::to_string(row->second) + ", the player is at " +
+           std::to_string(level);
+}
+
+// The app steps a title's bets smallest first over the first SlotMaxBetId of them (the lowest
+// alone where the level has no row or no id): a bet further on is no bet it offers at this level.
+std::optional<std::string> SlotService::LockedBet(const slotmath::SlotMath& math, int32_t betLevel,
+                                                  int32_t level) const {
+    const auto row = slotMaxBetIds_.find(level);
+    const int32_t most = row != slotMaxBetIds_.end() && row->second >= 1 ? row->second : 1;
+    const auto chosen = std::find_if(math.betLevels.begin(), math.betLevels.end(),
+                                     [&](const auto& entry) { return entry.first == betLevel; });
+    if (chosen == math.betLevels.end()) return std::nullopt;
+    // Its place in bet order, ties in level order as the app's stable sort leaves them.
+    int32_t place = 0;
+    for (auto it = math.betLevels.begin(); it != math.betLevels.end(); ++it)
+        if (it->second < chosen->second || (it->second == chosen->second && it < chosen)) ++place;
+    if (place < most) return std::nullopt;
+    return "a bet of " + std::to_string(chosen->second) + " is above the highest bet of level " +
+           std::to_string(level) + " on " + math.machineType;
+}
+
+void SlotService::RefuseLocked(const Exchange& exchange, const std::optional<std::string>& locked) {
+    // Looked up only for a refusal, so that an open spin reads nothing more.
+    if (locked && exchange.store.FeatureState(exchange.account.ssid, kStandAloneFeature).empty())
+        throw Refusal(*locked);
+}
+
 SlotService::Json SlotService::InitLocked(const Exchange& exchange) {
     const std::string machineType = Text(exchange.entity, "machineType", "slot.init");
     const slotmath::SlotGame& game = Game(machineType);
+    RefuseLocked(exchange, LockedTitle(game.Math(), exchange.account.lv));
     const int64_t ssid = exchange.account.ssid;
     // The rounds asked for by their sequence numbers (an empty one asks for none), then the round
     // this machine left open: a lucky draw still waiting for its pick.
@@ -231,6 +291,7 @@ SlotService::Json SlotService::SpinLocked(const Exchange& exchange) {
     // A resend of a request played before gets the reply it got then.
     if (const auto played = exchange.store.FindSlotRound(exchange.account.ssid, machineType, requestSN))
         return Json::parse(played->reply);
+    RefuseLocked(exchange, LockedTitle(game.Math(), exchange.account.lv));
     const RequestJson* spinRequest = Present(exchange.entity, "spinRequest");
     if (!spinRequest || !spinRequest->is_object()) throw Malformed("slot.spin needs a spinRequest record");
     std::string operation = Text(*spinRequest, "operation", "slot.spin.spinRequest");
@@ -254,6 +315,7 @@ SlotService::Json SlotService::PlayBaseLocked(const Exchange& exchange, const sl
     const int32_t level = math.LevelOf(stake.bet);
     if (level == 0)
         throw Refusal("a bet of " + std::to_string(stake.bet) + " is none of " + math.machineType + "'s bet levels");
+    RefuseLocked(exchange, LockedBet(math, level, exchange.account.lv));
     if (std::find(math.denoms.begin(), math.denoms.end(), stake.denom) == math.denoms.end())
         throw Refusal("a denomination of " + std::to_string(stake.denom) + " is none of " + math.machineType + "'s");
 

@@ -32,6 +32,11 @@ constexpr const char* ErrorResponse = "h5.error";
 constexpr const char* BaseGameOperation = "baseGame";
 }  // namespace SlotCode
 
+// The feature state that marks an account the development token service made for a stand-alone
+// game: its agent gates no title by level and offers every bet, so the lobby's level rule does not
+// hold it.
+inline constexpr const char* kStandAloneFeature = "standalone";
+
 // The slot game server: "/ServerService/postMessage" takes an IRequest envelope ({"code", "entity"
 // as JSON text}) and answers an IResponse ({"retstatus", "code", "entity"}). Every title's math
 // comes from content/devserver/slots/; the rounds move the player's credit in the lobby's store,
@@ -41,7 +46,8 @@ constexpr const char* BaseGameOperation = "baseGame";
 // once and syncs their rounds together before any of them is answered.
 class SlotService {
 public:
-    // Throws slotmath::MathError when a title's math file is broken.
+    // Throws slotmath::MathError when a title's math file is broken, std::runtime_error when the
+    // game or level book cannot be read.
     // `gameSeeds`: games that draw from a repeatable stream of their own, whatever others play.
     SlotService(const std::filesystem::path& contentDir, LobbyService& lobby, std::optional<uint64_t> seed,
                 const std::map<std::string, uint64_t>& gameSeeds = {});
@@ -82,6 +88,14 @@ private:
                              int32_t choice, const std::string& requestSN, int64_t& credit) REQUIRES(mutex_);
     Json GambleLocked(const Exchange& exchange) REQUIRES(mutex_);
     const slotmath::SlotGame& Game(const std::string& machineType) const;
+    // What the player's level opens, as the lobby opens it: a title from its game row's unlock
+    // level on, and bets up to the level row's highest slot bet id; the refusal's text otherwise.
+    std::optional<std::string> LockedTitle(const slotmath::SlotMath& math, int32_t level) const;
+    std::optional<std::string> LockedBet(const slotmath::SlotMath& math, int32_t betLevel, int32_t level) const;
+    // Throws the refusal `locked` holds, unless the player is a stand-alone game's.
+    static void RefuseLocked(const Exchange& exchange, const std::optional<std::string>& locked);
+    // Reads the unlock levels and the bet ceilings from the game and level books the app loads.
+    void LoadLevelRules(const std::filesystem::path& contentDir);
 
     // The stops of the next base spin, if set: one value per reel, from 0.
     std::optional<std::vector<int32_t>> TakeOnceStopsLocked(int64_t ssid, const std::string& machineType)
@@ -108,6 +122,10 @@ private:
     slotmath::SpinRandom random_ GUARDED_BY(mutex_);
     std::map<std::string, slotmath::SpinRandom, std::less<>> gameRandom_ GUARDED_BY(mutex_);  // by machine type
     std::map<std::string, TreasureDrops, std::less<>> treasureDrops_;  // by machine type; const once loaded
+    // The game book's unlock level of each game, by machine type (its game id); const once loaded.
+    std::map<std::string, int32_t, std::less<>> unlockLevels_;
+    // The level book's highest slot bet id of each level, by level; const once loaded.
+    std::map<int32_t, int32_t> slotMaxBetIds_;
     // The drops' streams: the server's, and one per game with a stream of its own.
     slotmath::SpinRandom dropRandom_ GUARDED_BY(mutex_);
     std::map<std::string, slotmath::SpinRandom, std::less<>> gameDropRandom_ GUARDED_BY(mutex_);

@@ -31,8 +31,9 @@ constexpr const char* kUsage =
     "  --slot-seed GAME=N  that game's rounds draw from a repeatable source of their own\n"
     "  --clock-start T the server's clock starts at T (seconds since the epoch) and runs on from\n"
     "                  there (default: the wall clock)\n"
-    "  --developer     answer the slot server's developer service, which sets a player's next\n"
-    "                  round (development runs only)\n";
+    "  --developer     answer the developer hooks (/_devserver/..., the slot server's developer\n"
+    "                  service), which set a player's credit, level, clock or next round and the\n"
+    "                  server's replies from outside (development runs and tours only)\n";
 
 }  // namespace
 
@@ -83,7 +84,7 @@ int main(int argc, char** argv) {
             }
             options.clockStart = start;
         } else if (arg == "--developer") {
-            options.developerService = true;
+            options.developer = true;
         } else {
             std::fputs(kUsage, arg == "--help" ? stdout : stderr);
             return arg == "--help" ? 0 : 2;

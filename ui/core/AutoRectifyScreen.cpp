@@ -20,11 +20,11 @@ void AutoRectifyScreen::Awake() {
     const float scale = GameHeight / static_cast<float>(camera->pixelHeight());
     const float width = scale * static_cast<float>(camera->pixelWidth());
     DebugEx::Log("orthographicSize ", camera->orthographicSize);
-    DebugEx::Log("screen width ", camera->pixelWidth());
-    DebugEx::Log("screen height ", camera->pixelHeight());
-    DebugEx::Log("screen scale (by height) ", scale);
-    DebugEx::Log("width range ", width);
+    DebugEx::Log("屏幕寬 ", camera->pixelWidth());
+    DebugEx::Log("屏幕高 ", camera->pixelHeight());
+    DebugEx::Log("屏幕縮放比例(以高為準) ", scale);
+    DebugEx::Log("寬度範圍 ", width);
     if (width >= GameWidth) return;
-    DebugEx::LogWarning("the picture would be cut off!! adjusting~~");
+    DebugEx::LogWarning("圖會被咖到!!調適開始~~");
     camera->orthographicSize *= GameWidth / width;
 }

@@ -137,9 +137,13 @@ Coroutine PanelManager::OpenPanel(PanelType panelType, Ref<GameObject> parent, O
         entry->Request.loadedTemplate = ResourcePrefabs::Load(entry->Request.bundlePath);
         if (!entry->Request.loadedTemplate && entry->Request.onFail) entry->Request.onFail();
     }
-    // The registry may have been rebuilt while the bundle loaded.
+    // The registry may have been rebuilt while the bundle loaded, or the panel removed (a game
+    // opened over the lobby meanwhile): it is not shown then.
     entry = Entry(panelType);
-    if (!entry) co_return;
+    if (!entry || !entry->IsActive) {
+        SetResourceLoadingMask(false, false);
+        co_return;
+    }
     if (Hooks().setMaskProgress) Hooks().setMaskProgress(100, 0);
     GameObject* made =
         GameObjectExtension::ExAddChild(parent.Get(), entry->Request.GetGameObject(), std::string(), true);
@@ -161,8 +165,12 @@ void PanelManager::RemovePanel(PanelType panelType) {
 
 void PanelManager::RemoveAllPanel() {
     std::vector<Ref<PanelBase>> open;
-    for (auto& [type, entry] : PanelsLoader)
+    for (auto& [type, entry] : PanelsLoader) {
         if (entry->IsActive && entry->Panel) open.push_back(entry->Panel);
+        // One still loading goes too: it would come up over whatever follows.
+        else if (entry->IsActive && !entry->IsLoadDone)
+            entry->IsActive = false;
+    }
     for (Ref<PanelBase>& panel : open)
         if (PanelBase* live = panel.Get()) live->OnClose();
 }

@@ -1,5 +1,6 @@
 #include "ui/effects/MaterialController.h"
 
+#include "core/Injector.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Material.h"
@@ -13,5 +14,7 @@ ENGINE_TYPE(MaterialController, "MaterialController") {
 }
 
 void MaterialController::Awake() {
+    // A service handed over before the object woke is kept.
+    if (!materialService) Injector::Inject(this);
     if (materialService) materialService->defaultMaterial = defaultMaterial;
 }

@@ -1,5 +1,6 @@
 #include "ui/effects/SharedMaterialSetter.h"
 
+#include "core/Injector.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Renderer.h"
@@ -33,13 +34,21 @@ std::string SharedName(std::string name) {
 
 }  // namespace
 
+void SharedMaterialSetter::Awake() {
+    // A service handed over before the object woke is kept.
+    if (!materialService) Injector::Inject(this);
+}
+
 void SharedMaterialSetter::Start() {
     MaterialSevice* service = materialService.get();
     if (!service) return;
-    for (SpriteRenderer* renderer : GetComponentsInChildren<SpriteRenderer>(true)) {
-        const std::shared_ptr<Material> shared = renderer->sharedMaterial();
-        if (shared && shared->name.find("Sprites-Default") != std::string::npos)
-            renderer->SetSharedMaterial(service->GetSpriteSharedMaterial());
+    // Without a default of the service's the sprites keep theirs rather than lose every material.
+    if (const std::shared_ptr<Material> sprites = service->GetSpriteSharedMaterial()) {
+        for (SpriteRenderer* renderer : GetComponentsInChildren<SpriteRenderer>(true)) {
+            const std::shared_ptr<Material> shared = renderer->sharedMaterial();
+            if (shared && shared->name.find("Sprites-Default") != std::string::npos)
+                renderer->SetSharedMaterial(sprites);
+        }
     }
     if (sharedTmpUGUIMaterial) {
         for (Text* label : GetComponentsInChildren<Text>(true))

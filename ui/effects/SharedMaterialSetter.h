@@ -21,5 +21,6 @@ public:
     SharedMaterialSetter(const SharedMaterialSetter& other) = default;
 
 protected:
+    void Awake() override;
     void Start() override;
 };

@@ -55,7 +55,7 @@ int32_t TMPTextStateForAutoStop::CheckButtonType() const {
     const std::string name = texture ? texture->name : std::string();
     if (name == "Button_Auto") return 1;
     if (name == "Button_Stop") return 2;
-    DebugEx::LogError("Button_Auto or Button_Stop image not found");
+    DebugEx::LogError("找不到Button_Auto或Button_Stop圖檔");
     return 0;
 }
 

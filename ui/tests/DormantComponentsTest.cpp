@@ -11,6 +11,7 @@
 #include "ui/effects/MovieController.h"
 #include "ui/effects/ParticleToTarget.h"
 #include "ui/effects/SimpleMissile.h"
+#include "ui/widgets/Repeater.h"
 #include "ui/widgets/UICircleInverseCollider.h"
 
 #include <gtest/gtest.h>
@@ -160,6 +161,19 @@ TEST_F(DormantComponentsTest, CreditHolderTellsItsCabinetAndSumsBets) {
     auto* movie = seat->AddComponent<MovieController>();
     movie->OnPlayerConnected(NetworkPlayer{3});
     EXPECT_TRUE(log.Contains("GG", LogLevel::Info));
+}
+
+// Reset is sent by name, as the engine calls it on a component set up in a scene.
+TEST_F(DormantComponentsTest, ARepeaterQuietsItsNetworkView) {
+    GameObject* relay = GameObject::Create("Relay");
+    auto* view = relay->AddComponent<NetworkView>();
+    auto* repeater = relay->AddComponent<Repeater>();
+    view->observed = repeater;
+    EXPECT_EQ(repeater->partnerID, "");
+    EXPECT_STREQ(Repeater::debugString, "RPCRepeat procedureName: {0}, dataLen: {1}");
+    relay->SendMessage("Reset");
+    EXPECT_EQ(view->observed.Get(), nullptr);
+    EXPECT_EQ(view->stateSynchronization, NetworkStateSynchronization::Off);
 }
 
 TEST_F(DormantComponentsTest, StageRequestsAreBundleRequestsWithTheirStages) {

@@ -1,9 +1,13 @@
 #include "ui/effects/AlphaMask.h"
 #include "ui/effects/InvertImage.h"
+#include "ui/effects/MaterialController.h"
 #include "ui/effects/MaterialSevice.h"
 #include "ui/effects/PropertyMat_Mask.h"
 #include "ui/effects/SharedMaterialSetter.h"
 
+#include "core/InjectSettingContainer.h"
+#include "core/Injector.h"
+#include "core/XMLParser.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
@@ -146,6 +150,53 @@ TEST_F(MaskComponentsTest, SharedMaterialSetterGivesTheSubtreeOneCopyPerMaterial
     ASSERT_EQ(service->instanceMaterials.count("Font"), 1u);
     EXPECT_EQ(labels[0]->material(), service->instanceMaterials["Font"]);
     EXPECT_EQ(labels[1]->material(), service->instanceMaterials["Font"]);
+}
+
+// A scene's template sets the default sprite material of the scene's one material service, and the
+// setter over the reels hands it to their default sprites; with no default to hand out, the sprites
+// keep what they had.
+TEST_F(MaskComponentsTest, TheSceneTemplatesShareTheContainersOneMaterialService) {
+    GameObject* container = GameObject::Create("SlotScene");
+    container->AddComponent<ZentIoC::InjectSettingContainer>()->setting = {XMLParser().ParseMap(
+        R"(<?xml version="1.0" encoding="utf-8"?>
+<InjectMap>
+  <BindMaps>
+    <BindMap><bind>ZentIoC.IParsable</bind><to>XMLParser</to></BindMap>
+  </BindMaps>
+  <PrimitiveMaps/>
+  <PrimitiveArrayMaps/>
+</InjectMap>)")};
+    Injector::Release();  // the container of this map, not one an earlier test left
+    auto slotSprite = std::make_shared<Material>(Shader::Find("Sprites/Default"));
+    slotSprite->name = "SlotSprite";
+    GameObject* reels = GameObject::Create("Reels");
+    reels->SetActive(false);
+    auto* cell = GameObject::Create("Cell")->AddComponent<SpriteRenderer>();
+    cell->transform()->SetParent(reels->transform(), false);
+    const std::shared_ptr<Material> before = cell->sharedMaterial();
+    ASSERT_NE(before->name.find("Sprites-Default"), std::string::npos);
+
+    // No default yet: nothing to hand out.
+    reels->AddComponent<SharedMaterialSetter>();
+    reels->SetActive(true);
+    Engine::RunFrames(1);
+    EXPECT_EQ(cell->sharedMaterial(), before);
+
+    GameObject* scene = GameObject::Create("Scene");
+    scene->SetActive(false);
+    scene->AddComponent<MaterialController>()->defaultMaterial = slotSprite;
+    auto* setter = scene->AddComponent<SharedMaterialSetter>();
+    cell->transform()->SetParent(scene->transform(), false);
+    scene->SetActive(true);
+    Engine::RunFrames(1);
+    ASSERT_TRUE(setter->materialService);
+    EXPECT_EQ(setter->materialService, Injector::Get<MaterialSevice>()) << "the container's one service";
+    EXPECT_EQ(setter->materialService->GetSpriteSharedMaterial(), slotSprite);
+    EXPECT_EQ(cell->sharedMaterial(), slotSprite);
+    Object::DestroyImmediate(scene);
+    Object::DestroyImmediate(reels);
+    Injector::Release();
+    Object::DestroyImmediate(container);
 }
 
 }  // namespace

@@ -160,6 +160,25 @@ TEST_F(PanelManagerTest, CancellingALoadFreesTheEntryAndHidesTheMask) {
     EXPECT_EQ(masks.back(), "mask off");
 }
 
+// Removing every panel takes one still loading too (a game opened over the lobby meanwhile): it
+// never comes up, its mask goes, and it opens afresh when asked again.
+TEST_F(PanelManagerTest, APanelRemovedWhileItLoadsNeverComesUp) {
+    PanelManager& manager = PanelManager::Instance();
+    CoroutineHandle opening = Open(PanelType::ShopPanel, PopType::None);
+    Engine::Tick();
+    manager.RemoveAllPanel();
+    Engine::RunUntil([&opening] { return !opening.IsRunning(); }, RunLimit::Frames(10));
+    SinglePanel* entry = manager.Entry(PanelType::ShopPanel);
+    EXPECT_FALSE(entry->IsActive);
+    EXPECT_FALSE(entry->Panel);
+    EXPECT_EQ(masks.back(), "mask off");
+    EXPECT_EQ(root()->childCount(), 1) << "only the message layer";
+
+    opening = Open(PanelType::ShopPanel, PopType::None);
+    Engine::RunUntil([&opening] { return !opening.IsRunning(); }, RunLimit::Frames(10));
+    EXPECT_TRUE(entry->Panel);
+}
+
 TEST_F(PanelManagerTest, OpenGameAsksAsTheTableSaysAndAlwaysReleasesTheSuspendKey) {
     struct Case {
         bool open, unlocked, cached, gameShowing, answerYes;

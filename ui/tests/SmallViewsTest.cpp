@@ -1,10 +1,12 @@
 #include "ui/BaseUI.h"
+#include "ui/core/AutoRectifyScreen.h"
 #include "ui/core/CameraFit.h"
 #include "ui/core/FPS.h"
 #include "ui/core/Mathd.h"
 #include "ui/core/UIPopView.h"
 #include "ui/core/UITopController.h"
 
+#include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/tests/UiTestSupport.h"
 #include "engine/ui/Image.h"
@@ -68,6 +70,34 @@ TEST_F(SmallViewsTest, DynamicFitWidensForAScreenNarrowerThanTheMainArea) {
     fit->Fit();
     EXPECT_FLOAT_EQ(camera->orthographicSize, 5);
     EXPECT_NEAR(CameraFit::AngleConversionByRatio(90, 1), 90, 1e-3f);
+}
+
+// Only a screen narrower than the design changes the camera, and then so that the design's whole
+// width shows; a design without a size is left alone.
+TEST_F(SmallViewsTest, FixedDesignFitWidensOnlyForANarrowerScreen) {
+    struct Case {
+        int width, height;
+        float designWidth, designHeight, size;
+    };
+    const Case cases[] = {{1920, 1080, 1600, 900, 450}, {2400, 1080, 1600, 900, 450},
+                          {1024, 768, 1600, 900, 600},  {1080, 1920, 1600, 900, 1422.2222f},
+                          {1024, 768, 0, 900, 450},     {1024, 768, 1600, 0, 450}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height) + ", design " +
+                     std::to_string(c.designWidth) + " x " + std::to_string(c.designHeight));
+        Screen::SetResolution(c.width, c.height);
+        GameObject* object = GameObject::Create("Camera");
+        object->SetActive(false);
+        auto* camera = object->AddComponent<Camera>();
+        camera->orthographic = true;
+        camera->orthographicSize = 450;
+        auto* fit = object->AddComponent<AutoRectifyScreen>();
+        fit->GameWidth = c.designWidth;
+        fit->GameHeight = c.designHeight;
+        object->SetActive(true);
+        EXPECT_NEAR(camera->orthographicSize, c.size, 1e-2f);
+    }
+    Screen::Reset();
 }
 
 TEST_F(SmallViewsTest, PopViewUnfoldsItemsIntoTheirSlotsAndFoldsThemBack) {

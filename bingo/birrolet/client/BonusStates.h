@@ -99,4 +99,17 @@ private:
     Client::BonusIdleProtocol idle_;
 };
 
+// The bonus game's leaving state: no machine registers it, so it stands for no state of its own,
+// and every operation does nothing.
+class BonusExit : public Client::GameStateBase {
+public:
+    BonusExit() : GameStateBase(Client::GameState::None) {}
+    void Enter() override {}
+    void Exit() override {}
+    void UpdateState() override {}
+    void OnNotify(const Notification&) override {}
+    void ButtonClicked(Client::ButtonMessage) override {}
+    void Action(Client::InputAction) override {}
+};
+
 }  // namespace Korvane::Bingo::Birrolet

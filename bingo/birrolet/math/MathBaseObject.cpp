@@ -85,10 +85,12 @@ void MathBaseObject::GetSpinResult() {
     InitialSpinResultDatas();
     DealShuffledBalls();
     MarkAndScan();
-    SetCardResult();
+    // The live round's own steps, called directly: the deal is hot, and the replay plays its
+    // rounds with a GetSpinResult of its own.
+    MathBaseObject::SetCardResult();
     m_clsGetSpinResult.WildBallNumber = 0;
     CheckMaxPossible();
-    GetFreeBall();
+    MathBaseObject::GetFreeBall();
 }
 
 MathBaseObject::Price MathBaseObject::GamePrice(int64_t netPossible, int32_t bonusCards, int32_t rtp, int32_t n,

@@ -70,13 +70,17 @@ public:
     int32_t LowerWildBound() const { return LowerWild; }
     int32_t HigherWildBound() const { return HigherWild; }
 
-private:
+protected:
     void InitialSpinResultDatas();
     void HandCardNumbersToCards(const std::vector<uint32_t>& numbers);
     // Marks the balls in play on the cards in play and scores every card with more than four marks.
     void MarkAndScan();
-    void SetCardResult();
-    void GetFreeBall();
+    // The cards' results and the price of the next extra ball; a replay adds its bonus cards.
+    virtual void SetCardResult();
+    // Whether the next extra ball is free; a replay reads it from its record.
+    virtual void GetFreeBall();
+
+private:
     void TakeFromPool(int32_t index);
     int32_t PoolIndexOf(int32_t ball) const;
     bool IsHitBestPossibleNumber();

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace Tormelis::Birrolet {
 
@@ -52,6 +53,12 @@ public:
     // Gives the host this title's game server; each program that links the title calls it from
     // main.
     static void Register();
+    // The most a round pays for each credit staked, from the title's math: a card's best pays and
+    // a bonus game that wins them again in each of its rounds.
+    static int64_t MostWinPerBet();
+
+protected:
+    const std::vector<int32_t>* RecordedBonusBalls(int32_t cardId) override REQUIRES(mutex_);
 };
 
 }  // namespace Tormelis::Birrolet

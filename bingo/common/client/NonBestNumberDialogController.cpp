@@ -6,6 +6,7 @@
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/NetFormat.h"
 #include "engine/ui/Text.h"
 
@@ -32,7 +33,16 @@ std::optional<int32_t> ParseInt(const std::string& text) {
 }
 }  // namespace
 
-void NonBestNumberDialogController::Start() { SetEnabled(false); }
+void NonBestNumberDialogController::Start() {
+    if (engine::Transform* ball = transform()->Find("ChooseNumber"))
+        ballSpr_ = ball->gameObject()->GetComponent<engine::SpriteRenderer>();
+    SetEnabled(false);
+}
+
+void NonBestNumberDialogController::ShowBallSprite(const std::string& name) {
+    ballSprite_ = name;
+    if (engine::SpriteRenderer* sprite = ballSpr_.Get()) sprite->SetSprite(BallSprites::Named(name));
+}
 
 void NonBestNumberDialogController::OnEnable() { ShowChildren(true); }
 
@@ -60,7 +70,7 @@ void NonBestNumberDialogController::UsingDialog(const std::vector<std::string>& 
 }
 
 void NonBestNumberDialogController::ChangeBallSpriteByNumber(int32_t iBallNumber) {
-    ballSprite_ = engine::NetFormat::ToString(iBallNumber, "D2");
+    ShowBallSprite(engine::NetFormat::ToString(iBallNumber, "D2"));
 }
 
 void NonBestNumberDialogController::ButtonClicked(ButtonMessage message) {
@@ -95,7 +105,7 @@ std::string NonBestNumberDialogControllerMk2::GetBallColumnSpriteNameByNumber(in
 }
 
 void NonBestNumberDialogControllerMk2::ChangeBallSpriteByNumber(int32_t iBallNumber) {
-    ballSprite_ = GetBallColumnSpriteNameByNumber(iBallNumber);
+    ShowBallSprite(GetBallColumnSpriteNameByNumber(iBallNumber));
     if (m_tmBallNumber) m_tmBallNumber->SetText(std::to_string(iBallNumber));
 }
 

@@ -9,8 +9,9 @@
 #include <vector>
 
 namespace engine {
+class SpriteRenderer;
 class Text;
-}
+}  // namespace engine
 
 namespace Korvane::Bingo::Client {
 
@@ -26,8 +27,9 @@ public:
     void ButtonClicked(ButtonMessage message);
     virtual void ChangeBallSpriteByNumber(int32_t iBallNumber);
 
-    // The image the ball sprite shows.
+    // The image the ball sprite (the child "ChooseNumber") shows, or would show without one.
     const std::string& BallSpriteName() const { return ballSprite_; }
+    engine::SpriteRenderer* ballSpr() const { return ballSpr_.Get(); }
     int32_t CurrentShowNumber() const { return m_iCurrentShowNumber; }
     int32_t CurrentCardID() const { return m_iCurrentCardID; }
 
@@ -36,7 +38,11 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
 
+    // Shows the ball's image by name.
+    void ShowBallSprite(const std::string& name);
+
     std::string ballSprite_;
+    engine::Ref<engine::SpriteRenderer> ballSpr_;
     int32_t m_iCurrentShowNumber = 0;
     int32_t m_iCurrentCardID = 0;
     std::array<int32_t, 2> m_ary_iCurrentData{};

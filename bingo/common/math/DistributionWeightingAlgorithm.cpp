@@ -12,13 +12,11 @@ namespace BingoMath {
 
 DistributionWeightingAlgorithm::DistributionWeightingAlgorithm(IRngGenerator& rngGenerator,
                                                                const DynamicDistributionWeighting& r_dynamicRTP)
-    : m_Rng(&rngGenerator),
+    : AbstractRandomAlgorithm(rngGenerator),
       stream_(rngGenerator.InlineDraws()),
       range2Extent_(stream_ != nullptr ? rngGenerator.InlineRange2Extent() : -1),
-      m_dynamicRTP(&r_dynamicRTP),
-      GameUsedBalls_(GameUsedBallCount),
-      CardNumbers_(60) {
-    m_ary_uiTotalBalls.resize(TotalBallCount);
+      m_dynamicRTP(&r_dynamicRTP) {
+    Initial();
     const std::vector<int32_t> weights = r_dynamicRTP.ary_iWeight();
     m_ary_WeightSetting.resize(weights.size());
     int64_t sum = 0;
@@ -32,8 +30,6 @@ DistributionWeightingAlgorithm::DistributionWeightingAlgorithm(IRngGenerator& rn
     if (!m_ary_WeightSetting.empty()) m_ary_WeightSetting.back().High = WEIGHTING_BASE;
     if (sum != WEIGHTING_BASE)
         throw std::invalid_argument("The weight doesn't match. Please check the distribution weight setting.");
-    m_vec_iNormalBalls.reserve(TotalBallCount);
-    m_vec_iExtraBalls.reserve(TotalBallCount);
     const bool rising = std::is_sorted(m_ary_WeightSetting.begin(), m_ary_WeightSetting.end(),
                                        [](const WeightSetting& a, const WeightSetting& b) { return a.High < b.High; });
     if (!rising || m_ary_WeightSetting.empty()) return;
@@ -47,11 +43,27 @@ DistributionWeightingAlgorithm::DistributionWeightingAlgorithm(IRngGenerator& rn
     }
 }
 
+void DistributionWeightingAlgorithm::Initial() {
+    SetTotalCardCount(kCards);
+    SetTotalBallCount(kBalls);
+    SetGameUsedBallCount(kUsedBalls);
+    SetGameNotUsedBallCount(kBalls - kUsedBalls);
+    SetPreRowBallCount(kColumnBalls);
+    SetReelX(kColumns);
+    SetReelY(kRows);
+    SetTotalCardCell(kCells);
+    m_ary_uiTotalBalls.assign(kBalls, 0);
+    m_ary_iSelectRowNum.assign(kColumns, kColumnBalls);
+    GameUsedBalls_.assign(kUsedBalls, 0);
+    CardNumbers_.assign(static_cast<size_t>(kCards * kCells), 0);
+    m_vec_iNormalBalls.reserve(kBalls);
+    m_vec_iExtraBalls.reserve(kBalls);
+}
+
 void DistributionWeightingAlgorithm::SetGameBalls() {
-    for (int32_t i = 0; i < TotalBallCount; ++i)
-        m_ary_uiTotalBalls[static_cast<size_t>(i)] = static_cast<uint32_t>(i + 1);
-    GameUsedBalls_.assign(m_ary_uiTotalBalls.begin(), m_ary_uiTotalBalls.begin() + GameUsedBallCount);
-    GameNotUsedBalls_.assign(m_ary_uiTotalBalls.begin() + GameUsedBallCount, m_ary_uiTotalBalls.end());
+    for (int32_t i = 0; i < kBalls; ++i) m_ary_uiTotalBalls[static_cast<size_t>(i)] = static_cast<uint32_t>(i + 1);
+    GameUsedBalls_.assign(m_ary_uiTotalBalls.begin(), m_ary_uiTotalBalls.begin() + kUsedBalls);
+    GameNotUsedBalls_.assign(m_ary_uiTotalBalls.begin() + kUsedBalls, m_ary_uiTotalBalls.end());
 }
 
 // Draws a permutation per column; with every column's twelve balls selected it decides nothing,
@@ -59,30 +71,30 @@ void DistributionWeightingAlgorithm::SetGameBalls() {
 void DistributionWeightingAlgorithm::RandomBalls() {
     m_vec_uiBallToRandom.clear();
     m_vec_uiBallNotToRandom.clear();
-    for (int32_t i = 0; i < ReelX; ++i) {
-        m_Rng->GenShuffleArray(perm_, PreRowBallCount);
-        for (int32_t k = 0; k < PreRowBallCount; ++k) {
-            const uint32_t ball =
-                GameUsedBalls_[static_cast<size_t>(i * PreRowBallCount) + perm_[static_cast<size_t>(k)]];
-            (k < 12 ? m_vec_uiBallToRandom : m_vec_uiBallNotToRandom).push_back(ball);
+    for (int32_t i = 0; i < kColumns; ++i) {
+        m_Rng->GenShuffleArray(perm_, kColumnBalls);
+        const int32_t selected = m_ary_iSelectRowNum[static_cast<size_t>(i)];
+        for (int32_t k = 0; k < kColumnBalls; ++k) {
+            const uint32_t ball = GameUsedBalls_[static_cast<size_t>(i * kColumnBalls) + perm_[static_cast<size_t>(k)]];
+            (k < selected ? m_vec_uiBallToRandom : m_vec_uiBallNotToRandom).push_back(ball);
         }
     }
 }
 
 void DistributionWeightingAlgorithm::RandomCards() {
-    std::array<std::array<uint32_t, 12>, 5> slots{};
-    for (int32_t i = 0; i < ReelX; ++i) {
-        m_Rng->GenShuffleArray(perm_, PreRowBallCount);
-        for (int32_t k = 0; k < PreRowBallCount; ++k)
+    std::array<std::array<uint32_t, kColumnBalls>, kColumns> slots{};
+    for (int32_t i = 0; i < kColumns; ++i) {
+        m_Rng->GenShuffleArray(perm_, kColumnBalls);
+        for (int32_t k = 0; k < kColumnBalls; ++k)
             slots[static_cast<size_t>(i)][static_cast<size_t>(k)] =
-                GameUsedBalls_[static_cast<size_t>(i * PreRowBallCount) + perm_[static_cast<size_t>(k)]];
+                GameUsedBalls_[static_cast<size_t>(i * kColumnBalls) + perm_[static_cast<size_t>(k)]];
     }
-    for (int32_t a = 0; a < TotalCardCount; ++a) {
-        auto begin = CardNumbers_.begin() + a * TotalCardCell;
-        for (int32_t c = 0; c < ReelX; ++c)
-            for (int32_t r = 0; r < ReelY; ++r)
-                begin[c * ReelY + r] = slots[static_cast<size_t>(c)][static_cast<size_t>(a * 3 + r)];
-        std::sort(begin, begin + TotalCardCell);
+    for (int32_t a = 0; a < kCards; ++a) {
+        auto begin = CardNumbers_.begin() + a * kCells;
+        for (int32_t c = 0; c < kColumns; ++c)
+            for (int32_t r = 0; r < kRows; ++r)
+                begin[c * kRows + r] = slots[static_cast<size_t>(c)][static_cast<size_t>(a * 3 + r)];
+        std::sort(begin, begin + kCells);
     }
     KeepCardCells();
 }
@@ -90,15 +102,8 @@ void DistributionWeightingAlgorithm::RandomCards() {
 void DistributionWeightingAlgorithm::KeepCardCells() {
     for (size_t i = 0; i < cardCells_.size(); ++i)
         for (size_t k = 0; k < cardCells_[i].size(); ++k)
-            cardCells_[i][k] = static_cast<int32_t>(CardNumbers_[i * TotalCardCell + k]);
+            cardCells_[i][k] = static_cast<int32_t>(CardNumbers_[i * kCells + k]);
     cellsStamp_ = NextNumbersStamp();
-}
-
-const std::vector<uint32_t>& DistributionWeightingAlgorithm::ShuffleCardNumbers() {
-    SetGameBalls();
-    RandomBalls();
-    RandomCards();
-    return CardNumbers_;
 }
 
 int32_t DistributionWeightingAlgorithm::RowOf(int32_t draw) const {
@@ -149,21 +154,21 @@ void DistributionWeightingAlgorithm::ShuffleBalls() {
 // deal knows which cells it dealt; the dealt and extra balls are then shuffled as numbers.
 template <class Shuffles>
 [[gnu::flatten]] void DistributionWeightingAlgorithm::Deal(int32_t row, Shuffles& shuffles) {
-    std::array<int32_t, TotalCardCount> cardCount = m_dynamicRTP->Table().rows[static_cast<size_t>(row)].distribution;
-    shuffles(cardCount.data(), TotalCardCount);
+    std::array<int32_t, kCards> cardCount = m_dynamicRTP->Table().rows[static_cast<size_t>(row)].distribution;
+    shuffles(cardCount.data(), kCards);
     // A card's fifteen numbers are copied sixteen at a time into both lists, each list keeping its
     // own part: fixed-size copies, where copies of a dealt count would each be a call.
     // Gathered and shuffled in place, where they are kept; nothing else the deal reads lies there.
     int32_t* __restrict const dealt = dealt_.data();
     int32_t* __restrict const extra = extra_.data();
     size_t dealtTotal = 0, extraTotal = 0;
-    for (size_t i = 0; i < static_cast<size_t>(TotalCardCount); ++i) {
-        std::array<int32_t, TotalCardCell> cells{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
-        shuffles(cells.data(), TotalCardCell);
-        const auto count = static_cast<size_t>(std::clamp(cardCount[i], 0, TotalCardCell));
+    for (size_t i = 0; i < static_cast<size_t>(kCards); ++i) {
+        std::array<int32_t, kCells> cells{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
+        shuffles(cells.data(), kCells);
+        const auto count = static_cast<size_t>(std::clamp(cardCount[i], 0, kCells));
         std::array<int32_t, 32> numbers{};
         int32_t marks = 0;
-        for (size_t j = 0; j < static_cast<size_t>(TotalCardCell); ++j) {
+        for (size_t j = 0; j < static_cast<size_t>(kCells); ++j) {
             const auto cell = static_cast<size_t>(cells[j]);
             numbers[j] = cardCells_[i][cell];
             marks |= kCellBit[cell] & -static_cast<int32_t>(j < count);
@@ -171,7 +176,7 @@ template <class Shuffles>
         std::copy_n(numbers.begin(), 16, dealt + dealtTotal);
         std::copy_n(numbers.begin() + static_cast<ptrdiff_t>(count), 16, extra + extraTotal);
         dealtTotal += count;
-        extraTotal += static_cast<size_t>(TotalCardCell) - count;
+        extraTotal += static_cast<size_t>(kCells) - count;
         dealtCells_[i] = marks;
     }
     dealStamp_ = cellsStamp_;
@@ -186,19 +191,6 @@ template <class Shuffles>
 int32_t DistributionWeightingAlgorithm::PickExtraBallIndex() {
     WritePools();
     return static_cast<int32_t>(m_Rng->GenRanNumRange(static_cast<int32_t>(m_vec_iExtraBalls.size())));
-}
-
-bool DistributionWeightingAlgorithm::RemoveExtraBallByIndex(int32_t idx) {
-    WritePools();
-    if (idx < 0 || idx >= static_cast<int32_t>(m_vec_iExtraBalls.size())) return false;
-    m_vec_iExtraBalls.erase(m_vec_iExtraBalls.begin() + idx);
-    return true;
-}
-
-void DistributionWeightingAlgorithm::RemoveExtraBallByNumber(int32_t number) {
-    WritePools();
-    auto it = std::find(m_vec_iExtraBalls.begin(), m_vec_iExtraBalls.end(), number);
-    if (it != m_vec_iExtraBalls.end()) m_vec_iExtraBalls.erase(it);
 }
 
 bool DistributionWeightingAlgorithm::RecoverData(const udcGameInfo& data) {

@@ -2,6 +2,7 @@
 
 #include "engine/runtime/ThreadAnnotations.h"
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -77,6 +78,16 @@ ScoredRows::ScoredRows(const PayTable& table) : bingoPattern_(table.bingoPattern
                 held_[byte][m] |= strict[r];
                 prizes_[byte][m] += rows_[r].prize;
             }
+}
+
+int64_t ScoredRows::MostPrize() const {
+    int64_t most = 0;
+    for (int32_t code = 0; code < (1 << 15); ++code) {
+        Rows won = 0, oneShort = 0;
+        Found(code, won, oneShort);
+        most = std::max(most, PrizeOf(Independent(won)));
+    }
+    return most;
 }
 
 }  // namespace BingoMath

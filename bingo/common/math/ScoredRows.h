@@ -51,6 +51,9 @@ public:
         return int64_t{prizes_[0][rows & 0xFF]} + prizes_[1][rows >> 8 & 0xFF] + prizes_[2][rows >> 16 & 0xFF] +
                prizes_[3][rows >> 24];
     }
+    // The most one card can win, in pay units: the prizes of the independent rows that the best of
+    // every marking of its 15 cells completes.
+    int64_t MostPrize() const;
 
 private:
     explicit ScoredRows(const PayTable& table);

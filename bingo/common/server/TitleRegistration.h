@@ -22,8 +22,9 @@ public:
     // scripted run plays the same rounds; none restores the live source.
     static void UseSeededSource(std::optional<uint64_t> seed) { DealingSeed() = seed; }
 
-    // Gives the host the title's game server, made by make(params, source); the source is null
-    // when the game is to deal from the live one.
+    // Gives the host the title's game server, made by make(params, source), with the most its
+    // round pays for each credit staked (Server::MostWinPerBet); the source is null when the game
+    // is to deal from the live one.
     template <class Make>
     static void Register(BingoProtocol::GameType type, Make make) {
         // Round records keep each card's bingo type; every title's math shares the type and its name.
@@ -35,7 +36,7 @@ public:
                 if (DealingSeed()) rng = std::make_unique<SeededRng>(*DealingSeed());
                 return make(p, std::move(rng));
             },
-            &UseSeededSource);
+            &UseSeededSource, Server::MostWinPerBet());
     }
 
 private:

@@ -41,9 +41,10 @@ protected:
         model = &Manager::CreateInstance(BingoDummyServer::BoundPort(), KeepAliveTicks::Manual);
         ASSERT_TRUE(FramesUntil([&] { return model->bInitDone(); }));
     }
+    // Runs the model too while one is open.
     void Frame() {
         engine::Engine::Tick();
-        model->Update();
+        if (model) model->Update();
     }
     // No frame runs while the model awaits the host: a loaded host thread must not let the
     // model's frame-counted give-up lapse.

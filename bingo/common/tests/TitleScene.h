@@ -281,6 +281,13 @@ protected:
             Tap(kEnd);
         }
         ASSERT_TRUE(FramesUntil([] { return AtIdle(); })) << ConsoleShown();
+        // The stand-by the idle state sends the GUI (on a change of bet or cards) reaches the link
+        // module among its children.
+        if (modulePath == "GUI/LinkModule") {
+            ASSERT_FALSE(links->LitCards().empty());
+            Controller()->gui->SendMessage("StandBy");
+            EXPECT_TRUE(links->LitCards().empty()) << "the GUI's stand-by clears the marks";
+        }
     }
 
     // The demo film on the GUI: with the title's video folder in the data folder, the demo state

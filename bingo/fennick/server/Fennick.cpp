@@ -5,7 +5,11 @@
 #include "bingo/common/server/TitleRegistration.h"
 #include "bingo/fennick/math/BzRng.h"
 #include "bingo/fennick/math/MathObjectFactory.h"
+#include "bingo/fennick/math/PatternBingoCard.h"
 #include "bingo/host/BingoGameServers.h"
+
+#include <numeric>
+#include <vector>
 
 namespace Tormelis {
 template class PatternBingoServer<Fennick::FennickRules>;
@@ -45,6 +49,12 @@ void Fennick::SetWildRange(int32_t lower, int32_t Highter) {
 }
 
 void Fennick::UseSeededSource(std::optional<uint64_t> seed) { Registration::UseSeededSource(seed); }
+
+int64_t Fennick::MostWinPerBet() {
+    const std::vector<uint32_t> multipliers = MathDLL_QLV007::MathGameFeature_QLV007::PickMultiPerGame();
+    const int64_t percent = std::accumulate(multipliers.begin(), multipliers.end(), int64_t{0});
+    return MathDLL_QLV007::Data::PatternBingoCard::ScoredPatterns().MostPrize() * (100 + percent) / 100;
+}
 
 void Fennick::Register() {
     Registration::Register(

@@ -58,6 +58,9 @@ public:
     // Gives the host this title's game server; each program that links the title calls it from
     // main.
     static void Register();
+    // The most a round pays for each credit staked, from the title's math: a card's best pays
+    // raised by the most its extra balls' multipliers add.
+    static int64_t MostWinPerBet();
 
     // The plain extra balls before a wild ball are drawn from low to high - 1. A range whose upper
     // bound is below 1 is one the lobby has not set (its settings start at 0): the math keeps the

@@ -23,15 +23,15 @@ void DistributionWeightingWithCreditCalculateAlgorithm::ShuffleBalls() {
 void DistributionWeightingWithCreditCalculateAlgorithm::KeepCellNumbers() {
     cellNumbersStamp_ = CardCellsStamp();
     cellNumbersValid_ = true;
-    for (size_t k = 0; k < static_cast<size_t>(TotalCardCount); ++k) {
+    for (size_t k = 0; k < static_cast<size_t>(kCards); ++k) {
         const auto& cells = CardCells()[k];
         for (size_t g = 0; g < kGroups; ++g) {
             // Mark bit 5g + b stands for cell 14 - (5g + b).
             std::array<uint64_t, 5> bits{};
             for (size_t b = 0; b < 5; ++b) {
                 const int32_t n = cells[14 - (5 * g + b)];
-                cellNumbersValid_ = cellNumbersValid_ && n >= 1 && n <= TotalBallCount;
-                bits[b] = n >= 1 && n <= TotalBallCount ? uint64_t{1} << (n - 1) : 0;
+                cellNumbersValid_ = cellNumbersValid_ && n >= 1 && n <= kBalls;
+                bits[b] = n >= 1 && n <= kBalls ? uint64_t{1} << (n - 1) : 0;
             }
             for (size_t v = 0; v < 32; ++v) {
                 uint64_t set = 0;
@@ -49,7 +49,7 @@ bool DistributionWeightingWithCreditCalculateAlgorithm::PoolFromCells(uint64_t& 
     if (!cellNumbersValid_) return false;
     // Every number is one of 1..60, so each ball of the pool counts, as SetExtraBalls counts them.
     uint64_t set = 0;
-    for (size_t k = 0; k < static_cast<size_t>(TotalCardCount); ++k) {
+    for (size_t k = 0; k < static_cast<size_t>(kCards); ++k) {
         const auto left = static_cast<uint32_t>(~DealtCells()[k]) & 0x7FFFu;
         set |= cellNumbers_[k][0][left & 31] | cellNumbers_[k][1][left >> 5 & 31] | cellNumbers_[k][2][left >> 10];
     }

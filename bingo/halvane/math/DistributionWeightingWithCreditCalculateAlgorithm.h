@@ -19,7 +19,7 @@ public:
     DistributionWeightingWithCreditCalculateAlgorithm(BingoMath::IRngGenerator& rngGenerator,
                                                       const BingoMath::DynamicDistributionWeighting& r_dynamicRTP);
 
-    void ShuffleBalls();
+    void ShuffleBalls() override;
     // The pool index of the calculator's pick. Inline, as the extra-ball steps call these two
     // from the math's own code once a ball.
     int32_t PickExtraBallIndex() { return PickExtraBallIndex(ExtraBallPool()); }
@@ -33,7 +33,7 @@ public:
     void ExtraBallTaken(int32_t ball, std::span<const int32_t> left) {
         m_ExtraBallCreditCalculator.RemoveExtraBallByNumber(ball, left);
     }
-    bool RemoveExtraBallByIndex(int32_t idx) {
+    bool RemoveExtraBallByIndex(int32_t idx) override {
         const std::vector<int32_t>& pool = ExtraBallPool();
         if (idx < 0 || idx >= static_cast<int32_t>(pool.size())) return false;
         const int32_t ball = pool[static_cast<size_t>(idx)];
@@ -43,8 +43,8 @@ public:
         return true;
     }
     // By number, through RemoveExtraBallByIndex; a number not in the pool is not removed.
-    void RemoveExtraBallByNumber(int32_t number);
-    void RecoverExtraBall(const std::vector<int32_t>& data);
+    void RemoveExtraBallByNumber(int32_t number) override;
+    void RecoverExtraBall(const std::vector<int32_t>& data) override;
 
     engine::Decimal GetCreditAndDetermineGroup(int32_t top, const std::array<int32_t, 60>& possible, int32_t count,
                                                int32_t total) {
@@ -67,7 +67,7 @@ private:
 
     Core::MaintainRateExtraBallCreditCalculator m_ExtraBallCreditCalculator;
     static constexpr size_t kGroups = 3;
-    std::array<std::array<std::array<uint64_t, 32>, kGroups>, TotalCardCount> cellNumbers_{};
+    std::array<std::array<std::array<uint64_t, 32>, kGroups>, kCards> cellNumbers_{};
     uint64_t cellNumbersStamp_ = 0;
     bool cellNumbersValid_ = false;
 };

@@ -1,6 +1,8 @@
 #include "bingo/halvane/math/HalvaneBonusGameObject.h"
 
 #include <algorithm>
+#include <functional>
+#include <numeric>
 #include <stdexcept>
 
 namespace MathDLL_QLV005::Core {
@@ -41,6 +43,30 @@ HalvaneBonusGameObject::HalvaneBonusGameObject(BingoMath::IRngGenerator& rngGene
         m_ary2_SampledWeightRange[level] = Data::MakingRanges(kSampledWeights[level]);
     }
     LevelRandomNotOpenBallArrayInit();
+}
+
+int64_t HalvaneBonusGameObject::MostScore() {
+    int64_t most = 0;
+    for (size_t level = 0; level < LEVEL_COUNT; ++level) {
+        // The most balls a level's draw opens; the scores are drawn from the tickets in any order.
+        int32_t opened = 0;
+        for (size_t count = 0; count < kSampledWeights[level].size(); ++count)
+            if (kSampledWeights[level][count] > 0) opened = static_cast<int32_t>(count) + 1;
+        int64_t best = 0;
+        for (size_t s = 0; s < kTicketCounts.size(); ++s) {
+            if (kSettingWeights[level][s] <= 0) continue;
+            std::vector<int32_t> tickets;
+            for (size_t score = 0; score < kLevelScores[level].size(); ++score)
+                tickets.insert(tickets.end(), static_cast<size_t>(kTicketCounts[s][score]), kLevelScores[level][score]);
+            std::sort(tickets.begin(), tickets.end(), std::greater<>());
+            const auto taken = std::min(tickets.size(), static_cast<size_t>(opened));
+            best = std::max(best, std::accumulate(tickets.begin(), tickets.begin() + static_cast<std::ptrdiff_t>(taken),
+                                                  int64_t{0}));
+        }
+        most += best;
+        if (LEVEL_UP_PROBABILITY[level] > 0) most += LEVEL_UP_PAY_TABLE[level];
+    }
+    return most;
 }
 
 void HalvaneBonusGameObject::CheckLevel(int32_t level) {

@@ -30,6 +30,11 @@ public:
 
     explicit HalvaneBonusGameObject(BingoMath::IRngGenerator& rngGenerator);
 
+    // The most one battle can pay, per bet unit: every level led on, each played with the setting
+    // and the count of opened balls that its draws allow and that pay the most, with every
+    // level-up payout.
+    static int64_t MostScore();
+
     // One result per level played, level 0 first; only the last may fail to level up.
     std::vector<Data::DrawLotsResult> GetBonusResult(uint32_t bet);
     // The round texts of the last GetBonusResult: 12 values joined by "_" for each level played,

@@ -4,6 +4,7 @@
 #include "bingo/base/PacketKeys.h"
 #include "bingo/base/PacketReader.h"
 #include "bingo/base/RecoveryRecord.h"
+#include "bingo/common/math/ScoredRows.h"
 #include "bingo/common/server/PatternBingoServerImpl.h"
 #include "bingo/common/server/TitleRegistration.h"
 #include "bingo/halvane/math/BzRng.h"
@@ -69,6 +70,11 @@ Halvane::Parts Halvane::MakeParts(int64_t r_lEGMID, int32_t r_iRTP, std::unique_
 }
 
 void Halvane::UseSeededSource(std::optional<uint64_t> seed) { Registration::UseSeededSource(seed); }
+
+int64_t Halvane::MostWinPerBet() {
+    return BingoMath::ScoredRows::Of(MathDLL_QLV005::MathGameFeature_QLV005::Table()).MostPrize() +
+           MathDLL_QLV005::Core::HalvaneBonusGameObject::MostScore();
+}
 
 void Halvane::Register() {
     Registration::Register(BingoProtocol::GameType::Halvane,

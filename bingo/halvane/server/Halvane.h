@@ -65,6 +65,9 @@ public:
     // Gives the host this title's game server; each program that links the title calls it from
     // main.
     static void Register();
+    // The most a round pays for each credit staked, from the title's math: a card's best pays and
+    // the richest battle it can trigger.
+    static int64_t MostWinPerBet();
 
     // The level-result text of a draw at `bet`; empty for no draw.
     static std::string ConvertDrawLotsResultToString(const MathDLL_QLV005::Core::HalvaneBonusGameObject& bonus,

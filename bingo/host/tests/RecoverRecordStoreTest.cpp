@@ -131,20 +131,28 @@ TEST_F(RecoverRecordStoreTest, TheBonusGamesProgressReadsBackBesideTheRoundAndMa
     EXPECT_EQ(RecoverRecordStore::Serialise(*read), RecoverRecordStore::Serialise(written));
 }
 
-// The win a round was left with goes with its record, and a record of none writes no member, so
-// a file written before the win was kept reads as holding none.
+// The win a round was left with goes with its record, with the round's serial, and a record of
+// none writes no member, so a file written before the win (or its serial) was kept reads as
+// holding none.
 TEST_F(RecoverRecordStoreTest, TheWinARoundWasLeftWithReadsBackWithItAndMayBeAbsent) {
     RecoverRecordStore::Record written = EveryValueType();
     EXPECT_EQ(RecoverRecordStore::Serialise(written).find("leftWin"), std::string::npos);
-    for (const int64_t win : {int64_t{50}, std::numeric_limits<int64_t>::max(), int64_t{0}}) {
-        SCOPED_TRACE(win);
-        written.leftWin = win;
+    struct Case {
+        int64_t win;
+        std::string seq;
+    };
+    for (const Case& c : {Case{50, "SN:5-123456-7890"}, Case{std::numeric_limits<int64_t>::max(), ""}, Case{0, ""}}) {
+        SCOPED_TRACE(c.win);
+        written.leftWin = c.win;
+        written.leftWinSeq = c.seq;
         ASSERT_TRUE(RecoverRecordStore(file).Save(written));
         const std::optional<RecoverRecordStore::Record> read = RecoverRecordStore(file).Load();
         ASSERT_TRUE(read);
-        EXPECT_EQ(read->leftWin, win);
+        EXPECT_EQ(read->leftWin, c.win);
+        EXPECT_EQ(read->leftWinSeq, c.seq);
         EXPECT_EQ(read->entries.Count(), written.entries.Count());
     }
+    EXPECT_EQ(RecoverRecordStore::Serialise(written).find("leftWinSeq"), std::string::npos);
 }
 
 TEST_F(RecoverRecordStoreTest, AFileThatIsNoRecordIsReportedAndIgnored) {

@@ -77,6 +77,17 @@ bool OneBit(int32_t v) { return v > 0 && (v & (v - 1)) == 0; }
 int32_t PrizeOf(uint32_t rows, const Patterns& t) { return static_cast<int32_t>(t.prizes.Of(rows)); }
 }  // namespace
 
+int32_t PatternBingoCard::MostPrize() {
+    const Patterns& t = Table();
+    int32_t most = 0;
+    for (int32_t code = 0; code < (1 << 15); ++code) {
+        const uint32_t won =
+            t.low[static_cast<size_t>(code & 0x7F)].complete & t.high[static_cast<size_t>((code >> 7) & 0xFF)].complete;
+        most = std::max(most, PrizeOf(Reduced(won, t), t));
+    }
+    return most;
+}
+
 PatternBingoCard::PatternBingoCard(const uint32_t* bet, const RandomAlgorithm::DynamicDistributionWeighting& weighting)
     : bet_(bet), m_dynamicRTP(&weighting) {
     cellOf_.fill(-1);

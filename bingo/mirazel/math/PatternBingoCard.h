@@ -25,6 +25,10 @@ public:
     // The bet is read from *bet at every scoring; both outlive the card.
     PatternBingoCard(const uint32_t* bet, const RandomAlgorithm::DynamicDistributionWeighting& weighting);
 
+    // The most one card can win, in prize units: the best of every marking of its cells, scored
+    // as a card is.
+    static int32_t MostPrize();
+
     bool HasBeenTriggerBonus() const { return false; }
     // Written out when first read after a scoring, as most deals never read them.
     const std::vector<int32_t>& vec_iWonPatternID() const {

@@ -7,7 +7,9 @@
 #include "bingo/mirazel/math/DynamicDistributionWeighting.h"
 #include "bingo/mirazel/math/EmulatorMathObject.h"
 #include "bingo/mirazel/math/MathObjectFactory.h"
+#include "bingo/mirazel/math/PatternBingoCard.h"
 
+#include <numeric>
 #include <stdexcept>
 #include <string>
 
@@ -50,6 +52,12 @@ Mirazel::Parts Mirazel::MakeParts(int64_t r_lEGMID, double r_iRTP, double extrab
 }
 
 void Mirazel::UseSeededSource(std::optional<uint64_t> seed) { Registration::UseSeededSource(seed); }
+
+int64_t Mirazel::MostWinPerBet() {
+    const auto multipliers = MathDLL_QLV009::MathGameFeature_QLV009::PickMultiPerGame();
+    const int64_t percent = std::accumulate(multipliers.begin(), multipliers.end(), int64_t{0});
+    return int64_t{MathDLL_QLV009::Data::PatternBingoCard::MostPrize()} * (100 + percent) / 100;
+}
 
 void Mirazel::Register() {
     Registration::Register(BingoProtocol::GameType::Mirazel,

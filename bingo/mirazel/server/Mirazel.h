@@ -68,6 +68,9 @@ public:
     // Gives the host this title's game server; each program that links the title calls it from
     // main.
     static void Register();
+    // The most a round pays for each credit staked, from the title's math: a card's best pays
+    // raised by the most its extra balls' multipliers add.
+    static int64_t MostWinPerBet();
 };
 
 }  // namespace Tormelis::Mirazel

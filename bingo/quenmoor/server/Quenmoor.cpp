@@ -1,5 +1,6 @@
 #include "bingo/quenmoor/server/Quenmoor.h"
 
+#include "bingo/common/math/ScoredRows.h"
 #include "bingo/common/server/PatternBingoServerImpl.h"
 #include "bingo/common/server/TitleRegistration.h"
 #include "bingo/host/BingoGameServers.h"
@@ -35,6 +36,11 @@ Quenmoor::Parts MakeParts(int64_t r_lEGMID, int32_t r_iRTP, double rtp, int32_t 
 }  // namespace
 
 void Quenmoor::UseSeededSource(std::optional<uint64_t> seed) { Registration::UseSeededSource(seed); }
+
+int64_t Quenmoor::MostWinPerBet() {
+    const int64_t card = BingoMath::ScoredRows::Of(MathDLL_QLV003::MathGameFeature_QLV003::Table()).MostPrize();
+    return card * (1 + MathDLL_QLV003::BonusGameObject::BONUS_ROUNDS);
+}
 
 void Quenmoor::Register() {
     Registration::Register(BingoProtocol::GameType::Quenmoor, [](const GameServerParams& p,

@@ -63,6 +63,8 @@ static_assert(PatternBingoCard::kPricedBalls == Feature::kExtraBalls);
 // Built as the library loads.
 const PatternBingoCard::CreditLine* const PatternBingoCard::creditLines_ = BuildCreditLines();
 
+int64_t PatternBingoCard::MostPrize() { return Rows().MostPrize(); }
+
 PatternBingoCard::PatternBingoCard(const uint32_t* bet) : bet_(bet), rows_(&Rows()) {
     cellOf_.fill(-1);
     m_vec_iWonPatternID.reserve(Feature::kPatterns);

@@ -30,6 +30,9 @@ public:
     // The bet is read at every scoring.
     explicit PatternBingoCard(const uint32_t* bet);
 
+    // The most one card can win, in bet units: the best of every marking of its cells.
+    static int64_t MostPrize();
+
     bool HasBeenTriggerBonus() const { return false; }
     int32_t iTotalWon() const { return m_iTotalWon; }
     int32_t iTotalPossible() const { return m_iTotalPossible; }

@@ -7,6 +7,9 @@
 #include "bingo/common/server/TitleRegistration.h"
 #include "bingo/host/BingoGameServers.h"
 #include "bingo/tovenar/math/MathObjectFactory.h"
+#include "bingo/tovenar/math/PatternBingoCard.h"
+
+#include <algorithm>
 
 namespace Tormelis {
 template class PatternBingoServer<Tovenar::TovenarRules>;
@@ -27,6 +30,14 @@ Tovenar::Parts Tovenar::MakeParts(int64_t r_lEGMID, double r_dRTP, int32_t playe
 }
 
 void Tovenar::UseSeededSource(std::optional<uint64_t> seed) { Registration::UseSeededSource(seed); }
+
+int64_t Tovenar::MostWinPerBet() {
+    using Feature = MathDLL_QLV002::MathGameFeature_QLV002;
+    // A game's multipliers are parts of one total, which the extra balls drawn add up to at most.
+    const int64_t percent = *std::max_element(Feature::TTLMultiPerGame.begin(), Feature::TTLMultiPerGame.end());
+    return MathDLL_QLV002::Data::PatternBingoCard::MostPrize() * (100 + percent) / 100 +
+           Feature::NORMAL_BALL_BINGO_10000x;
+}
 
 void Tovenar::Register() {
     Registration::Register(BingoProtocol::GameType::Tovenar,

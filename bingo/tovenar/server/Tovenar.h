@@ -60,6 +60,9 @@ public:
     static void UseSeededSource(std::optional<uint64_t> seed);
     // Gives the host this title's game server; each program that links the title calls it from main.
     static void Register();
+    // The most a round pays for each credit staked, from the title's math: a card's best pays
+    // raised by the most a game's multipliers add, and the blackout bonus within the dealt balls.
+    static int64_t MostWinPerBet();
 };
 
 }  // namespace Tormelis::Tovenar

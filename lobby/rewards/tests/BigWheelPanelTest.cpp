@@ -11,6 +11,7 @@
 #include "lobby/rewards/SingleNotArrivalMultiple.h"
 #include "lobby/rewards/SingleWheelInside.h"
 #include "lobby/rewards/tests/RewardServerFixture.h"
+#include "lobby/rewards/tests/SoundsPlaying.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +80,12 @@ TEST_F(BigWheelPanelTest, AFilledWheelIsSpunItsResultShownAndItsPrizeCollectedOn
     EXPECT_FALSE(Active(panel, "ResultBoard"));
     engine::Engine::RunFor(BigWheelPanel::ResultBoardDelay + 0.1);
     EXPECT_TRUE(Active(panel, "ResultBoard"));
+    // The board sounds as it shows, and again as its total comes: the panel's clips 5 and 6.
+    using Sounds = std::vector<std::string>;
+    EXPECT_EQ(rewardtest::SoundsPlaying(), Sounds{"bigwheel_result_show"});
+    engine::Engine::RunFor(BigWheelResultBoardView::TotalClipDelay);
+    ASSERT_FALSE(rewardtest::SoundsPlaying().empty());
+    EXPECT_EQ(rewardtest::SoundsPlaying().back(), "bigwheel_result_total");
 
     // A collect pressed twice sends one command; the coins credit the prize and close the panel.
     const int64_t credit = user_->Credit;

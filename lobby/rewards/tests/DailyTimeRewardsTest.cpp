@@ -2,6 +2,7 @@
 #include "app/tests/LobbyPanelTestSupport.h"
 #include "core/EventManager.h"
 #include "core/extensions/NumberExtension.h"
+#include "data/TableManager.h"
 #include "data/models/CSGameConfig.h"
 #include "data/models/GameModuleManager.h"
 #include "engine/runtime/BuildPaths.h"
@@ -18,6 +19,7 @@
 #include "lobby/rewards/RewardVideos.h"
 #include "lobby/rewards/TimeRewardsModule.h"
 #include "lobby/rewards/TimeRewardsPanel.h"
+#include "lobby/rewards/tests/SoundsPlaying.h"
 #include "tools/devserver/DevServer.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +29,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -255,8 +259,15 @@ TEST_F(DailyTimeRewardsTest, FiveTreasuresPlayTheLuckyBonusOnceAndItsPaidRoundFr
     const auto vaultButtons =
         panel->vaultBonusView->ButtonsContainer->GetComponentsInChildren<engine::Button>(/*includeInactive=*/true);
     ASSERT_FALSE(vaultButtons.empty());
-    for (const engine::Button* button : vaultButtons)
+    for (const engine::Button* button : vaultButtons) {
         EXPECT_FALSE(button->interactable()) << button->gameObject()->name();
+        // ... and look it: grey, label and all.
+        for (const engine::Graphic* graphic : button->GetComponentsInChildren<engine::Graphic>(true)) {
+            const std::shared_ptr<engine::Material> material = graphic->material();
+            EXPECT_TRUE(material && material->shader() && material->shader()->name == "UI/Grayscale")
+                << graphic->gameObject()->name() << " active " << button->isActiveAndEnabled();
+        }
+    }
     LuckyBonusGamePanel& board = *panel->luckyBonusGamePanel;
     engine::Engine::RunFor(TimeRewardsPanel::LuckyLeadIn + LuckyBonusGamePanel::FreeLeadIn + 0.5);
 
@@ -349,6 +360,9 @@ TEST_F(DailyTimeRewardsTest, TheLevelUpRewardIsClaimedOnceAndCreditedWhenTheCoin
 
 TEST_F(DailyTimeRewardsTest, TheDailyBingoDrawsOnceCollectsOnceAndPlaysTheRedBallFromAReceipt) {
     StartDevServer();
+    std::stringstream strings;  // the panel's texts
+    strings << std::ifstream(engine::BuildPaths::Content() / "bundles/table_string/string.json").rdbuf();
+    TableManager::AddTable(strings.str(), false);
     auto* panel = Open<DailyBingoPanel>(PanelType::DailyBingoPanel);
     ASSERT_TRUE(panel);
     ASSERT_TRUE(RunUntil([&] { return panel->gameObject()->activeSelf(); }));
@@ -370,6 +384,23 @@ TEST_F(DailyTimeRewardsTest, TheDailyBingoDrawsOnceCollectsOnceAndPlaysTheRedBal
     EXPECT_EQ(Sent("RewardService/UpdateDailyBingoState"), 2);
     ASSERT_TRUE(RunUntil([&] { return Active(panel->StataPanels[3]); }));
 
+    // Leaving the offer brings the reminder: its sound, and its title bent along the curve. The
+    // red ball is bought from there.
+    ASSERT_TRUE(panel->BuyPanelTitle);
+    engine::Text* title = panel->BuyPanelTitle->GetComponent<engine::Text>();
+    const int bentBefore = title->vertexDataUpdates();
+    panel->OnClickCloseBuy();
+    engine::Engine::Tick();
+    EXPECT_TRUE(Active(panel->LeaveRemind));
+    EXPECT_TRUE(panel->BuyPanelTitle->enabled());
+    EXPECT_EQ(rewardtest::SoundsPlaying(), std::vector<std::string>{"dailybingo_remind"});
+    EXPECT_GT(title->vertexDataUpdates(), bentBefore);
+    bool lifted = false;
+    for (const engine::TextCharacterInfo& character : title->textInfo().characterInfo)
+        if (character.isVisible && (character.vertices[0].y + character.vertices[3].y) / 2 > character.baseLine + 1)
+            lifted = true;
+    EXPECT_TRUE(lifted) << "the reminder's title is not bent";
+
     const std::string receipt =
         Json{{"orderId", "red-1"}, {"productId", "com.pellarine.casino.dailybingo"}, {"purchaseState", 0}}.dump();
     const std::string signature = engine::crypto::Base64Encode(engine::crypto::Sha1(engine::crypto::AsBytes(receipt)));
@@ -378,6 +409,8 @@ TEST_F(DailyTimeRewardsTest, TheDailyBingoDrawsOnceCollectsOnceAndPlaysTheRedBal
         std::make_shared<engine::ObjectArray>(
             engine::ObjectArray{engine::Any(receipt), engine::Any(signature), engine::Any(1), engine::Any(3)}));
     ASSERT_TRUE(RunUntil([&] { return panel->CurrentState == DailyBingoPanel::PurchaseDone; }));
+    EXPECT_FALSE(Active(panel->LeaveRemind));
+    EXPECT_FALSE(panel->BuyPanelTitle->enabled());
     const int64_t red = RewardFlyIn::MoneyOf(*Module<DailyBingoModule>().ResultData->dailyBingoState->rewards);
     EXPECT_EQ(user_->Credit, 1000000 + prize);  // paid by the server, shown when collected
     engine::Engine::RunFor(9);

@@ -10,6 +10,7 @@
 #include "lobby/rewards/PiggyBankPanel.h"
 #include "lobby/rewards/SilverPig.h"
 #include "lobby/rewards/tests/RewardServerFixture.h"
+#include "lobby/rewards/tests/SoundsPlaying.h"
 
 #include <gtest/gtest.h>
 
@@ -82,6 +83,8 @@ TEST_F(PiggyBankPanelTest, APigFilledByPlayIsBoughtBrokenAndItsCoinsCreditedOnce
     EXPECT_EQ(panel->PiggyBrokenView->resultMoneyText->text(), "60,000");
     EXPECT_TRUE(panel->PiggyBrokenView->gameObject()->activeSelf());
     EXPECT_FALSE(panel->PiggySalesView->gameObject()->activeSelf());
+    // The gold pig breaks with the first clip of the view's sound player.
+    EXPECT_EQ(rewardtest::SoundsPlaying(), std::vector<std::string>{"piggy_break_gold"});
     EXPECT_FALSE(GameModuleManager::Get<PiggyBankModule>().CheckUnfinishedPurchase());
     ASSERT_TRUE(Until([] { return !IsOpen(PanelType::PiggyBankPanel); }));
     EXPECT_EQ(user_->Credit, credit + 60000);

@@ -1,12 +1,15 @@
 #include "engine/device/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/runtime/Log.h"
+#include "engine/ui/Button.h"
 #include "lobby/rewards/RewardAds.h"
 #include "lobby/rewards/RewardVideos.h"
 #include "lobby/rewards/tests/RewardServerFixture.h"
 #include "ui/core/MessageManager.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 namespace {
 
@@ -15,6 +18,7 @@ protected:
     void SetUp() override {
         RewardServerFixture::SetUp();
         engine::RectTransform* node = Place("RewardAdsButton", root(), {0, 0}, {100, 100});
+        press_ = node->gameObject()->AddComponent<engine::Button>();
         button_ = node->gameObject()->AddComponent<RewardAds>();
         button_->AdsPlayButton = Place("Play", node, {0, 0}, {10, 10})->gameObject();
         button_->AdsCountTimeText = Place("Count", node, {0, 0}, {10, 10})->gameObject()->AddComponent<engine::Text>();
@@ -34,6 +38,7 @@ protected:
     }
     bool Ready() const { return RewardAds::_rewardAdsHandler && RewardAds::_rewardAdsHandler->IsReady; }
 
+    engine::Button* press_ = nullptr;
     RewardAds* button_ = nullptr;
     int videos = 0;
 };
@@ -59,6 +64,34 @@ TEST_F(RewardAdsTest, AWatchedVideoIsPaidAndTheButtonCountsDownToTheNext) {
     button_->OnPlayAds();                                            // not ready: no video
     EXPECT_EQ(videos, 1);
     EXPECT_EQ(ServerCredit(), credit + 2000);
+}
+
+// After a claim the countdown reads the devserver's interval (1,800 s), not the margin the
+// client's check waits on beyond it, and the button takes no press until the next video is due.
+TEST_F(RewardAdsTest, TheCountdownStartsAtTheIntervalAndTheButtonTakesNoPressMeanwhile) {
+    const auto shown = [this] {
+        int h = -1, m = -1, sec = -1;
+        std::sscanf(button_->AdsCountTimeText->text().c_str(), "%d:%d:%d", &h, &m, &sec);
+        return h * 3600 + m * 60 + sec;
+    };
+    button_->StartCoroutine(button_->Init());
+    ASSERT_TRUE(Until([&] { return Ready(); }));
+    EXPECT_TRUE(press_->IsInteractable());
+    const int64_t credit = user_->Credit;
+    button_->OnPlayAds();
+    ASSERT_TRUE(Until([&] { return user_->Credit == credit + 2000; }));
+    EXPECT_FALSE(press_->IsInteractable());
+    EXPECT_GE(shown(), 1798);
+    EXPECT_LE(shown(), 1800);
+    engine::Engine::RunFor(10.5f);
+    EXPECT_GE(shown(), 1786);
+    EXPECT_LE(shown(), 1790);
+    // Back from a game the server is asked again: still the time to the server's.
+    button_->BackToLobbyUpdate();
+    ASSERT_TRUE(Until([&] { return Requests("/RewardService/CheckUnityAdsReward") == 2; }));
+    engine::Engine::RunFor(1.5f);
+    EXPECT_LE(shown(), 1800);
+    EXPECT_FALSE(press_->IsInteractable());
 }
 
 TEST_F(RewardAdsTest, AVideoWatchedWhileTheNetworkIsDownIsClaimedWhenItReturns) {

@@ -36,6 +36,7 @@ protected:
                                               {}};
         options.slotSeed = 11;
         options.keptRequests = 4096;
+        options.developer = true;  // the clock and provoked statuses
         server_ = std::make_unique<devserver::DevServer>(options);
         port_ = server_->Start();
         ASSERT_GT(port_, 0);

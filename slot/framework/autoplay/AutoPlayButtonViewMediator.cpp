@@ -11,7 +11,9 @@
 #include "slot/framework/models/BalanceProxyEvent.h"
 #include "slot/framework/protocol/HitPatterns.h"
 #include "slot/framework/ui/KeptView.h"
+#include "ui/core/Mathd.h"
 
+#include <cmath>
 #include <limits>
 
 namespace Korvane::Slot {
@@ -79,11 +81,14 @@ void AutoPlayButtonViewMediator::ToggleAutoPlayPanel(bool active) {
 }
 
 int64_t AutoPlayButtonViewMediator::CreditLimit(int64_t credit, float factor) {
+    constexpr double kTwoTo63 = 9223372036854775808.0;
     const double product = static_cast<double>(credit) * static_cast<double>(factor);
-    if (!(product > 0)) return 0;
+    // A product that is no number limits nothing.
+    if (std::isnan(product)) return 0;
+    const double limit = Mathd::Clamp(product, 0.0, kTwoTo63);
     // 2^63 itself does not fit an int64_t.
-    if (product >= 9223372036854775808.0) return std::numeric_limits<int64_t>::max();
-    return static_cast<int64_t>(product);
+    if (limit >= kTwoTo63) return std::numeric_limits<int64_t>::max();
+    return static_cast<int64_t>(limit);
 }
 
 void AutoPlayButtonViewMediator::UpdateCreditLimit() {

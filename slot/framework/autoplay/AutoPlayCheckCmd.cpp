@@ -1,10 +1,12 @@
 #include "slot/framework/autoplay/AutoPlayCheckCmd.h"
 
 #include "core/MessageListenerAttribute.h"
+#include "core/Waiter.h"
 #include "engine/loop/Coroutine.h"
 #include "engine/object/Behaviour.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/events/UIEvent.h"
+#include "slot/framework/state/GameStateCommandAttribute.h"
 
 namespace Korvane::Slot {
 
@@ -47,7 +49,7 @@ void AutoPlayCheckCmd::Execute(engine::Behaviour* host) {
 }
 
 engine::Coroutine AutoPlayCheckCmd::HoldBigWin(LiveHandle<AutoPlayCheckCmd>::Weak self, float seconds, int32_t hold) {
-    co_yield engine::WaitForSeconds(seconds);
+    co_yield Waiter::WaitForSeconds(seconds);
     AutoPlayCheckCmd* command = self.Get();
     if (command && command->hold_ == hold) command->SetisJobComplete(true);
 }
@@ -68,4 +70,6 @@ ENGINE_TYPE(Korvane::Slot::AutoPlayCheckCmd, "Korvane.Slot.AutoPlayCheckCmd") {
         .Field("holdTime", &AutoPlayCheckCmd::holdTime)
         .Method("CancelHoldBigWin", &AutoPlayCheckCmd::CancelHoldBigWin,
                 {MessageListenerAttribute(Korvane::Slot::UIEvent::ON_SPIN_DOWN)});
+    Korvane::Slot::GameStateCommandAttribute::Tag<Korvane::Slot::AutoPlayCheckCmd>(
+        Korvane::Slot::GameStateCommandAttribute(Korvane::Slot::GameState::AfterShowWin));
 }

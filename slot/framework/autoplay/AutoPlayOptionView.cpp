@@ -1,6 +1,7 @@
 #include "slot/framework/autoplay/AutoPlayOptionView.h"
 
 #include "core/Injector.h"
+#include "core/Waiter.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace Korvane::Slot {
@@ -61,7 +62,7 @@ void AutoPlayOptionView::StartSeries(int32_t round, bool emergencyStop) {
 }
 
 engine::Coroutine AutoPlayOptionView::OnStartClick() {
-    co_yield engine::WaitForSeconds(kStartDelay);
+    co_yield Waiter::WaitForSeconds(kStartDelay);
     if (autoPlayPanel) autoPlayPanel->SetActive(false);
     if (mediator) mediator->ToggleAutoPlayState(true);
     for (const auto& touch : autoTouch)

@@ -2,6 +2,7 @@
 
 #include "core/extensions/CustomStringExtension.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "ui/core/Mathd.h"
 
 #include <algorithm>
 
@@ -47,7 +48,7 @@ void OptionByIndexModifyGroup::MoveTo(int32_t found, int32_t step) {
     int32_t next = found;
     if (next < 0) {
         next = optionIndex + step;
-        next = canLoopValue ? ((next % count) + count) % count : std::clamp(next, 0, count - 1);
+        next = static_cast<int32_t>(canLoopValue ? Mathd::Repeat(next, count) : Mathd::Clamp(next, 0, count - 1));
     }
     optionIndex = next;
     Setamount(options[static_cast<size_t>(next)]);

@@ -4,6 +4,7 @@
 #include "engine/assets/ValueConverters.h"
 #include "engine/loop/Time.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "ui/core/Mathd.h"
 
 #include <algorithm>
 #include <charconv>
@@ -16,12 +17,11 @@ void OptionModifyGroup::Setamount(int64_t value) {
     const int64_t high = valueRange.second;
     if (canLoopValue) {
         const int64_t span = high + 1;
-        if (span > 0) {
-            value %= span;
-            if (value < 0) value += span;
-        }
+        if (span > 0)
+            value = static_cast<int64_t>(Mathd::Repeat(static_cast<double>(value), static_cast<double>(span)));
     } else {
-        value = std::clamp(value, std::min(low, high), high);
+        value = static_cast<int64_t>(Mathd::Clamp(static_cast<double>(value), static_cast<double>(std::min(low, high)),
+                                                  static_cast<double>(high)));
     }
     _amount = value;
     const std::string shown = CustomStringExtension::ToCredit(_amount);

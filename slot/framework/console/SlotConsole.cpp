@@ -460,6 +460,8 @@ void HelpLines(std::vector<std::string>& lines) {
     std::string line = "help: page " + std::to_string(page) + " of " + std::to_string(help->helpViewItems.size());
     if (help->title && !help->title->text().empty()) line += ", " + help->title->text();
     lines.push_back(line);
+    if (help->versionText && !help->versionText->text().empty())
+        lines.push_back("help version: " + help->versionText->text());
     if (page < 1 || static_cast<size_t>(page) > help->helpViewItems.size() ||
         !help->helpViewItems[static_cast<size_t>(page - 1)])
         return;

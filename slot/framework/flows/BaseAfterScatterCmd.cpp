@@ -2,6 +2,7 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/models/SpinProxy.h"
+#include "slot/framework/state/GameStateCommandAttribute.h"
 #include "slot/framework/state/GameStateProxy.h"
 
 namespace Korvane::Slot {
@@ -23,4 +24,6 @@ ENGINE_TYPE(Korvane::Slot::BaseAfterScatterCmd, "Korvane.Slot.BaseAfterScatterCm
     type.Base<Korvane::ICommand>()
         .Field("gameStateProxy", &BaseAfterScatterCmd::gameStateProxy, {{"inject"}})
         .Field("spinProxy", &BaseAfterScatterCmd::spinProxy, {{"inject"}});
+    Korvane::Slot::GameStateCommandAttribute::Tag<Korvane::Slot::BaseAfterScatterCmd>(
+        Korvane::Slot::GameStateCommandAttribute(Korvane::Slot::GameState::AfterScatter));
 }

@@ -8,6 +8,7 @@
 #include "slot/framework/models/BalanceProxy.h"
 #include "slot/framework/models/RecoveryProxy.h"
 #include "slot/framework/services/language/LanguageService.h"
+#include "slot/framework/state/GameStateCommandAttribute.h"
 #include "slot/framework/state/GameStateProxy.h"
 #include "slot/framework/winmodel/WinProxy.h"
 
@@ -51,4 +52,6 @@ ENGINE_TYPE(Korvane::Slot::BaseAfterShowWinCmd, "Korvane.Slot.BaseAfterShowWinCm
         .Field("balanceProxy", &BaseAfterShowWinCmd::balanceProxy, {{"inject"}})
         .Field("recoveryProxy", &BaseAfterShowWinCmd::recoveryProxy, {{"inject"}})
         .Field("slotAgentProxy", &BaseAfterShowWinCmd::slotAgentProxy, {{"inject"}});
+    Korvane::Slot::GameStateCommandAttribute::Tag<Korvane::Slot::BaseAfterShowWinCmd>(
+        Korvane::Slot::GameStateCommandAttribute(Korvane::Slot::GameState::AfterShowWin));
 }

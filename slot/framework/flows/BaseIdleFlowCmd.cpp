@@ -12,6 +12,7 @@
 #include "slot/framework/models/BalanceProxy.h"
 #include "slot/framework/models/RecoveryProxy.h"
 #include "slot/framework/models/SpinProxy.h"
+#include "slot/framework/state/GameStateCommandAttribute.h"
 #include "slot/framework/state/GameStateProxy.h"
 
 namespace Korvane::Slot {
@@ -112,4 +113,6 @@ ENGINE_TYPE(Korvane::Slot::BaseIdleFlowCmd, "Korvane.Slot.BaseIdleFlowCmd") {
         .Method("OnCardUse", &BaseIdleFlowCmd::OnCardUse, {L(BaseIdleFlowCmd::ON_CARD_USE)})
         .Method("OnAutoPlayStateChange", &BaseIdleFlowCmd::OnAutoPlayStateChange,
                 {L(Korvane::Slot::AutoPlayProxyEvent::ON_AUTO_PLAY_STATE_CHANGE)});
+    Korvane::Slot::GameStateCommandAttribute::Tag<Korvane::Slot::BaseIdleFlowCmd>(
+        Korvane::Slot::GameStateCommandAttribute(Korvane::Slot::GameState::Idle));
 }

@@ -9,6 +9,7 @@
 #include "slot/framework/protocol/ProtocolJson.h"
 #include "slot/framework/reels/ReelEvent.h"
 #include "slot/framework/reels/ReelProxy.h"
+#include "slot/framework/state/GameStateCommandAttribute.h"
 #include "slot/framework/state/GameStateProxy.h"
 
 #include <exception>
@@ -97,4 +98,6 @@ ENGINE_TYPE(Korvane::Slot::BaseInitFlowCmd, "Korvane.Slot.BaseInitFlowCmd") {
         .Field("initProxy", &BaseInitFlowCmd::initProxy, {{"inject"}})
         .Field("spinProxy", &BaseInitFlowCmd::spinProxy, {{"inject"}})
         .Field("reelProxy", &BaseInitFlowCmd::reelProxy, {{"inject"}});
+    Korvane::Slot::GameStateCommandAttribute::Tag<Korvane::Slot::BaseInitFlowCmd>(
+        Korvane::Slot::GameStateCommandAttribute(Korvane::Slot::GameState::Init));
 }

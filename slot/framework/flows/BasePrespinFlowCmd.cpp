@@ -19,6 +19,7 @@
 #include "slot/framework/protocol/RequestRecords.h"
 #include "slot/framework/reels/ReelEvent.h"
 #include "slot/framework/reels/ReelProxy.h"
+#include "slot/framework/state/GameStateCommandAttribute.h"
 #include "slot/framework/state/GameStateProxy.h"
 #include "ui/core/QORException.h"
 
@@ -172,4 +173,6 @@ ENGINE_TYPE(Korvane::Slot::BasePrespinFlowCmd, "Korvane.Slot.BasePrespinFlowCmd"
                 {MessageListenerAttribute(NetworkProxy::SPIN_RESPONSE)})
         .Method("OnRequestFail", &BasePrespinFlowCmd::OnRequestFail,
                 {MessageListenerAttribute(NetworkProxy::ON_REQUEST_FAIL)});
+    Korvane::Slot::GameStateCommandAttribute::Tag<Korvane::Slot::BasePrespinFlowCmd>(
+        Korvane::Slot::GameStateCommandAttribute(Korvane::Slot::GameState::Prespin));
 }

@@ -1,6 +1,7 @@
 #include "slot/framework/flows/BaseRollCompleteCmd.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/state/GameStateCommandAttribute.h"
 #include "slot/framework/state/GameStateProxy.h"
 
 namespace Korvane::Slot {
@@ -15,4 +16,6 @@ void BaseRollCompleteCmd::Execute(engine::Behaviour*) {
 ENGINE_TYPE(Korvane::Slot::BaseRollCompleteCmd, "Korvane.Slot.BaseRollCompleteCmd") {
     type.Base<Korvane::ICommand>().Field("gameStateProxy", &Korvane::Slot::BaseRollCompleteCmd::gameStateProxy,
                                          {{"inject"}});
+    Korvane::Slot::GameStateCommandAttribute::Tag<Korvane::Slot::BaseRollCompleteCmd>(
+        Korvane::Slot::GameStateCommandAttribute(Korvane::Slot::GameState::RollComplete));
 }

@@ -5,6 +5,7 @@
 #include "slot/framework/autoplay/AutoPlayProxy.h"
 #include "slot/framework/events/UIEvent.h"
 #include "slot/framework/reels/ReelEvent.h"
+#include "slot/framework/state/GameStateCommandAttribute.h"
 #include "slot/framework/state/GameStateProxy.h"
 
 namespace Korvane::Slot {
@@ -30,4 +31,6 @@ ENGINE_TYPE(Korvane::Slot::BaseSpinFlowCmd, "Korvane.Slot.BaseSpinFlowCmd") {
         .Field("autoPlayProxy", &BaseSpinFlowCmd::autoPlayProxy, {{"inject"}})
         .Method("OnAllReelStop", &BaseSpinFlowCmd::OnAllReelStop,
                 {MessageListenerAttribute(Korvane::Slot::ReelEvent::ON_ALL_REEL_STOP)});
+    Korvane::Slot::GameStateCommandAttribute::Tag<Korvane::Slot::BaseSpinFlowCmd>(
+        Korvane::Slot::GameStateCommandAttribute(Korvane::Slot::GameState::Spin));
 }

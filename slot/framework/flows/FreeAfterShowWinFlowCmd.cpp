@@ -1,6 +1,7 @@
 #include "slot/framework/flows/FreeAfterShowWinFlowCmd.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/state/GameStateCommandAttribute.h"
 
 namespace Korvane::Slot {
 
@@ -27,4 +28,6 @@ ENGINE_TYPE(Korvane::Slot::FreeAfterShowWinFlowCmd, "Korvane.Slot.FreeAfterShowW
     type.Base<Korvane::ICommand>()
         .Field("gameStateProxy", &FreeAfterShowWinFlowCmd::gameStateProxy, {{"inject"}})
         .Field("spinProxy", &FreeAfterShowWinFlowCmd::spinProxy, {{"inject"}});
+    Korvane::Slot::GameStateCommandAttribute::Tag<Korvane::Slot::FreeAfterShowWinFlowCmd>(
+        Korvane::Slot::GameStateCommandAttribute(Korvane::Slot::GameState::AfterShowWin));
 }

@@ -3,6 +3,7 @@
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/events/WinEvent.h"
+#include "slot/framework/state/GameStateCommandAttribute.h"
 #include "slot/framework/ui/FreeBoardEvent.h"
 
 namespace Korvane::Slot {
@@ -23,4 +24,6 @@ ENGINE_TYPE(Korvane::Slot::FreeBoardFeatureCompleteFlowCmd, "Korvane.Slot.FreeBo
         .Field("gameStateProxy", &FreeBoardFeatureCompleteFlowCmd::gameStateProxy, {{"inject"}})
         .Method("OnCompleteBoardComplete", &FreeBoardFeatureCompleteFlowCmd::OnCompleteBoardComplete,
                 {MessageListenerAttribute(Korvane::Slot::FreeBoardEvent::ON_COMPLETE_BOARD_COMPLETE)});
+    Korvane::Slot::GameStateCommandAttribute::Tag<Korvane::Slot::FreeBoardFeatureCompleteFlowCmd>(
+        Korvane::Slot::GameStateCommandAttribute(Korvane::Slot::GameState::FeatureComplete));
 }

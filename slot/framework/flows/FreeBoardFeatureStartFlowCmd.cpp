@@ -3,6 +3,7 @@
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/events/UIEvent.h"
+#include "slot/framework/state/GameStateCommandAttribute.h"
 #include "slot/framework/ui/FreeBoardEvent.h"
 
 namespace Korvane::Slot {
@@ -33,4 +34,6 @@ ENGINE_TYPE(Korvane::Slot::FreeBoardFeatureStartFlowCmd, "Korvane.Slot.FreeBoard
                 {MessageListenerAttribute(FreeBoardEvent::ON_WAIT_CLICK_BOARD_SHOW)})
         .Method("OnClickScreen", &FreeBoardFeatureStartFlowCmd::OnClickScreen,
                 {MessageListenerAttribute(FreeBoardEvent::ON_CLICK_SCREEN)});
+    Korvane::Slot::GameStateCommandAttribute::Tag<Korvane::Slot::FreeBoardFeatureStartFlowCmd>(
+        Korvane::Slot::GameStateCommandAttribute(Korvane::Slot::GameState::FeatureStart));
 }

@@ -3,6 +3,7 @@
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/events/WinEvent.h"
+#include "slot/framework/state/GameStateCommandAttribute.h"
 #include "slot/framework/ui/FreeBoardEvent.h"
 
 namespace Korvane::Slot {
@@ -28,4 +29,6 @@ ENGINE_TYPE(Korvane::Slot::FreeBoardShowScatterFlowCmd, "Korvane.Slot.FreeBoardS
                 {MessageListenerAttribute(Korvane::Slot::WinEvent::ON_SCATTER_TRIGGER_COMPLETE)})
         .Method("OnRetriggerBoardComplete", &FreeBoardShowScatterFlowCmd::OnRetriggerBoardComplete,
                 {MessageListenerAttribute(Korvane::Slot::FreeBoardEvent::ON_RETRIGGER_BOARD_COMPLETE)});
+    Korvane::Slot::GameStateCommandAttribute::Tag<Korvane::Slot::FreeBoardShowScatterFlowCmd>(
+        Korvane::Slot::GameStateCommandAttribute(Korvane::Slot::GameState::ShowScatter));
 }

@@ -1,6 +1,7 @@
 #include "slot/framework/flows/FreeCompleteFlowCmd.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/state/GameStateCommandAttribute.h"
 
 namespace Korvane::Slot {
 
@@ -18,4 +19,6 @@ ENGINE_TYPE(Korvane::Slot::FreeCompleteFlowCmd, "Korvane.Slot.FreeCompleteFlowCm
     type.Base<Korvane::ICommand>()
         .Field("gameStateProxy", &FreeCompleteFlowCmd::gameStateProxy, {{"inject"}})
         .Field("nextScene", &FreeCompleteFlowCmd::nextScene);
+    Korvane::Slot::GameStateCommandAttribute::Tag<Korvane::Slot::FreeCompleteFlowCmd>(
+        Korvane::Slot::GameStateCommandAttribute(Korvane::Slot::GameState::FeatureComplete));
 }

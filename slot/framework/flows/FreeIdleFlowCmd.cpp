@@ -4,6 +4,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/tween/Tweens.h"
 #include "slot/framework/events/UIEvent.h"
+#include "slot/framework/state/GameStateCommandAttribute.h"
 
 namespace Korvane::Slot {
 
@@ -44,4 +45,6 @@ ENGINE_TYPE(Korvane::Slot::FreeIdleFlowCmd, "Korvane.Slot.FreeIdleFlowCmd") {
         .Field("delayTime", &FreeIdleFlowCmd::delayTime)
         .Method("OnSpinDown", &FreeIdleFlowCmd::OnSpinDown,
                 {MessageListenerAttribute(Korvane::Slot::UIEvent::ON_SPIN_DOWN)});
+    Korvane::Slot::GameStateCommandAttribute::Tag<Korvane::Slot::FreeIdleFlowCmd>(
+        Korvane::Slot::GameStateCommandAttribute(Korvane::Slot::GameState::Idle));
 }

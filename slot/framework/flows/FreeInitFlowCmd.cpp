@@ -5,6 +5,7 @@
 #include "slot/framework/events/UIEvent.h"
 #include "slot/framework/models/RecoveryProxyEvent.h"
 #include "slot/framework/reels/ReelEvent.h"
+#include "slot/framework/state/GameStateCommandAttribute.h"
 
 #include <string>
 
@@ -79,4 +80,6 @@ ENGINE_TYPE(Korvane::Slot::FreeInitFlowCmd, "Korvane.Slot.FreeInitFlowCmd") {
         .Field("initProxy", &FreeInitFlowCmd::initProxy, {{"inject"}})
         .Field("recoveryProxy", &FreeInitFlowCmd::recoveryProxy, {{"inject"}})
         .Field("balanceProxy", &FreeInitFlowCmd::balanceProxy, {{"inject"}});
+    Korvane::Slot::GameStateCommandAttribute::Tag<Korvane::Slot::FreeInitFlowCmd>(
+        Korvane::Slot::GameStateCommandAttribute(Korvane::Slot::GameState::Init));
 }

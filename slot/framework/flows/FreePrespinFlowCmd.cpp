@@ -2,6 +2,7 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/events/WinEvent.h"
+#include "slot/framework/state/GameStateCommandAttribute.h"
 
 #include <algorithm>
 #include <string>
@@ -47,4 +48,6 @@ ENGINE_TYPE(Korvane::Slot::FreePrespinFlowCmd, "Korvane.Slot.FreePrespinFlowCmd"
         .Field("gameStateProxy", &FreePrespinFlowCmd::gameStateProxy, {{"inject"}})
         .Field("recoveryProxy", &FreePrespinFlowCmd::recoveryProxy, {{"inject"}})
         .Field("slotAgentProxy", &FreePrespinFlowCmd::slotAgentProxy, {{"inject"}});
+    Korvane::Slot::GameStateCommandAttribute::Tag<Korvane::Slot::FreePrespinFlowCmd>(
+        Korvane::Slot::GameStateCommandAttribute(Korvane::Slot::GameState::Prespin));
 }

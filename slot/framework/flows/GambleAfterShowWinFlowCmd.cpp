@@ -1,6 +1,7 @@
 #include "slot/framework/flows/GambleAfterShowWinFlowCmd.h"
 
 #include "core/MessageListenerAttribute.h"
+#include "core/Waiter.h"
 #include "engine/object/Behaviour.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/events/UIEvent.h"
@@ -60,12 +61,12 @@ void GambleAfterShowWinFlowCmd::OnGambleComplete() {
 }
 
 engine::Coroutine GambleAfterShowWinFlowCmd::FlipBackLater() {
-    co_yield engine::WaitForSeconds(kNextDuelDelay);
+    co_yield Waiter::WaitForSeconds(kNextDuelDelay);
     gambleViewMediator->FlipAllCardBack();
 }
 
 engine::Coroutine GambleAfterShowWinFlowCmd::LeaveLater() {
-    co_yield engine::WaitForSeconds(kLeaveDelay);
+    co_yield Waiter::WaitForSeconds(kLeaveDelay);
     Leave();
 }
 

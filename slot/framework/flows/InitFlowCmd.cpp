@@ -3,6 +3,7 @@
 #include "app/bridge/GameBridge.h"
 #include "app/bridge/GameEvent.h"
 #include "core/MessageListenerAttribute.h"
+#include "core/Waiter.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/SceneManager.h"
@@ -89,7 +90,7 @@ engine::Coroutine InitFlowCmd::LoadScene() {
                     load->progress() / static_cast<float>(n) + static_cast<float>(i) / static_cast<float>(n);
                 if (real >= shown) shown += kProgressStep;
                 loadingProxy->SetProgress(shown);
-                co_yield engine::WaitForSeconds(kProgressTick);
+                co_yield Waiter::WaitForSeconds(kProgressTick);
             }
         }
         shown = target;

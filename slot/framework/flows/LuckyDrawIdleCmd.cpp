@@ -2,6 +2,7 @@
 
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/state/GameStateCommandAttribute.h"
 #include "slot/framework/ui/LuckyDrawEvent.h"
 
 namespace Korvane::Slot {
@@ -21,4 +22,6 @@ ENGINE_TYPE(Korvane::Slot::LuckyDrawIdleCmd, "Korvane.Slot.LuckyDrawIdleCmd") {
         .Field("gameStateProxy", &LuckyDrawIdleCmd::gameStateProxy, {{"inject"}})
         .Method("OnRequestLuckyDrawResult", &LuckyDrawIdleCmd::OnRequestLuckyDrawResult,
                 {MessageListenerAttribute(Korvane::Slot::LuckyDrawEvent::REQUEST_LUCKY_DRAW_RESULT)});
+    Korvane::Slot::GameStateCommandAttribute::Tag<Korvane::Slot::LuckyDrawIdleCmd>(
+        Korvane::Slot::GameStateCommandAttribute(Korvane::Slot::GameState::Idle));
 }

@@ -3,6 +3,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/events/TransitionEvent.h"
 #include "slot/framework/events/UIEvent.h"
+#include "slot/framework/state/GameStateCommandAttribute.h"
 
 namespace Korvane::Slot {
 
@@ -29,4 +30,6 @@ ENGINE_TYPE(Korvane::Slot::LuckyDrawInitFlowCmd, "Korvane.Slot.LuckyDrawInitFlow
         .Field("gameStateProxy", &LuckyDrawInitFlowCmd::gameStateProxy, {{"inject"}})
         .Field("recoveryProxy", &LuckyDrawInitFlowCmd::recoveryProxy, {{"inject"}})
         .Field("luckyDrawProxy", &LuckyDrawInitFlowCmd::luckyDrawProxy, {{"inject"}});
+    Korvane::Slot::GameStateCommandAttribute::Tag<Korvane::Slot::LuckyDrawInitFlowCmd>(
+        Korvane::Slot::GameStateCommandAttribute(Korvane::Slot::GameState::Init));
 }

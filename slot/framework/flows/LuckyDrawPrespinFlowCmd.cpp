@@ -6,6 +6,7 @@
 #include "slot/framework/protocol/HitPatterns.h"
 #include "slot/framework/protocol/ProtocolJson.h"
 #include "slot/framework/protocol/RequestRecords.h"
+#include "slot/framework/state/GameStateCommandAttribute.h"
 
 #include <algorithm>
 #include <exception>
@@ -163,4 +164,6 @@ ENGINE_TYPE(Korvane::Slot::LuckyDrawPrespinFlowCmd, "Korvane.Slot.LuckyDrawPresp
                 {MessageListenerAttribute(NetworkProxy::SPIN_RESPONSE)})
         .Method("OnRequestFail", &LuckyDrawPrespinFlowCmd::OnRequestFail,
                 {MessageListenerAttribute(NetworkProxy::ON_REQUEST_FAIL)});
+    Korvane::Slot::GameStateCommandAttribute::Tag<Korvane::Slot::LuckyDrawPrespinFlowCmd>(
+        Korvane::Slot::GameStateCommandAttribute(Korvane::Slot::GameState::Prespin));
 }

@@ -1,6 +1,7 @@
 #include "slot/framework/flows/LuckyDrawRollCompleteCmd.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/state/GameStateCommandAttribute.h"
 
 namespace Korvane::Slot {
 
@@ -16,4 +17,6 @@ void LuckyDrawRollCompleteCmd::Execute(engine::Behaviour*) {
 ENGINE_TYPE(Korvane::Slot::LuckyDrawRollCompleteCmd, "Korvane.Slot.LuckyDrawRollCompleteCmd") {
     type.Base<Korvane::ICommand>().Field("gameStateProxy", &Korvane::Slot::LuckyDrawRollCompleteCmd::gameStateProxy,
                                          {{"inject"}});
+    Korvane::Slot::GameStateCommandAttribute::Tag<Korvane::Slot::LuckyDrawRollCompleteCmd>(
+        Korvane::Slot::GameStateCommandAttribute(Korvane::Slot::GameState::RollComplete));
 }

@@ -2,6 +2,7 @@
 
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/state/GameStateCommandAttribute.h"
 #include "slot/framework/ui/LuckyDrawEvent.h"
 
 namespace Korvane::Slot {
@@ -21,4 +22,6 @@ ENGINE_TYPE(Korvane::Slot::LuckyDrawSpinCmd, "Korvane.Slot.LuckyDrawSpinCmd") {
         .Field("gameStateProxy", &LuckyDrawSpinCmd::gameStateProxy, {{"inject"}})
         .Method("OnLuckyDrawSelectComplete", &LuckyDrawSpinCmd::OnLuckyDrawSelectComplete,
                 {MessageListenerAttribute(Korvane::Slot::LuckyDrawEvent::ON_LUCKYDRAW_SELECT_COMPLETE)});
+    Korvane::Slot::GameStateCommandAttribute::Tag<Korvane::Slot::LuckyDrawSpinCmd>(
+        Korvane::Slot::GameStateCommandAttribute(Korvane::Slot::GameState::Spin));
 }

@@ -1,6 +1,7 @@
 #include "slot/framework/link/LinkCollectPointView.h"
 
 #include "core/Injector.h"
+#include "core/Waiter.h"
 #include "core/extensions/CustomStringExtension.h"
 #include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -100,7 +101,7 @@ engine::Coroutine LinkCollectPointView::ShowCollectSymbol(int32_t reel, int32_t 
     });
     changeSymbolColor.SetTarget(this);
     flying->PlayAnimation(Link_SymbolC3CollectEnd, 0, 0);
-    co_yield engine::WaitForSeconds(delayBeforeFlyDuration);
+    co_yield Waiter::WaitForSeconds(delayBeforeFlyDuration);
     const engine::Vector3 from = flying->transform()->position();
     const float dx = collectBoardPos.x - from.x, dy = collectBoardPos.y - from.y, dz = collectBoardPos.z - from.z;
     const float duration = flySpeed > 0 ? std::sqrt(dx * dx + dy * dy + dz * dz) / flySpeed : 0;

@@ -2,7 +2,6 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/agent/SlotAgentProxy.h"
-#include "ui/core/Mathd.h"
 #include "ui/core/QORException.h"
 
 #include <vector>

@@ -13,7 +13,6 @@
 #include "slot/framework/protocol/HitPatterns.h"
 #include "slot/framework/protocol/ProtocolJson.h"
 #include "slot/framework/services/language/LanguageService.h"
-#include "ui/core/Mathd.h"
 #include "ui/core/QORException.h"
 
 #include <exception>

@@ -1,5 +1,6 @@
 #include "slot/framework/net/NetworkTestHandler.h"
 
+#include "core/Waiter.h"
 #include "engine/object/Object.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/ErrorBoundary.h"
@@ -46,7 +47,7 @@ void NetworkTestHandler::Send(const IRequest& request) {
 
 engine::Coroutine NetworkTestHandler::AnswerLater(std::string code, float seconds) {
     const auto weak = live_.weak();
-    co_yield engine::WaitForSeconds(seconds);
+    co_yield Waiter::WaitForSeconds(seconds);
     if (NetworkTestHandler* self = weak.Get()) self->Answer(code);
 }
 

@@ -1,6 +1,7 @@
 #include "slot/framework/reels/ReelView.h"
 
 #include "core/Injector.h"
+#include "core/Waiter.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/bases/LoggerContext.h"
@@ -158,7 +159,7 @@ engine::Coroutine ReelView::SpinRoutine() {
     if (reelState != ReelState::Idle) co_return;
     ChangeReelState(ReelState::Rolling);
     for (int32_t j = 0; j < GetReelCount(); ++j) {
-        if (WaitsBeforeEachColumn()) co_yield engine::WaitForSeconds(eachReelActiveInterval);
+        if (WaitsBeforeEachColumn()) co_yield Waiter::WaitForSeconds(eachReelActiveInterval);
         SingleReelView* column = Column(j);
         if (!column) continue;
         column->Spin();

@@ -133,6 +133,8 @@ void SymbolView::SetRuntimeAnimatorController(const std::shared_ptr<engine::Runt
 
 engine::Coroutine SymbolView::CallBackIEnumerator() {
     const engine::AnimatorStateInfo info = animator()->GetCurrentAnimatorStateInfo(0);
+    // Not a shared wait: the time left of a clip takes a new value nearly every time, and the
+    // shared waits keep every value they are asked for.
     co_yield engine::WaitForSeconds((1.0f - info.normalizedTime) * info.length);
     callBackCoroutine = {};
     if (callBack) {

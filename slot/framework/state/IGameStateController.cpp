@@ -1,5 +1,6 @@
 #include "slot/framework/state/IGameStateController.h"
 
+#include "core/Waiter.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/state/IStateSetting.h"
 
@@ -15,7 +16,7 @@ engine::Coroutine IGameStateController::ProcessStateTransition(IStateSetting* se
         while (!setting->isDone()) co_yield nullptr;
         setting->Sleep();
     }
-    co_yield engine::WaitForEndOfFrame();
+    co_yield Waiter::endOffFrame;
     transition_ = {};
     OnTransitionComplete();
 }

@@ -175,6 +175,29 @@ TEST_F(BigWinTest, AFreeRoundIsJudgedAndCountedByItsOwnWin) {
     EXPECT_EQ(BigPanel()->shown(), "23,456") << "the round's win, not the free game's running total";
 }
 
+// A base round that shows part of its spin's win first (a chain of cascades before the free game
+// it triggers) is judged by that part, as the bar judges it: the reply's whole total, the free
+// game's win in it, raises no panel over a win below its threshold.
+TEST_F(BigWinTest, ABaseRoundShowingPartOfItsSpinsWinIsJudgedByThatPart) {
+    const auto showPart = [this](int64_t part) {
+        PayBetAndSpin(part);
+        spin->entity = std::make_shared<Korvane::Protocol::SpinResponseEntity>();
+        spin->entity->spinResult.emplace();
+        spin->entity->spinResult->playerTotalWin = 63'720;  // with the free game still to come
+        hostEvents.clear();
+        bus->Broadcast(UIEvent::REQUEST_SCROLLING_WIN);
+    };
+    showPart(400);
+    EXPECT_TRUE(hostEvents.empty());
+    EXPECT_FALSE(view->isScrolling) << "the bar counts a win below every threshold";
+    EXPECT_FALSE(BigPanel()->Visible());
+
+    showPart(20'000);
+    EXPECT_EQ(hostEvents, std::vector<std::string>{"ToLobby.ON_BIG_WIN"});
+    engine::Engine::RunFor(4);
+    EXPECT_EQ(BigPanel()->shown(), "20,000");
+}
+
 // A feature that asks for the round's count once more (after its scatters) gets no second panel:
 // the bar, already at the win, ends that count at once and the game goes on.
 TEST_F(BigWinTest, AWinTheBarAlreadyShowsRaisesNoPanelAgain) {

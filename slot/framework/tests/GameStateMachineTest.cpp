@@ -3,6 +3,7 @@
 #include "engine/object/Ref.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/agent/SlotAgent.h"
+#include "slot/framework/state/GameStateCommandAttribute.h"
 #include "slot/framework/state/GameStateController.h"
 #include "slot/framework/state/GameStateProxy.h"
 #include "slot/framework/state/GameStateProxyEvent.h"
@@ -237,6 +238,45 @@ TEST_F(GameStateMachineTest, ClosingTheGameStopsAndRemovesTheStateMachines) {
     GameBridge::Instance()->GameProvider().Unload(nullptr);
     engine::Engine::RunFrames(1);
     EXPECT_FALSE(base);
+}
+
+// The lists the authoring tools offer each state: the framework's flow commands by the states
+// they are written for; a class without a tag is offered nowhere.
+TEST(GameStateCommandTags, EachFrameworkFlowCommandIsTaggedWithTheStatesItIsWrittenFor) {
+    using Korvane::Slot::GameStateCommandAttribute;
+    const std::pair<GameState, std::vector<std::string>> lists[] = {
+        {GameState::Init, {"BaseInitFlowCmd", "FreeInitFlowCmd", "LuckyDrawInitFlowCmd"}},
+        {GameState::Idle, {"BaseIdleFlowCmd", "FreeIdleFlowCmd", "LuckyDrawIdleCmd"}},
+        {GameState::Prespin, {"BasePrespinFlowCmd", "FreePrespinFlowCmd", "LuckyDrawPrespinFlowCmd"}},
+        {GameState::Spin, {"BaseSpinFlowCmd", "FreeSpinFlowCmd", "LuckyDrawSpinCmd"}},
+        {GameState::RollComplete, {"BaseRollCompleteCmd", "LuckyDrawRollCompleteCmd"}},
+        {GameState::ShowScatter, {"FreeBoardShowScatterFlowCmd"}},
+        {GameState::AfterScatter, {"BaseAfterScatterCmd"}},
+        {GameState::AfterShowWin, {"AutoPlayCheckCmd", "BaseAfterShowWinCmd", "FreeAfterShowWinFlowCmd"}},
+        {GameState::FeatureStart, {"FreeBoardFeatureStartFlowCmd"}},
+        {GameState::FeatureComplete, {"FreeBoardFeatureCompleteFlowCmd", "FreeCompleteFlowCmd"}},
+        {GameState::ShowWin, {}},
+        {GameState::Transition, {}},
+    };
+    for (const auto& [state, commands] : lists) {
+        std::vector<std::string> expected;
+        for (const std::string& command : commands) expected.push_back("Korvane.Slot." + command);
+        EXPECT_EQ(GameStateCommandAttribute::CommandsFor(state), expected) << static_cast<int>(state);
+        for (const std::string& name : expected) {
+            const GameStateCommandAttribute* tag = GameStateCommandAttribute::Of(name);
+            ASSERT_NE(tag, nullptr) << name;
+            EXPECT_EQ(tag->state, std::vector<GameState>{state}) << name;
+        }
+    }
+    EXPECT_EQ(GameStateCommandAttribute::Of("Korvane.Slot.SimpleStateTransitionCmd"), nullptr) << "fills any state";
+    EXPECT_EQ(GameStateCommandAttribute::Of("Korvane.Slot.NoSuchCmd"), nullptr);
+
+    // A class written for several states is offered in each.
+    struct Both : Korvane::ICommand {};
+    GameStateCommandAttribute::Tag<Both>(GameStateCommandAttribute({GameState::Idle, GameState::Spin}));
+    ASSERT_NE(GameStateCommandAttribute::Of(typeid(Both)), nullptr);
+    EXPECT_EQ(GameStateCommandAttribute::Of(typeid(Both))->state,
+              (std::vector<GameState>{GameState::Idle, GameState::Spin}));
 }
 
 }  // namespace

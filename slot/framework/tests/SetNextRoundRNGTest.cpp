@@ -44,7 +44,7 @@ protected:
                                               engine::testing::FreshFolder("slot-devpanel") / "players.sqlite",
                                               {}};
         options.slotSeed = 5;
-        options.developerService = developer;
+        options.developer = developer;
         options.keptRequests = 4096;
         server = std::make_unique<devserver::DevServer>(options);
         port = server->Start();

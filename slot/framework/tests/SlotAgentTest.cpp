@@ -13,7 +13,9 @@
 #include "slot/framework/agent/SlotAgent.h"
 #include "slot/framework/agent/SlotAgentProxy.h"
 #include "slot/framework/agent/SlotDummyAgent.h"
+#include "slot/framework/agent/SlotMaker.h"
 #include "slot/framework/reels/VariantPrefabFactory.h"
+#include "slot/framework/state/StateSettingCollection.h"
 #include "slot/framework/tests/SlotSceneFixture.h"
 #include "slot/framework/time/TimeManager.h"
 
@@ -310,6 +312,33 @@ TEST_F(SlotAgentTest, AnAgentDisposedBeforeItsSceneEverMadeAContainerMakesNone) 
     EXPECT_NO_THROW(GameBridge::Instance()->OnRelease());
     EXPECT_FALSE(log.Contains("InjectMap not setup"));
     EXPECT_FALSE(released) << "dispose clears the events without raising them";
+}
+
+// The authoring tool's record: a scene's entry is made once, with an empty asset of every kind,
+// and each kind's assets are named from its own prefix.
+TEST(SlotMakerRecord, ASceneEntryIsMadeOnceWithAnEmptyAssetOfEachKindNamedByItsPrefix) {
+    using Korvane::Slot::SlotMaker;
+    using Kind = SlotMaker::SettingType;
+    SlotMaker maker;
+    SlotMaker::SceneData& base = maker.GetSceneData("Base");
+    const std::pair<Kind, const char*> kinds[] = {{Kind::State, "StateSettingCollection_"},
+                                                  {Kind::Symbol, "SymbolSettingCollection_"},
+                                                  {Kind::SymbolHit, "SymbolHitSettingCollection_"},
+                                                  {Kind::LuckyWin, "LuckyWinSettingCollection_"},
+                                                  {Kind::WinScrolling, "WinScrollingSetting_"}};
+    for (const auto& [kind, prefix] : kinds) {
+        EXPECT_NE(base.GetData(kind), nullptr) << prefix;
+        EXPECT_EQ(SlotMaker::GetSettingName(kind), prefix);
+    }
+    EXPECT_TRUE(base.stateSetting->settings.empty());
+    EXPECT_EQ(base.GetData(static_cast<Kind>(5)), nullptr);
+    EXPECT_EQ(SlotMaker::GetSettingName(static_cast<Kind>(-1)), "");
+
+    base.stateSetting->searchFilter = "Spin";
+    EXPECT_EQ(&maker.GetSceneData("Base"), &base) << "the second use finds the first entry";
+    EXPECT_EQ(maker.GetSceneData("Base").stateSetting->searchFilter, "Spin");
+    EXPECT_NE(maker.GetSceneData("Free").stateSetting, base.stateSetting) << "each scene its own assets";
+    EXPECT_EQ(maker.dataDictionary.Count(), 2u);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "slot/framework/token/CGTokenHandler.h"
 
 #include "app/bridge/GameBridge.h"
+#include "core/Waiter.h"
 #include "engine/loop/RoutineRunner.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Settings.h"
@@ -52,7 +53,7 @@ void CGTokenHandler::Login() {
 engine::Coroutine CGTokenHandler::RefreshRoutine() {
     refreshRefused_ = false;
     while (!refreshRefused_) {
-        co_yield engine::WaitForSeconds(refreshTokenInterval);
+        co_yield Waiter::WaitForSeconds(refreshTokenInterval);
         if (logger) logger->Log("Do Refresh Token");
         RefreshJWTRequest request;
         request.account = account;

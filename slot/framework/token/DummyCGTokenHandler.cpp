@@ -1,5 +1,6 @@
 #include "slot/framework/token/DummyCGTokenHandler.h"
 
+#include "core/Waiter.h"
 #include "engine/loop/RoutineRunner.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Settings.h"
@@ -36,7 +37,7 @@ void DummyCGTokenHandler::RequestToken(const std::string& device) {
 engine::Coroutine DummyCGTokenHandler::RefreshRoutine() {
     refreshRefused_ = false;
     while (!refreshRefused_) {
-        co_yield engine::WaitForSeconds(refreshTokenInterval);
+        co_yield Waiter::WaitForSeconds(refreshTokenInterval);
         if (logger) logger->Log("Do Refresh Token");
         Front::RefreshTokenRequest request;
         request.memberId = memberID;

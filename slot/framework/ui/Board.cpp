@@ -1,6 +1,7 @@
 #include "slot/framework/ui/Board.h"
 
 #include "core/Injector.h"
+#include "core/Waiter.h"
 #include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Log.h"
@@ -41,13 +42,13 @@ void Board::Play(const std::string& text, Callback callBack) {
 }
 
 engine::Coroutine Board::CallBackDelay(float seconds) {
-    co_yield engine::WaitForSeconds(seconds);
+    co_yield Waiter::WaitForSeconds(seconds);
     callBackCoroutine = {};
     OnPlayComplete();
 }
 
 engine::Coroutine Board::BoardDelay() {
-    co_yield engine::WaitForSeconds(playBoard.skipDuration);
+    co_yield Waiter::WaitForSeconds(playBoard.skipDuration);
     delayBoardCoroutine = {};
     OnPlayComplete();
 }

@@ -1,6 +1,7 @@
 #include "slot/framework/ui/CBWViewMediator.h"
 
 #include "core/MessageListenerAttribute.h"
+#include "core/Waiter.h"
 #include "core/extensions/CustomStringExtension.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/autoplay/AutoPlayProxyEvent.h"
@@ -57,7 +58,7 @@ void CBWViewMediator::OnTotalBetSubtract() { OnTotalBetDecrease(); }
 void CBWViewMediator::OnScrollingEnd() { Broadcast(UIEvent::ON_SCROLLING_END); }
 
 engine::Coroutine CBWViewMediator::DelayCheckUsingCard() {
-    co_yield engine::WaitForEndOfFrame();
+    co_yield Waiter::endOffFrame;
     if (!balanceProxy || (slotAgentProxy && slotAgentProxy->IsUsingCard())) co_return;
     balanceProxy->ResumeBetFromCardBet();
     if (CBWView* bar = cbwView()) bar->SwitchToNormalBet();

@@ -1,5 +1,6 @@
 #include "slot/framework/ui/FreeBoardGroup.h"
 
+#include "core/Waiter.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
 
@@ -47,8 +48,8 @@ void FreeBoardGroup::SetPlayShowTrigger() {
 }
 
 engine::Coroutine FreeBoardGroup::CallBackDelay() {
-    co_yield engine::WaitForEndOfFrame();
-    co_yield engine::WaitForSeconds(animator ? animator->GetCurrentAnimatorStateInfo(0).length : 0.0f);
+    co_yield Waiter::endOffFrame;
+    co_yield Waiter::WaitForSeconds(animator ? animator->GetCurrentAnimatorStateInfo(0).length : 0.0f);
     callBackCoroutine = {};
     // Forgotten before the call: the callback may play the board again.
     Callback done = std::exchange(callBack, {});

@@ -1,6 +1,7 @@
 #include "slot/framework/ui/FreeBoardView.h"
 
 #include "core/Injector.h"
+#include "core/Waiter.h"
 #include "core/extensions/CustomStringExtension.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -150,7 +151,7 @@ void FreeBoardView::ShowWaitClickBoard(const std::string& boardLabel,
 }
 
 engine::Coroutine FreeBoardView::BoardDelay(float seconds, Callback callback) {
-    co_yield engine::WaitForSeconds(seconds);
+    co_yield Waiter::WaitForSeconds(seconds);
     if (callback) callback();
 }
 

@@ -1,6 +1,7 @@
 #include "slot/framework/ui/GambleView.h"
 
 #include "core/Injector.h"
+#include "core/Waiter.h"
 #include "engine/loop/Coroutine.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -23,7 +24,7 @@ void Flip(PokerView* card, const std::shared_ptr<engine::Sprite>& face, std::fun
 }
 
 engine::Coroutine AfterSeconds(float seconds, std::function<void()> callBack) {
-    co_yield engine::WaitForSeconds(seconds);
+    co_yield Waiter::WaitForSeconds(seconds);
     callBack();
 }
 

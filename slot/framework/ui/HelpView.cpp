@@ -1,6 +1,7 @@
 #include "slot/framework/ui/HelpView.h"
 
 #include "core/Injector.h"
+#include "core/Waiter.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Log.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
@@ -43,7 +44,7 @@ engine::Coroutine HelpView::CalculateLayout() {
     if (!layout) co_return;
     // The pages are laid out once; the slider moves the strip from then on.
     layout->SetEnabled(true);
-    co_yield engine::WaitForEndOfFrame();
+    co_yield Waiter::endOffFrame;
     if (layout) layout->SetEnabled(false);
 }
 

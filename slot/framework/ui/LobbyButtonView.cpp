@@ -1,6 +1,7 @@
 #include "slot/framework/ui/LobbyButtonView.h"
 
 #include "core/Injector.h"
+#include "core/Waiter.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/NetFormat.h"
 #include "slot/framework/services/language/LanguageService.h"
@@ -52,7 +53,7 @@ engine::Coroutine LobbyButtonView::PlayMenuItem() {
                 button->Hide();
             }
         }
-        co_yield engine::WaitForSeconds(itemPlayInterval);
+        co_yield Waiter::WaitForSeconds(itemPlayInterval);
     }
     playMenuItem_ = {};
 }

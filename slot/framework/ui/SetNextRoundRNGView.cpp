@@ -1,6 +1,7 @@
 #include "slot/framework/ui/SetNextRoundRNGView.h"
 
 #include "core/Injector.h"
+#include "core/Waiter.h"
 #include "engine/device/Clipboard.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Log.h"
@@ -104,7 +105,7 @@ void SetNextRoundRNGView::StartCleanResultText() {
 }
 
 engine::Coroutine SetNextRoundRNGView::CleanResultText() {
-    co_yield engine::WaitForSeconds(kResultHoldSeconds);
+    co_yield Waiter::WaitForSeconds(kResultHoldSeconds);
     resultCleaner = {};
     SetResult("");
 }

@@ -41,11 +41,13 @@ void SpecialWinViewMediator::OnRequestScrolling() {
     // once more, after its scatters): the bar ends that count at once and the game goes on, which
     // would leave the panel counting over the next round.
     if (cbwViewMediator && cbwViewMediator->ShowsWin()) return;
-    // A free round is judged and counted by its own win, as the bar judges it: the spin's whole
-    // total would raise the panel on every round, and the bar's running total is not this win.
+    // The panel judges the win it counts as the bar judges it: a free round by its own win (the
+    // spin's whole total would raise the panel on every round, and the bar's running total is not
+    // this win), a base round by the win it shows, which in a round that shows part of the spin
+    // first (a chain of cascades before the free game it triggers) is that part alone.
     const bool freeRound = gameStateProxy && gameStateProxy->curScene == GameScene::Free && spinProxy;
     const WinScrollingSetting::ScrollingSetting* level =
-        scrollingProxy->GetScrollingSetting(freeRound ? balanceProxy->WinMultiple() : balanceProxy->TotalWinMultiple());
+        scrollingProxy->GetScrollingSetting(balanceProxy->WinMultiple());
     if (!level) return;  // the credit bar finds no level either and ends the presentation
     currentSetting = *level;
     if (!level->scrollDownBarCredit) Broadcast(UIEvent::ON_SCROLLING_START);

@@ -1,6 +1,7 @@
 #include "slot/framework/win/SpinBGMView.h"
 
 #include "core/Injector.h"
+#include "core/Waiter.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace Korvane::Slot {
@@ -36,7 +37,7 @@ void SpinBGMView::StopBGM() {
 }
 
 engine::Coroutine SpinBGMView::FadeOutAfterDelay() {
-    co_yield engine::WaitForSeconds(fadeOutDelay);
+    co_yield Waiter::WaitForSeconds(fadeOutDelay);
     fadeOutTimer = {};
     StopBGM();
 }

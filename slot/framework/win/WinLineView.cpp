@@ -1,5 +1,6 @@
 #include "slot/framework/win/WinLineView.h"
 
+#include "core/Waiter.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/reels/IndexRange.h"
@@ -73,9 +74,9 @@ void WinLineView::ShowAllWin(const WinParseData& winParseData, float winMultiple
 engine::Coroutine WinLineView::ShowAllLines(std::vector<int32_t> lines) {
     for (int32_t line : lines) {
         if (winLineGroup) winLineGroup->ShowLine(line, false);
-        co_yield engine::WaitForSeconds(lineInterval);
+        co_yield Waiter::WaitForSeconds(lineInterval);
     }
-    co_yield engine::WaitForSeconds(delayComplete);
+    co_yield Waiter::WaitForSeconds(delayComplete);
     if (winLineGroup)
         for (int32_t line : lines) winLineGroup->HideLine(line);
     if (mediator) mediator->OnShowAllWinComplete();

@@ -1,6 +1,7 @@
 #include "slot/framework/win/WinView.h"
 
 #include "core/Injector.h"
+#include "core/Waiter.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/tween/Tweens.h"
 #include "slot/framework/bases/LoggerContext.h"
@@ -293,7 +294,7 @@ void WinView::TriggerScatter(const WinInfo& winInfo) {
 }
 
 engine::Coroutine WinView::DelayGetAnimationDuration(engine::Ref<WinSymbolView> cell) {
-    co_yield engine::WaitForEndOfFrame();
+    co_yield Waiter::endOffFrame;
     const float length = cell ? cell->GetAnimationDuration() : 0.0f;
     if (scatterTween_) scatterTween_.Kill();
     scatterTween_ = engine::Tweens::DelayedCall(length * static_cast<float>(scatterTriggerTimes),

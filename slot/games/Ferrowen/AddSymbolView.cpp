@@ -5,6 +5,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/tween/Tweens.h"
 #include "slot/games/Ferrowen/AddSymbolViewMediator.h"
+#include "slot/games/Ferrowen/CurveKeys.h"
 #include "slot/games/Ferrowen/SingleReelAddSymbolView.h"
 
 namespace Korvane::Slot::Ferrowen {
@@ -13,10 +14,15 @@ AddSymbolView::AddSymbolView(const AddSymbolView& other)
     : engine::Behaviour(other),
       mediator(other.mediator),
       soundService(other.soundService),
+      symbolSettingCollection(other.symbolSettingCollection),
       singleReelAddSymbolViews(other.singleReelAddSymbolViews),
+      showSymbolCurve(other.showSymbolCurve),
       showSymbolMoveDelay(other.showSymbolMoveDelay),
       showSymbolMoveDuration(other.showSymbolMoveDuration),
+      addSymbolMoveCurve(other.addSymbolMoveCurve),
       addSymbolMoveDuration(other.addSymbolMoveDuration),
+      showSymbolCurveKeys(other.showSymbolCurveKeys),
+      addSymbolMoveCurveKeys(other.addSymbolMoveCurveKeys),
       m1PushDownSoundName(other.m1PushDownSoundName),
       m1AddSoundName(other.m1AddSoundName) {}
 
@@ -25,6 +31,10 @@ AddSymbolView::~AddSymbolView() { KillAllTween(); }
 void AddSymbolView::Awake() {
     Injector::Inject(this);
     singleReelTweens.resize(singleReelAddSymbolViews.size());
+    if (symbolSettingCollection)
+        runtimeSymbolSettingCollection = symbolSettingCollection->GetInstance<SymbolSettingCollection>(true);
+    if (!showSymbolCurveKeys.empty()) showSymbolCurve = CurveOf(showSymbolCurveKeys);
+    if (!addSymbolMoveCurveKeys.empty()) addSymbolMoveCurve = CurveOf(addSymbolMoveCurveKeys);
 }
 
 void AddSymbolView::OnEnable() {
@@ -56,7 +66,14 @@ void AddSymbolView::SetSymbol(const std::vector<std::vector<int32_t>>& symbols) 
     for (size_t reel = 0; reel < symbols.size(); ++reel) {
         SingleReelAddSymbolView* one = At(static_cast<int32_t>(reel));
         if (!one) continue;
-        for (size_t k = 0; k < symbols[reel].size(); ++k) one->SetSymbol(static_cast<int32_t>(k), symbols[reel][k]);
+        const auto& cells = one->GetAllSymbols();
+        for (size_t k = 0; k < symbols[reel].size() && k < cells.size(); ++k) {
+            const int32_t id = symbols[reel][k];
+            const SymbolSetting* symbol =
+                runtimeSymbolSettingCollection ? runtimeSymbolSettingCollection->Find(id) : nullptr;
+            one->SetSymbol(static_cast<int32_t>(k), symbol ? symbol->foreground : nullptr);
+            if (cells[k]) cells[k]->Setid(id);
+        }
     }
 }
 
@@ -92,7 +109,7 @@ void AddSymbolView::ShowMSymbol(const std::vector<bool>& needShowReels) {
             view.singleReelTweens[static_cast<size_t>(reel)] = {};
             SingleReelAddSymbolView* moving = view.At(reel);
             if (!moving) return;
-            moving->ShowFirstSymbol(view.showSymbolMoveDuration,
+            moving->ShowFirstSymbol(view.showSymbolCurve, view.showSymbolMoveDuration,
                                     engine::WeakBind(&view, [reel, lastIndex](AddSymbolView& done) {
                                         if (reel == lastIndex && done.mediator) done.mediator->OnShowMSymbolComplete();
                                     }));
@@ -111,7 +128,7 @@ void AddSymbolView::PlayInsertSymbol(int32_t index) {
     SingleReelAddSymbolView* reel = At(index);
     if (!reel) return;
     KillTween(index);
-    reel->PlayInsertSymbol(addSymbolMoveDuration, nullptr);
+    reel->PlayInsertSymbol(addSymbolMoveCurve, addSymbolMoveDuration, nullptr);
     if (soundService) soundService->PlayFX(m1AddSoundName, Sound::Channel::Effets);
 }
 
@@ -148,9 +165,12 @@ ENGINE_TYPE(Korvane::Slot::Ferrowen::AddSymbolView, "Korvane.Slot.Ferrowen.AddSy
     type.Base<engine::Behaviour>()
         .Field("mediator", &AddSymbolView::mediator, {{"inject"}})
         .Field("soundService", &AddSymbolView::soundService, {{"inject"}})
+        .Field("symbolSettingCollection", &AddSymbolView::symbolSettingCollection)
         .Field("singleReelAddSymbolViews", &AddSymbolView::singleReelAddSymbolViews)
+        .Field("showSymbolCurveKeys", &AddSymbolView::showSymbolCurveKeys)
         .Field("showSymbolMoveDelay", &AddSymbolView::showSymbolMoveDelay)
         .Field("showSymbolMoveDuration", &AddSymbolView::showSymbolMoveDuration)
+        .Field("addSymbolMoveCurveKeys", &AddSymbolView::addSymbolMoveCurveKeys)
         .Field("addSymbolMoveDuration", &AddSymbolView::addSymbolMoveDuration)
         .Field("m1PushDownSoundName", &AddSymbolView::m1PushDownSoundName)
         .Field("m1AddSoundName", &AddSymbolView::m1AddSoundName);

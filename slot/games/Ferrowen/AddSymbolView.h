@@ -1,9 +1,12 @@
 #pragma once
 
+#include "engine/anim/AnimationCurve.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "engine/runtime/Vector.h"
 #include "engine/tween/Tween.h"
 #include "slot/framework/bases/IView.h"
+#include "slot/framework/reels/SymbolSettingCollection.h"
 #include "slot/framework/services/sound/SoundService.h"
 #include "slot/framework/ui/IConsoleLines.h"
 
@@ -24,10 +27,16 @@ class AddSymbolView : public engine::Behaviour, public IView, public IConsoleLin
 public:
     std::shared_ptr<AddSymbolViewMediator> mediator;                             // injected
     std::shared_ptr<SoundService> soundService;                                  // injected
+    std::shared_ptr<SymbolSettingCollection> symbolSettingCollection;            // the game's symbols
+    std::shared_ptr<SymbolSettingCollection> runtimeSymbolSettingCollection;     // its runtime instance
     std::vector<engine::Ref<SingleReelAddSymbolView>> singleReelAddSymbolViews;  // reel 0 first
+    engine::AnimationCurve showSymbolCurve;
     float showSymbolMoveDelay = 0.1f;
     float showSymbolMoveDuration = 0.3f;
+    engine::AnimationCurve addSymbolMoveCurve;
     float addSymbolMoveDuration = 0.3f;
+    // The scene's keys of the two curves.
+    std::vector<engine::Vector2> showSymbolCurveKeys, addSymbolMoveCurveKeys;
     std::string m1PushDownSoundName = "Sound_FreeFeatureAddShine";
     std::string m1AddSoundName = "Sound_FreeFeatureAddM1";
 

@@ -13,7 +13,7 @@ namespace Korvane::Slot::Ferrowen {
 BackGroundFireWorkView::BackGroundFireWorkView(const BackGroundFireWorkView& other)
     : engine::Behaviour(other),
       mediator(other.mediator),
-      fireworkCount(other.fireworkCount),
+      fireworks(other.fireworks),
       MinRandomDelayPlayTime(other.MinRandomDelayPlayTime),
       MaxRandomDelayPlayTime(other.MaxRandomDelayPlayTime),
       MinRandomPlayTime(other.MinRandomPlayTime),
@@ -23,8 +23,7 @@ BackGroundFireWorkView::~BackGroundFireWorkView() { StopAll(); }
 
 void BackGroundFireWorkView::Awake() {
     Injector::Inject(this);
-    playing_.assign(static_cast<size_t>(std::max(fireworkCount, 0)), false);
-    stops_.resize(playing_.size());
+    stops_.resize(fireworks.size());
 }
 
 void BackGroundFireWorkView::OnEnable() {
@@ -43,18 +42,18 @@ float BackGroundFireWorkView::Between(float low, float high) const {
 }
 
 void BackGroundFireWorkView::Next() {
-    if (playing_.empty()) return;
+    if (fireworks.empty()) return;
     cycle_ = engine::Tweens::DelayedCall(Between(MinRandomDelayPlayTime, MaxRandomDelayPlayTime), [this] {
         cycle_ = {};
         const auto chosen =
-            static_cast<size_t>(engine::Random::Global().Next(0, static_cast<int32_t>(playing_.size())));
-        playing_[chosen] = true;
+            static_cast<size_t>(engine::Random::Global().Next(0, static_cast<int32_t>(fireworks.size())));
+        if (fireworks[chosen]) fireworks[chosen]->Play();
         ++randomStarts_;
         // Each firework stops after its own time; several may overlap, and one drawn again plays on.
         if (stops_[chosen]) stops_[chosen].Kill();
         stops_[chosen] = engine::Tweens::DelayedCall(Between(MinRandomPlayTime, MaxRandomPlayTime), [this, chosen] {
             stops_[chosen] = {};
-            playing_[chosen] = false;
+            if (fireworks[chosen]) fireworks[chosen]->Stop();
         });
         Next();
     });
@@ -71,11 +70,13 @@ void BackGroundFireWorkView::StopAll() {
 
 void BackGroundFireWorkView::PlayAllFireWork() {
     StopAll();
-    playing_.assign(playing_.size(), true);
+    for (const engine::Ref<engine::ParticleSystem>& firework : fireworks)
+        if (firework) firework->Play();
 }
 
 int32_t BackGroundFireWorkView::Playing() const {
-    return static_cast<int32_t>(std::count(playing_.begin(), playing_.end(), true));
+    return static_cast<int32_t>(std::count_if(fireworks.begin(), fireworks.end(),
+                                              [](const auto& firework) { return firework && firework->isPlaying(); }));
 }
 
 }  // namespace Korvane::Slot::Ferrowen
@@ -84,7 +85,7 @@ ENGINE_TYPE(Korvane::Slot::Ferrowen::BackGroundFireWorkView, "Korvane.Slot.Ferro
     using Korvane::Slot::Ferrowen::BackGroundFireWorkView;
     type.Base<engine::Behaviour>()
         .Field("mediator", &BackGroundFireWorkView::mediator, {{"inject"}})
-        .Field("fireworkCount", &BackGroundFireWorkView::fireworkCount)
+        .Field("fireworks", &BackGroundFireWorkView::fireworks)
         .Field("MinRandomDelayPlayTime", &BackGroundFireWorkView::MinRandomDelayPlayTime)
         .Field("MaxRandomDelayPlayTime", &BackGroundFireWorkView::MaxRandomDelayPlayTime)
         .Field("MinRandomPlayTime", &BackGroundFireWorkView::MinRandomPlayTime)

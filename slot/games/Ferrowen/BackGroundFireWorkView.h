@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/anim/ParticleSystem.h"
 #include "engine/object/Behaviour.h"
+#include "engine/object/Ref.h"
 #include "engine/tween/Tween.h"
 #include "slot/framework/bases/IView.h"
 
@@ -13,11 +15,11 @@ namespace Korvane::Slot::Ferrowen {
 class BackGroundFireWorkViewMediator;
 
 // Background fireworks that go off one at a time at random moments while the view is enabled, and
-// all at once in the all-locked celebration. Drawn as which fireworks play.
+// all at once in the all-locked celebration.
 class BackGroundFireWorkView : public engine::Behaviour, public IView {
 public:
     std::shared_ptr<BackGroundFireWorkViewMediator> mediator;  // injected
-    int32_t fireworkCount = 3;
+    std::vector<engine::Ref<engine::ParticleSystem>> fireworks;
     float MinRandomDelayPlayTime = 1.0f;
     float MaxRandomDelayPlayTime = 3.0f;
     float MinRandomPlayTime = 1.0f;
@@ -42,7 +44,6 @@ private:
     void StopAll();
     float Between(float low, float high) const;
 
-    std::vector<bool> playing_;
     engine::Tween cycle_;
     std::vector<engine::Tween> stops_;
     int32_t randomStarts_ = 0;

@@ -1,32 +1,34 @@
 #pragma once
 
+#include "engine/anim/ParticleSystem.h"
 #include "engine/object/Behaviour.h"
+#include "engine/object/Ref.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 
-#include <cstdint>
+#include <memory>
 
 namespace Korvane::Slot::Ferrowen {
 
-// The burst where a firework inserts its M1; the material is an index into the reel layer's
-// materials. Drawn as state: shown, and the material of the last burst.
+// The burst where a firework inserts its M1, in the material the reel layer picks for the reel.
 class FireWorkParticleView : public engine::Behaviour {
 public:
+    engine::Ref<engine::ParticleSystem> _symbolEffect;
+    engine::Ref<engine::ParticleSystemRenderer> _mParticle;
+
     FireWorkParticleView() = default;
-    FireWorkParticleView(const FireWorkParticleView& other) : engine::Behaviour(other) {}
+    FireWorkParticleView(const FireWorkParticleView&) = default;
 
-    void Show() { shown_ = true; }
-    void Hide() { shown_ = false; }
-    void PlayEffect(int32_t mat);
+    void Show();
+    void Hide();
+    void PlayEffect(const std::shared_ptr<engine::Material>& mat);
 
-    bool IsShown() const { return shown_; }
-    // The material of the last burst, -1 before the first.
-    int32_t Material() const { return material_; }
+    bool IsShown() const;
+    // The material of the last burst, null before the first.
+    std::shared_ptr<engine::Material> Material() const;
 
 protected:
     void Awake() override { Hide(); }
-
-private:
-    bool shown_ = false;
-    int32_t material_ = -1;
 };
 
 }  // namespace Korvane::Slot::Ferrowen

@@ -3,7 +3,9 @@
 #include "core/Injector.h"
 #include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "slot/games/Ferrowen/CurveKeys.h"
 #include "slot/games/Ferrowen/LockSymbolViewMediator.h"
 #include "slot/games/Ferrowen/SingleReelLockView.h"
 
@@ -19,12 +21,23 @@ LockSymbolView::LockSymbolView(const LockSymbolView& other)
       onAllReelLockScaleValue(other.onAllReelLockScaleValue),
       onAllReelLockScaleDuration(other.onAllReelLockScaleDuration),
       onAllReelLockScaleBackDuration(other.onAllReelLockScaleBackDuration),
+      onAllReelLockScaleCurve(other.onAllReelLockScaleCurve),
+      onAllReelLockScaleBackCurve(other.onAllReelLockScaleBackCurve),
+      onAllReelLockScaleCurveKeys(other.onAllReelLockScaleCurveKeys),
+      onAllReelLockScaleBackCurveKeys(other.onAllReelLockScaleBackCurveKeys),
       lockAllReelSoundName(other.lockAllReelSoundName),
       lockReelSoundName(other.lockReelSoundName) {}
 
-LockSymbolView::~LockSymbolView() { KillSwell(); }
+LockSymbolView::~LockSymbolView() {
+    if (swell_) swell_.Kill();
+}
 
-void LockSymbolView::Awake() { Injector::Inject(this); }
+void LockSymbolView::Awake() {
+    Injector::Inject(this);
+    if (!onAllReelLockScaleCurveKeys.empty()) onAllReelLockScaleCurve = CurveOf(onAllReelLockScaleCurveKeys);
+    if (!onAllReelLockScaleBackCurveKeys.empty())
+        onAllReelLockScaleBackCurve = CurveOf(onAllReelLockScaleBackCurveKeys);
+}
 
 void LockSymbolView::OnEnable() {
     if (mediator) mediator->Register(this);
@@ -39,8 +52,10 @@ void LockSymbolView::OnDisable() {
 void LockSymbolView::KillSwell() {
     if (swell_) swell_.Kill();
     swell_ = {};
-    scale_ = 1.0f;
+    transform()->SetLocalScale({1, 1, 1});
 }
+
+float LockSymbolView::Scale() const { return transform()->localScale().x; }
 
 SingleReelLockView* LockSymbolView::At(int32_t reelIndex) const {
     if (reelIndex < 0 || static_cast<size_t>(reelIndex) >= singleReelLockViews.size()) return nullptr;
@@ -91,11 +106,12 @@ void LockSymbolView::OnFullEffectSymbolComplete(int32_t currentIndex) {
 void LockSymbolView::DoLockAllReelEffect() {
     if (soundService) soundService->PlayFX(lockAllReelSoundName, Sound::Channel::Effets);
     if (swell_) swell_.Kill();
-    scale_ = onAllReelLockScaleValue;
-    swell_ = engine::Tweens::DelayedCall(onAllReelLockScaleDuration + onAllReelLockScaleBackDuration, [this] {
-        swell_ = {};
-        scale_ = 1.0f;
-    });
+    engine::Tween swell = engine::TweenScale(transform(), onAllReelLockScaleValue, onAllReelLockScaleDuration);
+    engine::Tween back = engine::TweenScale(transform(), 1.0f, onAllReelLockScaleBackDuration);
+    if (onAllReelLockScaleCurve.length() > 0) swell.SetEase(onAllReelLockScaleCurve);
+    if (onAllReelLockScaleBackCurve.length() > 0) back.SetEase(onAllReelLockScaleBackCurve);
+    swell_ = engine::Tweens::Sequence().Append(swell).Append(back);
+    swell_.OnComplete(engine::WeakBind(this, [](LockSymbolView& view) { view.swell_ = {}; }));
 }
 
 bool LockSymbolView::IsLockShown(int32_t reelIndex) const {
@@ -135,6 +151,8 @@ ENGINE_TYPE(Korvane::Slot::Ferrowen::LockSymbolView, "Korvane.Slot.Ferrowen.Lock
         .Field("onAllReelLockScaleValue", &LockSymbolView::onAllReelLockScaleValue)
         .Field("onAllReelLockScaleDuration", &LockSymbolView::onAllReelLockScaleDuration)
         .Field("onAllReelLockScaleBackDuration", &LockSymbolView::onAllReelLockScaleBackDuration)
+        .Field("onAllReelLockScaleCurveKeys", &LockSymbolView::onAllReelLockScaleCurveKeys)
+        .Field("onAllReelLockScaleBackCurveKeys", &LockSymbolView::onAllReelLockScaleBackCurveKeys)
         .Field("lockAllReelSoundName", &LockSymbolView::lockAllReelSoundName)
         .Field("lockReelSoundName", &LockSymbolView::lockReelSoundName);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/anim/AnimationCurve.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "engine/runtime/Vector.h"
 #include "engine/tween/Tween.h"
 #include "slot/framework/bases/IView.h"
 #include "slot/framework/services/sound/SoundService.h"
@@ -28,6 +30,9 @@ public:
     float onAllReelLockScaleValue = 1.2f;
     float onAllReelLockScaleDuration = 0.2f;
     float onAllReelLockScaleBackDuration = 0.2f;
+    engine::AnimationCurve onAllReelLockScaleCurve, onAllReelLockScaleBackCurve;
+    // The scene's keys of the two curves.
+    std::vector<engine::Vector2> onAllReelLockScaleCurveKeys, onAllReelLockScaleBackCurveKeys;
     std::string lockAllReelSoundName = "Sound_FreeFeatureAllLocked";
     std::string lockReelSoundName = "Sound_FreeSymbolM1Locked";
 
@@ -46,7 +51,8 @@ public:
     bool IsLockShown(int32_t reelIndex) const;
     bool IsHalfTransparent(int32_t reelIndex) const;
     bool IsAnimating(int32_t reelIndex) const;
-    float Scale() const { return scale_; }
+    // The lock layer's scale, swollen in the all-locked celebration.
+    float Scale() const;
     void AppendConsoleLines(std::vector<std::string>& lines) const override;
 
 protected:
@@ -58,8 +64,7 @@ private:
     SingleReelLockView* At(int32_t reelIndex) const;
     void KillSwell();
 
-    engine::Tween swell_;
-    float scale_ = 1.0f;
+    engine::Sequence swell_;
 };
 
 }  // namespace Korvane::Slot::Ferrowen

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "engine/anim/AnimationCurve.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "engine/render/Material.h"
+#include "engine/runtime/Vector.h"
 #include "engine/tween/Tween.h"
 #include "slot/framework/bases/IView.h"
 
@@ -16,18 +20,21 @@ class ReelFireWorkViewMediator;
 class SingleReelFireWorkView;
 
 // The fireworks that fly to the open reels and insert the second M1 with a burst of one of several
-// materials, and the reel layer's swell in the all-locked celebration. Drawn as per-reel state with
-// the clips' lengths from the scene.
+// materials, and the reel layer's burst and swell in the all-locked celebration.
 class ReelFireWorkView : public engine::Behaviour, public IView {
 public:
     std::shared_ptr<ReelFireWorkViewMediator> mediator;                        // injected
     std::vector<engine::Ref<SingleReelFireWorkView>> singleReelFireWorkViews;  // reel 0 first
-    int32_t materialCount = 4;
+    std::vector<std::shared_ptr<engine::Material>> materials;                  // of the bursts
     float fireWorkDelay = 0.2f;
+    engine::Ref<engine::ParticleSystem> allReelLockFireWork;
     int32_t randomMaterialIndex = 0;
     float onAllReelLockScaleValue = 1.2f;
     float onAllReelLockScaleDuration = 0.2f;
     float onAllReelLockScaleBackDuration = 0.2f;
+    engine::AnimationCurve onAllReelLockScaleCurve, onAllReelLockScaleBackCurve;
+    // The scene's keys of the two curves.
+    std::vector<engine::Vector2> onAllReelLockScaleCurveKeys, onAllReelLockScaleBackCurveKeys;
 
     ReelFireWorkView() = default;
     ReelFireWorkView(const ReelFireWorkView& other);
@@ -40,9 +47,9 @@ public:
     void Hide();
     void PlayAllReelLockFireWork(std::function<void()> onComplete);
 
-    // The material reel `index` bursts with.
+    // Which of the materials reel `index` bursts with.
     int32_t MaterialOf(int32_t index) const;
-    // The material of each reel's burst on show, -1 for none since the last hide.
+    // Which of the materials each reel's burst on show has, -1 for none since the last hide.
     std::vector<int32_t> Bursts() const;
 
 protected:
@@ -55,7 +62,7 @@ private:
     SingleReelFireWorkView* At(int32_t reel) const;
 
     std::vector<engine::Tween> starts_;
-    engine::Tween celebration_;
+    engine::Sequence celebration_;
 };
 
 }  // namespace Korvane::Slot::Ferrowen

@@ -1,23 +1,38 @@
 #pragma once
 
+#include "engine/anim/AnimationCurve.h"
 #include "engine/object/Behaviour.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Ref.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/runtime/Vector.h"
 #include "engine/tween/Tween.h"
+#include "slot/framework/reels/SymbolView.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace Korvane::Slot::Ferrowen {
 
-// One reel's lock: the lock symbol with its frame laid over the reel, the lock animation and the
-// full-lock effect of its cells. Drawn as state with the clips' lengths from the scene.
+// One reel's lock: the lock symbol with its frame laid over the reel, the lock animation (which may
+// swell its holder) and the full-lock effect of its cells, played from the last cell to the first.
 class SingleReelLockView : public engine::Behaviour {
 public:
-    float lockAnimationDuration = 1.0f;  // "Free_SymbolM1Locked"
+    engine::Ref<engine::GameObject> lockAnimationSymbolRoot;  // scaled while the lock expands
+    engine::Ref<SymbolView> lockAnimationSymbol;              // hidden when idle
+    engine::AnimationCurve expandCurve;
+    std::vector<engine::Vector2> expandCurveKeys;  // the scene's keys of expandCurve
     float expandDuration = 0.3f;
     float maxExpandSize = 1.1f;
-    int32_t fullLockCellCount = 3;  // the cells under "SymbolEffectRoot"
+    engine::Ref<SymbolView> lockSymbol;
+    engine::Ref<engine::SpriteRenderer> frame;
+    std::vector<engine::Ref<SymbolView>> fullLockEffectViews;  // under "SymbolEffectRoot"
     float fullEffectDelay = 0.1f;
-    float fullLockClipDuration = 0.5f;  // "Free_SymbolM1_FullLock"
+
+    static constexpr const char* kLockClip = "Free_SymbolM1Locked";
+    static constexpr const char* kFullLockClip = "Free_SymbolM1_FullLock";
 
     SingleReelLockView() = default;
     SingleReelLockView(const SingleReelLockView& other);
@@ -25,16 +40,19 @@ public:
 
     void ShowLockSymbol();
     void HideLockSymbol();
-    void SetFrameVisible(bool value) { frameVisible_ = value; }
-    void SetAlpha(bool value) { halfAlpha_ = value; }
+    void SetFrameVisible(bool value);
+    // Half transparent, or opaque.
+    void SetAlpha(bool value);
+    void SetSprite(const std::shared_ptr<engine::Sprite>& sprite);
     void PlayLockAnimatoin(std::function<void()> callback, bool expand);
     void PlayFullLockEffect(std::function<void()> onComplete);
+    void GetCustom();
 
-    bool IsLockShown() const { return lockShown_; }
-    bool IsFrameVisible() const { return frameVisible_; }
-    bool IsHalfTransparent() const { return halfAlpha_; }
-    bool IsAnimating() const { return animating_; }
-    bool IsPlayingFullLockEffect() const { return fullEffect_; }
+    bool IsLockShown() const;
+    bool IsFrameVisible() const;
+    bool IsHalfTransparent() const;
+    bool IsAnimating() const;
+    bool IsPlayingFullLockEffect() const;
 
 protected:
     void Awake() override;
@@ -43,13 +61,8 @@ protected:
 private:
     void KillAll();
 
-    bool lockShown_ = false;
-    bool frameVisible_ = false;
-    bool halfAlpha_ = false;
-    bool animating_ = false;
-    bool fullEffect_ = false;
-    engine::Tween clip_;
-    engine::Tween effect_;
+    engine::Tween expansion_;
+    std::vector<engine::Tween> cellStarts_;  // per full-lock cell, its pending start
 };
 
 }  // namespace Korvane::Slot::Ferrowen

@@ -6,11 +6,43 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/tween/Tweens.h"
 
+#include <algorithm>
+
 namespace Korvane::Slot::Kestavar {
 
-void KestavarR1_FreeBoradGroup::OnDisable() { engine::Tweens::Kill(this); }
+namespace {
+// The door is hidden this long before its opening ends.
+constexpr float kDoorEndEarly = 0.1f;
+}  // namespace
 
-void KestavarR1_FreeBoradGroup::OnDestroy() { engine::Tweens::Kill(this); }
+void KestavarR1_FreeBoradGroup::OnDisable() {
+    engine::Tweens::Kill(this);
+    StopWaiting();
+}
+
+void KestavarR1_FreeBoradGroup::OnDestroy() {
+    engine::Tweens::Kill(this);
+    StopWaiting();
+}
+
+void KestavarR1_FreeBoradGroup::StopWaiting() {
+    if (waitForAnimationComplete) waitForAnimationComplete.Kill();
+    waitForAnimationComplete = {};
+}
+
+void KestavarR1_FreeBoradGroup::WaitForAnimation(std::string_view state, std::function<void()> callback) {
+    StopWaiting();
+    float length = 0;
+    if (animator_door && animator_door->isInitialized()) {
+        const engine::AnimatorStateInfo info = animator_door->GetCurrentAnimatorStateInfo(0);
+        if (info.IsName(state)) length = info.length;
+    }
+    waitForAnimationComplete = engine::Tweens::DelayedCall(
+        std::max(length - kDoorEndEarly, 0.0f), engine::WeakBind(this, [callback](KestavarR1_FreeBoradGroup& group) {
+            group.waitForAnimationComplete = {};
+            if (callback) callback();
+        }));
+}
 
 void KestavarR1_FreeBoradGroup::SetNormalTimes(const std::string& text) {
     if (text.empty()) return;
@@ -46,6 +78,10 @@ void KestavarR1_FreeBoradGroup::PlayBoard(const std::string&, const std::shared_
         SetNormalTimes(firstTotal > 0 ? std::to_string(firstTotal) : std::string());
         SetVisible(true);
         PlayDoor("OpenDoor");
+        if (animator_door && animator_door->isInitialized()) animator_door->Update(0);
+        WaitForAnimation("OpenDoor", engine::WeakBind(this, [](KestavarR1_FreeBoradGroup& group) {
+                             if (group.animator_door) group.animator_door->gameObject()->SetActive(false);
+                         }));
         return;
     }
     const std::string ending = Ending();
@@ -56,6 +92,7 @@ void KestavarR1_FreeBoradGroup::PlayBoard(const std::string&, const std::shared_
         SetVisible(true);
         if (earlylBorad) earlylBorad->SetActive(true);
         if (normalBorad) normalBorad->SetActive(false);
+        if (animator_Borad && animator_Borad->isInitialized()) animator_Borad->Play("FreeBoradFadeIn", 0, 0);
         if (freeBoardView) freeBoardView->completeBoardDuration = waitCloseDoor * 2 + 2;
         PlayDoor("IdleOpenDoor");
         engine::Tweens::DelayedCall(waitCloseDoor * 2, engine::WeakBind(this,

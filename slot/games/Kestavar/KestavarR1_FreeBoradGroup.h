@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "engine/tween/Tween.h"
 #include "slot/framework/models/RecoveryProxy.h"
 #include "slot/framework/models/SpinProxy.h"
 #include "slot/framework/services/sound/SoundService.h"
@@ -10,8 +11,10 @@
 #include "slot/framework/ui/FreeBoardView.h"
 #include "slot/games/Kestavar/FeatureProxy.h"
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace Korvane::Slot::Kestavar {
 
@@ -35,6 +38,7 @@ public:
     std::string earlylTimes;
     engine::Ref<engine::GameObject> normalBorad;
     engine::Ref<engine::GameObject> earlylBorad;
+    engine::Tween waitForAnimationComplete;  // the pending wait on the door's animation
 
     KestavarR1_FreeBoradGroup() = default;
     KestavarR1_FreeBoradGroup(const KestavarR1_FreeBoradGroup&) = default;
@@ -42,6 +46,8 @@ public:
     void PlayBoard(const std::string& text, const std::shared_ptr<engine::Sprite>& sp, Callback callback) override;
     void SetNormalTimes(const std::string& text);
     void SetEarlylTimes(const std::string& text);
+    // Calls `callback` 0.1 s before the door's `state`, playing now, ends.
+    void WaitForAnimation(std::string_view state, std::function<void()> callback);
     // Which ending the board shows: "early", "no round 2" or "round 2".
     std::string Ending() const;
 
@@ -52,6 +58,7 @@ protected:
 private:
     void PlayDoor(const char* state);
     void Play(const std::string& sound);
+    void StopWaiting();
 };
 
 }  // namespace Korvane::Slot::Kestavar

@@ -5,6 +5,7 @@
 #include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 #include "slot/games/Kestavar/KestavarRound2StartViewMediator.h"
@@ -96,7 +97,9 @@ void KestavarRound2StartView::PlayStartAnimation() {
         countingUp_ = false;
         SetBoardValue(targetSpinTime, kestavarCount);
     }
-    if (slashPrefab && !slashObj) slashObj = engine::Object::Instantiate(*slashPrefab.Get(), transform());
+    // Each start of round 2 has a slash of its own; the last one's is let go.
+    if (slashObj) engine::Object::Destroy(slashObj.Get());
+    slashObj = slashPrefab ? engine::Object::Instantiate(*slashPrefab.Get(), transform()) : nullptr;
     if (slashObj && startPosition) slashObj->transform()->SetPosition(startPosition->position());
     ShowBoard();
     startSlash = true;
@@ -138,6 +141,13 @@ void KestavarRound2StartView::FixedUpdate() {
 void KestavarRound2StartView::SetAlpha(float alpha) {
     for (engine::SpriteRenderer* sprite : GetComponentsInChildren<engine::SpriteRenderer>(false))
         sprite->color.a = alpha;
+    // The boards' numbers and captions fade with them.
+    for (engine::Text* label : GetComponentsInChildren<engine::Text>(false)) {
+        engine::Color color = label->color();
+        color.a = alpha;
+        label->SetColor(color);
+    }
+    for (engine::TextMesh* label : GetComponentsInChildren<engine::TextMesh>(false)) label->color.a = alpha;
 }
 
 // What the boards read: their values are set before the count-up takes them over.

@@ -12,6 +12,8 @@ namespace Korvane::Slot::Kestavar {
 void Kestavar_JumpInMove::Awake() {
     Injector::Inject(this);
     if (!spriteRenerder) spriteRenerder = GetComponent<engine::SpriteRenderer>();
+    if (!particle) particle = GetComponentInChildren<engine::ParticleSystemRenderer>(true);
+    SetTrail(false);
     if (!animator) animator = GetComponent<engine::Animator>();
     if (animator && animator->runtimeAnimatorController()) {
         animatorController = animator->runtimeAnimatorController();
@@ -34,9 +36,14 @@ void Kestavar_JumpInMove::OnDestroy() { engine::Tweens::Kill(this); }
 
 void Kestavar_JumpInMove::SetVisible(bool visible) { gameObject()->SetActive(visible); }
 
+void Kestavar_JumpInMove::SetTrail(bool on) {
+    if (particle) particle->SetEnabled(on);
+}
+
 void Kestavar_JumpInMove::StartMove(const engine::Vector3& to, std::function<void()> complete, int32_t side,
                                     int32_t sortingOrder, const std::string& landingSound,
                                     std::function<void()> extraCallback) {
+    SetTrail(true);
     SetVisible(true);
     if (animator) animator->SetRuntimeAnimatorController(nullptr);
     if (spriteRenerder) {
@@ -47,6 +54,12 @@ void Kestavar_JumpInMove::StartMove(const engine::Vector3& to, std::function<voi
                                                                     : spriteRenerder->sprite();
         if (picture) spriteRenerder->SetSprite(picture);
     }
+    // Another side keeps the trail's material as it is.
+    const std::shared_ptr<engine::Material> trail = side == 2   ? rightMat
+                                                    : side == 1 ? middleMat
+                                                    : side == 0 ? leftMat
+                                                                : nullptr;
+    if (particle && trail) particle->SetMaterial(trail);
     target = to;
     on_Complete = std::move(complete);
     on_ExtraCallback = std::move(extraCallback);
@@ -60,6 +73,7 @@ void Kestavar_JumpInMove::Touchdown(const std::string& landingSound) {
     moving_ = false;
     landing_ = true;
     if (soundService && !landingSound.empty()) soundService->PlayFX(landingSound, Sound::Channel::Effets);
+    SetTrail(false);
     if (on_ExtraCallback) std::exchange(on_ExtraCallback, {})();
     // The landing animation's end calls OnClipComplete; without one the landing ends at once.
     if (animator && animatorController) {
@@ -73,6 +87,7 @@ void Kestavar_JumpInMove::Touchdown(const std::string& landingSound) {
 void Kestavar_JumpInMove::OnClipComplete() {
     if (!landing_) return;
     landing_ = false;
+    SetTrail(false);
     if (spriteRenerder && leftSprite) spriteRenerder->SetSprite(leftSprite);
     if (on_Complete) std::exchange(on_Complete, {})();
     if (animator) animator->SetRuntimeAnimatorController(nullptr);
@@ -87,6 +102,9 @@ ENGINE_TYPE(Korvane::Slot::Kestavar::Kestavar_JumpInMove, "Korvane.Slot.Kestavar
         .Field("rightSprite", &Kestavar_JumpInMove::rightSprite)
         .Field("middleSprite", &Kestavar_JumpInMove::middleSprite)
         .Field("leftSprite", &Kestavar_JumpInMove::leftSprite)
+        .Field("rightMat", &Kestavar_JumpInMove::rightMat)
+        .Field("middleMat", &Kestavar_JumpInMove::middleMat)
+        .Field("leftMat", &Kestavar_JumpInMove::leftMat)
         .Field("jumpInDuration", &Kestavar_JumpInMove::jumpInDuration)
         .Field("soundService", &Kestavar_JumpInMove::soundService, {{"inject"}})
         .Method("OnClipComplete", &Kestavar_JumpInMove::OnClipComplete);

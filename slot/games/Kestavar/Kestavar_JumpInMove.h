@@ -4,6 +4,8 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Vector.h"
 #include "slot/framework/services/sound/SoundService.h"
@@ -14,12 +16,14 @@
 
 namespace Korvane::Slot::Kestavar {
 
-// A pooled round-2 figure that flies onto a cell, plays its landing and reports the touchdown and
-// the landing's end.
+// A pooled round-2 figure that flies onto a cell with a trail of particles, plays its landing and
+// reports the touchdown and the landing's end. Picture and trail follow the side it flies toward.
 class Kestavar_JumpInMove : public engine::Behaviour {
 public:
     std::shared_ptr<engine::Sprite> rightSprite, middleSprite, leftSprite;
+    std::shared_ptr<engine::Material> rightMat, middleMat, leftMat;
     engine::Ref<engine::SpriteRenderer> spriteRenerder;
+    engine::Ref<engine::ParticleSystemRenderer> particle;  // the trail
     engine::Vector3 target;
     std::function<void()> on_Complete;
     std::function<void()> on_ExtraCallback;
@@ -46,6 +50,7 @@ protected:
 
 private:
     void Touchdown(const std::string& landingSound);
+    void SetTrail(bool on);
     bool moving_ = false;
     bool landing_ = false;
 };

@@ -10,6 +10,8 @@ namespace Korvane::Slot::Kestavar {
 
 void Kestavar_JumpOutMove::Awake() {
     if (!spriteRenerder) spriteRenerder = GetComponent<engine::SpriteRenderer>();
+    if (!particleRenerder) particleRenerder = GetComponentInChildren<engine::ParticleSystemRenderer>(true);
+    SetTrail(false);
 }
 
 void Kestavar_JumpOutMove::OnDisable() {
@@ -22,11 +24,16 @@ void Kestavar_JumpOutMove::OnDestroy() { engine::Tweens::Kill(this); }
 
 void Kestavar_JumpOutMove::SetVisible(bool visible) { gameObject()->SetActive(visible); }
 
+void Kestavar_JumpOutMove::SetTrail(bool on) {
+    if (particleRenerder) particleRenerder->SetEnabled(on);
+}
+
 void Kestavar_JumpOutMove::StartMove(const engine::Vector3& to, std::function<void()> complete, int32_t side,
                                      float startJumpDelay) {
     const engine::Vector3 at = transform()->position();
     transform()->SetPosition(at + spriteOffSet);
     SetVisible(true);
+    SetTrail(false);
     if (spriteRenerder) {
         spriteRenerder->color = engine::Color::white();
         if (landingSprite) spriteRenerder->SetSprite(landingSprite);
@@ -40,6 +47,9 @@ void Kestavar_JumpOutMove::StartMove(const engine::Vector3& to, std::function<vo
 }
 
 void Kestavar_JumpOutMove::TakeOff(int32_t side) {
+    SetTrail(true);
+    const std::shared_ptr<engine::Material> trail = side == 1 ? rightMat : side == 0 ? leftMat : nullptr;
+    if (particleRenerder && trail) particleRenerder->SetMaterial(trail);
     if (spriteRenerder) {
         const std::shared_ptr<engine::Sprite> picture = side == 1 ? rightSprite : side == 0 ? leftSprite : nullptr;
         if (picture) spriteRenerder->SetSprite(picture);
@@ -56,9 +66,11 @@ void Kestavar_JumpOutMove::TakeOff(int32_t side) {
 void Kestavar_JumpOutMove::Arrived() {
     flying_ = false;
     if (on_Complete) std::exchange(on_Complete, {})();
+    SetTrail(false);
 }
 
 void Kestavar_JumpOutMove::OnClipComplete() {
+    SetTrail(false);
     if (spriteRenerder && leftSprite) spriteRenerder->SetSprite(leftSprite);
     SetVisible(false);
 }
@@ -72,6 +84,8 @@ ENGINE_TYPE(Korvane::Slot::Kestavar::Kestavar_JumpOutMove, "Korvane.Slot.Kestava
         .Field("landingSprite", &Kestavar_JumpOutMove::landingSprite)
         .Field("rightSprite", &Kestavar_JumpOutMove::rightSprite)
         .Field("leftSprite", &Kestavar_JumpOutMove::leftSprite)
+        .Field("rightMat", &Kestavar_JumpOutMove::rightMat)
+        .Field("leftMat", &Kestavar_JumpOutMove::leftMat)
         .Field("jumpOutDelay", &Kestavar_JumpOutMove::jumpOutDelay)
         .Field("jumpOutDuration", &Kestavar_JumpOutMove::jumpOutDuration)
         .Method("OnClipComplete", &Kestavar_JumpOutMove::OnClipComplete);

@@ -1,6 +1,7 @@
 #include "slot/games/NorvessaWater/FreeWildView.h"
 
 #include "core/Injector.h"
+#include "core/Waiter.h"
 #include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/tween/Tweens.h"
@@ -157,12 +158,12 @@ float FreeWildView::Step(const engine::AnimationCurve& on, float& progress) cons
 engine::Coroutine FreeWildView::PlayWildAnimation(Positions position, Positions extraWildPos,
                                                   std::function<void()> callBack) {
     float progress = 0;
-    co_yield engine::WaitForSeconds(beforeShowWildTime);
+    co_yield Waiter::WaitForSeconds(beforeShowWildTime);
     for (const engine::Vector2 cell : position) {
         const auto x = static_cast<size_t>(cell.x), y = static_cast<size_t>(cell.y);
         float next = progress;
         const float wait = Step(curve, next);
-        co_yield engine::WaitForSeconds(wait);
+        co_yield Waiter::WaitForSeconds(wait);
         if (WinSymbolView_Norvessa_Water* overlay = Overlay(x, y)) {
             overlay->SetLayer(showingWildLayer);
             overlay->ShowView(PositionOf(x, y));
@@ -171,14 +172,14 @@ engine::Coroutine FreeWildView::PlayWildAnimation(Positions position, Positions 
         progress = next;
         PlayFX(SoundName::sound_FreeSymbolWWAdd01);
     }
-    co_yield engine::WaitForSeconds(extraWildPos.empty() ? afterShowWildTime : beforeShowExtraWild);
+    co_yield Waiter::WaitForSeconds(extraWildPos.empty() ? afterShowWildTime : beforeShowExtraWild);
     SetAllSingleWildViewLayer(showCompleteLayer);
     float extraProgress = 0;
     for (const engine::Vector2 cell : extraWildPos) {
         const auto x = static_cast<size_t>(cell.x), y = static_cast<size_t>(cell.y);
         float next = extraProgress;
         const float wait = Step(extraCurve, next);
-        co_yield engine::WaitForSeconds(wait);
+        co_yield Waiter::WaitForSeconds(wait);
         if (WinSymbolView_Norvessa_Water* overlay = Overlay(x, y)) {
             overlay->SetLayer(showingWildLayer);
             overlay->ShowView(PositionOf(x, y));
@@ -187,7 +188,7 @@ engine::Coroutine FreeWildView::PlayWildAnimation(Positions position, Positions 
         extraProgress = next;
         PlayFX(SoundName::sound_FreeSymbolWWAdd02);
     }
-    if (!extraWildPos.empty()) co_yield engine::WaitForSeconds(afterShowExtraWild);
+    if (!extraWildPos.empty()) co_yield Waiter::WaitForSeconds(afterShowExtraWild);
     SwitchMaskState(false, std::move(callBack));
 }
 

@@ -138,9 +138,12 @@ void Init_Recovery_Ombrettu::OnRecoveryDataSetup() {
             logger->LogError("The recovery record's feature kind \"" + text + "\" is neither 0 nor 1; it is not taken");
     }
     const auto& recorded = recoveryProxy->gameRecoveryData();
-    if (recorded && recorded->spinResponse && recorded->spinResponse->spinResult &&
-        recorded->spinResponse->spinResult->baseGameResult)
-        reelProxy->refreshScreenSymbol = ToGrid(recorded->spinResponse->spinResult->baseGameResult->screenSymbol);
+    if (!recorded || !recorded->spinResponse || !recorded->spinResponse->spinResult) return;
+    const Protocol::SpinResult& result = *recorded->spinResponse->spinResult;
+    // A respin resumed in its own scene skips the base round that keeps the whole win aside, yet
+    // its end pays that win: the record's total, which the recovery held back from the credit.
+    featureProxy->respinAndBaseTotalWin = result.playerTotalWin;
+    if (result.baseGameResult) reelProxy->refreshScreenSymbol = ToGrid(result.baseGameResult->screenSymbol);
 }
 
 std::string PreSpin_Recovery_Ombrettu::MusicFor(int32_t kind) const {

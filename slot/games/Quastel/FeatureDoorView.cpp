@@ -83,6 +83,17 @@ void FeatureDoorView::ResetDoor() {
         if (slot) slot->SetActive(false);
 }
 
+void FeatureDoorView::ShowCollected(int32_t balls, bool open) {
+    if (door) {
+        if (open)
+            door->Hide();
+        else
+            door->Show();
+    }
+    for (size_t slot = 0; slot < ball.size(); ++slot)
+        if (ball[slot]) ball[slot]->SetActive(static_cast<int32_t>(slot) < balls);
+}
+
 int32_t FeatureDoorView::BallsShown() const {
     return static_cast<int32_t>(
         std::count_if(ball.begin(), ball.end(),

@@ -41,6 +41,8 @@ public:
     void PlayFlyBallFX(engine::Ref<SymbolView> symbolBallFX);
     // Closed, with every slot empty.
     void ResetDoor();
+    // The first `balls` slots filled, and the door open when `open`, as the collection left it.
+    void ShowCollected(int32_t balls, bool open);
     int32_t BallsShown() const;
 
 protected:

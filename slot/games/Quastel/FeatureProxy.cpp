@@ -40,16 +40,17 @@ const std::vector<int32_t>& NoMarks() {
 
 }  // namespace
 
+int32_t FeatureProxy::TurnedGoldNow(const FeatureExtendInfoForFreeGameResult& record) {
+    const std::vector<int32_t>& marks = record.mSymbolToWild;
+    for (size_t i = 0; i < marks.size(); ++i)
+        if (marks[i] == FeatureExtendInfoForFreeGameResult::kGoldNow) return static_cast<int32_t>(i) + SymbolID::M1;
+    return 0;
+}
+
 void FeatureProxy::SetRoundInfo(FreeRecord info) {
     currentRoundInfo = std::move(info);
-    if (currentRoundInfo) {
-        const std::vector<int32_t>& marks = currentRoundInfo->mSymbolToWild;
-        for (size_t i = 0; i < marks.size(); ++i)
-            if (marks[i] == FeatureExtendInfoForFreeGameResult::kGoldNow) {
-                symbolNeedToBeChangeID = static_cast<int32_t>(i) + SymbolID::M1;
-                break;
-            }
-    }
+    if (currentRoundInfo)
+        if (const int32_t gold = TurnedGoldNow(*currentRoundInfo)) symbolNeedToBeChangeID = gold;
     lastReelC2.clear();
     if (!spinProxy || spinProxy->screenSymbol.empty()) return;
     const std::vector<int32_t>& last = spinProxy->screenSymbol.back();
@@ -64,6 +65,21 @@ const std::vector<int32_t>& FeatureProxy::mSymbolToWild() const {
 bool FeatureProxy::DoorFills() const {
     const int32_t count = featureSymbolCount();
     return (count - addFeatureSymbolCount()) / kBallsPerDoor < count / kBallsPerDoor;
+}
+
+FeatureProxy::Collection FeatureProxy::CollectionBefore(int32_t round) {
+    Collection kept;
+    const std::vector<FreeRecord>& records = FreeRoundRecords(spinProxy ? spinProxy->entity : nullptr);
+    const size_t played = static_cast<size_t>(std::clamp<int64_t>(round, 0, static_cast<int64_t>(records.size())));
+    for (size_t at = 0; at < played; ++at) {
+        const FreeRecord& record = records[at];
+        if (!record) continue;
+        kept.balls = record->featureSymbolCount;
+        const int32_t before = record->featureSymbolCount - record->addFeatureSymbolCount;
+        if (before / kBallsPerDoor < record->featureSymbolCount / kBallsPerDoor)
+            kept.doorSymbols.push_back(TurnedGoldNow(*record));
+    }
+    return kept;
 }
 
 FreeRecord FeatureProxy::ReadRecord(const lobbyrecord::Json& extend, ZentIoC::ILogger* logger) {

@@ -41,6 +41,16 @@ public:
     bool DoorFills() const;
     int32_t FilledDoor() const { return featureSymbolCount() / kBallsPerDoor - 1; }
 
+    // The doors as the rounds before round `round` (from 0) of the spin's reply left them: the
+    // balls collected and, door by door in filling order, the M symbol that turned gold behind it.
+    struct Collection {
+        int32_t balls = 0;
+        std::vector<int32_t> doorSymbols;
+    };
+    Collection CollectionBefore(int32_t round);
+    // The first M symbol `record` turns gold now; 0 when it turns none.
+    static int32_t TurnedGoldNow(const FeatureExtendInfoForFreeGameResult& record);
+
     // An extend info read as the record; none, logged, when it does not read or its counts and
     // marks do not fit the five doors of three balls. A free spin's record is read so, on this
     // model's logger, once per reply (FreeRoundRecords).

@@ -3,6 +3,7 @@
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/events/UIEvent.h"
+#include "slot/framework/models/RecoveryProxyEvent.h"
 #include "slot/framework/reels/ReelProxyEvent.h"
 #include "slot/framework/ui/FreeBoardEvent.h"
 #include "slot/games/Quastel/FeatureEvent.h"
@@ -78,6 +79,12 @@ void FeatureUIControlMediator::SendDoorSymbolShake() {
     if (view && featureProxy) view->DoDoorShake(featureProxy->FilledDoor());
 }
 
+void FeatureUIControlMediator::OnFreeGameResume() {
+    if (!view || !featureProxy || !recoveryProxy) return;
+    const FeatureProxy::Collection kept = featureProxy->CollectionBefore(recoveryProxy->recoveryInfo.freeResultIndex);
+    view->RestoreCollection(kept.balls, kept.doorSymbols);
+}
+
 void FeatureUIControlMediator::CallShakeEvent() { Broadcast(FeatureEvent::REQUEST_FEATURE_SHAKE); }
 
 void FeatureUIControlMediator::OnShakeEnd() { Broadcast(FeatureEvent::REQUEST_REEL_REPLACE_BY_GOLD_SYMBOL); }
@@ -95,6 +102,7 @@ ENGINE_TYPE(Korvane::Slot::Quastel::FeatureUIControlMediator, "Korvane.Slot.Quas
         .Field("spinProxy", &FeatureUIControlMediator::spinProxy, {{"inject"}})
         .Field("winProxy", &FeatureUIControlMediator::winProxy, {{"inject"}})
         .Field("soundService", &FeatureUIControlMediator::soundService, {{"inject"}})
+        .Field("recoveryProxy", &FeatureUIControlMediator::recoveryProxy, {{"inject"}})
         .Method("SendParticleDoorEvent", &FeatureUIControlMediator::SendParticleDoorEvent,
                 {MessageListenerAttribute(FeatureEvent::ON_PLAY_BACKGROUND_COMPLETE_AND_REQUEST_BGM)})
         .Method("SetReel", &FeatureUIControlMediator::SetReel,
@@ -108,5 +116,7 @@ ENGINE_TYPE(Korvane::Slot::Quastel::FeatureUIControlMediator, "Korvane.Slot.Quas
         .Method("SendDoorShine", &FeatureUIControlMediator::SendDoorShine,
                 {MessageListenerAttribute(FeatureEvent::REQUEST_FEATURE_SHINE)})
         .Method("SendDoorSymbolShake", &FeatureUIControlMediator::SendDoorSymbolShake,
-                {MessageListenerAttribute(FeatureEvent::REQUEST_FEATURE_SHAKE)});
+                {MessageListenerAttribute(FeatureEvent::REQUEST_FEATURE_SHAKE)})
+        .Method("OnFreeGameResume", &FeatureUIControlMediator::OnFreeGameResume,
+                {MessageListenerAttribute(Korvane::Slot::RecoveryProxyEvent::ON_FREE_GAME_RESUME)});
 }

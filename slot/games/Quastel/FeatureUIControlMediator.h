@@ -1,6 +1,7 @@
 #pragma once
 
 #include "slot/framework/bases/IMediator.h"
+#include "slot/framework/models/RecoveryProxy.h"
 #include "slot/framework/models/SpinProxy.h"
 #include "slot/framework/reels/ReelProxy.h"
 #include "slot/framework/services/sound/SoundService.h"
@@ -19,11 +20,12 @@ class FeatureUIControlMediator : public KeptViewMediator<IMediator, FeatureUICon
 public:
     static constexpr const char* SOUND_SHOWUPFEATURE = "Sound_ShowUpFeature";
 
-    std::shared_ptr<FeatureProxy> featureProxy;  // injected
-    std::shared_ptr<ReelProxy> reelProxy;        // injected
-    std::shared_ptr<SpinProxy> spinProxy;        // injected
-    std::shared_ptr<WinProxy> winProxy;          // injected
-    std::shared_ptr<SoundService> soundService;  // injected
+    std::shared_ptr<FeatureProxy> featureProxy;    // injected
+    std::shared_ptr<ReelProxy> reelProxy;          // injected
+    std::shared_ptr<SpinProxy> spinProxy;          // injected
+    std::shared_ptr<WinProxy> winProxy;            // injected
+    std::shared_ptr<SoundService> soundService;    // injected
+    std::shared_ptr<RecoveryProxy> recoveryProxy;  // injected
 
     void SendParticleDoorEvent();
     void SetReel();
@@ -32,6 +34,8 @@ public:
     void OnRetriggerComplete();
     void SendDoorShine();
     void SendDoorSymbolShake();
+    // A free game coming back part-way shows the doors its earlier rounds filled.
+    void OnFreeGameResume();
 
     void SendFeatureBallLightEvent();
     void OnFeatureNoBallComplete();

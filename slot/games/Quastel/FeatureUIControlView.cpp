@@ -1,6 +1,7 @@
 #include "slot/games/Quastel/FeatureUIControlView.h"
 
 #include "core/Injector.h"
+#include "core/Waiter.h"
 #include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/tween/Tweens.h"
@@ -157,7 +158,7 @@ engine::Coroutine FeatureUIControlView::SendFeatureBallFly(std::deque<int32_t> r
             row >= 0 && static_cast<size_t>(row) < flyBall.size() ? flyBall[static_cast<size_t>(row)] : nullptr;
         if (ball && HasCell(kLastReel, row)) {
             ball->transform()->SetPosition(ReelPosition[kLastReel][static_cast<size_t>(row)]);
-            co_yield engine::WaitForEndOfFrame();
+            co_yield Waiter::endOffFrame;
         }
         Callback landed;
         if (last) landed = engine::WeakBind(this, [](FeatureUIControlView& view) { view.isFlyEnd = true; });
@@ -205,7 +206,7 @@ std::string FeatureUIControlView::GetDoorAnimationName(int32_t changeSymbolID) {
 }
 
 void FeatureUIControlView::DoDoorShine(int32_t doorNumber, int32_t changeSymbolID) {
-    if (doorNumber == 2) {
+    if (doorNumber == static_cast<int32_t>(kSecondBackgroundDoor)) {
         if (soundService) soundService->PlayBGM(BGM_BACKGROUND_2);
         if (mediator) mediator->SetBackGroundAnimation2();
     }
@@ -220,6 +221,30 @@ void FeatureUIControlView::DoDoorShine(int32_t doorNumber, int32_t changeSymbolI
     shine->Show();
     shine->PlayAnimation(GetDoorAnimationName(changeSymbolID), 0);
     StartCoroutine(CheckShakeEventTime(doorNumber));
+}
+
+void FeatureUIControlView::RestoreCollection(int32_t balls, const std::vector<int32_t>& doorSymbols) {
+    saveFeatureSymbolCount = balls;
+    for (int32_t number = 0; number < kDoors; ++number) {
+        const auto at = static_cast<size_t>(number);
+        const bool open = at < doorSymbols.size();
+        if (const engine::Ref<FeatureDoorView> door = Door(number))
+            door->ShowCollected(std::clamp(balls - number * kBallsPerDoor, 0, kBallsPerDoor), open);
+        if (!open) continue;
+        if (at < doorSymbols_.size()) doorSymbols_[at] = doorSymbols[at];
+        // The symbol as its shine ends: the clip's last frame.
+        if (const engine::Ref<SymbolView> shine = Shine(number)) {
+            shine->Show();
+            shine->PlayAnimation(GetDoorAnimationName(doorSymbols[at]), 1);
+        }
+    }
+    if (featureGroup) featureGroup->SetActive(true);
+    // Past the third door the game plays on its second background and music, as when that door
+    // opened.
+    if (doorSymbols.size() > kSecondBackgroundDoor) {
+        if (soundService) soundService->PlayBGM(BGM_BACKGROUND_2);
+        if (mediator) mediator->SetBackGroundAnimation2();
+    }
 }
 
 engine::Coroutine FeatureUIControlView::CheckShakeEventTime(int32_t doorNumber) {

@@ -72,6 +72,10 @@ public:
     void SendBallLightEvent(int32_t doorNumber);
     void DoDoorShine(int32_t doorNumber, int32_t changeSymbolID);
     void DoDoorShake(int32_t doorNumber);
+    // The panel as the rounds before left it, without replaying them: `balls` in their slots and,
+    // door by door, the M symbol behind each filled door shown open. The opening the panel comes
+    // into view with belongs to the free game's start, so the panel shows at once.
+    void RestoreCollection(int32_t balls, const std::vector<int32_t>& doorSymbols);
     static std::string GetDoorAnimationName(int32_t changeSymbolID);
     // The balls that a spin's record and screen let fly: its added balls, no more than its rows.
     static int32_t BallsToFly(const std::deque<int32_t>& rows, int32_t addFeatureSymbolCount);

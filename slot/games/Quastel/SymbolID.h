@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace Korvane::Slot::Quastel {
@@ -20,6 +21,8 @@ constexpr int32_t LastPlain = 13;  // ids above are gold
 constexpr int32_t kDoors = 5;
 constexpr int32_t kBallsPerDoor = 3;
 constexpr int32_t kMostBalls = kDoors * kBallsPerDoor;
+// The door (from 0) whose opening turns the free game to its second background and music.
+constexpr size_t kSecondBackgroundDoor = 2;
 constexpr int32_t kRows = 3;
 constexpr int32_t kLastReel = 4;  // where C2 is collected
 

@@ -1,6 +1,7 @@
 #include "slot/games/Sarvelle/BallsFlyAndExtendView.h"
 
 #include "core/Injector.h"
+#include "core/Waiter.h"
 #include "engine/loop/Time.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/tween/TransformTweens.h"
@@ -109,7 +110,7 @@ engine::Coroutine BallsFlyAndExtendView::DoFly(int32_t specialFeatureIndex) {
             engine::TweenScale(wild->transform(), 1.0f, biggerTime).SetTarget(wild.Get());
             SymbolViewWaitingForRecover.push_back(wild);
         }
-        co_yield engine::WaitForSeconds(flyIntervalTime * fullDelayTime / static_cast<float>(rows));
+        co_yield Waiter::WaitForSeconds(flyIntervalTime * fullDelayTime / static_cast<float>(rows));
     }
     co_yield DoDisappear(rows);
 }
@@ -139,13 +140,13 @@ engine::Coroutine BallsFlyAndExtendView::DoDisappear(int32_t rowCount) {
     if (!SymbolViewWaitingForRecover.empty()) co_yield engine::WaitUntil([this] { return onFlyingEnd; });
     for (const engine::Ref<SymbolView>& wild : SymbolViewWaitingForRecover)
         if (wild) wild->SetLayer(kLandedLayer);
-    co_yield engine::WaitForSeconds(disappearTime * fullDelayTime + static_cast<float>(rowCount) * SymbolTime());
+    co_yield Waiter::WaitForSeconds(disappearTime * fullDelayTime + static_cast<float>(rowCount) * SymbolTime());
     Complete();
 }
 
 engine::Coroutine BallsFlyAndExtendView::DoSound() {
     fullDelayTime = SymbolTime() * static_cast<float>(delayShowWildCount);
-    co_yield engine::WaitForSeconds((std::max(flyTime, biggerTime) + disappearTime) * fullDelayTime);
+    co_yield Waiter::WaitForSeconds((std::max(flyTime, biggerTime) + disappearTime) * fullDelayTime);
     PlayFX(SoundString::MAX_ADD_WILD_SOUND);
     Complete();
 }

@@ -1,6 +1,7 @@
 #include "slot/games/Varnholt/TransitReelView.h"
 
 #include "core/Injector.h"
+#include "core/Waiter.h"
 #include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/SpriteRenderer.h"
@@ -80,7 +81,7 @@ void TransitReelView::StopAllGlowReelEffect() {
 
 engine::Coroutine TransitReelView::ScaleAtEndOfFrame(engine::Ref<engine::Transform> root, float targetScale,
                                                      float duration, Done callBack) {
-    co_yield engine::WaitForEndOfFrame();
+    co_yield Waiter::endOffFrame;
     if (!root) co_return;
     engine::Tween scale = engine::TweenScale(root.Get(), targetScale, duration);
     if (callBack) scale.OnComplete(std::move(callBack));

@@ -2,6 +2,7 @@
 
 #include "core/DebugEx.h"
 #include "core/Injector.h"
+#include "core/Waiter.h"
 #include "engine/present/ConsolePresenter.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/tween/TransformTweens.h"
@@ -160,7 +161,7 @@ void WexalonRetriggerBoard::SelectCard(int32_t index) {
 }
 
 engine::Coroutine WexalonRetriggerBoard::WaitComplete() {
-    co_yield engine::WaitForSeconds(waitCompleteTime);
+    co_yield Waiter::WaitForSeconds(waitCompleteTime);
     waitComplete_ = {};
     OnRetriggerComplete();
 }

@@ -1,6 +1,7 @@
 #include "slot/games/Zellarine/HobrevinLockWildView.h"
 
 #include "core/Injector.h"
+#include "core/Waiter.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -158,10 +159,10 @@ engine::Coroutine HobrevinLockWildView::DoPlayFallingSymbol(Cells cells, int32_t
             DoFallingLockedSymbols(*symbol);
         // A count that differs from the list, or a list longer than the table, keeps within it.
         const int32_t pause = count - static_cast<int32_t>(cells.size()) - 1;
-        co_yield engine::WaitForSeconds(fallingTimeArray[static_cast<size_t>(
+        co_yield Waiter::WaitForSeconds(fallingTimeArray[static_cast<size_t>(
             std::clamp(pause, 0, static_cast<int32_t>(fallingTimeArray.size()) - 1))]);
     }
-    co_yield engine::WaitForSeconds(AFTER_FALLS);
+    co_yield Waiter::WaitForSeconds(AFTER_FALLS);
     falls_ = {};
     if (mediator) mediator->FinishFallingSymbol();
 }

@@ -1,35 +1,54 @@
 // Every slot title as a player opens it from the lobby, the whole program in this process against
 // the devserver: its help screen pages through a pay table whose rows are its math file's paying
-// symbols at the bet (and its count wins at the total bet), says what its scatters pay as its math
-// file has it, names only symbols the title has and titles every page; it has auto play with its
-// options panel and start buttons, the panel of each big-win tier (which then counts the win in
-// place of the bar) and the auto-play check after each base round. A title whose bundle was copied
-// from another one's, or whose math changed under its help, fails here with its rows side by side.
+// symbols at the bet (and its count wins at the total bet), says what its scatters and every other
+// kind of pay its math file holds pay (a final screen's counts, wild and free-game multipliers,
+// jackpots, a bonus wheel), names only symbols the title has, titles every page and shows the
+// game's version; it has auto play with its options panel and start buttons, the panel of each
+// big-win tier (which then counts the win in place of the bar) and the auto-play check after each
+// base round; its start-up parses a sample spin reply of its own once, its reels share one sprite
+// material from the game's material service, and one camera rig hears the shakes its game asks for
+// on its bus. A title whose bundle was copied from another one's, or whose math changed under its
+// help, fails here with its rows side by side.
 #include "app/CasinoApp.h"
 #include "data/CSSettingsV3.h"
 #include "data/bundles/PathSetting.h"
+#include "engine/assets/Resources.h"
 #include "engine/loop/Engine.h"
 #include "engine/object/Object.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/BuildPaths.h"
+#include "engine/runtime/ErrorBoundary.h"
 #include "engine/runtime/NetFormat.h"
 #include "engine/tests/TestFolders.h"
+#include "net/DataStruct/RecordMapping.h"
+#include "net/IResponse.h"
 #include "slot/framework/autoplay/AutoPlayCheckCmd.h"
+#include "slot/framework/parsers/WarmUpJsonConvertorCmd.h"
+#include "slot/framework/protocol/SpinResponseRecords.h"
 #include "slot/framework/state/GameStateController.h"
 #include "slot/framework/state/SceneController.h"
 #include "slot/framework/ui/CBWView.h"
+#include "slot/framework/ui/CameraEvent.h"
+#include "slot/framework/ui/GameCamera.h"
+#include "slot/framework/ui/GameCameraMediator.h"
 #include "slot/framework/win/BigWinPanelView.h"
 #include "tools/ProgramParts.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/slotmath/SlotMath.h"
 #include "tools/devserver/slotmath/mechanics/LockRespin.h"
+#include "ui/effects/MaterialSevice.h"
+#include "ui/effects/SharedMaterialSetter.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
@@ -53,6 +72,11 @@ struct Seen {
     std::vector<std::string> bigWinTiersWithoutPanel;
     std::vector<std::string> tiersTheBarCounts;
     bool autoPlayCheckedAfterShowWin = false;
+    std::vector<std::string> versions;  // as the help screen shows it, page by page
+    size_t cameraRigs = 0;
+    bool shakeHeard = false;                                  // a shake asked for on the game's bus moved the rig
+    std::string warmUp = "no warm-up parse in the start-up";  // empty: a sample that parses
+    std::string reelMaterials;                                // the reels' sprite materials' names
 };
 
 // The slot titles: one math file each.
@@ -130,6 +154,195 @@ std::vector<std::string> ScatterWords(const slotmath::SlotMath& math) {
             "pay " + Spoken(multiples) + " times the total bet"};
 }
 
+using Json = nlohmann::json;
+
+std::vector<int64_t> Numbers(const Json& list) {
+    std::vector<int64_t> numbers;
+    for (const Json& item : list)
+        if (item.is_number_integer()) numbers.push_back(item.get<int64_t>());
+    return numbers;
+}
+
+std::string SpokenNumbers(const std::vector<int64_t>& numbers, const std::string& before = "",
+                          const std::string& after = "", const char* last = " or ") {
+    std::string text;
+    for (size_t i = 0; i < numbers.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == numbers.size() ? last : ", ") + before + std::to_string(numbers[i]) + after;
+    return text;
+}
+
+std::string CountWord(int64_t n, bool capital = false) {
+    static const char* const words[] = {"none", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine"};
+    std::string word = n >= 0 && n < 10 ? words[n] : std::to_string(n);
+    if (capital) word[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(word[0])));
+    return word;
+}
+
+std::string TimesWord(int64_t n) { return n == 1 ? "once" : n == 2 ? "twice" : CountWord(n) + " times"; }
+
+std::string Ordinal(int64_t n) {
+    static const char* const words[] = {"",      "first",   "second", "third", "fourth", "fifth",
+                                        "sixth", "seventh", "eighth", "ninth", "tenth"};
+    return n > 0 && n <= 10 ? words[n] : std::to_string(n) + "th";
+}
+
+// The values of `list` above 1, in their order: the multipliers that change a pay.
+std::vector<int64_t> Raising(const Json& list) {
+    std::vector<int64_t> raising;
+    for (int64_t value : Numbers(list))
+        if (value > 1) raising.push_back(value);
+    return raising;
+}
+
+// The kinds of pay a math file holds beside its pay table's rows and its scatter, each with what
+// its help must say of it in the words its pages use, made from the math file's own numbers.
+std::vector<std::string> PayWords(const Json& math) {
+    std::vector<std::string> words;
+    const auto say = [&words](std::string text) { words.push_back(std::move(text)); };
+    if (math.contains("lockRespin")) {
+        // The final screen's count groups: the first lock symbol, the second, and both with the wild.
+        const Json& respin = math["lockRespin"];
+        const std::vector<std::string> locks = respin["lockSymbols"];
+        const std::vector<std::string> wilds = math["wilds"];
+        const std::string groups[] = {locks[0], locks[1], locks[0] + ", " + locks[1] + " or " + wilds.front()};
+        for (size_t g = 0; g < respin["finalPays"].size(); ++g) {
+            std::vector<int64_t> counts, pays;
+            const std::vector<int64_t> multiples = Numbers(respin["finalPays"][g]);
+            for (size_t count = 1; count < multiples.size(); ++count)
+                if (multiples[count] != 0) {
+                    counts.push_back(static_cast<int64_t>(count));
+                    pays.push_back(multiples[count]);
+                }
+            say(SpokenNumbers(counts) + " " + groups[g] + " pay " + SpokenNumbers(pays) + " times the total bet");
+        }
+    }
+    for (const char* key : {"multiplierWilds", "wildMultiplier"})
+        if (math.contains(key)) say("multiplier of " + SpokenNumbers(Raising(math[key]["values"])));
+    if (math.contains("holdAndSpin")) {
+        std::vector<std::pair<int64_t, std::string>> jackpots;
+        for (const auto& [name, multiple] : math["holdAndSpin"]["jackpots"].items())
+            jackpots.emplace_back(multiple.get<int64_t>(), name);
+        std::sort(jackpots.begin(), jackpots.end());
+        std::vector<int64_t> multiples;
+        std::string names;
+        for (size_t j = 0; j + 1 < jackpots.size(); ++j) {
+            names += (j == 0 ? "" : j + 2 == jackpots.size() ? " and " : ", ") + jackpots[j].second;
+            multiples.push_back(jackpots[j].first);
+        }
+        say("locked values pay, in multiples of the total bet");
+        say(names + " pay " + SpokenNumbers(multiples, "", "", " and ") + " times the total bet");
+        say("the " + jackpots.back().second + ", " + std::to_string(jackpots.back().first) + " times");
+    }
+    if (math.contains("bonusWheel")) {
+        const Json& wheel = math["bonusWheel"];
+        std::set<int64_t> stops;
+        for (size_t i = 0; i < wheel["strip"].size(); ++i)
+            if (wheel["weights"][i].get<int64_t>() > 0) stops.insert(wheel["strip"][i].get<int64_t>());
+        say(SpokenNumbers({stops.begin(), stops.end()}) + " times the total bet");
+    }
+    if (!math.contains("freeGame")) return words;
+    const Json& free = math["freeGame"];
+    if (free.contains("multiplier")) say("paid " + TimesWord(free["multiplier"].get<int64_t>()));
+    if (free.contains("roundMultipliers")) {
+        const std::vector<int64_t> rounds = Numbers(free["roundMultipliers"]);
+        say(SpokenNumbers({rounds.begin(), rounds.end() - 1}, "x", "", " and ") + ", and x" +
+            std::to_string(rounds.back()) + " from the " + Ordinal(static_cast<int64_t>(rounds.size())) + " on");
+    }
+    if (free.contains("risingMultiplier")) say("pays times its number");
+    if (free.contains("symbolMultiplier")) {
+        say(SpokenNumbers(Raising(free["symbolMultiplier"]["startValues"]), "x"));
+        say("up to x" + std::to_string(free["symbolMultiplier"]["top"].get<int64_t>()));
+    }
+    if (free.contains("multiplierWheel")) {
+        const std::vector<int64_t> values = Numbers(free["multiplierWheel"]["values"]);
+        say(std::to_string(*std::min_element(values.begin(), values.end())) + "X to " +
+            std::to_string(*std::max_element(values.begin(), values.end())) + "X");
+    }
+    if (free.contains("retriggerMultipliers")) {
+        const std::vector<int64_t> values = Numbers(free["retriggerMultipliers"]);
+        say("at " + std::to_string(values.front()) + "X");
+        say("up to " + std::to_string(values.back()) + "X");
+    }
+    if (free.contains("stages")) {
+        const std::vector<int64_t> odds = Numbers(free["stages"]["odds"]);
+        say(TimesWord(odds[1] / odds[0]) + " the odds, up to " + std::to_string(odds.back()) + "X");
+    }
+    if (free.contains("choices")) {
+        // A free game multiplied at its end by the scatters that started it.
+        bool first = true;
+        for (const Json& choice : free["choices"]) {
+            const int64_t multiplier = choice.value("multiplier", int64_t{1});
+            if (multiplier < 2) continue;
+            const std::string verb = multiplier == 2 ? "double" : multiplier == 3 ? "triple" : TimesWord(multiplier);
+            const int64_t scatters = choice["scatters"].get<int64_t>();
+            say(first ? CountWord(scatters, true) + " " + math["scatter"].get<std::string>() + " " + verb
+                      : CountWord(scatters) + " " + verb);
+            first = false;
+        }
+    }
+    if (free.contains("wildMultiplierCards")) {
+        const Json& cards = free["wildMultiplierCards"];
+        std::vector<std::string> tables;
+        for (const Json& start : cards["start"]) {
+            std::string table;
+            const std::vector<int64_t> values = Numbers(start);
+            for (size_t i = 0; i < values.size(); ++i)
+                table += (i == 0                   ? ""
+                          : i + 1 == values.size() ? " and "
+                                                   : ", ") +
+                         (values[i] == 1 ? std::string("WILD") : std::to_string(values[i]) + "X");
+            if (std::find(tables.begin(), tables.end(), table) == tables.end()) tables.push_back(table);
+        }
+        std::string spoken;
+        for (size_t i = 0; i < tables.size(); ++i) spoken += (i == 0 ? "" : ", or ") + tables[i];
+        say(spoken);
+        say("below " + std::to_string(cards["top"].get<int64_t>()) + "X");
+    }
+    return words;
+}
+
+std::set<std::string> KeySet(const std::string& spaced) {
+    std::istringstream words(spaced);
+    return {std::istream_iterator<std::string>(words), std::istream_iterator<std::string>()};
+}
+
+// The keys of a math file that hold no pay beside the pay table's rows and the scatter's words:
+// those two themselves, what the screen shows and how it is drawn, how features start, and what
+// changes a screen before the pay table pays it (a chain of cascades, a swap, a lock, a wild that
+// moves or spreads); and the double-up's table, which no title's scene offers. A key neither here
+// nor in PayWords must say which it is.
+bool PaysNothingOfItsOwn(const std::string& key) {
+    static const std::set<std::string> keys = KeySet(
+        "machineType screen symbols wilds scatter gameHitPattern lineWayPayment lines payTable base free gamble "
+        "denoms defaultDenomIdx betLevels cascade potRespin scatterLines freeGame freeGame.rounds "
+        "freeGame.triggerCount freeGame.retriggerRounds freeGame.retriggerCount freeGame.maxRound "
+        "freeGame.addedWildLocks freeGame.archerWilds freeGame.ballDoors freeGame.bouts freeGame.cardPick "
+        "freeGame.faceChange freeGame.figureRounds freeGame.lockedCells freeGame.lockingWild freeGame.mysteryWilds "
+        "freeGame.reelReverse freeGame.reelSwap freeGame.shiftingWild freeGame.stageWild freeGame.stripCut "
+        "freeGame.wildStrips");
+    return keys.contains(key);
+}
+
+// The keys PayWords reads.
+bool Pays(const std::string& key) {
+    static const std::set<std::string> keys = KeySet(
+        "lockRespin multiplierWilds wildMultiplier holdAndSpin bonusWheel freeGame.multiplier "
+        "freeGame.roundMultipliers freeGame.risingMultiplier freeGame.symbolMultiplier freeGame.multiplierWheel "
+        "freeGame.retriggerMultipliers freeGame.stages freeGame.choices freeGame.wildMultiplierCards");
+    return keys.contains(key);
+}
+
+// The math file's keys, and those of its free game.
+std::vector<std::string> MathKeys(const Json& math) {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : math.items()) {
+        keys.push_back(key);
+        if (key == "freeGame")
+            for (const auto& [inner, unused] : value.items()) keys.push_back("freeGame." + inner);
+    }
+    return keys;
+}
+
 // Words of a help text shaped as symbol names: two capitals, or a capital and a number.
 std::vector<std::string> SymbolWords(const std::string& text) {
     static const std::regex word(R"(\b([A-Z]{2}|[A-Z][0-9]{1,2})\b)");
@@ -152,7 +365,21 @@ int64_t TotalBetOf(const std::vector<std::string>& shown) {
     return 0;
 }
 
-// The base scene's placements for big wins and auto play, read from its loaded objects.
+// Why the start-up's warm-up sample is no spin reply; empty when it is one.
+std::string WarmUpFailure(const Korvane::Slot::WarmUpJsonConvertorCmd& warmUp) {
+    if (!warmUp.warmUpString) return "the warm-up parse has no sample";
+    IResponse reply;
+    const std::optional<std::string> failure = engine::Contain([&] {
+        from_json(lobbyrecord::Json::parse(warmUp.warmUpString->text()), reply);
+        reply.GetEntity<Korvane::Protocol::SpinResponseEntity>();
+    });
+    if (failure) return *failure;
+    const std::string code = reply.code.value_or("no");
+    return code == "h5.spinResponse" ? std::string() : "the sample is a " + code + " reply";
+}
+
+// The game's placements for big wins, auto play, its start-up, its reels' material and its camera,
+// read from its loaded objects.
 void ReadPlacements(Seen& seen) {
     const Korvane::Slot::SpecialWinView* panels = engine::Object::FindObjectOfType<Korvane::Slot::SpecialWinView>();
     const Korvane::Slot::CBWView* bar = engine::Object::FindObjectOfType<Korvane::Slot::CBWView>();
@@ -171,9 +398,28 @@ void ReadPlacements(Seen& seen) {
         }
     }
     if (!bar) seen.bigWinTiersWithoutPanel.push_back("no credit bar");
+    const std::vector<Korvane::Slot::GameCamera*> cameras =
+        engine::Object::FindObjectsOfType<Korvane::Slot::GameCamera>();
+    seen.cameraRigs = cameras.size();
+    if (cameras.size() == 1 && cameras[0]->mediator && cameras[0]->mediator->view.Get() == cameras[0] &&
+        cameras[0]->mediator->listener) {
+        cameras[0]->mediator->listener->Broadcast(Korvane::Slot::CameraEvent::REQUEST_SHAKE);
+        seen.shakeHeard = cameras[0]->isShaking();
+    }
+    if (const SharedMaterialSetter* reels = engine::Object::FindObjectOfType<SharedMaterialSetter>())
+        for (const engine::SpriteRenderer* cell : reels->GetComponentsInChildren<engine::SpriteRenderer>(true))
+            if (const auto material = cell->sharedMaterial();
+                seen.reelMaterials.find(material ? material->name : "none") == std::string::npos)
+                seen.reelMaterials += (seen.reelMaterials.empty() ? "" : ", ") + (material ? material->name : "none");
     for (Korvane::Slot::GameStateController* controller :
-         engine::Object::FindObjectsOfType<Korvane::Slot::GameStateController>()) {
+         engine::Object::FindObjectsOfType<Korvane::Slot::GameStateController>(true)) {
         const auto* scene = controller->GetComponent<Korvane::Slot::SceneController>();
+        if (scene && scene->myScene == Korvane::Slot::GameScene::Init && controller->settingsCollection)
+            if (const Korvane::Slot::StateSetting* init =
+                    controller->settingsCollection->Find(Korvane::Slot::GameState::Init))
+                for (const auto& command : init->commands)
+                    if (const auto warmUp = std::dynamic_pointer_cast<Korvane::Slot::WarmUpJsonConvertorCmd>(command))
+                        seen.warmUp = WarmUpFailure(*warmUp);
         if (!scene || scene->myScene != Korvane::Slot::GameScene::Base || !controller->settingsCollection) continue;
         if (const Korvane::Slot::StateSetting* afterShowWin =
                 controller->settingsCollection->Find(Korvane::Slot::GameState::AfterShowWin))
@@ -198,6 +444,8 @@ void ReadHelpPages(const CasinoApp& app, const Run& run, const std::string& fail
                 seen.payRows.push_back(line);
             } else if (line.starts_with("help text: ")) {
                 seen.texts.push_back(line.substr(11));
+            } else if (line.starts_with("help version: ")) {
+                seen.versions.push_back(line.substr(14));
             }
         }
         if (last) return;
@@ -212,6 +460,7 @@ protected:
         const fs::path work = engine::testing::FreshFolder("casino-help-pages");
         devserver::DevServer::Options serverOptions{
             engine::BuildPaths::Content(), engine::BuildPaths::Bundles(), 0, work / "players.sqlite", {}};
+        serverOptions.developer = true;  // each title's level, set as the tours set it
         server_ = new devserver::DevServer(serverOptions);
         ASSERT_GT(server_->Start(), 0);
         const fs::path settings = work / "settings";
@@ -333,10 +582,29 @@ void CheckTitle(const std::string& id, const Seen& seen) {
     for (const std::string& text : seen.texts) help += text + "\n";
     for (const std::string& words : ScatterWords(math))
         EXPECT_NE(help.find(words), std::string::npos) << "the help does not say \"" << words << "\":\n" << help;
+    // Every other kind of pay its math file holds is on its pages too.
+    const Json file =
+        Json::parse(std::ifstream(engine::BuildPaths::Content() / "devserver" / "slots" / (id + ".json")));
+    for (const std::string& key : MathKeys(file))
+        EXPECT_TRUE(Pays(key) || PaysNothingOfItsOwn(key))
+            << "the math file's \"" << key << "\": say what its help must tell of it, if it pays";
+    for (const std::string& words : PayWords(file))
+        EXPECT_NE(help.find(words), std::string::npos) << "the help does not say \"" << words << "\":\n" << help;
     const std::set<std::string> symbols(math.symbols.begin(), math.symbols.end());
     for (const std::string& text : seen.texts)
         for (const std::string& word : SymbolWords(text))
             EXPECT_TRUE(symbols.contains(word)) << word << " is no symbol of this title: " << text;
+
+    // Every page shows the version the game loaded, the app's own.
+    const std::string version = engine::Resources::LoadText("version").value_or("no version text");
+    EXPECT_EQ(seen.versions, std::vector<std::string>(seen.pages.size(), version));
+
+    // The start-up parses a spin reply once; the reels draw with the game's one sprite material; the
+    // one camera rig shakes when the game asks on its bus.
+    EXPECT_EQ(seen.warmUp, "");
+    EXPECT_EQ(seen.reelMaterials, "SlotSprite");
+    EXPECT_EQ(seen.cameraRigs, 1u);
+    EXPECT_TRUE(seen.shakeHeard);
 
     // Auto play: the options panel with its start buttons, and the check after each base round.
     EXPECT_NE(std::find_if(seen.autoPlay.begin(), seen.autoPlay.end(),

@@ -1,6 +1,7 @@
 // The lobby as a new player meets it: the whole program in this process against the devserver on
 // a loop-back port, driven by the console's commands.
 #include "app/CasinoApp.h"
+#include "app/MainControl.h"
 #include "app/bridge/GameLoadFailure.h"
 #include "app/lobby/LobbyPanelHooks.h"
 #include "app/lobby/LobbyStageHooks.h"
@@ -9,12 +10,16 @@
 #include "bingo/quenmoor/server/Quenmoor.h"
 #include "data/LobbyShellHooks.h"
 #include "data/bundles/PathSetting.h"
+#include "engine/input/EventSystem.h"
 #include "engine/loop/Engine.h"
 #include "engine/runtime/BuildPaths.h"
 #include "engine/tests/TestFolders.h"
+#include "engine/ui/Image.h"
 #include "tools/ProgramParts.h"
 #include "tools/devserver/DevServer.h"
+#include "ui/core/FPS.h"
 #include "ui/core/PanelManager.h"
+#include "ui/core/UGUI_EmptyRaycastTarget.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +27,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -205,6 +211,7 @@ protected:
             // The lobby is up and its start-up series runs.
             for (const Hook& hook : EveryLobbyHook())
                 if (!hook.set) unsetAtLobby_.push_back(hook.name);
+            ReadTheAppRoot();
             requestsBeforeHome_ = server_->Requests().size();
             for (const char* line :
                  {"open 5", "expect game: Quenmoor, state: Idle", "home", "expect lobby: home", "wait 1"})
@@ -219,7 +226,35 @@ protected:
         server_ = nullptr;
     }
 
+    // The frame-rate label and the empty mask of the app root, as the lobby has them.
+    static void ReadTheAppRoot() {
+        MainControl* root = MainControl::Instance();
+        if (!root) return;
+        const engine::Transform* fps = root->transform()->Find("FpsObj");
+        fpsLabelHidden_ = fps && fps->gameObject()->GetComponent<FPS>() && !fps->gameObject()->activeSelf();
+        engine::Transform* maskNode = root->transform()->Find("EmptyMask");
+        if (!maskNode) return;
+        engine::GameObject* mask = maskNode->gameObject();
+        maskDrawsNothing_ = mask->GetComponent<UGUI_EmptyRaycastTarget>() && !mask->GetComponent<engine::Image>();
+        root->SetMask(MainControl::MaskType::Empty, true, false);
+        const std::optional<engine::Vector2> centre = engine::EventSystem::ScreenCenterOf(mask);
+        const std::vector<engine::RaycastResult> hits =
+            centre ? engine::EventSystem::RaycastAll(*centre) : std::vector<engine::RaycastResult>{};
+        // Only the dialog layer, where the lobby's first question waits, lies above it.
+        const engine::Transform* dialogs = root->transform()->Find("SystemMsgLayer");
+        for (const engine::RaycastResult& hit : hits) {
+            const engine::GameObject* object = hit.gameObject.Get();
+            if (object && dialogs && object->transform()->IsChildOf(dialogs)) continue;
+            maskTakesTouches_ = object == mask;
+            break;
+        }
+        root->SetMask(MainControl::MaskType::Empty, false, false);
+    }
+
     static inline devserver::DevServer* server_ = nullptr;
+    static inline bool fpsLabelHidden_ = false;
+    static inline bool maskDrawsNothing_ = false;
+    static inline bool maskTakesTouches_ = false;
     static inline std::vector<std::string> unsetAtLobby_;
     static inline size_t requestsBeforeHome_ = 0;
     static inline std::string printed_;
@@ -246,6 +281,14 @@ TEST_F(LobbyWiringTest, EveryLobbyHookIsInstalledOnceTheLobbyIsUp) {
     for (const std::string& name : kLeftEmpty)
         EXPECT_NE(std::find(unsetAtLobby_.begin(), unsetAtLobby_.end(), name), unsetAtLobby_.end())
             << name << " is installed now: take it off the list of hooks left empty";
+}
+
+// The frame-rate label is hidden from the start; the empty mask draws nothing and, shown, takes
+// the touches meant for what lies below it.
+TEST_F(LobbyWiringTest, TheAppRootHidesItsFrameRateAndItsEmptyMaskBlocksUnseen) {
+    EXPECT_TRUE(fpsLabelHidden_);
+    EXPECT_TRUE(maskDrawsNothing_);
+    EXPECT_TRUE(maskTakesTouches_);
 }
 
 TEST_F(LobbyWiringTest, GoingHomeRefreshesTheAccountAndChecksForLevelUpRewards) {

@@ -1,9 +1,11 @@
-// A free game left with home in one of its rounds comes back showing what the free game played
-// through shows: each title's first free game is played twice from the same seed, once through and
-// once left and opened again, and every round from the one left on is compared state by state.
-// Each play is the whole program in a child process of its own against a devserver of its own on a
-// loop-back port, on the manual clock, so that the two plays see the same frames and nothing of the
-// first reaches the second.
+// A free game left in one of its rounds comes back showing what the free game played through
+// shows, and ends on the account's credit: each title's first free game is played twice from the
+// same seed, once through and once left and opened again (with home, or with the app quit and
+// started again on its data folder), and every round from the one left on is compared state by
+// state. Each start of the program runs in a child process of its own against a devserver of its
+// own on a loop-back port and on the manual clock, so that the two plays see the same frames and
+// nothing of the first reaches the second; a restart's two starts share the data folder and the
+// devserver's player store.
 #include "app/CasinoApp.h"
 #include "core/Injector.h"
 #include "data/CSSettingsV3.h"
@@ -11,16 +13,20 @@
 #include "engine/loop/Engine.h"
 #include "engine/runtime/BuildPaths.h"
 #include "engine/tests/TestFolders.h"
+#include "slot/framework/link/LinkProxy.h"
 #include "slot/framework/models/SpinProxy.h"
 #include "tools/ProgramParts.h"
 #include "tools/devserver/DevServer.h"
+#include "tools/devserver/PlayerStore.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -123,10 +129,56 @@ std::vector<std::string> GameLines(const std::vector<std::string>& shown, const 
     return lines;
 }
 
-// One play of `title`'s first free game; with `leave`, home is pressed in round `leftIn` and the
-// game opened again. Writes the snapshots to `out`, a failure as a line "failed: ...".
-void Play(const Title& title, bool leave, std::ostream& out) {
-    const std::filesystem::path work = engine::testing::FreshFolder(std::string("resumed-") + title.game);
+// The feature's round, from 0: a hold and spin's respin, else the free game's round.
+int32_t FeatureRound(const std::string& scene) {
+    if (scene == "Link") {
+        const auto link = Injector::Get<Korvane::Slot::LinkProxy>();
+        return link ? link->CurrentRound() : -1;
+    }
+    const auto spin = Injector::Get<Korvane::Slot::SpinProxy>();
+    return spin ? spin->freeResultIndex() : -1;
+}
+
+// How a play leaves the free game in round `leftIn`: not at all, with home and the game opened
+// again, or with the app quit and started again on its data folder.
+enum class Leave { None, Home, Restart };
+
+// The guest signs in again on a second start, as a returning player taps.
+const char* const kLoginAgain[] = {
+    "expect button shown: Tap to log in",
+    "tap Canvas/LoginController/LoginBtn",
+    "expect stage shown: Lobby",
+    "expect dialog shown: MessageNormal: OK: Download this game now?: OK: Cancel",
+    "wait 1",
+    "tap MainCanvas/SystemMsgLayer/MessageNormal/CancalBtn",
+};
+
+// The one player's credit as the devserver's store holds it.
+std::string AccountCredit(const std::filesystem::path& store) {
+    devserver::PlayerStore players(store);
+    const auto sessions = players.Sessions();
+    const auto account = sessions.size() == 1 ? players.FindBySsid(sessions.front().first) : std::nullopt;
+    return account ? std::to_string(account->credit) : std::string("none");
+}
+
+// The bar's credit, digits only; empty without a bar.
+std::string BarCredit(const std::vector<std::string>& lines) {
+    constexpr std::string_view bar = "bar: credit ";
+    for (const std::string& line : lines) {
+        if (line.rfind(bar, 0) != 0) continue;
+        std::string digits;
+        for (size_t at = bar.size(); at < line.size() && line[at] != ' '; ++at)
+            if (std::isdigit(static_cast<unsigned char>(line[at]))) digits += line[at];
+        return digits;
+    }
+    return std::string();
+}
+
+// One start of the app in a play of `title`'s first free game; with `leave`, the free game is left
+// in round `leftIn`. A restart is two starts on one data folder and one player store: the first
+// (`again` false) ends at the round left, the second signs in again and plays the rest. Writes the
+// snapshots to `out`, a failure as a line "failed: ...".
+void Play(const Title& title, Leave leave, bool again, const std::filesystem::path& work, std::ostream& out) {
     devserver::DevServer::Options serverOptions{
         engine::BuildPaths::Content(), engine::BuildPaths::Bundles(), 0, work / "players.sqlite", {}};
     if (title.ownStream)
@@ -134,18 +186,21 @@ void Play(const Title& title, bool leave, std::ostream& out) {
     else
         serverOptions.slotSeed = title.seed;
     serverOptions.clockStart = int64_t{1798632000};  // noon, so that no day turns during the play
+    serverOptions.developer = true;                  // the title's level, set as the tours set it
     devserver::DevServer server(serverOptions);
     if (server.Start() <= 0) {
         out << "failed: the devserver does not start\n";
         return;
     }
     const std::filesystem::path settings = work / "settings";
-    std::filesystem::copy(engine::BuildPaths::Content() / "settings", settings,
-                          std::filesystem::copy_options::recursive);
-    std::stringstream bingo;
-    bingo << std::ifstream(settings / "bingo.json").rdbuf();
-    std::ofstream(settings / "bingo.json")
-        << std::regex_replace(bingo.str(), std::regex(R"("port": *[0-9]+)"), R"("port": 0)");
+    if (!again) {
+        std::filesystem::copy(engine::BuildPaths::Content() / "settings", settings,
+                              std::filesystem::copy_options::recursive);
+        std::stringstream bingo;
+        bingo << std::ifstream(settings / "bingo.json").rdbuf();
+        std::ofstream(settings / "bingo.json")
+            << std::regex_replace(bingo.str(), std::regex(R"("port": *[0-9]+)"), R"("port": 0)");
+    }
     PathSetting::streamingAssetsPath = "file://" + (engine::BuildPaths::Bundles() / "StreamingAssets").string();
     JoinProgramParts();
     engine::Engine::UseManualClock(1.0f / 60);
@@ -163,17 +218,22 @@ void Play(const Title& title, bool leave, std::ostream& out) {
     };
     if (!app.Start()) return fail("the app does not start");
     const auto run = [&app](const std::string& line) { return app.Execute(line) && app.exitStatus() == 0; };
-    for (const char* line : kLogin)
-        if (!run(line)) return fail(line);
+    if (again) {
+        for (const char* line : kLoginAgain)
+            if (!run(line)) return fail(line);
+    } else {
+        for (const char* line : kLogin)
+            if (!run(line)) return fail(line);
+        if (!run(UnlockLevelLine(title.game))) return fail("the level");
+    }
     const std::string gameLine = "game: " + std::string(title.name) + ", state: ";
-    if (!run(UnlockLevelLine(title.game)) || !run("open " + std::string(title.game)) ||
-        !run("expect " + gameLine + "Idle, scene: Base"))
-        return fail("the game does not open");
+    if (!run("open " + std::string(title.game))) return fail("the game does not open");
+    if (!again && !run("expect " + gameLine + "Idle, scene: Base")) return fail("the game does not open");
 
     Shown shown;
     std::map<size_t, bool> tapped;
-    int32_t spins = 0;
-    bool left = false, inFree = false;
+    int32_t spins = again ? title.spins : 0;
+    bool left = again, inFree = false;
     for (int32_t frame = 0; frame < 60 * 1200; ++frame) {
         if (!run("wait 0.01")) return fail("a frame");
         const std::vector<std::string> lines = GameLines(app.ShownLines(), title.name);
@@ -182,15 +242,18 @@ void Play(const Title& title, bool leave, std::ostream& out) {
         const size_t at = game.find(", scene: ");
         const std::string state = game.substr(gameLine.size(), at - gameLine.size());
         const std::string scene = game.substr(at + 9);
-        if (scene == "Free") {
+        if (scene != "Base") {
             inFree = true;
-            const auto spin = Injector::Get<Korvane::Slot::SpinProxy>();
-            const int32_t round = spin ? spin->freeResultIndex() : -1;
+            const int32_t round = FeatureRound(scene);
             shown.try_emplace({round, state}, lines);
-            if (leave && !left && round == title.leftIn - 1 && state == "Spin") {
+            if (leave != Leave::None && !left && round == title.leftIn - 1 && state == "Spin") {
                 left = true;
-                // What the round showed before home is not what it shows coming back.
+                // What the round showed before it was left is not what it shows coming back.
                 std::erase_if(shown, [&](const auto& one) { return one.first.first >= round; });
+                if (leave == Leave::Restart) {
+                    run("quit");
+                    break;
+                }
                 if (!run("home") || !run("expect lobby: home") || !run("open " + std::string(title.game)))
                     return fail("home and open again");
                 continue;
@@ -216,28 +279,32 @@ void Play(const Title& title, bool leave, std::ostream& out) {
             tapped[k] = showing;
         }
     }
-    if (!shown.contains({kAfter, "Idle"})) return fail("the free game does not end");
-    if (leave && !left) return fail("round " + std::to_string(title.leftIn) + " never spins");
+    const bool firstOfTwo = leave == Leave::Restart && !again;
+    if (!firstOfTwo && !shown.contains({kAfter, "Idle"})) return fail("the free game does not end");
+    if (leave != Leave::None && !left) return fail("round " + std::to_string(title.leftIn) + " never spins");
+    server.Stop();
+    if (!firstOfTwo) {
+        // The credit the game ends on beside the account's, read once the devserver has stopped.
+        std::vector<std::string>& after = shown[{kAfter, "Idle"}];
+        after.push_back("credit: shown " + BarCredit(after) + ", account " + AccountCredit(work / "players.sqlite"));
+    }
     for (const auto& [key, lines] : shown) {
         out << "@ " << key.first << " " << key.second << "\n";
         for (const std::string& line : lines) out << line << "\n";
     }
-    server.Stop();
 }
 
-// `Play` in a child process; its snapshots read back.
-Shown PlayApart(const Title& title, bool leave, std::string& failure) {
+// `Play` in a child process, its snapshots written to `into`; false when the child did not end
+// as a play ends. A restart's first start ends as the program does, its objects destroyed.
+bool PlayInChild(const Title& title, Leave leave, bool again, const std::filesystem::path& work, std::string& into) {
     int fds[2];
-    if (::pipe(fds) != 0) {
-        failure = "no pipe";
-        return {};
-    }
+    if (::pipe(fds) != 0) return false;
     std::fflush(nullptr);
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(fds[0]);
         std::ostringstream out;
-        Play(title, leave, out);
+        Play(title, leave, again, work, out);
         const std::string text = out.str();
         for (size_t sent = 0; sent < text.size();) {
             const ssize_t wrote = ::write(fds[1], text.data() + sent, text.size() - sent);
@@ -245,16 +312,27 @@ Shown PlayApart(const Title& title, bool leave, std::string& failure) {
             sent += static_cast<size_t>(wrote);
         }
         ::close(fds[1]);
+        if (leave == Leave::Restart && !again) std::exit(0);
         ::_exit(0);
     }
     ::close(fds[1]);
-    std::string text;
     char chunk[4096];
-    for (ssize_t got; (got = ::read(fds[0], chunk, sizeof chunk)) > 0;) text.append(chunk, static_cast<size_t>(got));
+    for (ssize_t got; (got = ::read(fds[0], chunk, sizeof chunk)) > 0;) into.append(chunk, static_cast<size_t>(got));
     ::close(fds[0]);
     int status = 0;
     ::waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) failure = "the play ended abnormally";
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A play, a child process for each start of the app; its snapshots read back.
+Shown PlayApart(const Title& title, Leave leave, std::string& failure) {
+    const std::filesystem::path work =
+        engine::testing::FreshFolder(std::string(leave == Leave::Restart ? "restarted-" : "resumed-") + title.game);
+    std::string text;
+    bool sound = PlayInChild(title, leave, false, work, text);
+    if (sound && leave == Leave::Restart && text.find("failed: ") == std::string::npos)
+        sound = PlayInChild(title, leave, true, work, text);
+    if (!sound) failure = "the play ended abnormally";
     Shown shown;
     std::istringstream lines(text);
     std::vector<std::string>* into = nullptr;
@@ -290,15 +368,29 @@ std::string Difference(const std::vector<std::string>& through, const std::vecto
     return text.empty() ? "the same lines, in another order or number\n" : text;
 }
 
-class ResumedFeatureTest : public ::testing::TestWithParam<Title> {};
+// The credit the bar ends on is the account's: a resumed round pays what the server paid once.
+void ExpectTheAccountsCredit(const Shown& shown, const char* play) {
+    const auto after = shown.find({kAfter, "Idle"});
+    if (after == shown.end()) return;
+    for (const std::string& line : after->second) {
+        if (line.rfind("credit: shown ", 0) != 0) continue;
+        const size_t comma = line.find(", account ");
+        EXPECT_EQ(line.substr(14, comma - 14), line.substr(comma + 10)) << play << ": " << line;
+        return;
+    }
+    ADD_FAILURE() << play << ": no credit line after the free game";
+}
 
-TEST_P(ResumedFeatureTest, AFreeGameLeftAndOpenedAgainShowsWhatItShowsPlayedThrough) {
-    const Title& title = GetParam();
+// The free game played through and left in round `leftIn` by `leave` show the same from the round
+// left on, and both end on the account's credit.
+void ExpectResumedAsPlayedThrough(const Title& title, Leave leave) {
     std::string failure;
-    const Shown through = PlayApart(title, false, failure);
+    const Shown through = PlayApart(title, Leave::None, failure);
     ASSERT_TRUE(failure.empty()) << "played through: " << failure;
-    const Shown resumed = PlayApart(title, true, failure);
+    const Shown resumed = PlayApart(title, leave, failure);
     ASSERT_TRUE(failure.empty()) << "left in round " << title.leftIn << ": " << failure;
+    ExpectTheAccountsCredit(through, "played through");
+    ExpectTheAccountsCredit(resumed, leave == Leave::Home ? "left with home" : "restarted");
     size_t compared = 0;
     for (const auto& [key, lines] : resumed) {
         // The resumed round's Prespin is the scene's first frame: its reels, and what stands over
@@ -326,6 +418,18 @@ TEST_P(ResumedFeatureTest, AFreeGameLeftAndOpenedAgainShowsWhatItShowsPlayedThro
     EXPECT_GT(compared, 2u) << "the two plays share too few states to compare";
 }
 
+class ResumedFeatureTest : public ::testing::TestWithParam<Title> {};
+
+TEST_P(ResumedFeatureTest, AFreeGameLeftAndOpenedAgainShowsWhatItShowsPlayedThrough) {
+    ExpectResumedAsPlayedThrough(GetParam(), Leave::Home);
+}
+
+class RestartedFeatureTest : public ::testing::TestWithParam<Title> {};
+
+TEST_P(RestartedFeatureTest, AFreeGameLeftByAQuitAndStartedAgainShowsWhatItShowsPlayedThrough) {
+    ExpectResumedAsPlayedThrough(GetParam(), Leave::Restart);
+}
+
 // The taps some free games wait for.
 const Tap kWheel{"wheel: Pick a face", "FreeScene/Multiplier/Wheel/Item0/Face"};
 const Tap kCardPick{"card pick: SELECT", "FreeScene/Boards/Retrigger/Card2"};
@@ -335,8 +439,7 @@ const Tap kDrawSwords{"board: WaitClick", "UI/SpinButton/Spin"};
 const Tap kBonusWheel{"bonus wheel: waiting for a spin", "UI/SpinButton/Spin"};
 
 // Each title's first free game, from the seed with which a new player reaches it, left with home
-// in its fifth round, and what the rounds before keep. Quastel is not here: by design its door panel
-// starts empty when its free game comes back.
+// in its fifth round (Quastel in its sixth, past its first door), and what the rounds before keep.
 const Title kTitles[] = {
     {"Quibbert", "200001", 201, false, 1, 5, {}},                            // its series of respins
     {"Ombrettu", "200002", 259, false, 1, 5, {}},                            // the levels its wilds raised
@@ -364,9 +467,32 @@ const Title kTitles[] = {
     {"Sabrethil", "200041", 16, false, 1, 5, {}},                            // its rising multiplier
     {"NorvessaWater", "200044", 33, false, 1, 5, {}},                        // its mystery wilds
     {"Pimmarel", "200042", 303995, true, 1, 5, {}},                          // its stacked screens
+    {"Quastel", "200030", 9, false, 1, 6, {}},                               // its doors and their symbols
 };
 
 INSTANTIATE_TEST_SUITE_P(Titles, ResumedFeatureTest, ::testing::ValuesIn(kTitles),
                          [](const ::testing::TestParamInfo<Title>& info) { return std::string(info.param.name); });
+
+// A quit and a second start resume every feature a title resumes: the free games above, and
+// Ombrettu's pot respin and the Norvessa titles' hold and spin.
+std::vector<Title> Restarted() {
+    std::vector<Title> titles(std::begin(kTitles), std::end(kTitles));
+    // The respin comes back in its own scene, its win field on the base round's win, which it
+    // does not replay.
+    titles.push_back({"Ombrettu", "200002", 95, false, 1, 1, {}, {"bar:"}});
+    titles.push_back({"NorvessaFire", "200043", 138, false, 2, 3, {}});
+    titles.push_back({"NorvessaWater", "200044", 598, false, 1, 3, {}});
+    return titles;
+}
+
+INSTANTIATE_TEST_SUITE_P(Titles, RestartedFeatureTest, ::testing::ValuesIn(Restarted()),
+                         [](const ::testing::TestParamInfo<Title>& info) {
+                             // A second feature of one title is named by its seed.
+                             std::string name = info.param.name;
+                             const std::vector<Title> titles = Restarted();
+                             for (size_t k = 0; k < info.index; ++k)
+                                 if (name == titles[k].name) return name + "Seed" + std::to_string(info.param.seed);
+                             return name;
+                         });
 
 }  // namespace

@@ -27,12 +27,7 @@ class DailyTimeRewardsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dbFile_ = engine::testing::FreshFolder("devserver-rewards") / "players.sqlite";
-        DevServer::Options options{engine::BuildPaths::Content(), engine::BuildPaths::Bundles(), 0, dbFile_, {}};
-        options.slotSeed = 7;
-        server_ = std::make_unique<DevServer>(options);
-        server_->Lobby().PinClock(kMidnight + 80000);
-        port_ = server_->Start();
-        ASSERT_GT(port_, 0);
+        StartServer();
         const Json created =
             Post("LoginService/CreateAccount", {{"platform", 1}, {"accountType", 0}, {"imeiCode", "device-r"}});
         ssid_ = created.value("ssid", int64_t{0});
@@ -44,6 +39,18 @@ protected:
         ASSERT_FALSE(token_.empty());
     }
 
+    // A server on the fixture's store whose wall clock stands at 80,000 s into a server day; the
+    // players and their sessions are the store's.
+    void StartServer() {
+        server_.reset();
+        DevServer::Options options{engine::BuildPaths::Content(), engine::BuildPaths::Bundles(), 0, dbFile_, {}};
+        options.slotSeed = 7;
+        options.developer = true;  // the clock hook
+        server_ = std::make_unique<DevServer>(options);
+        server_->Lobby().PinClock(kMidnight + 80000);
+        port_ = server_->Start();
+        ASSERT_GT(port_, 0);
+    }
     Json Post(const std::string& method, const Json& body) {
         httplib::Client client("127.0.0.1", port_);
         httplib::Headers headers;
@@ -258,6 +265,26 @@ TEST_F(DailyTimeRewardsTest, TheLevelUpRewardIsPaidOncePerLevelReached) {
     EXPECT_EQ(Status(Post("RewardService/GetLvReward", {{"watchADS", false}})), LobbyStatus::RequestRefused);
     EXPECT_FALSE(Post("RewardService/CheckLvReward", Json::object())["status"].get<bool>());
     EXPECT_EQ(Credit(), start + 6000);
+}
+
+// A player's clock moved on by the hook stays moved across a restart of the server, with the
+// claims made on it: the bonus claimed on the moved day comes due again the day after, not a day
+// later still.
+TEST_F(DailyTimeRewardsTest, APlayersMovedClockOutlivesARestartWithTheClaimsMadeOnIt) {
+    const auto now = [&] { return Post("GameSettingService/GetServerTimeStamp", Json::object())["timestamp"]; };
+    Advance(86400);
+    const int64_t moved = kMidnight + 80000 + 86400;
+    EXPECT_EQ(now(), moved);
+    ASSERT_EQ(Status(Post("RewardService/GetDailyReward", {{"watchADS", false}})), LobbyStatus::Success);
+
+    StartServer();
+    EXPECT_EQ(now(), moved);
+    EXPECT_TRUE(Post("RewardService/CheckDailyReward", Json::object())["rewardStatus"].get<bool>()) << "claimed today";
+    Advance(86400 - 80000);
+    const Json check = Post("RewardService/CheckDailyReward", Json::object());
+    EXPECT_EQ(check["currentDay"], 2);
+    EXPECT_FALSE(check["rewardStatus"].get<bool>()) << "due on the next day";
+    EXPECT_EQ(Status(Post("RewardService/GetDailyReward", {{"watchADS", false}})), LobbyStatus::Success);
 }
 
 }  // namespace

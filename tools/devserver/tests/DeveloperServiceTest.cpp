@@ -29,11 +29,13 @@ protected:
                                    engine::testing::FreshFolder("devserver-developer") / "players.sqlite",
                                    {}};
         options.slotSeed = 11;
-        options.developerService = developer;
+        options.developer = developer;
         server_ = std::make_unique<DevServer>(options);
         port_ = server_->Start();
         ASSERT_GT(port_, 0);
-        player_ = devservertest::SlotPlayer::SignIn(port_, "dev-1");
+        // The level hook answers only a developer server: the refusals play an open title.
+        player_ = devservertest::SlotPlayer::SignIn(port_, "dev-1",
+                                                    developer ? devservertest::SlotPlayer::kEveryTitleLevel : 1);
         ssid_ = player_.ssid;
         ASSERT_FALSE(player_.token.empty());
     }
@@ -123,7 +125,7 @@ TEST_F(DeveloperServiceTest, WithoutTheDevelopmentOptionNoRoundCanBeSetFromOutsi
     const auto reply = SetOnceRng(ssid_, kMachine, R"({"rngData":[3,1,17,40,2]})");
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->status, 403);
-    EXPECT_NE(reply->body.find("the developer service is off"), std::string::npos);
+    EXPECT_NE(reply->body.find("the developer hooks are off"), std::string::npos);
     EXPECT_NE(SpinRng("1"), Json::parse("[[3],[1],[17],[40],[2]]"));
 }
 

@@ -12,9 +12,11 @@
 #include <sqlite3.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <future>
@@ -23,6 +25,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -53,13 +56,15 @@ protected:
         StartServer();
     }
 
-    void StartServer() {
+    // With the developer hooks on unless told: most tests here order statuses, clocks and credits.
+    void StartServer(bool developer = true) {
         server_.reset();
         DevServer::Options options{engine::BuildPaths::Content(), engine::BuildPaths::Bundles(), 0, dbFile_,
                                    [this](const std::string& line) {
                                        engine::MutexLock lock(logMutex_);
                                        log_.push_back(line);
                                    }};
+        options.developer = developer;
         server_ = std::make_unique<DevServer>(options);
         port_ = server_->Start();
         ASSERT_GT(port_, 0);
@@ -116,10 +121,10 @@ protected:
                     token);
     }
     Answer Play(const std::string& token, const std::string& seq, int32_t totalBet, int64_t winCredit,
-                int64_t beforeCredit, int64_t afterCredit) {
+                int64_t beforeCredit, int64_t afterCredit, const std::string& game = "Quenmoor") {
         return Post("BingoService/UpdateBingoBetAmount",
                     {{"seq", seq},
-                     {"gameName", "Quenmoor"},
+                     {"gameName", game},
                      {"totalBet", totalBet},
                      {"bet", totalBet},
                      {"extraBalls", Json::array()},
@@ -360,7 +365,10 @@ TEST_F(LobbyEndpointsTest, ABingoRecordMovesTheCreditOnlyWhenItMatchesTheStoredC
          LobbyStatus::RequestRefused, 999700},
         {"a negative bet", -300, 0, 999700, 1000000, LobbyStatus::RequestRefused, 999700},
         {"a round that won", 1000, 5000, 999700, 1003700, LobbyStatus::Success, 1003700},
-        {"bets beyond the credit end at zero, never below", 2000000, 0, 1003700, 0, LobbyStatus::Success, 0},
+        {"bets beyond the credit are refused, never floored at zero", 2000000, 0, 1003700, 0,
+         LobbyStatus::RequestRefused, 1003700},
+        {"bets beyond the credit before the record that its own wins paid for", 1003800, 200, 1003700, 100,
+         LobbyStatus::Success, 100},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -380,6 +388,113 @@ TEST_F(LobbyEndpointsTest, ABingoRecordMovesTheCreditOnlyWhenItMatchesTheStoredC
             EXPECT_EQ(reply.body["gameName"], "Quenmoor");
         }
         EXPECT_EQ(Credit(player.jwt), c.creditAfter);
+    }
+}
+
+// A stake is taken from the credit there is: a record staking more is refused with the account
+// as it was, and counts no experience; experience counts the stakes taken.
+TEST_F(LobbyEndpointsTest, ABingoStakeBeyondTheCreditIsRefusedAndCountsNoExperience) {
+    const Player player = NewPlayer();
+    const auto progress = [&] {
+        const Answer info = Post("LoginService/GetAccountInfo", Json::object(), player.jwt);
+        return std::make_pair(info.body.value("lv", 0), info.body.value("exp", int64_t{-1}));
+    };
+    constexpr int32_t kMaxStake = std::numeric_limits<int32_t>::max();
+    const Answer refused = Play(player.jwt, "R1", kMaxStake, 0, 1000000, 0);
+    EXPECT_EQ(refused.Status(), LobbyStatus::RequestRefused) << refused.text;
+    EXPECT_EQ(Credit(player.jwt), 1000000);
+    EXPECT_EQ(progress(), std::make_pair(1, int64_t{0}));
+    EXPECT_EQ(Post("RewardService/CheckLvReward", Json::object(), player.jwt).body.value("status", true), false);
+    EXPECT_EQ(Post("RewardService/GetLvReward", {{"watchADS", false}}, player.jwt).Status(),
+              LobbyStatus::RequestRefused);
+    EXPECT_EQ(Credit(player.jwt), 1000000);
+
+    // The whole credit staked is taken, and counts: 20,000 to level 2, 120,000 and 360,000 more to
+    // level 4, the rest toward level 5.
+    ASSERT_EQ(Play(player.jwt, "R2", 1000000, 0, 1000000, 0).Status(), LobbyStatus::Success);
+    EXPECT_EQ(Credit(player.jwt), 0);
+    EXPECT_EQ(progress(), std::make_pair(4, int64_t{1000000 - 500000}));
+}
+
+// The most each bingo title's round pays for a credit staked, as the title's math publishes it.
+std::vector<std::pair<std::string, int64_t>> PublishedMostWins() {
+    std::vector<std::pair<std::string, int64_t>> titles;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(engine::BuildPaths::Content() / "devserver" / "bingo")) {
+        std::ifstream in(entry.path());
+        const Json title = Json::parse(in);
+        titles.emplace_back(title["gameName"].get<std::string>(), title["mostWinPerBet"].get<int64_t>());
+    }
+    std::sort(titles.begin(), titles.end());
+    return titles;
+}
+
+// A record's win is no more than its stake can win in its title: the most a round of the title
+// pays passes, a credit more is refused with the account as it was. Every title has its figure.
+TEST_F(LobbyEndpointsTest, ABingoRecordWinsNoMoreThanItsTitlesRoundsPayForItsStake) {
+    const std::vector<std::pair<std::string, int64_t>> titles = PublishedMostWins();
+    std::vector<std::string> names;
+    for (const auto& [name, most] : titles) names.push_back(name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Birrolet", "Fennick", "Halvane", "Mirazel", "Quenmoor", "Tovenar"}));
+    int device = 0;
+    for (const auto& [name, most] : titles) {
+        SCOPED_TRACE(name);
+        ASSERT_GT(most, 0);
+        struct Case {
+            const char* what;
+            int32_t stake;
+            int64_t win;
+            int32_t status;
+        };
+        const Case cases[] = {
+            {"the most a round pays", 40, most * 40, LobbyStatus::Success},
+            {"a credit more", 40, most * 40 + 1, LobbyStatus::RequestRefused},
+            {"a trillion on a bet of 1", 1, 1'000'000'000'000, LobbyStatus::RequestRefused},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            const Player player = NewPlayer("device-" + std::to_string(++device));
+            const Answer reply = Play(player.jwt, "R1", c.stake, c.win, 1000000, 1000000 - c.stake + c.win, name);
+            EXPECT_EQ(reply.Status(), c.status) << reply.text;
+            EXPECT_EQ(Credit(player.jwt), c.status == LobbyStatus::Success ? 1000000 - c.stake + c.win : 1000000);
+        }
+    }
+}
+
+// A round left for home pays its win in a later record that stakes nothing, under the round's
+// serial: no more than the round's stake can win, and once. A second such record of the round
+// (the app stopped after paying the win and before forgetting it) is answered as paid before.
+TEST_F(LobbyEndpointsTest, AWinKeptForARoundIsPaidOnceAndNoMoreThanItsStakeCanWin) {
+    const Player player = NewPlayer();
+    const int64_t most = 6445 * 40;  // Halvane's rounds at a stake of 40
+    ASSERT_EQ(Play(player.jwt, "SN:1-1", 40, 0, 1000000, 999960, "Halvane").Status(), LobbyStatus::Success);
+    const Answer beyond = Play(player.jwt, "SN:1-1", 0, most + 1, 999960, 999960 + most + 1, "Quenmoor");
+    EXPECT_EQ(beyond.Status(), LobbyStatus::RequestRefused) << beyond.text;
+    const Answer paid = Play(player.jwt, "SN:1-1", 0, most, 999960, 999960 + most, "Quenmoor");
+    ASSERT_EQ(paid.Status(), LobbyStatus::Success) << paid.text;
+    const int64_t credit = 999960 + most;
+    EXPECT_EQ(Credit(player.jwt), credit);
+
+    struct Case {
+        const char* what;
+        std::string seq;
+        int64_t win, before;
+        int32_t status;
+    };
+    const Case cases[] = {
+        {"the round's win again, from the credit it left", "SN:1-1", most, credit, LobbyStatus::Success},
+        {"the round's win again, from a credit that is not the player's", "SN:1-1", most, 5, LobbyStatus::Success},
+        {"another round's win that no stake left open", "SN:1-2", 1, credit, LobbyStatus::RequestRefused},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Answer reply = Play(player.jwt, c.seq, 0, c.win, c.before, c.before + c.win, "Quenmoor");
+        EXPECT_EQ(reply.Status(), c.status) << reply.text;
+        if (c.status == LobbyStatus::Success) {
+            EXPECT_EQ(reply.body["beforeCredit"], credit);
+            EXPECT_EQ(reply.body["afterCredit"], credit);
+        }
+        EXPECT_EQ(Credit(player.jwt), credit);
     }
 }
 
@@ -589,8 +704,8 @@ TEST_F(LobbyEndpointsTest, CreditBeyondTheSixtyFourBitRangeIsRefusedAndChangesNo
     EXPECT_EQ(wrapped.Status(), LobbyStatus::RequestRefused) << wrapped.text;
     EXPECT_EQ(Credit(player.jwt), 1000000);
 
-    const Answer topped = Play(player.jwt, "R2", 0, kMax - 1000000 - 10, 1000000, kMax - 10);
-    ASSERT_EQ(topped.Status(), LobbyStatus::Success) << topped.text;
+    Sql("UPDATE accounts SET credit = " + std::to_string(kMax - 10) + " WHERE ssid = " + std::to_string(player.ssid));
+    ASSERT_EQ(Credit(player.jwt), kMax - 10);
     // A purchase and a reward claim alike get the refusal, not a server failure.
     const auto buy = [&] { return Buy(player.jwt, "GPA.1", "com.pellarine.casino.coins1", 1, 1); };
     const auto reward = [&] { return Post("RewardService/GetDailyReward", {{"watchADS", false}}, player.jwt); };
@@ -861,6 +976,65 @@ TEST_F(LobbyEndpointsTest, TheCreditHookSetsOnlyTheCreditOfThePlayerWhoseTokenIt
         EXPECT_EQ(Send("/_devserver/Credit", order.body, order.token).http, order.http) << order.name;
     EXPECT_EQ(Credit(first.jwt), 10);
     EXPECT_EQ(Credit(second.jwt), 1000000);
+}
+
+// A devserver started without --developer answers no hook, whoever asks: a plain player's token
+// sets no credit, level or clock, and orders no status, reply or service setting.
+TEST_F(LobbyEndpointsTest, WithoutTheDeveloperOptionEveryHookIsRefusedAndChangesNothing) {
+    StartServer(false);
+    constexpr int64_t kPinned = 1'800'000'000;
+    server_->Lobby().PinClock(kPinned);
+    const Player player = NewPlayer();
+    const auto account = [&] { return Post("LoginService/GetAccountInfo", Json::object(), player.jwt); };
+    const auto setting = [&] { return Post("GameSettingService/GetGameSetting", Json::object(), player.jwt).body; };
+    const auto timestamp = [&] {
+        return Post("GameSettingService/GetServerTimeStamp", Json::object(), player.jwt).body.value("timestamp", 0);
+    };
+    const auto oldVersion = [&] {
+        httplib::Client client("127.0.0.1", port_);
+        const auto reply = client.Get("/ServiceSetting/service_setting_1-1-10.json");
+        return reply && Json::parse(reply->body).at("serviceSetting").value("isoldversion", false);
+    };
+    const Json shipped = setting();
+    const Answer before = account();
+
+    const struct {
+        const char* path;
+        std::string body;
+    } hooks[] = {
+        {"/_devserver/Credit", R"({"credit": 9223372036854775807})"},
+        {"/_devserver/Level", R"({"level": 30})"},
+        {"/_devserver/Clock", R"({"advanceSeconds": 86400})"},
+        {"/_devserver/ProvokeStatus", R"({"method": "LoginService/GetAccountInfo", "statuscode": 1204})"},
+        {"/_devserver/ReplyPatch",
+         R"({"method": "GameSettingService/GetGameSetting", "patch": {"gameSetting": {"startgamemoney": 1}}})"},
+        {"/_devserver/ServiceSetting", R"({"isoldversion": true})"},
+        {"/_devserver/NoSuchHook", "{}"},
+    };
+    for (const auto& hook : hooks) {
+        const Answer refused = Send(hook.path, hook.body, player.jwt);
+        EXPECT_EQ(refused.http, 403) << hook.path;
+        EXPECT_NE(refused.text.find("--developer"), std::string::npos) << hook.path << ": " << refused.text;
+    }
+    const Answer after = account();
+    EXPECT_EQ(after.Status(), LobbyStatus::Success);
+    EXPECT_EQ(after.body["userMoney"], before.body["userMoney"]);
+    EXPECT_EQ(after.body["lv"], before.body["lv"]);
+    EXPECT_EQ(timestamp(), kPinned);
+    EXPECT_EQ(setting(), shipped);
+    EXPECT_FALSE(oldVersion());
+
+    // Started with it, the same orders are taken.
+    StartServer(true);
+    server_->Lobby().PinClock(kPinned);
+    for (const auto& hook : hooks)
+        EXPECT_EQ(Send(hook.path, hook.body, player.jwt).http,
+                  std::string_view(hook.path) == "/_devserver/NoSuchHook" ? 404 : 200)
+            << hook.path;
+    EXPECT_EQ(Post("LoginService/GetAccountInfo", Json::object(), player.jwt).Status(), 1204);
+    EXPECT_EQ(account().body["lv"], 30);
+    EXPECT_EQ(timestamp(), kPinned + 86400);
+    EXPECT_TRUE(oldVersion());
 }
 
 TEST_F(LobbyEndpointsTest, PlayObserversHearEachAppliedBingoRoundOnce) {

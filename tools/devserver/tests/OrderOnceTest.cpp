@@ -30,8 +30,9 @@ protected:
     }
     void StartServer() {
         server_.reset();
-        server_ = std::make_unique<DevServer>(
-            DevServer::Options{engine::BuildPaths::Content(), engine::BuildPaths::Bundles(), 0, dbFile_, {}});
+        DevServer::Options options{engine::BuildPaths::Content(), engine::BuildPaths::Bundles(), 0, dbFile_, {}};
+        options.developer = true;  // the clock hook
+        server_ = std::make_unique<DevServer>(options);
         port_ = server_->Start();
         ASSERT_GT(port_, 0);
         server_->Lobby().PinClock(1'800'000'000);

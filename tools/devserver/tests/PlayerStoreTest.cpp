@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -91,6 +92,43 @@ TEST(PlayerStoreTest, AStoreWithoutTheLatestRoundIndexesGainsThemWhenOpened) {
     ExecIn(file, "DROP INDEX IF EXISTS slot_rounds_last_machine; DROP INDEX IF EXISTS slot_rounds_last;");
     { devserver::PlayerStore store(file); }
     ExpectIndexedSlotLookUps(file);
+}
+
+// A store starts empty only where there was no file; a file cut to no bytes, or one that is no
+// database, is refused with a clear error and left as it was, so a restore can still find it.
+TEST(PlayerStoreTest, AnEmptyStoreStartsOnlyWhereThereWasNoFile) {
+    const std::filesystem::path folder = engine::testing::FreshFolder("devserver-store-start");
+    const struct {
+        const char* name;
+        std::string bytes;    // the file before the store opens; none for "missing"
+        const char* refusal;  // in the error; none: the store opens
+    } cases[] = {
+        {"missing", {}, nullptr},
+        {"zero bytes", "", "is empty (0 bytes)"},
+        {"no database", std::string(8192, 'x'), "not a database"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path file = folder / (std::string(c.name) + ".sqlite");
+        if (c.refusal) std::ofstream(file, std::ios::binary) << c.bytes;
+        if (!c.refusal) {
+            {
+                devserver::PlayerStore store(file);
+                store.Create("guest:device", 1, 100, {}, "Player{0}");
+            }
+            devserver::PlayerStore again(file);
+            EXPECT_TRUE(again.FindByIdentity("guest:device").has_value()) << "a store where there was none";
+            continue;
+        }
+        try {
+            devserver::PlayerStore store(file);
+            ADD_FAILURE() << "the store opened";
+        } catch (const devserver::StoreError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.refusal), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(file.string()), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(std::filesystem::file_size(file), c.bytes.size()) << "the file is left as it was";
+    }
 }
 
 // Works committed together land together, except a work that throws: its own writes, its nested

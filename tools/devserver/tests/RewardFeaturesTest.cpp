@@ -28,6 +28,7 @@ protected:
         DevServer::Options options{
             engine::BuildPaths::Content(), engine::BuildPaths::Bundles(), 0, folder / "players.sqlite", {}};
         options.slotSeed = 7;
+        options.developer = true;  // the clock and level hooks
         server_ = std::make_unique<DevServer>(options);
         port_ = server_->Start();
         ASSERT_GT(port_, 0);

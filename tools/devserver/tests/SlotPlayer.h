@@ -26,7 +26,12 @@ struct SlotPlayer {
         const auto reply = client.Post("/" + method, body.dump(), "application/json");
         return reply ? Json::parse(reply->body, nullptr, false) : Json();
     }
-    static SlotPlayer SignIn(int port, const std::string& device) {
+    // The level from which the books open every title and every bet.
+    static constexpr int32_t kEveryTitleLevel = 40;
+    // A new player, raised to `level` by the devserver's level hook (a server with
+    // Options::developer) so that the titles and bets it spins are open; an empty token when the
+    // sign-in or the hook fails.
+    static SlotPlayer SignIn(int port, const std::string& device, int32_t level = 1) {
         const Json created =
             Lobby(port, "LoginService/CreateAccount", {{"platform", 1}, {"accountType", 0}, {"imeiCode", device}});
         const Json login = Lobby(port, "LoginService/Login",
@@ -34,7 +39,14 @@ struct SlotPlayer {
                                   {"account", created.value("account", "")},
                                   {"password", created.value("password", "")},
                                   {"version", "1.1.10"}});
-        return {port, login.value("jwt", ""), std::to_string(login.value("ssid", int64_t{0}))};
+        SlotPlayer player{port, login.value("jwt", ""), std::to_string(login.value("ssid", int64_t{0}))};
+        if (level > 1 && !player.token.empty()) {
+            httplib::Client client("127.0.0.1", port);
+            const auto raised = client.Post("/_devserver/Level", {{"Authorization", player.token}},
+                                            Json{{"level", level}}.dump(), "application/json");
+            if (!raised || raised->status != 200) player.token.clear();
+        }
+        return player;
     }
     // What a spin request plays: a base spin ("baseGame") or a lucky draw's pick (its operation),
     // at `bet` a line on `lineWays` lines or, for a ways game, a way on that many ways.

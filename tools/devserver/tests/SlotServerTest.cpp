@@ -55,6 +55,13 @@ protected:
         port_ = server_->Start();
         ASSERT_GT(port_, 0);
         token_ = SignIn("device-1");
+        // Every title and bet open, as to a player who has played far enough.
+        SetLevel(devservertest::SlotPlayer::kEveryTitleLevel);
+    }
+    void SetLevel(int32_t level) {
+        server_->Lobby().WithPlayer(token_, [&](devserver::PlayerStore& store, const devserver::PlayerAccount& a) {
+            store.SetProgress(a.ssid, level, 0);
+        });
     }
 
     Json Lobby(const std::string& method, const Json& body, const std::string& token = {}) {
@@ -341,6 +348,49 @@ TEST_F(SlotServerTest, ASpinOutsideTheTitlesBetsIsRefused) {
     EXPECT_EQ(LobbyCredit(), start);
 }
 
+// The server opens titles and bets by the player's level as the lobby does (the game book's
+// unlock levels, the level book's highest slot bet): a client asking past them is refused with the
+// lobby's refusal, its credit untouched and no round stored.
+TEST_F(SlotServerTest, ATitleOrABetThePlayersLevelDoesNotOpenIsRefused) {
+    SetLevel(1);
+    const auto initOf = [&](const std::string& machine) {
+        return Send("slot.init", {{"machineType", machine}, {"recoverySeqNoList", {""}}});
+    };
+    Json issueBet = SpinEntity("4", 100, "baseGame", 5, "200001");  // Quibbert opens at level 1
+    issueBet["spinRequest"]["denom"] = 5;
+    const int64_t start = LobbyCredit();
+    const struct {
+        const char* name;
+        Reply reply;
+        const char* message;
+    } refused[] = {
+        // Norvessa Water opens at level 15.
+        {"a locked title's init", initOf("200044"), "200044 unlocks at level 15"},
+        {"a locked title's spin", Spin("1", 1, "baseGame", kLines, "200044"), "200044 unlocks at level 15"},
+        // Level 1's highest slot bet id is 1: the least bet alone.
+        {"the second bet at level 1", Spin("2", 2), "above the highest bet of level 1"},
+        {"the highest bet at level 1", Spin("3", 100), "above the highest bet of level 1"},
+        {"lineBet 100 x 5 lines x denom 5 at level 1", Send("slot.spin", issueBet), "above the highest bet of level 1"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.reply.http, 200);
+        EXPECT_EQ(c.reply.Status(), LobbyStatus::RequestRefused);
+        EXPECT_NE(c.reply.envelope["retstatus"]["statusMsg"].get<std::string>().find(c.message), std::string::npos)
+            << c.reply.envelope.dump();
+    }
+    EXPECT_EQ(StoredRounds(), 0);
+    EXPECT_EQ(LobbyCredit(), start);
+    EXPECT_EQ(Spin("5").Status(), LobbyStatus::Success) << "the least bet is open at level 1";
+
+    // At level 15 the title opens, and bets up to its highest slot bet id, 4 (a line bet of 10).
+    SetLevel(15);
+    EXPECT_EQ(initOf("200044").Status(), LobbyStatus::Success);
+    EXPECT_EQ(Spin("6", 10, "baseGame", kLines, "200044").Status(), LobbyStatus::Success);
+    EXPECT_EQ(Spin("7", 20, "baseGame", kLines, "200044").Status(), LobbyStatus::RequestRefused);
+    EXPECT_EQ(StoredRounds(), 2);
+}
+
 TEST_F(SlotServerTest, ALuckyDrawWaitsForItsPickThroughAnInitAndPlaysTheChosenFreeGame) {
     int serial = 1;
     const Reply trigger = SpinUntil(serial, [](const Reply& r) { return Hit(r) == "waitingForClient"; });
@@ -436,6 +486,7 @@ TEST_F(SlotServerTest, AGameWithASeedOfItsOwnDealsTheSameRoundsWhateverOtherGame
         server_ = std::make_unique<DevServer>(options);
         port_ = server_->Start();
         token_ = SignIn("device-own-seed");
+        SetLevel(devservertest::SlotPlayer::kEveryTitleLevel);
         int serial = 1;
         for (int i = 0; i < sampleSpinsFirst; ++i)
             EXPECT_EQ(Spin(std::to_string(serial++)).Status(), LobbyStatus::Success);
@@ -466,6 +517,7 @@ TEST_F(SlotServerTest, TreasureDropsComeFromTheirOwnStreamAndLeaveTheSeededRound
     server_ = std::make_unique<DevServer>(options);
     port_ = server_->Start();
     token_ = SignIn("device-drops");
+    SetLevel(devservertest::SlotPlayer::kEveryTitleLevel);
     const slotmath::SlotGame ilvanta(
         slotmath::SlotMath::Load(engine::BuildPaths::Content() / "devserver" / "slots" / "200004.json"));
     slotmath::SpinRandom own(uint64_t{3});

@@ -78,10 +78,11 @@ TEST_P(WireAndSimulatorTest, PayEverySpinAlikeFeaturesIncluded) {
     const slotmath::SlotMath& math = game.Math();
     devserver::DevServer::Options options{engine::BuildPaths::Content(), engine::BuildPaths::Bundles(), 0, {}, {}};
     options.gameSlotSeeds = {{math.machineType, kParitySeed}};
+    options.developer = true;  // the level hook opens the title to the player
     devserver::DevServer server(options);
     const int port = server.Start();
     ASSERT_GT(port, 0);
-    const auto player = devservertest::SlotPlayer::SignIn(port, "parity");
+    const auto player = devservertest::SlotPlayer::SignIn(port, "parity", devservertest::SlotPlayer::kEveryTitleLevel);
     ASSERT_FALSE(player.token.empty());
 
     slotmath::Stake stake;

@@ -23,6 +23,7 @@
 #include "engine/anim/SpriteSheetAnimation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/device/Application.h"
+#include "engine/device/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Engine.h"
 #include "engine/object/GameObject.h"
@@ -83,6 +84,20 @@ protected:
 };
 
 }  // namespace
+
+// The bonus game's two cameras keep its 1600 x 900 design in view: a screen narrower than 16:9
+// widens both alike, so the blur still lies over the picture it blurs.
+TEST_F(BirroletScene, TheBonusCamerasWidenToKeepTheDesignOnANarrowerScreen) {
+    engine::Screen::SetResolution(1024, 768);
+    Open(1000);
+    engine::Screen::Reset();
+    ASSERT_FALSE(HasFatalFailure());
+    for (const char* name : {"CameraMain_1600*900", "CameraMotionBlur_1600*900"}) {
+        engine::GameObject* camera = engine::GameObject::Find(name);
+        ASSERT_NE(camera, nullptr) << name;
+        EXPECT_FLOAT_EQ(camera->GetComponent<engine::Camera>()->orthographicSize, 600) << name;
+    }
+}
 
 TEST_F(BirroletScene, ARoundPlaysFromThePlayButtonToTheEndOfItsDealtBalls) {
     ASSERT_TRUE(OpenAtIdle(1000));

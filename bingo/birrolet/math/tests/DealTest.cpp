@@ -3,11 +3,15 @@
 #include "bingo/birrolet/math/BzRng.h"
 #include "bingo/birrolet/math/MathBaseObject.h"
 #include "bingo/birrolet/math/MathObjectFactory.h"
+#include "bingo/common/math/AbstractRandomAlgorithm.h"
+#include "bingo/common/math/DistributionWeightingAlgorithm.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
+#include <string>
+#include <vector>
 
 using namespace birrolettest;
 using MathDLL_QLV004::DynamicDistributionWeighting;
@@ -109,4 +113,64 @@ TEST(BirroletDeal, AnEmptyWildRangeIsRefusedAndHalfOpenDrawsStayInRange) {
     MathDLL_QLV004::Rng::BzRng live;
     for (int i = 0; i < 200; ++i) EXPECT_LT(live.GenRanNumRange2(1, 2000000), 2000000u);
     EXPECT_EQ(live.GenRanNumRange2(9, 9), 9u);
+}
+
+namespace {
+
+// A dealer whose steps say when they run, and which deals a fixed pool.
+class StepLog : public BingoMath::AbstractRandomAlgorithm {
+public:
+    explicit StepLog(BingoMath::IRngGenerator& rng) : AbstractRandomAlgorithm(rng) { Initial(); }
+    void ShuffleBalls() override { m_vec_iExtraBalls = {7, 8, 9}; }
+    bool RecoverData(const BingoMath::udcGameInfo&) override { return true; }
+    std::vector<std::string> steps;
+
+protected:
+    void SetGameBalls() override { steps.push_back("SetGameBalls"); }
+    void RandomBalls() override { steps.push_back("RandomBalls"); }
+    void RandomCards() override { steps.push_back("RandomCards"); }
+    void Initial() override { SetTotalCardCount(4); }
+};
+
+}  // namespace
+
+// New cards take the game's balls, the columns' draw and then the cards, in this order, whichever
+// dealer supplies the steps; through the dealer's interface Birrolet's shared dealer deals the same
+// cards; the pool refuses an index outside it and a number not in it, and is replaced whole on a
+// recovery.
+TEST(BirroletDeal, CardsAreDealtInTheBasesOrderOfStepsAndThePoolKeepsToItsEntries) {
+    MathDLL_QLV004::Rng::SeededRng rng(3);
+    StepLog log(rng);
+    BingoMath::IRandomCardAlgorithm& steps = log;
+    steps.ShuffleCardNumbers();
+    EXPECT_EQ(log.steps, (std::vector<std::string>{"SetGameBalls", "RandomBalls", "RandomCards"}));
+    EXPECT_EQ(steps.TotalCardCount(), 4);
+
+    DynamicDistributionWeighting rtp(90);
+    MathDLL_QLV004::Rng::SeededRng direct(5), through(5);
+    BingoMath::DistributionWeightingAlgorithm dealer(direct, rtp), other(through, rtp);
+    BingoMath::IRandomCardAlgorithm& dealing = other;
+    EXPECT_EQ(dealing.ShuffleCardNumbers(), dealer.ShuffleCardNumbers());
+    EXPECT_EQ(dealing.TotalCardCount() * dealing.TotalCardCell(), 60);
+    EXPECT_EQ(other.ReelX() * other.ReelY(), 15);
+    dealing.ShuffleBalls();
+    dealer.ShuffleBalls();
+    EXPECT_EQ(dealing.ExtraBallPool(), dealer.ExtraBallPool());
+    const std::vector<int32_t> pool = dealing.ExtraBallPool();
+    ASSERT_EQ(pool.size(), 30u);
+    for (int32_t index : {-1, 30}) {
+        EXPECT_FALSE(dealing.RemoveExtraBallByIndex(index)) << index;
+        EXPECT_EQ(dealing.ExtraBallPool(), pool) << index;
+    }
+    dealing.RemoveExtraBallByNumber(dealing.NormalBallPool().front());  // dealt, so not in the pool
+    EXPECT_EQ(dealing.ExtraBallPool(), pool);
+    dealing.RemoveExtraBallByNumber(pool[4]);
+    std::vector<int32_t> left = pool;
+    left.erase(left.begin() + 4);
+    EXPECT_EQ(dealing.ExtraBallPool(), left);
+    EXPECT_TRUE(dealing.RemoveExtraBallByIndex(28));
+    left.pop_back();
+    EXPECT_EQ(dealing.ExtraBallPool(), left);
+    dealing.RecoverExtraBall({3, 1, 2});
+    EXPECT_EQ(dealing.ExtraBallPool(), (std::vector<int32_t>{3, 1, 2}));
 }

@@ -25,6 +25,8 @@ ENGINE_TYPE(Korvane::Bingo::Client::CardModuleController, "Korvane.Bingo.Client.
         .Field("Card_L", &C::Card_L)
         .Field("Card_S", &C::Card_S)
         .Field("BallSet", &C::BallSet)
+        .Field("decorations", &C::decorations)
+        .Field("twentyCardsBackground", &C::twentyCardsBackground)
         .Method("BallEnter", &C::BallEnter)
         .Method("Ready", &C::Ready)
         .Method("ShowBallAndPattern", &C::ShowBallAndPattern)
@@ -73,7 +75,7 @@ MainCardController* CardModuleController::Card(int32_t id) const {
 }
 
 CardController* CardModuleController::SmallCard(int32_t id) const {
-    return id >= 0 && id < kCards ? m_ary_cCard_S[static_cast<size_t>(id)].Get() : nullptr;
+    return id >= 0 && id < kSmallCards ? m_ary_cCard_S[static_cast<size_t>(id)].Get() : nullptr;
 }
 
 MainCardController* CardModuleController::CardMainAlt(int32_t i) const {
@@ -97,13 +99,13 @@ namespace {
 
 enum class Placeholder { Large, Small, Main };
 
-// The card id at the end of a placeholder's name ("Card_S_2" -> 2), or -1.
-int32_t PlaceholderID(const std::string& name, std::string_view prefix, std::string& rest) {
+// The card id below `count` at the end of a placeholder's name ("Card_S_2" -> 2), or -1.
+int32_t PlaceholderID(const std::string& name, std::string_view prefix, int32_t count, std::string& rest) {
     rest = name;
     if (const size_t at = rest.find(prefix); at != std::string::npos) rest.erase(at, prefix.size());
     int32_t id = -1;
     const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), id);
-    return error == std::errc() && end == rest.data() + rest.size() && id >= 0 && id < kCards ? id : -1;
+    return error == std::errc() && end == rest.data() + rest.size() && id >= 0 && id < count ? id : -1;
 }
 
 }  // namespace
@@ -152,13 +154,15 @@ void CardModuleController::BuildCards(engine::Transform* patterns) {
         engine::GameObject* cardTemplate = templateFor(kind);
         if (!cardTemplate) continue;
         std::string rest;
-        const int32_t id = kind == Placeholder::Large   ? PlaceholderID(name, "Card_L_", rest)
-                           : kind == Placeholder::Small ? PlaceholderID(name, "Card_S_", rest)
+        const int32_t id = kind == Placeholder::Large   ? PlaceholderID(name, "Card_L_", kCards, rest)
+                           : kind == Placeholder::Small ? PlaceholderID(name, "Card_S_", kSmallCards, rest)
                                                         : 0;
         const bool taken = (kind == Placeholder::Large && id >= 0 && m_ary_cCard_L[static_cast<size_t>(id)]) ||
                            (kind == Placeholder::Small && id >= 0 && m_ary_cCard_S[static_cast<size_t>(id)]);
         if (id < 0 || taken) {
-            engine::Log::Error("CardModuleController", "the placeholder \"" + name + "\" is not a card id 0 to 3");
+            engine::Log::Error("CardModuleController",
+                               "the placeholder \"" + name + "\" is not a card id 0 to " +
+                                   std::to_string((kind == Placeholder::Small ? kSmallCards : kCards) - 1));
             continue;
         }
         engine::GameObject* copy = engine::Object::Instantiate(*cardTemplate, transform());
@@ -358,7 +362,11 @@ void CardModuleController::SwitchLayout(int32_t iCardCount) {
         PlayClip("Hide");
     }
     Clean();
-    EachCard([iCardCount](MainCardController& card) { card.MoveBack(iCardCount < 5); });
+    const bool fourCards = iCardCount < 5;
+    EachCard([fourCards](MainCardController& card) { card.MoveBack(fourCards); });
+    if (engine::GameObject* shown = decorations.Get()) shown->SetActive(fourCards);
+    for (const auto& background : twentyCardsBackground)
+        if (engine::Renderer* renderer = background.Get()) renderer->SetEnabled(!fourCards);
 }
 
 void CardModuleController::CloseCardByCount(int32_t iCount) {

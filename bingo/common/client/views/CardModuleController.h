@@ -13,6 +13,7 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "engine/render/Renderer.h"
 
 #include <array>
 #include <functional>
@@ -34,6 +35,12 @@ public:
     engine::Ref<engine::GameObject> Card_L;     // the large-card template
     engine::Ref<engine::GameObject> Card_S;     // the small-card template
     engine::Ref<engine::GameObject> BallSet;    // the ball controller's object; found by name when unset
+    // Shown only in the four-card layout, and drawn only in the twenty-card one; either may be unset.
+    engine::Ref<engine::GameObject> decorations;
+    std::vector<engine::Ref<engine::Renderer>> twentyCardsBackground;
+
+    // Small cards by card id.
+    static constexpr int32_t kSmallCards = 20;
 
     CardModuleController() = default;
     CardModuleController(const CardModuleController& other)
@@ -43,7 +50,9 @@ public:
           Card_Main(other.Card_Main),
           Card_L(other.Card_L),
           Card_S(other.Card_S),
-          BallSet(other.BallSet) {}
+          BallSet(other.BallSet),
+          decorations(other.decorations),
+          twentyCardsBackground(other.twentyCardsBackground) {}
 
     void OnNotify(const Notification& notify) override;
 
@@ -148,7 +157,7 @@ private:
     bool FirstExtraBallMusic(ITitleSounds& music);
     Common::CustomTweenFloat* CreateCloseFade(const engine::Ref<engine::AudioSource>& sound);
 
-    std::array<engine::Ref<CardController>, 4> m_ary_cCard_S;
+    std::array<engine::Ref<CardController>, kSmallCards> m_ary_cCard_S;
     std::array<engine::Ref<MainCardController>, 4> m_ary_cCard_L;
     engine::Ref<MainCardController> m_cCardMain;
     std::array<engine::Ref<MainCardController>, 2> m_cCardMainAlt;

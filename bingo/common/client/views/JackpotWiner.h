@@ -34,7 +34,10 @@ public:
         m_bIsLockButton = true;
         m_bIsCanClose = false;
     }
-    void JP_setAudio() {}
+    // The banner's sound, for an animation event of the scene.
+    void JP_setAudio() {
+        if (engine::AudioSource* audio = JPAudio.Get()) audio->Play();
+    }
     void testSetWinAmount() { showWinJackpot(100000); }
     void testCloseWinAmount() { closeWinJackpot(); }
     void OnMouseUpAsButton();

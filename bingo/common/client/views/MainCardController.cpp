@@ -42,6 +42,8 @@ ENGINE_TYPE(Korvane::Bingo::Client::MainCardController, "Korvane.Bingo.Client.Ma
         .Method("ClickCellNumber", &C::ClickCellNumber)
         .Method("StopBingoAnimation", &C::StopBingoAnimation)
         .Method("FinishAwardEffect", &C::FinishAwardEffect)
+        .Method("BlackoutAnimation", &C::BlackoutAnimation)
+        .Method("StopPlayPattern", &C::StopPlayPattern)
         .Method("ButtonClicked", &C::ButtonClicked)
         .Method("OnMouseUpAsButton", &C::OnMouseUpAsButton);
 }
@@ -75,6 +77,8 @@ void MainCardController::Awake() {
     if (!CardData() && PatternBingoModel::Current())
         PBDebug::LogErrorF("CardController ID:{0} \t get data struct reference fail", iCardID);
     if (engine::Transform* frame = transform()->Find("CandidateFrame")) m_stCandidateFrame = frame->gameObject();
+    if (engine::Transform* gold = transform()->Find("AnmGoldenWin"))
+        goldenWin_ = gold->gameObject()->GetComponent<engine::SpriteSheetAnimation>();
     if (engine::Transform* gold = transform()->Find("GoldWinScore")) {
         goldWinScore_ = gold->gameObject()->GetComponent<engine::TextMesh>();
         gold->gameObject()->SetActive(false);
@@ -95,6 +99,11 @@ void MainCardController::Start() {
     if (engine::TextMesh* text = CardID_Text.Get()) text->text = std::to_string(iCardID + 1);
     ChangeCardNumber();
     Clean();
+    if (goldenWin_ && !lockSubscribed_) {
+        PBController::OnMachineLockChanged().Add(
+            engine::Delegate<void(bool)>::Bind(this, &MainCardController::OnMachineLock));
+        lockSubscribed_ = true;
+    }
 }
 
 void MainCardController::OnEnable() {
@@ -108,6 +117,8 @@ void MainCardController::OnDisable() {
 }
 
 void MainCardController::OnDestroy() {
+    if (lockSubscribed_) PBController::OnMachineLockChanged().RemoveAllOf(this);
+    lockSubscribed_ = false;
     // The pending finish is bound to this card.
     if (Common::CustomTimmerMethodsWithLock* timer = bonusFinish_.Get()) timer->DoFinishWithoutEvent();
     bonusPending_ = false;
@@ -158,6 +169,7 @@ void MainCardController::Clean() {
         m_bBingo = false;
         m_bIsOneToBingo = false;
     }
+    HideGoldenWin();
     ToogleCandidateFrameVisible(false);
     m_bIsPlayDoubleLienAnim = false;
 }
@@ -205,6 +217,8 @@ void MainCardController::ShowScenario(int32_t iSeq) {
         if (id == BlackoutID()) {
             m_bBingo = true;
             m_bIsOneToBingo = false;
+            // Only while the card presents its win: a card merely shown again stays still.
+            if (const CardCellController* first = Cell(0); first && first->bIsBlinkHitPattern()) PlayGoldenWin();
         }
         BeginAwardEffect();
         break;
@@ -404,6 +418,7 @@ void MainCardController::StopBingoAnimation(int32_t iBallIdx) {
         if (engine::GameObject* lines = m_DoubleController.Get())
             lines->SendMessage("StopAnim", engine::SendMessageOptions::DontRequireReceiver);
     StartBilkAnimation();
+    if (engine::SpriteSheetAnimation* gold = goldenWin_.Get(); gold && gold->isPlaying()) HideGoldenWin();
     if (iCardType != CardType::FourCard || !m_bBingo) return;
     ShowBingoCover();
     PatternBingoModel* model = Model();
@@ -418,8 +433,48 @@ void MainCardController::FinishAwardEffect() {
 }
 
 void MainCardController::BlackoutAnimation() {
+    if (goldenWin_) {
+        PlayGoldenWin();
+        return;
+    }
     SetiCurrentBlinkPatternID(BlackoutID());
     BeginAwardEffect();
+}
+
+void MainCardController::PlayGoldenWin() {
+    engine::SpriteSheetAnimation* gold = goldenWin_.Get();
+    if (!gold) return;
+    gold->gameObject()->SetActive(true);
+    gold->Play("Pattern_Bingo", [card = engine::Ref<MainCardController>(this)] {
+        if (MainCardController* self = card.Get()) self->PlayBingoLoop();
+    });
+}
+
+void MainCardController::PlayBingoLoop() {
+    if (engine::SpriteSheetAnimation* gold = goldenWin_.Get()) gold->Play("Pattern_Bingo_loop");
+}
+
+void MainCardController::HideGoldenWin() {
+    engine::SpriteSheetAnimation* gold = goldenWin_.Get();
+    if (!gold) return;
+    gold->Stop();
+    gold->gameObject()->SetActive(false);
+}
+
+bool MainCardController::StopPlayPattern(bool r_bIsNeedPlayPattern) {
+    if (r_bIsNeedPlayPattern) return false;
+    HideGoldenWin();
+    return true;
+}
+
+// A lock holds the golden animation where it is; the unlock lets it run on.
+void MainCardController::OnMachineLock(bool locked) {
+    engine::SpriteSheetAnimation* gold = goldenWin_.Get();
+    if (!gold) return;
+    if (locked && gold->isPlaying())
+        gold->Pause();
+    else if (!locked && gold->isPaused())
+        gold->Resume();
 }
 
 void MainCardController::BeginShowBonusEffect() {

@@ -6,6 +6,7 @@
 #include "bingo/common/client/views/CardControllerBase.h"
 #include "bingo/common/client/views/IPatternIconController.h"
 #include "bingo/common/client/views/ViewRef.h"
+#include "engine/anim/SpriteSheetAnimation.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
@@ -76,7 +77,14 @@ public:
     // Forgets which two-line patterns were presented.
     void Init();
     void FinishAwardEffect();
+    // The golden animation of a Blackout where the card has one (its child "AnmGoldenWin"), else
+    // the award effect.
     void BlackoutAnimation();
+    // After the golden animation's first pass: its loop.
+    void PlayBingoLoop();
+    // Without r_bIsNeedPlayPattern the golden animation stops and hides (true); otherwise nothing.
+    bool StopPlayPattern(bool r_bIsNeedPlayPattern);
+    engine::SpriteSheetAnimation* goldenWinAnimation() const { return goldenWin_.Get(); }
     void ButtonClicked(ButtonMessage message);
     void ChangeCardNumber();
     // A magnified card takes over the card of the model's list at `id` (0 to 3).
@@ -110,9 +118,15 @@ private:
     void FinishShowBonusEffect();
     void ShowBingoCover();
     void ToggleIcon(int32_t id);
+    // The golden animation from its first pass, shown.
+    void PlayGoldenWin();
+    void HideGoldenWin();
+    void OnMachineLock(bool locked);
 
     ViewRef<IPatternIconController> m_cPatternIconController;
     engine::Ref<engine::GameObject> m_stCandidateFrame;
+    engine::Ref<engine::SpriteSheetAnimation> goldenWin_;
+    bool lockSubscribed_ = false;
     engine::Ref<Common::CustomTimmerMethodsWithLock> bonusFinish_;
     bool m_bIsCandidateNumberUpdate = false;
     bool m_bIsPlayDoubleLienAnim = false;

@@ -16,6 +16,7 @@ ENGINE_TYPE(Korvane::Bingo::Client::MessageBoardController, "Korvane.Bingo.Clien
         .Field("tmTitle", &C::tmTitle)
         .Field("tmContent", &C::tmContent)
         .Field("MiniGameBlackScene", &C::MiniGameBlackScene)
+        .Field("OriginLockBackground", &C::OriginLockBackground)
         .Method("ShowTest", &C::ShowTest)
         .Method("IdleTest", &C::IdleTest)
         .Method("HideTest", &C::HideTest);
@@ -78,6 +79,7 @@ void MessageBoardController::Display(const std::string& sTitle, const std::strin
     PBDebug::LogError("how call me to System " + sTitle);
     SetTexts(sTitle, sContent);
     showing_ = true;
+    if (GameObject* backdrop = OriginLockBackground.Get()) backdrop->SetActive(true);
     // Play() restarts nothing that is already running.
     PlayClip(ANIM_Show);
 }
@@ -94,6 +96,7 @@ void MessageBoardController::Idle() {
     m_fDisplayTime = 0;
     showing_ = false;
     PlayClip(ANIM_Idle);
+    if (GameObject* backdrop = OriginLockBackground.Get()) backdrop->SetActive(false);
     OnIdleEvent.Invoke();
 }
 

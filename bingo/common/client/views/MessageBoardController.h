@@ -19,6 +19,8 @@ public:
 
     engine::Ref<engine::TextMesh> tmTitle, tmContent;
     engine::Ref<engine::GameObject> MiniGameBlackScene;
+    // A backdrop behind a standing message: shown with it, gone when the board idles; may be absent.
+    engine::Ref<engine::GameObject> OriginLockBackground;
     float m_fDisplayTime = 0;
     bool m_bShowWhile = false;
     engine::Ref<engine::GameObject> LobbyController;

@@ -10,6 +10,9 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/TextMesh.h"
 
+#include <charconv>
+#include <system_error>
+
 using namespace engine;
 
 ENGINE_TYPE(Korvane::Bingo::Client::SymbolMessageController, "Korvane.Bingo.Client.SymbolMessageController") {
@@ -22,6 +25,11 @@ ENGINE_TYPE(Korvane::Bingo::Client::SymbolMessageController, "Korvane.Bingo.Clie
         .Field("serverID", &C::serverID)
         .Field("mainMessage", &C::mainMessage)
         .Field("centerMessage", &C::centerMessage)
+        .Field("sasMessage", &C::sasMessage)
+        .Field("doorMessage", &C::doorMessage)
+        .Field("lockMessage", &C::lockMessage)
+        .Field("tmWarningMessage", &C::tmWarningMessage)
+        .Field("ticketPrinterMessage", &C::ticketPrinterMessage)
         .Field("insufficientExtraBall", &C::insufficientExtraBall)
         .Field("insufficientMainCard", &C::insufficientMainCard)
         .Field("printTicketAnim", &C::printTicketAnim)
@@ -74,6 +82,8 @@ namespace Korvane::Bingo::Client {
 
 namespace {
 constexpr const char* kInsufficientCredit = "Insufficient Credit";
+constexpr int32_t kWildBallFontSize = 25;
+constexpr int32_t kFourCardLayout = 4;
 
 void Show(const Ref<GameObject>& object, bool on) {
     if (GameObject* target = object.Get()) target->SetActive(on);
@@ -99,6 +109,7 @@ void SymbolMessageController::Start() {
     }
     const std::string scene = SceneRecorder::SceneRecorder::GetCurrentScene();
     if (scene.find("Base") != std::string::npos || scene.find("Bonus") != std::string::npos) Clear();
+    HideLine(tmWarningMessage);
     HideLine(GameInfoMessage);
     HideLine(GameDoorCloseInfoMessage);
     if (strWarningMsgPrefix.empty()) strWarningMsgPrefix = "[System Warning]";
@@ -131,10 +142,33 @@ void SymbolMessageController::Clear() {
     Show(bestNumber, false);
 }
 
+// The hint of the layout on screen: the frame's card count says which; without it the four-card
+// layout, the only one the cards take in play.
 void SymbolMessageController::WildBall() {
-    // The 3D text keeps no font size of its own here; the hint carries the wild-ball look.
+    if (TextMesh* line = mainMessage.Get()) line->fontSize = kWildBallFontSize;
     Show(bestNumber, true);
-    PlayOn(bestNumber, "BestNumber4Card");
+    int32_t cards = kFourCardLayout;
+    if (Transform* shownFrame = transform()->Find("Frame")) {
+        shownFrame->gameObject()->SendMessage("Hide", SendMessageOptions::DontRequireReceiver);
+        if (Transform* count = shownFrame->Find("DisplayCrads/Number_Cards"))
+            if (const TextMesh* label = count->gameObject()->GetComponent<TextMesh>()) {
+                const std::string& text = label->text;
+                int32_t value = 0;
+                const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+                if (error == std::errc() && end == text.data() + text.size()) cards = value;
+            }
+    }
+    PlayOn(bestNumber, cards <= kFourCardLayout ? "BestNumber4Card" : "BestNumber20Card");
+}
+
+void SymbolMessageController::Hide() {
+    // A frame view on this object has had the message already.
+    if (GameObject* view = frame.Get(); view && view != gameObject())
+        view->SendMessage("Hide", SendMessageOptions::DontRequireReceiver);
+}
+
+void SymbolMessageController::SetWarningMessage(const std::string& sMsg) {
+    ShowLine(tmWarningMessage, strWarningMsgPrefix + ":" + sMsg);
 }
 
 void SymbolMessageController::SetWildBallDecided() { Show(bestNumber, false); }
@@ -170,7 +204,15 @@ void SymbolMessageController::HU_Cashout() {
 void SymbolMessageController::TicketTaken() { Show(ticketOutAnimation, false); }
 
 void SymbolMessageController::DisplayHardwareStatus(int32_t flags) {
-    Show(ticketOutAnimation, (flags & (1 << static_cast<int32_t>(HardwareStatus::TicketOut))) != 0);
+    auto bit = [flags](HardwareStatus status) { return (flags & (1 << static_cast<int32_t>(status))) != 0; };
+    auto label = [](const Ref<TextMesh>& line, bool on) {
+        if (TextMesh* text = line.Get()) text->gameObject()->SetActive(on);
+    };
+    label(doorMessage, bit(HardwareStatus::Door));
+    Show(ticketOutAnimation, bit(HardwareStatus::TicketOut));
+    label(lockMessage, bit(HardwareStatus::Lock));
+    label(sasMessage, bit(HardwareStatus::SAS));
+    label(ticketPrinterMessage, bit(HardwareStatus::TicketPrinter));
 }
 
 void SymbolMessageController::BuyIn() {
@@ -202,9 +244,19 @@ void SymbolMessageController::ToButtons(std::string_view message, const Any& val
     if (GameObject* bar = Buttons.Get()) bar->SendMessage(message, value, SendMessageOptions::DontRequireReceiver);
 }
 
-void SymbolMessageController::ToPatterns(std::string_view message) {
-    if (Transform* patterns = transform()->Find("Patterns"))
-        patterns->gameObject()->SendMessage(message, SendMessageOptions::DontRequireReceiver);
+void SymbolMessageController::ToPatterns(std::string_view message) { ToChild("Patterns", message); }
+
+void SymbolMessageController::ToChild(std::string_view child, std::string_view message) {
+    if (Transform* found = transform()->Find(child))
+        found->gameObject()->SendMessage(message, SendMessageOptions::DontRequireReceiver);
+}
+
+// The idle look of the GUI's link marks, pattern table and frame; a title whose GUI lacks one of
+// them (its link marks sit on the card module) passes on to the others.
+void SymbolMessageController::StandBy() {
+    ToChild("LinkModule", "StandBy");
+    ToPatterns("StandBy");
+    ToChild("Frame", "StandBy");
 }
 
 void SymbolMessageController::ShowLine(const Ref<TextMesh>& line, const std::string& text) {

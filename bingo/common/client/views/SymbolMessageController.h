@@ -25,6 +25,8 @@ public:
     // Saved across reloads of the scene: false once the start-up splash has gone.
     bool _splash = true;
     engine::Ref<engine::TextMesh> serverID, mainMessage, centerMessage;
+    // The cabinet's status labels (door, lock, SAS link, ticket printer) and the warning line.
+    engine::Ref<engine::TextMesh> sasMessage, doorMessage, lockMessage, tmWarningMessage, ticketPrinterMessage;
     engine::Ref<engine::GameObject> insufficientExtraBall, insufficientMainCard, printTicketAnim, bestNumber,
         ticketOutAnimation, frame, Buttons;
     engine::Ref<engine::TextMesh> GameInfoMessage, GameDoorCloseInfoMessage;
@@ -51,7 +53,7 @@ public:
     void ChangeNumber() { ToButtons("ButtonClicked", engine::Any(ButtonMessage::ChangeNumber)); }
     void BetButtonPress() { ToButtons("ButtonClicked", engine::Any(ButtonMessage::BetAdd)); }
     void CardButtonPress() { ToButtons("ButtonClicked", engine::Any(ButtonMessage::CardAdd)); }
-    void StandBy() { ToPatterns("StandBy"); }
+    void StandBy();
     void PatternsStopBlink() { ToPatterns("StopBlink"); }
     void SetGameInfoMessage(const std::string& text) { ShowLine(GameInfoMessage, text); }
     void CloseGameInfoMessage() { HideLine(GameInfoMessage); }
@@ -70,9 +72,11 @@ public:
     void DisplayHardwareStatus(int32_t flags);
     void BuyIn();
     void Next();
-    void Hide() {}
-    void SetWarningMessage(const std::string&) {}
-    void CloseWarningMessage() {}
+    // The frame view hides with the rest of the screen at a cash-out.
+    void Hide();
+    // "{prefix}:{message}" on the warning line.
+    void SetWarningMessage(const std::string& sMsg);
+    void CloseWarningMessage() { HideLine(tmWarningMessage); }
 
 protected:
     void Start() override;
@@ -84,6 +88,7 @@ private:
     void SetMain(const std::string& text);
     void ToButtons(std::string_view message, const engine::Any& value);
     void ToPatterns(std::string_view message);
+    void ToChild(std::string_view child, std::string_view message);
     static void ShowLine(const engine::Ref<engine::TextMesh>& line, const std::string& text);
     static void HideLine(const engine::Ref<engine::TextMesh>& line);
 };

@@ -16,10 +16,14 @@
 #include "bingo/net/KorvaneMessage.h"
 #include "bingo/quenmoor/server/Quenmoor.h"
 #include "bingo/tovenar/server/Tovenar.h"
+#include "engine/runtime/Settings.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <ostream>
 #include <set>
@@ -407,6 +411,44 @@ TEST_P(ServerRules, AWinOwedToABonusGameIsNeitherSkippedNorWiped) {
         return;
     }
     FAIL() << "no seeded round triggered a bonus game";
+}
+
+// No round pays more than the most the title's math says a round can for its stake: the figure
+// the title registers, which the host bounds a kept win by, and whose copy the devserver bounds a
+// play record by (content/devserver/bingo/<title>.json). Rounds with every extra ball bought.
+TEST_P(ServerRules, NoRoundPaysMoreThanTheMostTheTitlesMathAllows) {
+    const std::optional<int64_t> most = BingoGameServers::MostWinPerBet(GetParam().type);
+    ASSERT_TRUE(most.has_value());
+    const std::filesystem::path file =
+        engine::Settings::ContentDir() / "devserver" / "bingo" / (std::string(GetParam().name) + ".json");
+    std::ifstream in(file);
+    ASSERT_TRUE(in) << file;
+    const nlohmann::json published = nlohmann::json::parse(in, nullptr, false);
+    EXPECT_EQ(published.value("gameName", std::string()), GetParam().name);
+    EXPECT_EQ(published.value("mostWinPerBet", int64_t{-1}), *most) << "the devserver's copy";
+
+    if (GetParam().bonusSeed != 0) GetParam().useSeed(GetParam().bonusSeed);
+    Open(100'000'000);
+    constexpr int32_t kBet = 2;
+    int64_t highest = 0;
+    for (int32_t round = 0; round < 120; ++round) {
+        ASSERT_EQ(KindOf(Play(kBet)), 2);
+        for (const MessageDictionary* sold = Buy(); KindOf(sold) == 3 || KindOf(sold) == 16; sold = Buy()) {
+            if (KindOf(sold) == 16) {
+                const auto [wild, chosen] = ChooseWild();
+                ASSERT_EQ(KindOf(wild), 9);
+                dealt_.push_back(chosen);
+                Sold(*wild, SetWildBallReply::ExtraBallPrice, SetWildBallReply::NextExtraIsFree);
+            } else {
+                dealt_.push_back(*PacketReader::Int32(*sold, BuyExtraBallReply::BallNumber));
+                Sold(*sold, BuyExtraBallReply::ExtraBallPrice, BuyExtraBallReply::NextExtraIsFree);
+            }
+        }
+        const int64_t paid = EndRound();
+        EXPECT_LE(paid, *most * kBet * Cards()) << "round " << round;
+        highest = std::max(highest, paid);
+    }
+    EXPECT_GT(highest, 0) << "no seeded round won";
 }
 
 // The lobby's level, setting and money calls reach the server on the main thread while its

@@ -11,6 +11,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 using namespace engine;
 using Korvane::Bingo::Client::PBController;
@@ -191,4 +193,34 @@ TEST_F(AudioManager, TheNewestManagerWinsAndNoneIsNoSound) {
     Object::Destroy(second);
     Engine::RunFrames(1);
     EXPECT_EQ(BingoAudioManager::Instance(), nullptr);
+}
+
+// ManagerInit leaves one empty slot per name of each list: the mini-game sounds lie between the
+// base and the blackout sounds, the jingles of patterns 0 to 20 before the mega-bingo one, and a
+// clip put in the last named slot of each list plays.
+TEST_F(AudioManager, ManagerInitGivesEachNamedSoundItsOwnEmptySlot) {
+    using Effect = BingoAudioManager::AudioEffectEnum;
+    using Pattern = BingoAudioManager::PatternAudio;
+    sounds->ManagerInit();
+    EXPECT_EQ(sounds->BGMClipArray.size(), 8u);
+    EXPECT_EQ(sounds->AudioEffectClipArray.size(), 29u);
+    EXPECT_EQ(sounds->PatternClipClipArray.size(), 23u);
+    EXPECT_EQ(sounds->BonusAudioEffectClipArray.size(), 27u);
+    for (const auto* list : {&sounds->BGMClipArray, &sounds->AudioEffectClipArray, &sounds->PatternClipClipArray,
+                             &sounds->BonusAudioEffectClipArray})
+        for (const auto& clip : *list) EXPECT_EQ(clip, nullptr);
+    const std::pair<Effect, int32_t> effects[] = {{Effect::Sound_BaseBuyExtraBall, 10},
+                                                  {Effect::Sound_MiniAngelArcheryNormal, 11},
+                                                  {Effect::Sound_MiniReadyToZorbaneBGM, 24},
+                                                  {Effect::Sound_MegaBingoBoard, 25}};
+    for (const auto& [effect, slot] : effects) EXPECT_EQ(static_cast<int32_t>(effect), slot);
+    EXPECT_EQ(static_cast<int32_t>(Pattern::Sound_WinPattern21) + 1, static_cast<int32_t>(Pattern::Sound_MegaBingo));
+    const auto zorbane = Clip("Sound_MiniReadyToZorbaneBGM", 2);
+    sounds->AudioEffectClipArray[static_cast<size_t>(Effect::Sound_MiniReadyToZorbaneBGM)] = zorbane;
+    sounds->PlayAudioEffect(static_cast<int32_t>(Effect::Sound_MiniReadyToZorbaneBGM));
+    EXPECT_EQ(sounds->PlayingEffects(), (std::vector<std::shared_ptr<AudioClip>>{zorbane}));
+    sounds->PatternClipClipArray[static_cast<size_t>(Pattern::Sound_WinPattern21)] = Clip("Sound_WinPattern21", 1);
+    sounds->PlayPattern(static_cast<int32_t>(Pattern::Sound_WinPattern21));
+    EXPECT_TRUE(sounds->PatternIsPlaying());
+    EXPECT_TRUE(traceErrors.empty());
 }

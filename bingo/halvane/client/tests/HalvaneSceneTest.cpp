@@ -1,6 +1,8 @@
 #include "bingo/base/BingoNotice.h"
 #include "bingo/common/CustomTweenPositionMove.h"
+#include "bingo/common/client/NonBestNumberDialogController.h"
 #include "bingo/common/client/views/BallController.h"
+#include "bingo/common/tests/BusListener.h"
 #include "bingo/common/tests/NoticeRecorder.h"
 #include "bingo/common/tests/TitleScene.h"
 #include "bingo/halvane/client/views/BingoAudioManager.h"
@@ -24,6 +26,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/tests/TestFolders.h"
+#include "engine/ui/Text.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -105,7 +108,62 @@ protected:
     }
 };
 
+// The seed whose first round's first extra ball is the wild ball, best on card 4.
+using HalvaneWildTitle =
+    bingotest::SceneTitle<Tormelis::Halvane::Halvane, PatternBingoManager, BingoProtocol::GameType::Halvane, 31>;
+class HalvaneWildScene : public bingotest::TitleScene<HalvaneWildTitle> {};
+
+// The text of each wild-ball choice the model is told of.
+struct WildChoices : bingotest::BusListener {
+    WildChoices() : BusListener({BingoNotice::SetWildBall}) {}
+    void OnNotify(const Notification& n) override {
+        if (const auto* text = n.m_data.TryAs<std::string>()) seen.push_back(*text);
+    }
+    std::vector<std::string> seen;
+};
+
 }  // namespace
+
+// A wild-ball number that is not the best one asks first on the scene's dialog, which shows the
+// big ball of the number's column with the number on it; Yes places the wild ball there.
+TEST_F(HalvaneWildScene, ANumberNotTheBestIsAskedWithItsColumnsBigBallAndItsNumberAndYesPlacesIt) {
+    ASSERT_TRUE(OpenAtIdle(1000000)) << Shown();
+    Tap(kPlay);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::PlayExtraBall; })) << Shown();
+    SettleOffer();
+    Tap(kExtraBall);
+    // The cells take the pick once the wild ball has shown.
+    ASSERT_TRUE(FramesUntil([&] { return Shown().find("wild ball: pick") != std::string::npos; }, 400)) << Shown();
+    const RIZori::PatternBingoModel& model = *RIZori::PatternBingoModel::Current();
+    const int32_t id = model.iWildBestPossibleCardID();
+    ASSERT_GE(id, 0);
+    const auto& card = *model.Cards()[static_cast<size_t>(id)];
+    const std::vector<int32_t>& balls = model.vec_iNormalBall();
+    int32_t cell = -1;
+    for (int32_t i = 0; i < 15 && cell < 0; ++i)
+        if (const int32_t n = card.ary_iCardNumber()[static_cast<size_t>(i)];
+            n != model.iPossibleCandidate() && std::find(balls.begin(), balls.end(), n) == balls.end())
+            cell = i;
+    ASSERT_GE(cell, 0);
+    const int32_t number = card.ary_iCardNumber()[static_cast<size_t>(cell)];
+    WildChoices choices;
+    Tap("PBController/GUI/CardModule/Card_L_" + std::to_string(id) + "/LargeCardCell_" + std::to_string(cell));
+    auto* dialog = engine::Object::FindObjectOfType<NonBestNumberDialogControllerMk2>();
+    ASSERT_NE(dialog, nullptr) << "the scene's dialog is not the one with the big ball";
+    ASSERT_TRUE(FramesUntil([&] { return dialog->enabled(); })) << Shown();
+    const std::string column = NonBestNumberDialogControllerMk2::GetBallColumnSpriteNameByNumber(number);
+    EXPECT_EQ(dialog->BallSpriteName(), column);
+    ASSERT_NE(dialog->ballSpr(), nullptr);
+    ASSERT_NE(dialog->ballSpr()->sprite(), nullptr);
+    EXPECT_EQ(dialog->ballSpr()->sprite()->name, column);
+    const auto* label = dialog->transform()->Find("BallNumber")->gameObject()->GetComponent<engine::Text>();
+    EXPECT_EQ(label->text(), std::to_string(number));
+    EXPECT_TRUE(choices.seen.empty());
+    Tap("PBController/GUI/Dialog/NonBestNumberDialog/Yes");
+    EXPECT_EQ(choices.seen, (std::vector<std::string>{std::to_string(id) + "_" + std::to_string(number)}));
+    EXPECT_FALSE(dialog->enabled());
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::PlayExtraBall; })) << Shown();
+}
 
 // A bundle whose scene cannot be built fails the opening at its first frame with the reason,
 // rather than running the game's frames to their limit waiting for an init answer nobody asks for.

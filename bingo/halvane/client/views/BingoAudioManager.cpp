@@ -71,6 +71,13 @@ void BingoAudioManager::OnDestroy() {
     subscribed_ = false;
 }
 
+void BingoAudioManager::ManagerInit() {
+    BGMClipArray.assign(kBGMNames, nullptr);
+    AudioEffectClipArray.assign(kAudioEffectNames, nullptr);
+    PatternClipClipArray.assign(kPatternNames, nullptr);
+    BonusAudioEffectClipArray.assign(kBonusAudioEffectNames, nullptr);
+}
+
 void BingoAudioManager::PlayBGM(int32_t value, bool isLoop) {
     engine::AudioSource* music = m_CurrentBGMSource.Get();
     if (!music || !AudioChannels::Valid(BGMClipArray, value)) return;

@@ -47,11 +47,50 @@ public:
         Sound_BaseFreeBallPick = 8,
         Sound_BaseWildBall = 9,
         Sound_BaseBuyExtraBall = 10,
+        Sound_MiniAngelArcheryNormal = 11,
+        Sound_MiniAngelArcheryFinal = 12,
+        Sound_MiniArrowFlyFinal = 13,
+        Sound_MiniArrowFlyNormal = 14,
+        Sound_MiniNumberHitFinal = 15,
+        Sound_MiniNumberHitNormal = 16,
+        Sound_MiniAngelFly = 17,
+        Sound_MiniAngelSmile = 18,
+        Sound_MiniAllTargetOS = 19,
+        Sound_MiniGameScoring = 20,
+        Sound_MiniGameScoringEnd = 21,
+        Sound_MiniAniTransition = 22,
+        Sound_MiniReadyToZorbane = 23,
+        Sound_MiniReadyToZorbaneBGM = 24,
         Sound_MegaBingoBoard = 25,
         Sound_MegaBingoOs = 26,
         Sound_MegaWinBefore30BallsTurn = 27,
     };
-    enum class PatternAudio : int32_t { Sound_WinPattern01 = 0, Sound_MegaBingo = 21, Sound_WinBonusPattern = 22 };
+    // Pattern id n plays Sound_WinPattern(n + 1).
+    enum class PatternAudio : int32_t {
+        Sound_WinPattern01 = 0,
+        Sound_WinPattern02 = 1,
+        Sound_WinPattern03 = 2,
+        Sound_WinPattern04 = 3,
+        Sound_WinPattern05 = 4,
+        Sound_WinPattern06 = 5,
+        Sound_WinPattern07 = 6,
+        Sound_WinPattern08 = 7,
+        Sound_WinPattern09 = 8,
+        Sound_WinPattern10 = 9,
+        Sound_WinPattern11 = 10,
+        Sound_WinPattern12 = 11,
+        Sound_WinPattern13 = 12,
+        Sound_WinPattern14 = 13,
+        Sound_WinPattern15 = 14,
+        Sound_WinPattern16 = 15,
+        Sound_WinPattern17 = 16,
+        Sound_WinPattern18 = 17,
+        Sound_WinPattern19 = 18,
+        Sound_WinPattern20 = 19,
+        Sound_WinPattern21 = 20,
+        Sound_MegaBingo = 21,
+        Sound_WinBonusPattern = 22,
+    };
     enum class BonusAudioEffectEnum : int32_t {
         Sound_BonusTransition = 0,
         Sound_BonusResult01 = 1,
@@ -82,7 +121,10 @@ public:
         Sound_BonusCriticalHit = 26,
     };
 
-    // Scene values, indexed by the enums above.
+    // How many names each enum has (AudioEffectEnum names 0 twice): the slots ManagerInit makes.
+    static constexpr size_t kBGMNames = 8, kAudioEffectNames = 29, kPatternNames = 23, kBonusAudioEffectNames = 27;
+
+    // Scene values, indexed by the enums above; the values are stored in scenes, so none is renumbered.
     std::vector<std::shared_ptr<engine::AudioClip>> BGMClipArray, AudioEffectClipArray, PatternClipClipArray,
         BonusAudioEffectClipArray;
 
@@ -93,6 +135,8 @@ public:
     // The scene's manager; logs and answers null when there is none.
     static BingoAudioManager* Instance();
 
+    // The four clip lists anew, one empty slot per name of their enum.
+    void ManagerInit();
     void PlayBGM(int32_t value, bool isLoop);
     void PlayBGM(bool isLoop);
     // Starts `value` on the second channel and fades it in over a second while the current track

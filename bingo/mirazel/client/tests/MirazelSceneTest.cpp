@@ -17,7 +17,11 @@
 #include "bingo/common/client/views/DoubleLineController.h"
 #include "bingo/common/client/views/Duradez888IconController.h"
 #include "bingo/common/client/views/JackpotController.h"
+#include "bingo/common/client/views/JackpotWiner.h"
+#include "bingo/common/client/views/MainCardController.h"
+#include "bingo/common/client/views/MessageBoardController.h"
 #include "bingo/common/client/views/SymbolAnimationMaterial.h"
+#include "bingo/common/client/views/SymbolMessageController.h"
 #include "bingo/common/tests/PatternPackets.h"
 #include "bingo/common/tests/ScriptedGameServer.h"
 #include "bingo/common/tests/ServerScript.h"
@@ -27,10 +31,14 @@
 #include "bingo/mirazel/client/views/MirazelDollController.h"
 #include "bingo/mirazel/model/PatternBingoManager.h"
 #include "bingo/mirazel/server/Mirazel.h"
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextMesh.h"
 #include "engine/runtime/NetFormat.h"
 #include "engine/ui/Text.h"
 
@@ -77,6 +85,13 @@ struct Heard : INotification {
 
 constexpr auto ExtraBallsBought = bingotest::ExtraBallsOnTray;
 
+// A frame view that counts the "Hide" it is sent.
+class HideProbe : public engine::Behaviour {
+public:
+    void Hide() { ++hidden; }
+    int32_t hidden = 0;
+};
+
 // The seed whose first round on the test host offers extra balls.
 using MirazelTitle =
     bingotest::SceneTitle<Tormelis::Mirazel::Mirazel, PatternBingoManager, BingoProtocol::GameType::Mirazel, 6>;
@@ -88,6 +103,10 @@ protected:
 };
 
 }  // namespace
+
+ENGINE_TYPE(HideProbe, "MirazelSceneTests.HideProbe") {
+    type.Base<engine::Behaviour>().Method("Hide", &HideProbe::Hide);
+}
 
 // The seeded first round: the deal's end holds 0.5 s before the extra-ball phase, where show names
 // the offer and the round's multiplier balls; one tap buys one ball at its price, End settles the
@@ -359,6 +378,36 @@ TEST_P(MirazelBlackout, BlackoutsOnTheDealtBallsAreEachClaimedOnceWhetherOrNotTh
     EXPECT_NE(shown.find("blackout: card 2 covered by dealt ball 30"), std::string::npos) << shown;
 }
 
+// A blackout presented on a large card plays the golden animation, its loop after the first pass,
+// and the card's cover once the presentation ends; no other pattern of the round starts it.
+TEST_P(MirazelBlackout, ThePresentedBlackoutPlaysTheGoldenAnimationThenItsLoopAndLeavesTheCover) {
+    Open(100000);
+    std::vector<MainCardController*> cards;
+    for (int32_t id : {0, 1, 2, 3})
+        for (auto* card : Controller()->CardModule->GetComponentsInChildren<MainCardController>())
+            if (card->iCardID == id && card->iCardType == CardType::FourCard) cards.push_back(card);
+    ASSERT_EQ(cards.size(), 4u);
+    for (MainCardController* card : cards) {
+        ASSERT_NE(card->goldenWinAnimation(), nullptr);
+        EXPECT_FALSE(card->goldenWinAnimation()->gameObject()->activeSelf());
+    }
+    engine::SpriteSheetAnimation* gold = cards[0]->goldenWinAnimation();
+    Controller()->ButtonClicked(ButtonMessage::Play);
+    ASSERT_TRUE(FramesUntil([&] { return gold->isPlaying() && gold->currentClip() == "Pattern_Bingo"; })) << Shown();
+    EXPECT_TRUE(gold->gameObject()->activeSelf());
+    EXPECT_FALSE(cards[2]->goldenWinAnimation()->isPlaying()) << "card 3 won no blackout";
+    gold->Step(gold->FindClip("Pattern_Bingo")->length());
+    EXPECT_EQ(gold->currentClip(), "Pattern_Bingo_loop");
+    EXPECT_TRUE(gold->isPlaying());
+    if (GetParam()) Controller()->ButtonClicked(ButtonMessage::Play);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::Settlement; })) << Shown();
+    for (int32_t card : {0, 1}) {
+        EXPECT_FALSE(cards[static_cast<size_t>(card)]->goldenWinAnimation()->gameObject()->activeSelf()) << card;
+        EXPECT_TRUE(cards[static_cast<size_t>(card)]->bBingo()) << card;
+        EXPECT_TRUE(cards[static_cast<size_t>(card)]->goBingoCover->activeSelf()) << card;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Announcements, MirazelBlackout, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return info.param ? std::string("Skipped") : std::string("PlayedOut");
@@ -583,3 +632,97 @@ TEST_F(MirazelScene, TheLinkMarkersFollowTheChosenAndTheRankedCards) {
 TEST_F(MirazelScene, TheDemoStatePlaysAFilmFromTheVideoFolderToItsEnd) { ExpectTheDemoStateToPlayAFilmToItsEnd(); }
 
 TEST_F(MirazelScene, TheControllerKeepsOneClientAcrossTheGamesScenes) { ExpectOneClientToOutliveTheGamesScenes(); }
+
+// The cabinet's status flags show one label a bit (door, lock, SAS link, ticket printer) and the
+// ticket-out animation; a warning shows after its prefix on the warning line until closed.
+TEST_F(MirazelScene, TheMessageHubShowsTheCabinetsStatusOnItsLabelsAndAWarningUntilClosed) {
+    Open(100000);
+    engine::GameObject* gui = Controller()->gui.Get();
+    auto shown = [&](const char* name) {
+        engine::Transform* line = gui->transform()->Find(std::string("MessageLines/") + name);
+        return line && line->gameObject()->activeInHierarchy();
+    };
+    const char* const labels[] = {"DoorMessage", "TicketOut", "LockMessage", "SASMessage", "TicketPrinterMessage"};
+    for (const char* label : labels) EXPECT_FALSE(shown(label)) << label << " at rest";
+    for (int32_t flags : {21, 10, 0}) {
+        gui->SendMessage("DisplayHardwareStatus", engine::Any(flags));
+        for (int32_t bit = 0; bit < 5; ++bit)
+            EXPECT_EQ(shown(labels[bit]), (flags >> bit & 1) != 0) << labels[bit] << " with flags " << flags;
+    }
+    EXPECT_FALSE(shown("WarningMessage"));
+    gui->SendMessage("SetWarningMessage", engine::Any(std::string("BV StackerFull")));
+    ASSERT_TRUE(shown("WarningMessage"));
+    EXPECT_EQ(
+        gui->transform()->Find("MessageLines/WarningMessage")->gameObject()->GetComponent<engine::TextMesh>()->text,
+        "[System Warning]:BV StackerFull");
+    gui->SendMessage("CloseWarningMessage");
+    EXPECT_FALSE(shown("WarningMessage"));
+}
+
+// The wild ball's hint sets the main line in its font size, hides the frame below the GUI and plays
+// the hint of the layout the frame's card count names; a cash-out's Hide reaches the frame view.
+TEST_F(MirazelScene, TheWildBallHintFollowsTheFramesCardCountAndTheFrameHidesForACashOut) {
+    Open(100000);
+    engine::GameObject* gui = Controller()->gui.Get();
+    auto* hub = gui->GetComponent<SymbolMessageController>();
+    ASSERT_NE(hub, nullptr);
+    engine::GameObject* hint = hub->bestNumber.Get();
+    ASSERT_NE(hint, nullptr);
+    gui->SendMessage("WildBall");
+    EXPECT_EQ(hub->mainMessage->fontSize, 25);
+    EXPECT_TRUE(hint->activeSelf());
+    EXPECT_TRUE(hint->GetComponent<engine::Animation>()->IsPlaying("BestNumber4Card"));
+    gui->SendMessage("SetWildBallDecided");
+    EXPECT_FALSE(hint->activeSelf());
+
+    engine::GameObject* frame = engine::GameObject::Create("Frame");
+    frame->transform()->SetParent(gui->transform());
+    auto* probe = frame->AddComponent<HideProbe>();
+    engine::GameObject* count = engine::GameObject::Create("Number_Cards");
+    engine::GameObject* display = engine::GameObject::Create("DisplayCrads");
+    display->transform()->SetParent(frame->transform());
+    count->transform()->SetParent(display->transform());
+    count->AddComponent<engine::TextMesh>()->text = "20";
+    hint->GetComponent<engine::Animation>()->AddClip(std::make_shared<engine::AnimationClip>("BestNumber20Card", 1.0f),
+                                                     "BestNumber20Card");
+    gui->SendMessage("WildBall");
+    EXPECT_EQ(probe->hidden, 1);
+    EXPECT_TRUE(hint->GetComponent<engine::Animation>()->IsPlaying("BestNumber20Card"));
+
+    // A frame view on the GUI object itself has the message already and is not sent it again.
+    hub->frame = gui;
+    gui->SendMessage("Hide");
+    hub->frame = frame;
+    gui->SendMessage("Hide");
+    EXPECT_EQ(probe->hidden, 2);
+}
+
+// The board's backdrop stands behind a shown message, timed or not, stays through a Hide and goes
+// when the board idles.
+TEST_F(MirazelScene, TheMessageBoardsBackdropStandsWithAMessageAndGoesWhenTheBoardIdles) {
+    Open(100000);
+    auto* board = engine::Object::FindObjectOfType<MessageBoardController>();
+    ASSERT_NE(board, nullptr);
+    engine::GameObject* backdrop = board->OriginLockBackground.Get();
+    ASSERT_NE(backdrop, nullptr);
+    EXPECT_FALSE(backdrop->activeSelf());
+    board->Show("Event", "Jackpot soon", 1.0f);
+    EXPECT_TRUE(backdrop->activeSelf());
+    board->Hide();
+    EXPECT_TRUE(backdrop->activeSelf());
+    board->Show("Event", "Jackpot soon", 1.0f);
+    int32_t idled = 0;
+    board->OnIdleEvent.Add(engine::Delegate<void()>([&idled] { ++idled; }));
+    ASSERT_TRUE(FramesUntil([&] { return idled > 0; }, 200));
+    EXPECT_FALSE(backdrop->activeSelf());
+}
+
+// The banner's sound plays when the scene's animation calls for it.
+TEST_F(MirazelScene, TheWinnerBannersSoundPlaysWhenItsSceneCallsForIt) {
+    Open(100000);
+    auto* winner = engine::Object::FindObjectOfType<JackpotWiner>();
+    ASSERT_TRUE(winner && winner->JPAudio);
+    EXPECT_FALSE(winner->JPAudio->isPlaying());
+    winner->gameObject()->SendMessage("JP_setAudio");
+    EXPECT_TRUE(winner->JPAudio->isPlaying());
+}

@@ -17,6 +17,7 @@
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/runtime/Settings.h"
 #include "engine/tests/EngineTestSupport.h"
 
@@ -560,4 +561,43 @@ TEST_F(ManyCards, TheLayoutMovesTheLargeCardsAsideAndIdlesWhileMoreThanFourCards
     cards->StandBy();
     EXPECT_TRUE(Playing("Hide"));
     EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// Twenty small-card places make one small card per card id 0 to 19 (a twenty-first is refused by
+// name), and the layout shows the module's decorations with four cards or fewer and its
+// twenty-card backgrounds with more.
+TEST_F(ManyCards, TwentyPlacesMakeASmallCardPerCardIdAndTheLayoutSwapsDecorationsForBackgrounds) {
+    json prefab = ManyCardsModule();
+    json& root = prefab["root"];
+    for (int32_t id = 4; id <= 20; ++id) root["children"].push_back({{"name", "Card_S_" + std::to_string(id)}});
+    root["children"].push_back({{"name", "Decorations"}});
+    root["children"].push_back({{"name", "Background"}, {"components", {{{"type", "engine.SpriteRenderer"}}}}});
+    json& fields = root["components"][2]["fields"];
+    fields["decorations"] = {{"ref", "CardModule/Decorations"}};
+    fields["twentyCardsBackground"] = {{{"ref", "CardModule/Background"}, {"component", "engine.SpriteRenderer"}}};
+    Open(prefab);
+    for (int32_t id = 0; id < CardModuleController::kSmallCards; ++id) {
+        ASSERT_NE(cards->SmallCard(id), nullptr) << id;
+        EXPECT_EQ(cards->SmallCard(id)->iCardID, id);
+    }
+    EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
+                            [](const std::string& e) {
+                                return e.find("\"Card_S_20\" is not a card id 0 to 19") != std::string::npos;
+                            }),
+              1);
+    engine::GameObject* decorations = module->transform()->Find("Decorations")->gameObject();
+    auto* background = module->transform()->Find("Background")->gameObject()->GetComponent<engine::Renderer>();
+    EXPECT_TRUE(decorations->activeSelf());
+    EXPECT_FALSE(background->enabled());
+    model->OverrideCardCount(5);
+    cards->SwitchLayout(5);
+    cards->CloseCardByCount(5);
+    EXPECT_FALSE(decorations->activeSelf());
+    EXPECT_TRUE(background->enabled());
+    for (int32_t id = 0; id < CardModuleController::kSmallCards; ++id)
+        EXPECT_EQ(cards->SmallCard(id)->CloseCard(), id >= 5) << id;
+    model->OverrideCardCount(4);
+    cards->SwitchLayout(4);
+    EXPECT_TRUE(decorations->activeSelf());
+    EXPECT_FALSE(background->enabled());
 }

@@ -15,6 +15,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+
 namespace {
 
 using Pellarine::Lobby::WebService;
@@ -33,7 +39,8 @@ protected:
         engine::Log::SetConsoleEnabled(false);
         Tormelis::Quenmoor::Quenmoor::UseSeededSource(20261227);
         const std::filesystem::path folder = engine::testing::FreshFolder("playrecord");
-        BingoDummyServer::SetRecoverRecordFile(folder / "bingo-recovery.json");
+        recordFile_ = folder / "bingo-recovery.json";
+        BingoDummyServer::SetRecoverRecordFile(recordFile_);
         ModelOverHost::SetUp();
         ASSERT_TRUE(engine::PlayerPrefs::Open(folder / "prefs.sqlite"));
         engine::Engine::AddFrameHook(engine::FramePhase::Input, [] { engine::HttpPump::Instance().Wait(2); });
@@ -86,6 +93,8 @@ protected:
         PostRequest(10002);
         PostRequest(10018);
         EXPECT_TRUE(FramesUntil([&] { return !model->bIsSendPlayRequesetToServer(); }));
+        // The lobby names each round dealt with a serial of its own.
+        BingoGameTempManager::Instance()->SetBingoGameSNTemp("SN:" + std::to_string(++rounds_));
         const bool bought = buy && model->bCanPlayExtraBall();
         if (bought) {
             const size_t seen = answers.seen.size();
@@ -118,7 +127,8 @@ protected:
     // The app killed and started again: the host's memory is gone; its record file, the
     // preferences and the devserver stay.
     void Restart() {
-        model->Free();
+        if (model) model->Free();
+        model = nullptr;
         host->DisConnect();
         engine::Object::DestroyImmediate(host->gameObject());
         ASSERT_NO_FATAL_FAILURE(StartHost());
@@ -133,7 +143,23 @@ protected:
         return *landed;
     }
 
+    // The lobby's part of going home from a bingo game: the round's untaken win into the record,
+    // the record's upload started, the host's count of that win cleared, and the upload let end.
+    void GoHomeAsTheLobbyDoes() {
+        BingoGameTempManager::Instance()->SetBingoGameTakeWinTemp(
+            BingoGameTempManager::RecordCredit(host->GetAllWinMoney()));
+        auto landed = std::make_shared<bool>(false);
+        auto upload =
+            CoroutineV2::Single(BingoGameTempManager::Instance()->UpdateBingoBetAmount([landed] { *landed = true; }));
+        upload->Start(&WebService::Instance());
+        host->ClearGameWinMoney();
+        EXPECT_TRUE(FramesUntil([&] { return upload->isDone(); }));
+        EXPECT_TRUE(*landed) << "the server took the record";
+    }
+
     std::unique_ptr<devserver::DevServer> server_;
+    std::filesystem::path recordFile_;
+    int rounds_ = 0;
     std::string token_;
     std::shared_ptr<Common::Data::UserData> user_;
 };
@@ -186,14 +212,20 @@ LeftRound PlayRecord::LeaveARoundOpen(bool withAWin) {
     return left;
 }
 
-// The lobby's part of going home from a bingo game: the round's untaken win into the record,
-// the record uploaded, the host's count of it cleared.
-void GoHomeAsTheLobbyDoes(BingoDummyServer& host, const std::function<bool()>& upload) {
-    BingoGameTempManager::Instance()->SetBingoGameTakeWinTemp(
-        BingoGameTempManager::RecordCredit(host.GetAllWinMoney()));
-    ASSERT_TRUE(upload());
-    host.ClearGameWinMoney();
-}
+// Another title, served by the same game server under another game type: to the host, which
+// keeps the round by its game type, it is another title. Registered for the test's length.
+class OtherTitle {
+public:
+    static constexpr auto kType = BingoProtocol::GameType::Mirazel;
+    OtherTitle() {
+        BingoGameServers::Register(kType, [](const GameServerParams& params) {
+            return BingoGameServers::Create(BingoProtocol::GameType::Quenmoor, params);
+        });
+    }
+    ~OtherTitle() { BingoGameServers::Unregister(kType); }
+    OtherTitle(const OtherTitle&) = delete;
+    OtherTitle& operator=(const OtherTitle&) = delete;
+};
 
 // A round with a win left for home in its extra-ball phase stays the host's to restore: going
 // home pays none of it, the game reopened on the lobby's credit resumes it, and End pays it once,
@@ -203,7 +235,7 @@ TEST_F(PlayRecord, ARoundLeftForHomeInItsExtraBallPhaseIsPaidOnceWhenReopened) {
     ASSERT_NO_FATAL_FAILURE(round = LeaveARoundOpen(true));
     const int64_t before = round.before, bet = round.bet, won = round.won;
 
-    GoHomeAsTheLobbyDoes(*host, [this] { return Upload(); });
+    GoHomeAsTheLobbyDoes();
     EXPECT_EQ(ServerCredit(), before - bet) << "the win waits for the round to end";
     EXPECT_EQ(user_->Credit, before - bet);
 
@@ -220,7 +252,7 @@ TEST_F(PlayRecord, ARoundLeftForHomeInItsExtraBallPhaseIsPaidOnceWhenReopened) {
     EXPECT_EQ(static_cast<int64_t>(model->Money()), before - bet + won);
 
     // Home again with the round over: nothing is left to pay.
-    GoHomeAsTheLobbyDoes(*host, [this] { return Upload(); });
+    GoHomeAsTheLobbyDoes();
     EXPECT_EQ(ServerCredit(), before - bet + won);
 }
 
@@ -229,28 +261,21 @@ TEST_F(PlayRecord, ARoundLeftForHomeInItsExtraBallPhaseIsPaidOnceWhenReopened) {
 // lobby's record, whether the first title was reopened and left again without playing on, or the
 // app was killed after going home (the win is kept with the round's record).
 TEST_F(PlayRecord, ARoundLeftForHomeIsPaidOnceWhenAnotherTitleTakesItsPlace) {
-    // The second title is served by the same game server under another game type: to the host,
-    // which keeps the round by its game type, it is another title.
-    constexpr auto kOther = BingoProtocol::GameType::Mirazel;
-    BingoGameServers::Register(kOther, [](const GameServerParams& params) {
-        return BingoGameServers::Create(BingoProtocol::GameType::Quenmoor, params);
-    });
-    struct Unregister {
-        ~Unregister() { BingoGameServers::Unregister(kOther); }
-    } unregister;
+    const OtherTitle other;
+    constexpr auto kOther = OtherTitle::kType;
 
     enum class Then { LeftOnce, ReopenedAndLeftAgain, AppKilled };
     for (const Then then : {Then::LeftOnce, Then::ReopenedAndLeftAgain, Then::AppKilled}) {
         SCOPED_TRACE(then == Then::LeftOnce ? "left once" : then == Then::AppKilled ? "app killed" : "reopened");
         LeftRound first;
         ASSERT_NO_FATAL_FAILURE(first = LeaveARoundOpen(true));
-        GoHomeAsTheLobbyDoes(*host, [this] { return Upload(); });
+        GoHomeAsTheLobbyDoes();
         EXPECT_EQ(ServerCredit(), first.before - first.bet) << "the win waits for the round to end";
         if (then == Then::ReopenedAndLeftAgain) {
             model->Free();
             Open(user_->Credit);
             EXPECT_EQ(model->iAllWon(), first.won) << "the round resumed";
-            GoHomeAsTheLobbyDoes(*host, [this] { return Upload(); });
+            GoHomeAsTheLobbyDoes();
             EXPECT_EQ(ServerCredit(), first.before - first.bet);
         }
         if (then == Then::AppKilled) {
@@ -270,10 +295,10 @@ TEST_F(PlayRecord, ARoundLeftForHomeIsPaidOnceWhenAnotherTitleTakesItsPlace) {
         LeftRound second;
         ASSERT_NO_FATAL_FAILURE(second = LeaveARoundOpen(false));
         const int64_t credit = host->TotalCredit();
-        GoHomeAsTheLobbyDoes(*host, [this] { return Upload(); });
+        GoHomeAsTheLobbyDoes();
         EXPECT_EQ(ServerCredit(), credit) << "paid once, and not the open second round's win";
         EXPECT_EQ(user_->Credit, credit);
-        GoHomeAsTheLobbyDoes(*host, [this] { return Upload(); });
+        GoHomeAsTheLobbyDoes();
         EXPECT_EQ(ServerCredit(), credit);
 
         // The second title's round, resumed and ended, pays its own win.
@@ -283,7 +308,7 @@ TEST_F(PlayRecord, ARoundLeftForHomeIsPaidOnceWhenAnotherTitleTakesItsPlace) {
         EXPECT_EQ(model->iAllWon(), second.won) << "the second round resumed";
         EndRound();
         ASSERT_TRUE(Upload());
-        GoHomeAsTheLobbyDoes(*host, [this] { return Upload(); });
+        GoHomeAsTheLobbyDoes();
         EXPECT_EQ(ServerCredit(), credit + second.won);
         EXPECT_EQ(user_->Credit, credit + second.won);
 
@@ -292,6 +317,133 @@ TEST_F(PlayRecord, ARoundLeftForHomeIsPaidOnceWhenAnotherTitleTakesItsPlace) {
         Open(user_->Credit);
         EXPECT_EQ(model->iAllWon(), 0) << "the first round is gone";
         EXPECT_EQ(host->TotalCredit(), credit + second.won);
+    }
+}
+
+// The app killed at each step of paying the win of a round left for home as another title opens,
+// or after the devserver applied the record that carries it and before its reply came back, or
+// not at all: after the next start, the start-up upload and that title opened again, the win is
+// paid once, and the devserver, the lobby and the host end on one credit, the same at every step.
+TEST_F(PlayRecord, AKeptWinIsPaidOnceWhereverTheAppIsKilledWhilePayingIt) {
+    const OtherTitle other;
+    struct Killed {};
+    // Read on the host's connection threads too, which trace their own lines.
+    auto killAt = std::make_shared<std::atomic<const char*>>(nullptr);
+    // Set on a host that no connection has reached yet, so that its threads' traces follow it.
+    const auto traceKills = [&] {
+        host->relayTrace = [killAt](const std::string& line) {
+            if (const char* step = killAt->load(); step && line == step) throw Killed{};
+        };
+    };
+    ASSERT_NO_FATAL_FAILURE(Restart());
+    traceKills();
+    Open(user_->Credit);
+    // The lobby's upload, and the reply's credit handed to the game, as the lobby hands it on.
+    const auto uploadAsTheLobbyDoes = [&] {
+        EXPECT_TRUE(Upload());
+        host->SetMoneyAbsolute(user_->Credit);
+    };
+    const char* const kDevserverApplied = "the devserver applied the record";
+    const char* const steps[] = {nullptr,
+                                 "kept win credited",
+                                 "kept win recorded",
+                                 "kept win sent to the lobby",
+                                 "kept round forgotten",
+                                 kDevserverApplied};
+    for (const char* step : steps) {
+        SCOPED_TRACE(step ? step : "not killed");
+        LeftRound left;
+        ASSERT_NO_FATAL_FAILURE(left = LeaveARoundOpen(true));
+        GoHomeAsTheLobbyDoes();
+        const int64_t owed = ServerCredit() + left.won;
+        model->Free();
+        model = nullptr;
+
+        // The other title opens and pays the win; the app is killed at the step.
+        killAt->store(step == kDevserverApplied ? nullptr : step);
+        bool killed = false;
+        try {
+            Connect(OtherTitle::kType, user_->Credit);
+        } catch (const Killed&) {
+            killed = true;
+        }
+        killAt->store(nullptr);
+        EXPECT_EQ(killed, step && step != kDevserverApplied);
+        if (!killed) {
+            if (step == kDevserverApplied) {
+                // The record the upload would send reaches the devserver; its reply never returns.
+                const BingoGameTempManager& record = *BingoGameTempManager::Instance();
+                const Json applied = Lobby("BingoService/UpdateBingoBetAmount",
+                                           {{"seq", record.BingoGameSNTemp()},
+                                            {"gameName", record.BingoGameGameNameTemp()},
+                                            {"totalBet", record.BingoGameTotalBetTemp()},
+                                            {"bet", record.BingoGameBetTemp()},
+                                            {"extraBalls", record.BingoGameExtraBetsTemp()},
+                                            {"winCredit", record.BingoGameWinCreditTemp()},
+                                            {"beforeCredit", record.BingoGameBeforeCreditTemp()},
+                                            {"afterCredit", record.BingoGameAfterCreditTemp()}},
+                                           token_);
+                EXPECT_EQ(applied["retstatus"]["statuscode"], LobbyStatus::Success) << applied.dump();
+            } else {
+                uploadAsTheLobbyDoes();
+            }
+        }
+        ASSERT_NO_FATAL_FAILURE(Restart());
+        traceKills();
+
+        // The next start: the start-up upload, the lobby's credit from the devserver, the other
+        // title opened again and its first upload.
+        uploadAsTheLobbyDoes();
+        user_->Credit = ServerCredit();
+        Connect(OtherTitle::kType, user_->Credit);
+        uploadAsTheLobbyDoes();
+        EXPECT_EQ(ServerCredit(), owed);
+        EXPECT_EQ(user_->Credit, owed);
+        EXPECT_EQ(host->TotalCredit(), owed);
+
+        model->Free();
+        Open(user_->Credit);
+    }
+}
+
+// A win kept with a round's record is paid as another title opens only up to what the round's
+// stake can win in its title: a record that holds more (damaged, or edited) pays none of it.
+TEST_F(PlayRecord, AKeptWinBeyondWhatTheRoundsStakeCanWinIsNotPaid) {
+    const OtherTitle other;
+    const std::optional<int64_t> perBet = BingoGameServers::MostWinPerBet(BingoProtocol::GameType::Quenmoor);
+    ASSERT_TRUE(perBet);
+    struct Case {
+        const char* what;
+        int64_t extra;  // added to the most the round's stake can win; none for 2^62
+        bool paid;
+    };
+    for (const Case& c : {Case{"the most the round's stake can win", 0, true}, Case{"a credit more", 1, false},
+                          Case{"2^62", -1, false}}) {
+        SCOPED_TRACE(c.what);
+        LeftRound left;
+        ASSERT_NO_FATAL_FAILURE(left = LeaveARoundOpen(true));
+        GoHomeAsTheLobbyDoes();
+        const int64_t win = c.extra < 0 ? int64_t{1} << 62 : *perBet * left.bet + c.extra;
+        Json kept;
+        {
+            std::ifstream in(recordFile_);
+            kept = Json::parse(in);
+        }
+        ASSERT_GT(kept.value("leftWin", int64_t{0}), 0) << "the round was kept with its win";
+        kept["leftWin"] = win;
+        std::ofstream(recordFile_) << kept.dump(1);
+        ASSERT_NO_FATAL_FAILURE(Restart());
+
+        const int64_t opened = ServerCredit();
+        user_->Credit = opened;
+        Connect(OtherTitle::kType, opened);
+        EXPECT_EQ(host->TotalCredit(), opened + (c.paid ? win : 0));
+        ASSERT_TRUE(Upload());
+        EXPECT_EQ(ServerCredit(), opened + (c.paid ? win : 0));
+        EXPECT_FALSE(std::filesystem::exists(recordFile_) && c.paid) << "the paid round's record is gone";
+
+        model->Free();
+        Open(user_->Credit);
     }
 }
 

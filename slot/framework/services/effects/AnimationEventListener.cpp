@@ -1,5 +1,6 @@
 #include "slot/framework/services/effects/AnimationEventListener.h"
 
+#include "core/Waiter.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Log.h"
@@ -39,7 +40,7 @@ void AnimationEventListener::SentAnimEventTimeParmeter(const std::string& text) 
 }
 
 engine::Coroutine AnimationEventListener::SendLater(std::string methodName, float seconds) {
-    co_yield engine::WaitForSeconds(seconds);
+    co_yield Waiter::WaitForSeconds(seconds);
     SentAnimEvent(methodName);
 }
 

@@ -1,5 +1,6 @@
 #include "slot/framework/services/effects/AnimationEventListenerV2.h"
 
+#include "core/Waiter.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Log.h"
 #include "slot/framework/services/effects/AnimationEventListener.h"
@@ -37,7 +38,7 @@ void AnimationEventListenerV2::Schedule(engine::CoroutineHandle& slot, const std
 }
 
 engine::Coroutine AnimationEventListenerV2::InvokeLater(int32_t index, float seconds) {
-    co_yield engine::WaitForSeconds(seconds);
+    co_yield Waiter::WaitForSeconds(seconds);
     PlaySceneEventInvoke(index);
 }
 

@@ -1,5 +1,6 @@
 #include "slot/framework/services/layout/AutoLayoutSetter.h"
 
+#include "core/Waiter.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
 
@@ -12,7 +13,7 @@ void AutoLayoutSetter::UpdateLayout() {
 }
 
 engine::Coroutine AutoLayoutSetter::DoLayout() {
-    co_yield engine::WaitForEndOfFrame();
+    co_yield Waiter::endOffFrame;
     Layout();
 }
 

@@ -271,10 +271,12 @@ protected:
                                               engine::testing::FreshFolder("brevanor") / "players.sqlite",
                                               {}};
         options.slotSeed = kTriggerSeed;
+        options.developer = true;  // the level hook opens the title to the player
         server = std::make_unique<devserver::DevServer>(options);
         const int port = server->Start();
         if (port <= 0) return nullptr;
-        const devservertest::SlotPlayer player = devservertest::SlotPlayer::SignIn(port, "brevanor");
+        const devservertest::SlotPlayer player =
+            devservertest::SlotPlayer::SignIn(port, "brevanor", devservertest::SlotPlayer::kEveryTitleLevel);
         const auto text = player.SpinEntity("200029", "brevanor-1");
         if (!text) return nullptr;
         return std::make_shared<Korvane::Protocol::SpinResponseEntity>(

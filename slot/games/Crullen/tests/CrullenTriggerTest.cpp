@@ -140,10 +140,12 @@ TEST_F(CrullenTriggerTest, ASpinOnTheDevserverTriggersAlongItsScatterLineAndPlay
                                           engine::testing::FreshFolder("crullen") / "players.sqlite",
                                           {}};
     options.slotSeed = 2571;
+    options.developer = true;  // the level hook opens the title to the player
     server = std::make_unique<devserver::DevServer>(options);
     const int port = server->Start();
     ASSERT_GT(port, 0);
-    const devservertest::SlotPlayer player = devservertest::SlotPlayer::SignIn(port, "crullen");
+    const devservertest::SlotPlayer player =
+        devservertest::SlotPlayer::SignIn(port, "crullen", devservertest::SlotPlayer::kEveryTitleLevel);
     const auto text = player.SpinEntity("200032", "crullen-1");
     ASSERT_TRUE(text);
     auto reply = std::make_shared<Korvane::Protocol::SpinResponseEntity>(

@@ -335,10 +335,12 @@ TEST_F(EllowynFeatureTest, ASpinOnTheDevserverCascadesIntoAStagedFreeGameThatPay
                                           engine::testing::FreshFolder("ellowyn") / "players.sqlite",
                                           {}};
     options.gameSlotSeeds = {{"200028", 6454}};
+    options.developer = true;  // the level hook opens the title to the player
     devserver::DevServer server(options);
     const int port = server.Start();
     ASSERT_GT(port, 0);
-    const devservertest::SlotPlayer player = devservertest::SlotPlayer::SignIn(port, "ellowyn");
+    const devservertest::SlotPlayer player =
+        devservertest::SlotPlayer::SignIn(port, "ellowyn", devservertest::SlotPlayer::kEveryTitleLevel);
     const auto text = player.SpinEntity("200028", "ellowyn-1", 1024);
     ASSERT_TRUE(text);
     auto reply = std::make_shared<Korvane::Protocol::SpinResponseEntity>(

@@ -9,6 +9,7 @@
 #include "slot/framework/reels/ReelEvent.h"
 #include "slot/framework/reels/ReelProxy.h"
 #include "slot/framework/reels/ReelProxyEvent.h"
+#include "slot/framework/tests/ShippedSceneParts.h"
 #include "slot/framework/tests/SpinModelFixture.h"
 #include "slot/framework/win/WinLineParseCmd.h"
 #include "slot/framework/winmodel/WinProxy.h"
@@ -51,6 +52,10 @@ using Record = FeatureExtendInfoForFreeGameResult;
 
 const slotmath::SlotGame& Ferrowen() { return slottest::sample::TitleGame("200034.json"); }
 
+// The lengths of the lock layer's clips in the shipped scene, in seconds.
+constexpr float kLockClip = 1.0f;      // "Free_SymbolM1Locked"
+constexpr float kFullLockClip = 0.5f;  // "Free_SymbolM1_FullLock"
+
 // What the bus carried, with the clock's time.
 struct Heard {
     std::vector<std::pair<float, std::string>> at;
@@ -92,8 +97,8 @@ protected:
     }
     void TearDown() override {
         for (Korvane::ICommand* command : Commands()) command->Sleep();
-        for (engine::Behaviour* view : std::vector<engine::Behaviour*>{lockLayer, overlay, fireworks, background})
-            if (view) engine::Object::DestroyImmediate(view->gameObject());
+        addParts.reset();
+        lockParts.reset();
         bus->RemoveListener(&heard);
         features.reset();
         wins.reset();
@@ -123,45 +128,23 @@ protected:
         EXPECT_TRUE(engine::Engine::RunUntil([&] { return delay.isJobComplete(); }, engine::RunLimit::Seconds(3)));
         return heard.at.empty() ? -1 : heard.at.back().first - start;
     }
+    // The lock layer as the free scene ships it.
     LockSymbolView& BuildLockLayer() {
-        engine::GameObject* host = engine::GameObject::Create("LockWilds");
-        host->SetActive(false);
-        lockLayer = host->AddComponent<LockSymbolView>();
-        for (int32_t reel = 0; reel < 5; ++reel) {
-            engine::GameObject* one = engine::GameObject::Create("Reel" + std::to_string(reel));
-            one->transform()->SetParent(host->transform());
-            lockLayer->singleReelLockViews.emplace_back(one->AddComponent<SingleReelLockView>());
-        }
-        host->SetActive(true);
+        lockParts = std::make_unique<slottest::ShippedSceneParts>("200034", "FerrowenFree.scene.json",
+                                                                  std::vector<std::string>{"FreeScene/LockWilds"});
+        lockLayer = lockParts->Get<LockSymbolView>("FreeScene/LockWilds");
         return *lockLayer;
     }
+    // The added-symbol overlay, the reel fireworks and the background fireworks as the free scene
+    // ships them.
     void BuildAddLayers() {
-        engine::GameObject* cells = engine::GameObject::Create("AddSymbols");
-        cells->SetActive(false);
-        overlay = cells->AddComponent<AddSymbolView>();
-        for (int32_t reel = 0; reel < 5; ++reel) {
-            engine::GameObject* host = engine::GameObject::Create("Reel" + std::to_string(reel));
-            host->transform()->SetParent(cells->transform());
-            overlay->singleReelAddSymbolViews.emplace_back(host->AddComponent<SingleReelAddSymbolView>());
-        }
-        cells->SetActive(true);
-        engine::GameObject* layer = engine::GameObject::Create("ReelFireWorks");
-        layer->SetActive(false);
-        fireworks = layer->AddComponent<ReelFireWorkView>();
-        for (int32_t reel = 0; reel < 5; ++reel) {
-            engine::GameObject* host = engine::GameObject::Create("Reel" + std::to_string(reel));
-            host->transform()->SetParent(layer->transform());
-            auto* one = host->AddComponent<SingleReelFireWorkView>();
-            engine::GameObject* flight = engine::GameObject::Create("FireWork");
-            flight->transform()->SetParent(host->transform());
-            one->fireEventView = flight->AddComponent<FireWorkAnimationEventView>();
-            engine::GameObject* burst = engine::GameObject::Create("Particle");
-            burst->transform()->SetParent(host->transform());
-            one->particalView = burst->AddComponent<FireWorkParticleView>();
-            fireworks->singleReelFireWorkViews.emplace_back(one);
-        }
-        layer->SetActive(true);
-        background = engine::GameObject::Create("BackGroundFireWorks")->AddComponent<BackGroundFireWorkView>();
+        addParts = std::make_unique<slottest::ShippedSceneParts>(
+            "200034", "FerrowenFree.scene.json",
+            std::vector<std::string>{"FreeScene/AddSymbols", "FreeScene/ReelFireWorks",
+                                     "FreeScene/BackGroundFireWorks"});
+        overlay = addParts->Get<AddSymbolView>("FreeScene/AddSymbols");
+        fireworks = addParts->Get<ReelFireWorkView>("FreeScene/ReelFireWorks");
+        background = addParts->Get<BackGroundFireWorkView>("FreeScene/BackGroundFireWorks");
     }
     void Land(int32_t reel) {
         reels->reelRollingInfo.curReelIndex = reel;
@@ -182,6 +165,8 @@ protected:
     ShowLockedWildCmd showLocked;
     PrespinAddMSymbolCmd addSymbols;
     ShowAllLockFireWorkCmd celebration;
+    std::unique_ptr<slottest::ShippedSceneParts> lockParts;
+    std::unique_ptr<slottest::ShippedSceneParts> addParts;
     LockSymbolView* lockLayer = nullptr;
     AddSymbolView* overlay = nullptr;
     ReelFireWorkView* fireworks = nullptr;
@@ -196,10 +181,12 @@ TEST_F(FerrowenFeatureTest, ASpinOnTheDevserverPlaysEachFreeRoundOnItsCutStripsW
                                           engine::testing::FreshFolder("ferrowen") / "players.sqlite",
                                           {}};
     options.gameSlotSeeds = {{"200034", 7030}};
+    options.developer = true;  // the level hook opens the title to the player
     server = std::make_unique<devserver::DevServer>(options);
     const int port = server->Start();
     ASSERT_GT(port, 0);
-    const devservertest::SlotPlayer player = devservertest::SlotPlayer::SignIn(port, "ferrowen");
+    const devservertest::SlotPlayer player =
+        devservertest::SlotPlayer::SignIn(port, "ferrowen", devservertest::SlotPlayer::kEveryTitleLevel);
     const auto text = player.SpinEntity("200034", "ferrowen-1");
     ASSERT_TRUE(text);
     const auto reply = std::make_shared<Korvane::Protocol::SpinResponseEntity>(
@@ -385,7 +372,7 @@ TEST_F(FerrowenFeatureTest, AReelThatLocksAsItLandsEndsTheSpinWithTheLastLockAni
     EXPECT_FALSE(flow.isJobComplete()) << "the lock animation is still playing";
     ASSERT_TRUE(engine::Engine::RunUntil([&] { return flow.isJobComplete(); }, engine::RunLimit::Seconds(3)));
     EXPECT_EQ(heard.Count("locked"), 1) << "raised once, for reel 2";
-    EXPECT_NEAR(heard.TimeOf("locked") - landed, lockLayer->singleReelLockViews[0]->lockAnimationDuration, 1.5f / 60);
+    EXPECT_NEAR(heard.TimeOf("locked") - landed, kLockClip, 1.5f / 60);
     EXPECT_TRUE(lockLayer->IsLockShown(0) && lockLayer->IsLockShown(2) && !lockLayer->IsLockShown(1));
     std::vector<std::string> console;
     lockLayer->AppendConsoleLines(console);
@@ -409,7 +396,7 @@ TEST_F(FerrowenFeatureTest, InAnAllLockedRoundEachReelPlaysItsFullLockEffectAsIt
     features->isAllLock = true;
     const SingleReelLockView& last = *lockLayer->singleReelLockViews[4];
     // Three cells 0.1 s apart from the last, then the first cell's 0.5 s clip.
-    const float effect = 3 * last.fullEffectDelay + last.fullLockClipDuration;
+    const float effect = 3 * last.fullEffectDelay + kFullLockClip;
     for (int32_t reel = 0; reel < 4; ++reel) Land(reel);
     EXPECT_TRUE(lockLayer->singleReelLockViews[0]->IsPlayingFullLockEffect());
     engine::Engine::RunUntil([] { return false; }, engine::RunLimit::Seconds(effect + 0.1f));
@@ -428,6 +415,54 @@ TEST_F(FerrowenFeatureTest, InAnAllLockedRoundEachReelPlaysItsFullLockEffectAsIt
     lockLayer->Hide();
     EXPECT_FALSE(lockLayer->IsLockShown(1) || lockLayer->singleReelLockViews[1]->IsFrameVisible() ||
                  lockLayer->IsHalfTransparent(1));
+}
+
+// A reel's lock as the shipped layer draws it, frame by frame (1/60 s): the animation symbol shown
+// for its 1 s clip, its holder swelling to 1.1 and back along the scene curve over 0.3 s; the
+// full-lock cells shown from the last to the first, 0.1 s apart, each for its 0.5 s clip.
+TEST_F(FerrowenFeatureTest, TheShippedLockSwellsAsItLocksAndItsFullLockCellsPlayFromTheLast) {
+    BuildLockLayer();
+    SingleReelLockView& reel = *lockLayer->singleReelLockViews[1];
+    const engine::Transform& holder = *reel.lockAnimationSymbolRoot->transform();
+    ASSERT_EQ(reel.fullLockEffectViews.size(), 3u);
+    int locked = 0, effects = 0;
+    reel.PlayLockAnimatoin([&] { ++locked; }, true);
+    reel.PlayFullLockEffect([&] { ++effects; });
+    const auto shownCells = [&] {
+        std::string cells;
+        for (const auto& cell : reel.fullLockEffectViews) cells += cell->gameObject()->activeSelf() ? "x" : "-";
+        return cells;
+    };
+    const struct {
+        int32_t frame;
+        bool animating;
+        const char* cells;  // cell 0 first
+        int locked, effects;
+    } rows[] = {{0, true, "---", 0, 0},  {5, true, "---", 0, 0},  {7, true, "--x", 0, 0},  {9, true, "--x", 0, 0},
+                {13, true, "-xx", 0, 0}, {19, true, "xxx", 0, 0}, {40, true, "xx-", 0, 0}, {50, true, "---", 0, 1},
+                {59, true, "---", 0, 1}, {61, false, "---", 1, 1}};
+    int32_t frame = 0;
+    for (const auto& row : rows) {
+        engine::Engine::RunFrames(row.frame - frame);
+        frame = row.frame;
+        SCOPED_TRACE(row.frame);
+        // Lerp(1, 1.1, curve(t)) for t of the 0.3 s swell; 1 on either side of it.
+        const float t = std::min(static_cast<float>(row.frame) / 18, 1.0f);
+        const float scale = row.frame == 0 ? 1 : 1 + (reel.maxExpandSize - 1) * reel.expandCurve.Evaluate(t);
+        EXPECT_NEAR(holder.localScale().x, scale, 0.002f);
+        EXPECT_NEAR(holder.localScale().y, scale, 0.002f);
+        if (row.frame == 9) {
+            EXPECT_NEAR(scale, 1.1f, 0.001f) << "the scene's curve peaks halfway";
+        }
+        EXPECT_EQ(reel.IsAnimating(), row.animating);
+        if (row.animating) {
+            EXPECT_TRUE(reel.lockAnimationSymbol->IsPlayClipName(SingleReelLockView::kLockClip));
+        }
+        EXPECT_EQ(shownCells(), row.cells);
+        EXPECT_EQ(locked, row.locked);
+        EXPECT_EQ(effects, row.effects);
+    }
+    EXPECT_FLOAT_EQ(holder.localScale().z, 0) << "the swell sets (s, s, 0)";
 }
 
 TEST_F(FerrowenFeatureTest, AReelThatLocksBeforeRollingHoldsTheAddedSymbolsForOneSecondAndNoneLetsThemGoAtOnce) {
@@ -515,6 +550,49 @@ TEST_F(FerrowenFeatureTest, TheOpenReelsSlideOneAfterAnotherAndANewShowDropsTheP
     EXPECT_EQ(overlay->Slides(3), 0);
 }
 
+// The shipped overlay's holders, frame by frame (1/60 s): reel 2's column slides one symbol down
+// at once, reel 4's one delay later, along the scene curve over 0.3 s; the darkening comes with
+// the last; reel 2's rows below its first M1 slide once more when its firework reaches it.
+TEST_F(FerrowenFeatureTest, TheShippedOverlaySlidesItsHoldersDownOneSymbolEach) {
+    BuildAddLayers();
+    overlay->SetSymbol(FeatureProxy::Grid(5, {2, 7, 8, 9}));
+    overlay->ShowMSymbol({false, true, false, true, false});
+    const SingleReelAddSymbolView& two = *overlay->singleReelAddSymbolViews[1];
+    const SingleReelAddSymbolView& four = *overlay->singleReelAddSymbolViews[3];
+    EXPECT_EQ(two.symbols[0]->foreground->sprite()->name, "M1") << "the cells take the symbols' pictures";
+    EXPECT_EQ(two.symbols[1]->foreground->sprite()->name, "L1") << "symbol 7";
+    const float cell = two.setting->symbolSize.y;
+    const auto down = [&](int32_t framesIn) {
+        const float t = std::clamp(static_cast<float>(framesIn) / 18, 0.0f, 1.0f);
+        return -cell * overlay->showSymbolCurve.Evaluate(t);
+    };
+    const struct {
+        int32_t frame;
+        int32_t insertAt;  // the frame reel 2's firework reaches it, 0 for not yet
+        bool dark;
+    } rows[] = {{4, 0, false}, {9, 0, false},  {14, 0, false}, {18, 0, false}, {21, 0, false},
+                {25, 0, true}, {30, 30, true}, {39, 30, true}, {49, 30, true}};
+    int32_t frame = 0;
+    for (const auto& row : rows) {
+        engine::Engine::RunFrames(row.frame - frame);
+        frame = row.frame;
+        if (row.insertAt == row.frame) overlay->PlayInsertSymbol(1);
+        SCOPED_TRACE(row.frame);
+        EXPECT_NEAR(two.root->localPosition().y, down(row.frame), 0.002f);
+        EXPECT_NEAR(four.root->localPosition().y, down(row.frame - 6), 0.002f);
+        EXPECT_NEAR(two.insertRoot->localPosition().y, row.insertAt ? down(row.frame - row.insertAt) : 0, 0.002f);
+        EXPECT_FLOAT_EQ(four.insertRoot->localPosition().y, 0);
+        EXPECT_EQ(two.IsDark(), row.dark);
+        EXPECT_FALSE(overlay->IsShown(2));
+    }
+    EXPECT_EQ(overlay->Column(1), (std::vector<int32_t>{2, 2, 7}));
+    EXPECT_EQ(overlay->Column(3), (std::vector<int32_t>{2, 7, 8}));
+    EXPECT_EQ(two.symbols[0]->foreground->color, engine::Color::white()) << "the entering M1 stays bright";
+    overlay->ResetAllSymbol();
+    EXPECT_FLOAT_EQ(two.root->localPosition().y, 0);
+    EXPECT_FLOAT_EQ(two.insertRoot->localPosition().y, 0);
+}
+
 TEST_F(FerrowenFeatureTest, EachOpenReelsFireworkReachesItOnceAndBurstsInTheNextMaterial) {
     BuildAddLayers();
     Record record;
@@ -539,6 +617,48 @@ TEST_F(FerrowenFeatureTest, EachOpenReelsFireworkReachesItOnceAndBurstsInTheNext
     EXPECT_FALSE(fireworks->singleReelFireWorkViews[3]->IsSymbolShown());
 }
 
+// A reel's shipped firework, frame by frame (1/60 s): the firework flies its 0.6 s "ReelFireWork"
+// and reaches the reel at 0.4 s by the clip's event; the burst then plays in the reel's material
+// while the inserted symbol's 0.5 s "ShowAddSymbol" runs.
+TEST_F(FerrowenFeatureTest, TheShippedFireworkFliesItsClipReachesItsReelAtItsEventAndBursts) {
+    BuildAddLayers();
+    SingleReelFireWorkView& reel = *fireworks->singleReelFireWorkViews[2];
+    int reached = 0, added = 0;
+    reel.PlayReelFireWork(0, [&] { ++reached; });
+    const struct {
+        int32_t frame;
+        bool flying;
+        int reached;
+    } flight[] = {{1, true, 0}, {23, true, 0}, {25, true, 1}, {35, true, 1}, {37, false, 1}};
+    int32_t frame = 0;
+    for (const auto& row : flight) {
+        engine::Engine::RunFrames(row.frame - frame);
+        frame = row.frame;
+        SCOPED_TRACE(row.frame);
+        EXPECT_EQ(reel.IsFireWorkShown(), row.flying);
+        if (row.flying) {
+            EXPECT_TRUE(reel.fireWork->IsPlayClipName(SingleReelFireWorkView::kFireWorkClip));
+        }
+        EXPECT_EQ(reached, row.reached);
+    }
+
+    fireworks->randomMaterialIndex = 3;
+    reel.PlaySymbolEffect(fireworks->materials[static_cast<size_t>(fireworks->MaterialOf(2))], [&] { ++added; });
+    const FireWorkParticleView& burst = *reel.particalView;
+    EXPECT_TRUE(burst.IsShown() && burst._symbolEffect->isPlaying());
+    EXPECT_EQ(burst._mParticle->sharedMaterial()->name, "Burst1") << "reel 2 from a start of 3 of four";
+    EXPECT_EQ(burst._mParticle->trailMaterial, burst._mParticle->sharedMaterial());
+    EXPECT_TRUE(reel.IsSymbolShown() && reel.symbolView->IsPlayClipName(SingleReelFireWorkView::kAddSymbolClip));
+    engine::Engine::RunFrames(1);
+    EXPECT_GT(burst._symbolEffect->particleCount(), 0) << "the burst goes off";
+    engine::Engine::RunFrames(28);
+    EXPECT_EQ(added, 0);
+    engine::Engine::RunFrames(2);
+    EXPECT_EQ(added, 1) << "the effect's end";
+    reel.Hide();
+    EXPECT_FALSE(burst.IsShown() || reel.IsSymbolShown());
+}
+
 TEST_F(FerrowenFeatureTest, TheRoundTheLastOpenReelLocksWaitsForTheCelebrationOfNineTenthsOfASecond) {
     BuildLockLayer();
     BuildAddLayers();
@@ -550,9 +670,24 @@ TEST_F(FerrowenFeatureTest, TheRoundTheLastOpenReelLocksWaitsForTheCelebrationOf
     EXPECT_FALSE(celebration.isJobComplete());
     const float start = engine::Time::unscaledTime();
     bus->Broadcast(FeatureEvent::ON_LOCK_SYMBOL_COMPLETE);
-    EXPECT_FLOAT_EQ(lockLayer->Scale(), 1.2f) << "the lock layer swells";
+    // The lock layer and the reel layer swell to 1.2 over 0.2 s and shrink back over 0.2 s, each
+    // along its scene curve; the reel layer's burst plays from the start to the end at 0.9 s.
+    const struct {
+        int32_t frame;  // of 1/60 s
+        float scale;
+    } swell[] = {{6, 1.1f}, {12, 1.2f}, {18, 1.1f}, {27, 1}};
+    int32_t frame = 0;
+    for (const auto& row : swell) {
+        engine::Engine::RunFrames(row.frame - frame);
+        frame = row.frame;
+        SCOPED_TRACE(row.frame);
+        EXPECT_NEAR(lockLayer->Scale(), row.scale, 0.02f);
+        EXPECT_NEAR(fireworks->transform()->localScale().x, row.scale, 0.02f);
+        EXPECT_TRUE(fireworks->allReelLockFireWork->isPlaying());
+    }
     ASSERT_TRUE(engine::Engine::RunUntil([&] { return celebration.isJobComplete(); }, engine::RunLimit::Seconds(3)));
     EXPECT_NEAR(engine::Time::unscaledTime() - start, 0.9f, 1.5f / 60);
+    EXPECT_FALSE(fireworks->allReelLockFireWork->isPlaying()) << "the burst stops at the end";
     EXPECT_EQ(background->Playing(), 3) << "every background firework at once";
     const int32_t before = background->RandomStarts();
     engine::Engine::RunUntil([] { return false; }, engine::RunLimit::Seconds(10));

@@ -71,10 +71,12 @@ TEST_F(HesperynDevserverTest, ASpinOnTheDevserverPlaysItsBoutsEachFromTheSpinsTh
                                           engine::testing::FreshFolder("hesperyn") / "players.sqlite",
                                           {}};
     options.gameSlotSeeds = {{"200019", kSeed}};
+    options.developer = true;  // the level hook opens the title to the player
     server = std::make_unique<devserver::DevServer>(options);
     const int port = server->Start();
     ASSERT_GT(port, 0);
-    const devservertest::SlotPlayer player = devservertest::SlotPlayer::SignIn(port, "hesperyn");
+    const devservertest::SlotPlayer player =
+        devservertest::SlotPlayer::SignIn(port, "hesperyn", devservertest::SlotPlayer::kEveryTitleLevel);
     const auto text = player.SpinEntity("200019", "hesperyn-1");
     ASSERT_TRUE(text);
     auto reply = std::make_shared<Korvane::Protocol::SpinResponseEntity>(

@@ -403,10 +403,12 @@ TEST_F(KestavarFlowTest, ASpinOnTheDevserverPlaysBothRoundsAsTheTourShowsThem) {
                                           engine::testing::FreshFolder("kestavar") / "players.sqlite",
                                           {}};
     options.gameSlotSeeds["200033"] = 2727;
+    options.developer = true;  // the level hook opens the title to the player
     server = std::make_unique<devserver::DevServer>(options);
     const int port = server->Start();
     ASSERT_GT(port, 0);
-    const devservertest::SlotPlayer player = devservertest::SlotPlayer::SignIn(port, "kestavar");
+    const devservertest::SlotPlayer player =
+        devservertest::SlotPlayer::SignIn(port, "kestavar", devservertest::SlotPlayer::kEveryTitleLevel);
     const auto text = player.SpinEntity("200033", "kestavar-1");
     ASSERT_TRUE(text);
     const auto reply = std::make_shared<Korvane::Protocol::SpinResponseEntity>(

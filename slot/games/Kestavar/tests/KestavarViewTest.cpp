@@ -1,11 +1,15 @@
 #include "core/MessageListenerAttribute.h"
 #include "engine/loop/Engine.h"
+#include "engine/loop/Time.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Text.h"
 #include "slot/framework/events/UIEvent.h"
 #include "slot/framework/reels/ReelProxy.h"
 #include "slot/framework/reels/ReelProxyEvent.h"
 #include "slot/framework/reels/SymbolView.h"
+#include "slot/framework/tests/ShippedSceneParts.h"
 #include "slot/framework/tests/SpinModelFixture.h"
 #include "slot/framework/tests/TestHosts.h"
 #include "slot/framework/ui/CameraEvent.h"
@@ -16,16 +20,20 @@
 #include "slot/games/Kestavar/Feature_Round2_Kestavar.h"
 #include "slot/games/Kestavar/KestavarLockWildView.h"
 #include "slot/games/Kestavar/KestavarLockWildViewMediator.h"
+#include "slot/games/Kestavar/KestavarR1_FreeBoradGroup.h"
 #include "slot/games/Kestavar/KestavarRound2LockWildView.h"
 #include "slot/games/Kestavar/KestavarRound2LockWildViewMediator.h"
 #include "slot/games/Kestavar/KestavarRound2StartView.h"
 #include "slot/games/Kestavar/KestavarTakeScrollView.h"
 #include "slot/games/Kestavar/Kestavar_JumpInMove.h"
+#include "slot/games/Kestavar/Kestavar_JumpOutMove.h"
 #include "slot/games/Kestavar/Kestavar_R2StartViewGroup.h"
 #include "slot/games/Kestavar/Kestavar_Round1_ScrollRoot.h"
 #include "slot/games/Kestavar/Kestavar_TakeScrollMove.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace {
 
@@ -182,6 +190,261 @@ TEST_F(KestavarViewTest, ARecoveredBarShowsItsFiledScrollsAndSlotsCappedAtFifty)
         EXPECT_EQ(Filed(*bar), filed) << count;
         EXPECT_EQ(Lit(*bar), lit) << count;
     }
+}
+
+// Round 1's bar as the free scene ships it.
+class ShippedBarTest : public KestavarViewTest {
+protected:
+    void SetUp() override {
+        KestavarViewTest::SetUp();
+        parts = std::make_unique<slottest::ShippedSceneParts>(
+            "200033", "KestavarFree.scene.json",
+            std::vector<std::string>{"FreeRound1/Figures", "FreeRound1/ScrollBar"});
+        bar = parts->Get<Kestavar_Round1_ScrollRoot>("FreeRound1/ScrollBar");
+        ASSERT_TRUE(bar && bar->scrollMask && bar->scroll && bar->smallSuriken_Prefab);
+    }
+    void TearDown() override {
+        parts.reset();
+        KestavarViewTest::TearDown();
+    }
+    // Where the bar's pieces stand: what a row of the tables below holds them to.
+    struct Pose {
+        float at;                       // seconds after the call
+        std::optional<float> maskX;     // the mask's local x
+        std::optional<float> maskY;     // the mask's local y
+        std::optional<float> maskTurn;  // its local z angle
+        std::optional<float> scrollX;   // the open scroll's local x; NAN: hidden
+        std::optional<int32_t> filed;   // filed scrolls shown
+        std::optional<float> holderX;   // the filed scrolls' holder's local x
+    };
+    void Expect(const std::vector<Pose>& poses) {
+        int32_t frame = 0;
+        for (const Pose& pose : poses) {
+            // Whole frames of the manual clock, so a row on a step's last frame sees it done.
+            const auto at = static_cast<int32_t>(std::lround(pose.at * 60));
+            engine::Engine::RunFrames(at - frame);
+            frame = at;
+            SCOPED_TRACE("at " + std::to_string(pose.at) + " s");
+            const engine::Vector3 mask = bar->scrollMask->localPosition();
+            const auto near = [](std::optional<float> expected, float actual, float within) {
+                if (expected) {
+                    EXPECT_NEAR(actual, *expected, within);
+                }
+            };
+            near(pose.maskX, mask.x, 0.06f);
+            near(pose.maskY, mask.y, 0.02f);
+            near(pose.maskTurn, bar->scrollMask->localEulerAngles().z, 1.5f);
+            if (pose.scrollX) {
+                EXPECT_EQ(bar->scroll->gameObject()->activeSelf(), !std::isnan(*pose.scrollX));
+                if (!std::isnan(*pose.scrollX)) near(pose.scrollX, bar->scroll->localPosition().x, 0.1f);
+            }
+            if (pose.filed) {
+                EXPECT_EQ(Filed(*bar), *pose.filed);
+            }
+            near(pose.holderX, bar->CloseScrollRoot->localPosition().x, 0.02f);
+        }
+    }
+    // The small shurikens in flight under the bar.
+    std::vector<engine::GameObject*> Flying() const {
+        std::vector<engine::GameObject*> flying;
+        for (int32_t i = 0; i < bar->ScrollRoot->childCount(); ++i)
+            if (engine::GameObject* child = bar->ScrollRoot->GetChild(i)->gameObject();
+                child->name().starts_with("SmallShuriken"))
+                flying.push_back(child);
+        return flying;
+    }
+
+    std::unique_ptr<slottest::ShippedSceneParts> parts;
+    Kestavar_Round1_ScrollRoot* bar = nullptr;
+};
+
+TEST_F(ShippedBarTest, TheMaskTurnsOpenAndSlidesOffTheNewScroll) {
+    ASSERT_FLOAT_EQ(bar->scrollMask->localEulerAngles().z, 90) << "closed when the bar is enabled";
+    bar->NewStart();
+    // 2 units left over 0.5 s while it turns from 90 to 0 degrees over 0.6 s (in-sine); 0.25 s
+    // later it slides to the open x over 1 s.
+    Expect({{0.3f, 4.2f - 2 * 0.84f, 4.2f, 90 - 90 * (1 - std::cos(0.25f * 3.14159265f)), 0.0f, 0, {}},
+            {0.6f, 2.2f, 4.2f, 0.0f, {}, {}, {}},
+            {0.84f, 2.2f, {}, 0.0f, {}, {}, {}},
+            {1.35f, 2.2f - 2.2f * 0.75f, {}, {}, {}, {}, {}},
+            {1.9f, 0.0f, 4.2f, 0.0f, 0.0f, 0, 0.0f}});
+}
+
+TEST_F(ShippedBarTest, AFullScrollRollsUpAndTheMaskCarriesItToTheFirstPlaceOfTheRow) {
+    bar->ResetScroll();
+    // The scroll rolls 6 units left over 0.7 s and hides; the mask folds to -30 degrees and
+    // rises 0.15 over 0.1 s, then flies to its place in the row over 0.2 s; at 1 s the scroll is
+    // filed, the holder steps 0.5 left and the mask opens the next scroll from its start.
+    const float placeX = -6.0f - 0.24f, placeY = 4.2f + 0.13f;
+    Expect({{0.35f, 4.2f, 4.2f, 90.0f, -6 * 0.75f, 0, 0.0f},
+            {0.75f, {}, {}, {}, NAN, 0, {}},
+            {0.8f, 4.2f, 4.35f, -30.0f, NAN, {}, {}},
+            {0.9f, 4.2f + (placeX - 4.2f) * 0.75f, 4.35f + (placeY - 4.35f) * 0.75f, -30.0f, NAN, 0, 0.0f},
+            {1.1f, {}, 4.2f, 0.0f, 0.0f, 1, -0.5f * 0.75f},
+            {1.25f, {}, {}, {}, {}, 1, -0.5f},
+            {3.0f, 0.0f, 4.2f, 0.0f, 0.0f, 1, -0.5f}});
+}
+
+TEST_F(ShippedBarTest, EachCountedShurikenFliesInFromTheRightAndItsSlotFlashes) {
+    bar->NewStart();
+    engine::Engine::RunFor(2);
+    bar->ShootSuriken(2);
+    const engine::GameObject& slot = *bar->surikenTarget[0];
+    const auto sprite = [](const engine::GameObject& object) {
+        return object.GetComponent<engine::SpriteRenderer>()->sprite()->name;
+    };
+    engine::Engine::RunFor(0.45);
+    ASSERT_EQ(Flying().size(), 1u) << "the first leaves after 0.4 s";
+    const float slotX = slot.transform()->position().x;
+    EXPECT_GT(Flying()[0]->transform()->position().x, slotX);
+    EXPECT_LT(Flying()[0]->transform()->position().x, slotX + 8);
+    EXPECT_FALSE(slot.activeSelf());
+    const engine::Ref<engine::GameObject> first(Flying()[0]);
+    engine::Engine::RunFor(0.1);
+    EXPECT_FALSE(first) << "it is gone once it has arrived";
+    EXPECT_EQ(Flying().size(), 1u) << "the second leaves 0.01 s later";
+    EXPECT_TRUE(slot.activeSelf());
+    EXPECT_EQ(sprite(slot), "SlotFlash");
+    EXPECT_NEAR(slot.transform()->localScale().x, 1.1f, 0.03f);
+    engine::Engine::RunFor(0.15);
+    EXPECT_EQ(sprite(slot), "SC") << "the flash lasts its 0.1 s swell";
+    EXPECT_FLOAT_EQ(slot.transform()->localScale().x, 1);
+    EXPECT_EQ(Lit(*bar), 2) << "the second follows 0.01 s after the first";
+    EXPECT_EQ(heard.shotsCounted, 1);
+    EXPECT_NEAR(bar->ScrollRoot->localScale().x, 1.45f, 0.01f) << "enlarged while counting";
+}
+
+// Round 1's start board opens the door over the reels and takes it away just before the opening
+// ends; an early move to round 2 fades its board in while the door stands open, then closes it.
+TEST_F(KestavarViewTest, TheShippedRoundOneBoardsOpenTheDoorAndFadeTheEarlyBoardIn) {
+    slottest::ShippedSceneParts parts("200033", "KestavarFree.scene.json", {"FreeRound1/Boards", "FreeRound1/Door"});
+    auto* start = parts.Get<KestavarR1_FreeBoradGroup>("FreeRound1/Boards/Start");
+    auto* complete = parts.Get<KestavarR1_FreeBoradGroup>("FreeRound1/Boards/Complete");
+    engine::Animator* door = parts.Get<engine::Animator>("FreeRound1/Door");
+    ASSERT_TRUE(start && complete && door && complete->animator_Borad);
+    const auto playing = [](const engine::Animator& animator, const char* state) {
+        return animator.gameObject()->activeInHierarchy() && animator.GetCurrentAnimatorStateInfo(0).IsName(state);
+    };
+    engine::Engine::RunFrames(1);  // the board view hides its groups when it starts
+    start->gameObject()->SetActive(true);
+    start->PlayBoard("", nullptr, {});
+    // The door's "OpenDoor" runs 0.5 s in the shipped clips.
+    EXPECT_TRUE(playing(*door, "OpenDoor"));
+    engine::Engine::RunFrames(23);
+    EXPECT_TRUE(door->gameObject()->activeSelf()) << "still opening at 0.38 s";
+    engine::Engine::RunFrames(2);
+    EXPECT_FALSE(door->gameObject()->activeSelf()) << "gone 0.1 s before the opening ends";
+
+    // Five scrolls filed before the last of ten round-1 spins: the early board.
+    spin->entity = std::make_shared<
+        Korvane::Protocol::SpinResponseEntity>(Korvane::Protocol::FromJsonText<Korvane::Protocol::SpinResponseEntity>(
+        R"({"spinResult": {"freeGameResult": {"freeGameOneRoundResult": [{"roundInfo": {"roundNumber": 1, "totalRound": 10}}]}}})"));
+    spin->roundInfo = Korvane::Protocol::RoundInfo{7, 15, 5};
+    features->surikenCount = 50;
+    complete->gameObject()->SetActive(true);
+    complete->PlayBoard("", nullptr, {});
+    EXPECT_EQ(complete->Ending(), "early");
+    EXPECT_EQ(complete->earlylTimes, "4") << "the spins of round 1 left unplayed";
+    EXPECT_TRUE(playing(*complete->animator_Borad, "FreeBoradFadeIn"));
+    EXPECT_TRUE(playing(*door, "IdleOpenDoor"));
+    engine::Engine::RunFrames(179);
+    EXPECT_TRUE(playing(*door, "IdleOpenDoor"));
+    engine::Engine::RunFrames(2);
+    EXPECT_TRUE(playing(*door, "CloseDoor")) << "after twice the wait of 1.5 s";
+}
+
+// Round 2's figures fly with a trail whose material follows their side, on only while they fly.
+TEST_F(KestavarViewTest, TheShippedJumpingFiguresTrailParticlesOfTheirSideWhileTheyFly) {
+    slottest::ShippedSceneParts parts("200033", "KestavarFree.scene.json", {});
+    const auto trail = [](const engine::ParticleSystemRenderer& renderer) {
+        return renderer.enabled() ? renderer.sharedMaterial()->name : std::string("off");
+    };
+    auto* in = parts.Place("JumpIn")->GetComponent<Kestavar_JumpInMove>();
+    ASSERT_TRUE(in && in->particle);
+    EXPECT_EQ(trail(*in->particle), "off") << "off until a flight";
+    std::vector<std::string> calls;
+    in->SetData(0.5f);
+    in->StartMove(
+        {2, 1, 0}, [&] { calls.push_back("complete:" + trail(*in->particle)); }, 1, 3, "",
+        [&] { calls.push_back("touchdown:" + trail(*in->particle)); });
+    engine::Engine::RunFor(0.25);
+    EXPECT_EQ(trail(*in->particle), "TrailMiddle") << "side 1 flies with the middle trail";
+    engine::Engine::RunFor(0.6);
+    EXPECT_EQ(calls, (std::vector<std::string>{"touchdown:off", "complete:off"}))
+        << "the trail stops as it touches down";
+
+    auto* out = parts.Place("JumpOut")->GetComponent<Kestavar_JumpOutMove>();
+    ASSERT_TRUE(out && out->particleRenerder);
+    bool arrived = false;
+    out->StartMove(
+        {-3, 2, 0}, [&] { arrived = true; }, 1, 0.2f);
+    const struct {
+        float at;  // seconds after the call
+        const char* trail;
+        float alpha;
+    } rows[] = {{0.65f, "off", 1},
+                {0.75f, "TrailRight", 0.9f},
+                {1.2f, "TrailRight", 0.25f},
+                {1.75f, "off", 0}};  // the fade eases out
+    float now = 0;
+    for (const auto& row : rows) {
+        engine::Engine::RunFor(row.at - now);
+        now = row.at;
+        SCOPED_TRACE(row.at);
+        EXPECT_EQ(trail(*out->particleRenerder), row.trail);
+        EXPECT_NEAR(out->spriteRenerder->color.a, row.alpha, 0.06f);
+    }
+    EXPECT_TRUE(arrived) << "takes off after 0.5 + 0.2 s, flies 1 s";
+}
+
+// Round 2's half-boards slide apart and fade, numbers and captions with them, behind a slash of
+// their own for each start of round 2.
+TEST_F(KestavarViewTest, TheShippedRoundTwoBoardsFadeTheirTextsAsTheySlideApartBehindTheirSlash) {
+    slottest::ShippedSceneParts parts("200033", "KestavarFree.scene.json", {"FreeRound2/StartBoards"});
+    auto* view = parts.Get<KestavarRound2StartView>("FreeRound2/StartBoards");
+    ASSERT_TRUE(view && view->rightRoot && view->leftRoot);
+    engine::Time::SetFixedDeltaTime(1.0f / 60);  // the slide moves on fixed steps
+    view->SetBoardValue(8, 2);
+    view->ShowBoard();
+    view->PlayStartAnimation();
+    const engine::Ref<engine::GameObject> firstSlash = view->slashObj;
+    ASSERT_TRUE(firstSlash);
+    // The slash flies 0.3 s; 0.2 s after it starts the boards slide (4, 2) apart over 0.5 s.
+    const struct {
+        float at;
+        float slide;  // of the whole distance
+        float alpha;  // of every label and sprite shown
+        bool shown;
+    } rows[] = {{0.15f, 0, 1, true}, {0.45f, 0.5f, 0.5f, true}, {0.65f, 0.9f, 0.1f, true}, {0.8f, 0, 1, false}};
+    float now = 0;
+    for (const auto& row : rows) {
+        engine::Engine::RunFor(row.at - now);
+        now = row.at;
+        SCOPED_TRACE(row.at);
+        EXPECT_EQ(view->rightRoot->gameObject()->activeSelf(), row.shown);
+        const engine::Vector3 right = view->rightRoot->transform()->localPosition();
+        const engine::Vector3 left = view->leftRoot->transform()->localPosition();
+        EXPECT_NEAR(right.x, 4 * row.slide, 0.2f);
+        EXPECT_NEAR(right.y, 2 * row.slide, 0.1f);
+        EXPECT_NEAR(left.x, -4 * row.slide, 0.2f);
+        int32_t labels = 0;
+        for (engine::Text* label : view->GetComponentsInChildren<engine::Text>(true)) {
+            EXPECT_NEAR(label->color().a, row.alpha, 0.06f) << label->gameObject()->name();
+            ++labels;
+        }
+        EXPECT_EQ(labels, 12) << "six on each board";
+        if (row.shown) {
+            EXPECT_NEAR(firstSlash->GetComponent<engine::SpriteRenderer>()->color.a, row.alpha, 0.06f);
+        }
+    }
+    EXPECT_EQ(firstSlash->transform()->position(), view->endPosition->position()) << "left where it ended";
+
+    view->ShowBoard();
+    view->PlayStartAnimation();
+    ASSERT_TRUE(view->slashObj);
+    EXPECT_EQ(view->slashObj->transform()->position(), view->startPosition->position());
+    engine::Engine::RunFrames(1);
+    EXPECT_FALSE(firstSlash) << "the next start of round 2 makes its own";
 }
 
 TEST_F(KestavarViewTest, RoundTwosFiguresJumpInOneByOneAndAFullGridAllAtOnceWithTheShake) {

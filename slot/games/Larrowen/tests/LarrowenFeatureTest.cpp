@@ -95,10 +95,12 @@ TEST_F(LarrowenFeatureTest, ASpinOnTheDevserverCutsReelsTwoToFiveAndHoldsTheStop
                                           engine::testing::FreshFolder("larrowen") / "players.sqlite",
                                           {}};
     options.gameSlotSeeds = {{"200036", 340}};
+    options.developer = true;  // the level hook opens the title to the player
     server = std::make_unique<devserver::DevServer>(options);
     const int port = server->Start();
     ASSERT_GT(port, 0);
-    const devservertest::SlotPlayer player = devservertest::SlotPlayer::SignIn(port, "larrowen");
+    const devservertest::SlotPlayer player =
+        devservertest::SlotPlayer::SignIn(port, "larrowen", devservertest::SlotPlayer::kEveryTitleLevel);
     const auto text = player.SpinEntity("200036", "larrowen-1");
     ASSERT_TRUE(text);
     const auto reply = std::make_shared<Korvane::Protocol::SpinResponseEntity>(

@@ -3,6 +3,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/SortingLayer.h"
 #include "slot/framework/events/UIEvent.h"
+#include "slot/framework/models/RecoveryProxyEvent.h"
 #include "slot/framework/reels/ReelEvent.h"
 #include "slot/framework/reels/ReelProxy.h"
 #include "slot/framework/reels/ReelProxyEvent.h"
@@ -59,6 +60,8 @@ struct Heard {
     void OnShake() { names.push_back("shake"); }
     void OnRefresh() { names.push_back("refresh"); }
     void OnComplete() { names.push_back("complete"); }
+    void OnSecondBackground() { ++secondBackgrounds; }
+    int32_t secondBackgrounds = 0;
 };
 
 // Quastel's free scene models from its init reply, its parse and feature commands, and a door
@@ -333,6 +336,67 @@ TEST_F(QuastelFeatureTest, AFreeGameRecoveredAtCountsThatFillNoDoorCompletesWith
     EXPECT_EQ(Slots(), expected);
 }
 
+// A free game that comes back part-way (home, or a restart) shows at each round what the game
+// played through shows arriving there: the balls in their slots, each filled door open on the M
+// symbol that turned gold behind it, and the panel in view, though its opening never played.
+TEST_F(QuastelFeatureTest, AFreeGameComingBackPartWayShowsTheDoorsItsEarlierRoundsFilled) {
+    const Spin played = slottest::sample::FindFreeGame(Quastel(), [](const std::vector<slotmath::FreeRound>& rounds) {
+        return std::count_if(rounds.begin(), rounds.end(), [](const auto& r) { return DoorsOf(r).doorFilled; }) >= 3;
+    });
+    const auto reply = Reply(played);
+    struct Doors {
+        std::vector<int32_t> slots;
+        std::vector<bool> open;
+        std::vector<bool> shining;
+        std::vector<std::string> console;
+        bool operator==(const Doors&) const = default;
+    };
+    const auto doors = [this] {
+        Doors now{Slots(), {}, {}, {}};
+        for (const auto& door : panel->featureDoorView) now.open.push_back(!door->door->gameObject()->activeSelf());
+        for (const auto& shine : panel->doorShine) now.shining.push_back(shine->gameObject()->activeSelf());
+        panel->AppendConsoleLines(now.console);
+        return now;
+    };
+    // Played through, the doors as each round arrives.
+    BuildPanel();
+    bus->Broadcast(FeatureEvent::ON_PLAY_BACKGROUND_COMPLETE_AND_REQUEST_BGM);
+    ASSERT_TRUE(
+        engine::Engine::RunUntil([&] { return panel->featureGroup->activeSelf(); }, engine::RunLimit::Seconds(5)));
+    std::vector<Doors> through;
+    std::vector<bool> secondBackground;  // as each round arrives
+    for (size_t k = 0; k < played.outcome.free.rounds.size(); ++k) {
+        Arrive(reply, k);
+        through.push_back(doors());
+        secondBackground.push_back(heard.secondBackgrounds > 0);
+        if (!DoorsOf(played.outcome.free.rounds[k]).doorFilled) {
+            ASSERT_TRUE(PlayFeature());
+            continue;
+        }
+        EXPECT_FALSE(PlayFeature(3));
+        bus->Broadcast(Korvane::Slot::FreeBoardEvent::ON_RETRIGGER_BOARD_COMPLETE);
+        ASSERT_TRUE(FinishFeature(5));
+    }
+    // Come back at each round on a panel made afresh.
+    for (size_t k = 1; k < through.size(); ++k) {
+        SCOPED_TRACE("back at round " + std::to_string(k + 1));
+        engine::Object::DestroyImmediate(panelRoot);
+        BuildPanel();
+        Arrive(reply, k);
+        recovery->recoveryInfo.freeResultIndex = static_cast<int32_t>(k);
+        heard.secondBackgrounds = 0;
+        bus->Broadcast(Korvane::Slot::RecoveryProxyEvent::ON_FREE_GAME_RESUME);
+        EXPECT_TRUE(panel->featureGroup->activeSelf());
+        EXPECT_EQ(heard.secondBackgrounds > 0, secondBackground[k]) << "the second background past the third door";
+        const Doors back = doors();
+        EXPECT_EQ(back.slots, through[k].slots);
+        EXPECT_EQ(back.open, through[k].open);
+        EXPECT_EQ(back.shining, through[k].shining);
+        EXPECT_EQ(back.console, through[k].console);
+        EXPECT_EQ(panel->saveFeatureSymbolCount, DoorsOf(played.outcome.free.rounds[k - 1]).balls);
+    }
+}
+
 // Records the server could send that do not fit five doors of three balls: each is refused at the
 // parse, and the spin collects nothing and ends at once.
 TEST_F(QuastelFeatureTest, ARecordThatDoesNotFitTheDoorsIsRefusedAndItsSpinEndsAtOnce) {
@@ -512,10 +576,12 @@ protected:
                                               engine::testing::FreshFolder("quastel") / "players.sqlite",
                                               {}};
         options.slotSeed = seed;
+        options.developer = true;  // the level hook opens the title to the player
         server = std::make_unique<devserver::DevServer>(options);
         const int port = server->Start();
         if (port <= 0) return nullptr;
-        const devservertest::SlotPlayer player = devservertest::SlotPlayer::SignIn(port, "quastel");
+        const devservertest::SlotPlayer player =
+            devservertest::SlotPlayer::SignIn(port, "quastel", devservertest::SlotPlayer::kEveryTitleLevel);
         const auto text = player.SpinEntity("200030", "quastel-1");
         if (!text) return nullptr;
         return std::make_shared<Korvane::Protocol::SpinResponseEntity>(
@@ -585,5 +651,7 @@ ENGINE_TYPE(Heard, "QuastelTest.Heard") {
         .Method("OnShake", &Heard::OnShake, {MessageListenerAttribute(FeatureEvent::REQUEST_FEATURE_SHAKE)})
         .Method("OnRefresh", &Heard::OnRefresh,
                 {MessageListenerAttribute(Korvane::Slot::ReelEvent::REFRESH_REEL_BY_SCREEN_SYMBOL)})
-        .Method("OnComplete", &Heard::OnComplete, {MessageListenerAttribute(FeatureEvent::ON_FEATURE_COMPLETE)});
+        .Method("OnComplete", &Heard::OnComplete, {MessageListenerAttribute(FeatureEvent::ON_FEATURE_COMPLETE)})
+        .Method("OnSecondBackground", &Heard::OnSecondBackground,
+                {MessageListenerAttribute(FeatureEvent::REQUEST_SET_BACKGOUND_ANIMATION_2)});
 }

@@ -64,10 +64,12 @@ protected:
                                               engine::testing::FreshFolder("sabrethil") / "players.sqlite",
                                               {}};
         options.slotSeed = kTriggerSeed;
+        options.developer = true;  // the level hook opens the title to the player
         server = std::make_unique<devserver::DevServer>(options);
         const int port = server->Start();
         if (port <= 0) return nullptr;
-        const devservertest::SlotPlayer player = devservertest::SlotPlayer::SignIn(port, "sabrethil");
+        const devservertest::SlotPlayer player =
+            devservertest::SlotPlayer::SignIn(port, "sabrethil", devservertest::SlotPlayer::kEveryTitleLevel);
         const auto text = player.SpinEntity("200041", "sabrethil-1");
         if (!text) return nullptr;
         return std::make_shared<Korvane::Protocol::SpinResponseEntity>(

@@ -343,10 +343,12 @@ TEST_F(SarvelleFeatureTest, ASpinOnTheDevserverPlaysTheFreeGameOnCutStripsWhoseW
                                           engine::testing::FreshFolder("sarvelle") / "players.sqlite",
                                           {}};
     options.gameSlotSeeds = {{"200035", kSeed}};
+    options.developer = true;  // the level hook opens the title to the player
     server = std::make_unique<devserver::DevServer>(options);
     const int port = server->Start();
     ASSERT_GT(port, 0);
-    const devservertest::SlotPlayer player = devservertest::SlotPlayer::SignIn(port, "sarvelle");
+    const devservertest::SlotPlayer player =
+        devservertest::SlotPlayer::SignIn(port, "sarvelle", devservertest::SlotPlayer::kEveryTitleLevel);
     const auto text = player.SpinEntity("200035", "sarvelle-1", 1024);
     ASSERT_TRUE(text);
     auto reply = std::make_shared<Korvane::Protocol::SpinResponseEntity>(

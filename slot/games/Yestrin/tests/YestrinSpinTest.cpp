@@ -82,10 +82,12 @@ TEST_F(YestrinSpinTest, ASpinOnTheDevserverPlaysItsFreeGameWithThePowerBonusAndE
                                           engine::testing::FreshFolder("yestrin") / "players.sqlite",
                                           {}};
     options.slotSeed = kSeed;
+    options.developer = true;  // the level hook opens the title to the player
     server = std::make_unique<devserver::DevServer>(options);
     const int port = server->Start();
     ASSERT_GT(port, 0);
-    const devservertest::SlotPlayer player = devservertest::SlotPlayer::SignIn(port, "yestrin");
+    const devservertest::SlotPlayer player =
+        devservertest::SlotPlayer::SignIn(port, "yestrin", devservertest::SlotPlayer::kEveryTitleLevel);
     const auto text = player.SpinEntity("200031", "yestrin-1");
     ASSERT_TRUE(text);
     using Json = nlohmann::ordered_json;
