@@ -1,10 +1,15 @@
 #include "app/BaseUIStage.h"
 
+#include "data/GameDatasManager.h"
+#include "data/tables/TableBase.h"
 #include "engine/reflect/TypeBuilder.h"
 
-#include <stdexcept>
+SID BaseUIStage::NowSID() const { throw Common::Settings::TablesV3::NotSupportedError("請設定SID"); }
 
-SID BaseUIStage::NowSID() const { throw std::logic_error("set the SID"); }
+BaseUIData& BaseUIStage::UIData() const {
+    const SID sid = NowSID();
+    return GameDatasManager::Get<Common::Data::UIDatas>().UI(sid);
+}
 
 engine::Coroutine BaseUIStage::CheckEndStage(std::shared_ptr<engine::ObjectArray> param) {
     if (param) {

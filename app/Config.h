@@ -1,11 +1,12 @@
 #pragma once
 
+#include "net/transport/GamePlatform.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
-enum class GamePlatform { Unknown = 0, Google = 1, Apple = 2 };
 enum class NetMode { Debug = 0, Version = 1 };
 enum class ServerType { None = 0, Develop = 1, Pro = 2, SUBMIT = 3, QA = 4 };
 

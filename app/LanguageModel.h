@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/singleton/Singleton.h"
+#include "core/singleton/ISingleton.h"
 #include "engine/reflect/Any.h"
 
 #include <functional>
@@ -12,8 +12,9 @@ struct LanguageAttribute {
     std::string id;
 };
 
-// Expands placeholders such as {name} in a text with registered parsers.
-class LanguageModel : public Singleton<LanguageModel> {
+// Expands placeholders such as {name} in a text with registered parsers. Resettable: a reset of the
+// registry forgets the parsers with the instance.
+class LanguageModel : public ISingleton<LanguageModel> {
 public:
     using Parser = std::function<std::string(const engine::ObjectArray& values)>;
 

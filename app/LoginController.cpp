@@ -8,6 +8,7 @@
 #include "app/LoginServerBtn.h"
 #include "app/MainControl.h"
 #include "app/PlayerPrefsName.h"
+#include "app/RequestIdSession.h"
 #include "app/SocialLoginHooks.h"
 #include "app/StartupRequestHooks.h"
 #include "app/SystemStringSource.h"
@@ -737,6 +738,7 @@ engine::Coroutine LoginController::OnLoginResult(int32_t ssid, std::string jwt, 
     CheckClearCache();
     if (root) co_yield root->EnumeratorShowLoadingPage(LoadingPage::LoadingTipsType::Loading);
     if ((root = Root())) root->SetLoadingTipsContent(Sys(20));
+    co_yield RequestIdSession::Open(Config::LobbyServerPath(), jwt, UserLoginData().LoginPlatform);
     StartBound(LoadSettings());
 }
 

@@ -4,6 +4,7 @@
 #include "app/CSStage.h"
 #include "app/Config.h"
 #include "app/LoginController.h"
+#include "app/RequestIdSession.h"
 #include "app/SocialLoginHooks.h"
 #include "app/SystemStringSource.h"
 #include "app/bridge/GameBridge.h"
@@ -37,6 +38,7 @@
 #include "engine/tween/Tweens.h"
 #include "net/DataStruct/LoginService.h"
 #include "net/WebService.h"
+#include "net/transport/NetManager.h"
 #include "ui/core/GlobalInputManager.h"
 #include "ui/core/GlobalMouseSpark.h"
 #include "ui/core/MessageManager.h"
@@ -141,6 +143,7 @@ void MainControl::Initial() {
         });
     CSMessage::ExInitialize(SystemMsgLayer.Get());
     WWWMgr::Init();
+    Engine::Net::NetManager::IsProductionServer = [] { return Config::CurrentServer() == ServerType::Pro; };
     WWWMgr::onResourceFail = [](std::shared_ptr<Engine::Net::NetBaseControl::NetFailResult>) -> engine::Coroutine {
         if (MainControl* root = Instance()) root->OnResourceFail();
         co_return;
@@ -381,6 +384,7 @@ void MainControl::LogoutForceMsgCallBack() {
 }
 
 void MainControl::OnBackToLogin(bool isClear) {
+    RequestIdSession::Close();
     CoroutineV2::StartCoroutine(BackToLogin(isClear));
     EventManager::RaiseLobby(LobbyUpdate::OnBackLogin);
 }

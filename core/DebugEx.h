@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/extensions/ArrayExtension.h"
 #include "engine/runtime/NetFormat.h"
 
 #include <memory>
@@ -33,10 +34,7 @@ public:
     // characters and "..." when it has 16,353 or more.
     template <class... Parts>
     static std::string CheckMessage(const Parts&... parts) {
-        std::string joined;
-        bool first = true;
-        ((joined += first ? "" : " ", joined += Text(parts), first = false), ...);
-        return Shorten(std::move(joined));
+        return Shorten(ArrayExtension::ExJoin(std::vector<std::string>{Text(parts)...}, std::string(" ")));
     }
 
     static std::string Shorten(std::string message);

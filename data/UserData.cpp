@@ -9,6 +9,7 @@
 #include "data/models/AdvData.h"
 #include "data/models/CSGameConfig.h"
 #include "engine/runtime/Wrapping.h"
+#include "net/DataStruct/PackageType.h"
 
 #include <algorithm>
 
@@ -145,7 +146,7 @@ void UserData::SetAvatarId(int32_t id) {
 bool UserData::IsAlreadyBuyPackage(int32_t advPanelId) const {
     DebugEx::Log("[IsAlreadyBuyPackage]:Check HasPackage ShopPackageId=>" + std::to_string(advPanelId));
     const auto* row = CSSettingsV3::Shop()->Package()->Item(advPanelId);
-    if (!row || row->ProductType != 2 || !IapPackageList) return false;
+    if (!row || row->ProductType != static_cast<int32_t>(PackageType::OncePackage) || !IapPackageList) return false;
     return std::find(IapPackageList->begin(), IapPackageList->end(), advPanelId) != IapPackageList->end();
 }
 

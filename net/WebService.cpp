@@ -34,11 +34,6 @@ constexpr int32_t kMaxAttempts = 4;
 int64_t requestTimeoutMs = 10'000;
 int64_t downloadTimeoutMs = 30'000;
 
-engine::Ref<WebService>& TheInstance() {
-    static engine::Ref<WebService> instance;
-    return instance;
-}
-
 // Requests answered as dropped in a later frame, outside the call that dropped them, so a caller
 // that posts again from its callback is never answered inside its own Post.
 std::vector<std::shared_ptr<WebService::IRequestObject>>& Dropped() {
@@ -104,19 +99,16 @@ WebService::Hooks& WebService::hooks() {
 }
 
 WebService& WebService::Instance() {
-    engine::Ref<WebService>& instance = TheInstance();
-    if (WebService* service = instance.Get()) return *service;
-    engine::GameObject* owner = engine::GameObject::Create("WebService");
-    engine::Object::DontDestroyOnLoad(owner);
-    WebService* service = owner->AddComponent<WebService>();
-    instance = service;
-    return *service;
+    if (WebService* service = registered()) return *service;
+    // Not looked for in the scenes: a reset service is still there until the end of its frame.
+    WebService* made = engine::GameObject::Create(detail_singleton::FullName<WebService>())->AddComponent<WebService>();
+    return registered() ? *registered() : *made;
 }
 
-bool WebService::HasInstance() { return static_cast<bool>(TheInstance()); }
+bool WebService::HasInstance() { return registered() != nullptr; }
 
 // Reset forgets the instance at once, though it lives to the end of the frame.
-bool WebService::IsService() const { return TheInstance().Get() == this; }
+bool WebService::IsService() const { return registered() == this; }
 
 int64_t WebService::requestTimeoutMilliseconds() { return requestTimeoutMs; }
 void WebService::SetRequestTimeoutMilliseconds(int64_t milliseconds) { requestTimeoutMs = milliseconds; }
@@ -170,21 +162,15 @@ void WebService::ServerCertificateValidation() {
     // The HTTP layer verifies the chain, the host name and the validity period by default.
 }
 
-void WebService::Awake() {
-    engine::Ref<WebService>& instance = TheInstance();
-    if (!instance) instance = this;
-    if (instance.Get() == this) OnSingletonAwake();
-}
-
 void WebService::OnSingletonAwake() {
     engine::Log::Info("WebService", "WebService OnSingletonAwake");
     isDisposed_ = false;
     ServerCertificateValidation();
 }
 
-void WebService::OnDestroy() {
-    // Destroyed without a reset (a scene change, the app quitting): nobody waits for ever. After a
-    // reset nothing is left to drop.
+void WebService::OnSingletonDestroy() {
+    // Destroyed without a reset (a scene change, the app quitting): nobody waits for ever. A reset
+    // service has dropped everything already and is no longer the registered one.
     DropAll();
 }
 
@@ -210,8 +196,10 @@ void WebService::Reset() {
     isDisposed_ = true;
     for (auto i = std::max<decltype(masked)>(masked, 1); i > 0; --i) SetMask(MASK_EMPTY, false, false);
     if (resending) SetMask(MASK_RESOURCE_LOADING, false, false);
-    if (TheInstance().Get() == this) TheInstance() = engine::Ref<WebService>();
-    // At the end of the frame: a reset from inside a callback returns into this service's step.
+    ResetData();
+    // Destroyed at the end of the frame, not at once as a scene singleton's reset would: a reset
+    // from inside a callback returns into this service's step.
+    if (registered() == this) forgetInstance();
     engine::Object::Destroy(gameObject());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/singleton/SingletonBase.h"
 #include "engine/loop/Coroutine.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
@@ -32,7 +33,7 @@ namespace Pellarine::Lobby {
 // Every request posted is answered exactly once with its reply type: the server's reply, or a
 // reply made here whose retstatus alone is set (the negative `LobbyStatus` codes). Main thread
 // only: the exchanges complete in the frame loop, so no field is shared with another thread.
-class WebService : public engine::Behaviour {
+class WebService : public SingletonBase<WebService> {
 public:
     enum class eRequestLevel { HIGH = 0, LOW = 1 };
 
@@ -161,7 +162,8 @@ public:
         std::string entity;
     };
 
-    // The service, created on first use (and again after Reset).
+    // The service, created on first use (and again after Reset) on an object named after the
+    // class; a reset service, which lives to the end of its frame, is never taken again.
     static WebService& Instance();
     static bool HasInstance();
 
@@ -219,7 +221,7 @@ public:
 
     // Drops the exchange in flight and every queued request (each answered STATUS_DROPPED in a
     // later frame), disposes of the service and destroys it; the next use makes a fresh one.
-    virtual void Reset();
+    void Reset() override;
 
     // Takes the next queued request; run by a zero-delay call so that it happens on a later frame.
     void SendNextRequest();
@@ -239,11 +241,11 @@ public:
     engine::Ref<engine::Object> CoroutineBind;
 
     WebService() = default;
-    WebService(const WebService& other) : Behaviour(other) {}
+    WebService(const WebService& other) : SingletonBase(other) {}
 
 protected:
-    void Awake() override;
-    void OnDestroy() override;
+    void OnSingletonAwake() override;
+    void OnSingletonDestroy() override;
 
 private:
     template <class R>
@@ -266,7 +268,6 @@ private:
     static std::string JWT();
     static std::string fullURL();
     static std::string fullLobbyURL();
-    void OnSingletonAwake();
     bool IsService() const;
     void RequestEnqueue(std::shared_ptr<IRequestObject> obj, eRequestLevel requestLevel);
     void RingTheBell();

@@ -4,6 +4,7 @@
 #include "app/Config.h"
 #include "app/MainControl.h"
 #include "app/lobby/LobbyViewSupport.h"
+#include "core/extensions/ArrayExtension.h"
 #include "core/extensions/NumberExtension.h"
 #include "core/routine/CoroutineV2.h"
 #include "data/GameDatasManager.h"
@@ -70,8 +71,7 @@ void BuyCheckPanel::OnUnLocked(const LoginService_UnLockAvatorld_Response& reply
     if (reply.credit) ResourceManager::ApplyChargeFromServer(*reply.credit);
     if (!GameDatasManager::Contains<Common::Data::UserData>()) return;
     auto& unlocked = GameDatasManager::Get<Common::Data::UserData>().AvatarUnlockList;
-    if (!unlocked) unlocked.emplace();
-    unlocked->push_back(index);
+    unlocked = ArrayExtension::ExAddItem(unlocked.value_or(std::vector<int32_t>{}), index);
 }
 
 void BuyCheckPanel::OnClose() { gameObject()->SetActive(false); }

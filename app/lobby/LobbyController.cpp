@@ -20,6 +20,7 @@
 #include "core/audio/CSAudio.h"
 #include "core/routine/CoroutineV2.h"
 #include "core/timer/TimerEx.h"
+#include "core/utility/ApplicationEx.h"
 #include "data/CSSettingsV3.h"
 #include "data/GameDatasManager.h"
 #include "data/LobbyShellHooks.h"
@@ -105,7 +106,10 @@ constexpr int32_t kSlotGameSceneBase = 2;
 // ---- life ----
 
 // An object destroyed without its hooks (an engine reset) still leaves the game's hooks.
-LobbyController::~LobbyController() { RemoveGameHooks(); }
+LobbyController::~LobbyController() {
+    RemoveGameHooks();
+    RemoveAppEvents();
+}
 
 void LobbyController::Awake() {
     _bingoGameLoader = std::make_shared<BingoGameLoader>();
@@ -127,6 +131,7 @@ void LobbyController::Awake() {
 
 void LobbyController::OnDestroy() {
     RemoveEvent();
+    RemoveAppEvents();
     StopAllCoroutines();
     CSLocalNotification::Reset();
     _bingoServer = nullptr;
@@ -151,6 +156,14 @@ engine::Coroutine LobbyController::AwakeStage(engine::ObjectArray) {
     if (MainControl* root = MainControl::Instance()) co_yield root->EnumeratorHideLoadingPage(0.5f);
     co_yield RunHook(Hooks().uploadInstallInfo);
     co_yield PopFlow();
+    RemoveAppEvents();  // a second wake adds them once
+    ApplicationEx::OnAppPause += ApplicationEx::AppEvent::Handler::Bind(this, &LobbyController::OnAppPause);
+    ApplicationEx::OnAppRestore += ApplicationEx::AppEvent::Handler::Bind(this, &LobbyController::OnAppRestore);
+}
+
+void LobbyController::RemoveAppEvents() {
+    ApplicationEx::OnAppPause -= ApplicationEx::AppEvent::Handler::Bind(this, &LobbyController::OnAppPause);
+    ApplicationEx::OnAppRestore -= ApplicationEx::AppEvent::Handler::Bind(this, &LobbyController::OnAppRestore);
 }
 
 // The stage's twelve registrations, each handed to `apply` with its channel, event and handler.
@@ -202,13 +215,6 @@ bool LobbyController::CheckGameOpen(int32_t gameId) {
 void LobbyController::Update() {
     if (LobbyMode == LobbyType::GAME && LobbyGameType == ::LobbyGameType::BingoGame && _bingoServer)
         _bingoServer->DrainQueues();
-}
-
-void LobbyController::OnApplicationPause(bool paused) {
-    if (paused)
-        OnAppPause();
-    else
-        OnAppRestore();
 }
 
 // ---- what a slot game reads ----

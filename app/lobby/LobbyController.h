@@ -77,6 +77,7 @@ public:
     void OnBingoGameStateChange(LobbyGameUpdate::GameState state);
     void OnSlotGameResponseError(const EventParam& obj);
     void OnDeepLinkTrigger(const EventParam& obj);
+    // Heard through ApplicationEx once the stage has woken.
     void OnAppPause();
     void OnAppRestore();
     static std::string GetBingoSN();
@@ -113,10 +114,10 @@ protected:
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
-    void OnApplicationPause(bool paused) override;
 
 private:
     void RemoveGameHooks();
+    void RemoveAppEvents();
     // Clears the lobby's views and panels for game `gameId` and shows its loading page.
     void LeaveLobbyForGame(int32_t gameId);
     void DailyBonusCheck();

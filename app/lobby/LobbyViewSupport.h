@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/BaseEvent.h"
+#include "core/extensions/ObjectExtension.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 
@@ -34,7 +35,7 @@ std::string LanguagePath();
 engine::GameObject* NowCanvas();
 
 inline void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
+    if (!ObjectExtension::ExIsNull(object)) object->SetActive(active);
 }
 
 // Shows the list's object `index` and hides the others (all of them for an index out of range).

@@ -1,6 +1,7 @@
 #include "app/lobby/PopFlowManager.h"
 
 #include "app/MainControl.h"
+#include "core/extensions/ListExtension.h"
 #include "core/routine/CoroutineV2.h"
 #include "engine/loop/RoutineRunner.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -55,8 +56,7 @@ engine::Coroutine PopFlowManager::PopPanelStart(PopType popType) {
         CloseAllPanel();
         co_return;
     }
-    const SinglePopData entry = popDatas.front();
-    popDatas.erase(popDatas.begin());
+    const SinglePopData entry = ListExtension::ExRemoveAt(popDatas, 0);
     _nowPanelId = entry.Id;
     nowEntry_ = entry;
     nowPopType_ = popType;

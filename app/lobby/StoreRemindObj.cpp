@@ -27,10 +27,10 @@ void StoreRemindObj::Init() {
     gameObject()->SetActive(true);
 }
 
-void StoreRemindObj::SetRewardStatus(int32_t type) {
-    if (type != 0 && type != 1) return;
-    LobbyViewSupport::SetActive(Gift, type == 1);
-    LobbyViewSupport::SetActive(Coupon, type == 0);
+void StoreRemindObj::SetRewardStatus(GameRewardsType type) {
+    if (type != GameRewardsType::Coupon && type != GameRewardsType::Gift) return;
+    LobbyViewSupport::SetActive(Gift, type == GameRewardsType::Gift);
+    LobbyViewSupport::SetActive(Coupon, type == GameRewardsType::Coupon);
 }
 
 void StoreRemindObj::SetDisable() { gameObject()->SetActive(false); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/models/GameRewardsType.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/Text.h"
@@ -21,7 +22,7 @@ public:
     engine::Ref<engine::Text> StoreBtnText;
 
     void Init();
-    // GameRewardsType: Coupon 0 shows the coupon, Gift 1 the gift; any other changes nothing.
-    void SetRewardStatus(int32_t type);
+    // Coupon shows the coupon, Gift the gift; any other changes nothing.
+    void SetRewardStatus(GameRewardsType type);
     void SetDisable();
 };

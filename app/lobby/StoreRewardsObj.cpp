@@ -44,10 +44,10 @@ void StoreRewardsObj::SetPanelStatus(LoginPlatform platform) {
     if (CollectTime) CollectTime->transform()->SetPosition(engine::Vector3{0, social ? -100.0f : -146.0f, 0});
 }
 
-void StoreRewardsObj::SetRewardStatus(int32_t type) {
-    if (type != 0 && type != 1) return;
-    LobbyViewSupport::SetActive(Gift, type == 1);
-    LobbyViewSupport::SetActive(Coupon, type == 0);
+void StoreRewardsObj::SetRewardStatus(GameRewardsType type) {
+    if (type != GameRewardsType::Coupon && type != GameRewardsType::Gift) return;
+    LobbyViewSupport::SetActive(Gift, type == GameRewardsType::Gift);
+    LobbyViewSupport::SetActive(Coupon, type == GameRewardsType::Coupon);
 }
 
 void StoreRewardsObj::SetDisable() { gameObject()->SetActive(false); }

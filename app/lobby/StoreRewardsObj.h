@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/models/GameRewardsType.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/Text.h"
@@ -31,6 +32,6 @@ public:
 
     void Init();
     void SetPanelStatus(LoginPlatform platform);
-    void SetRewardStatus(int32_t type);
+    void SetRewardStatus(GameRewardsType type);
     void SetDisable();
 };

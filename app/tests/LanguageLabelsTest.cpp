@@ -4,12 +4,15 @@
 #include "app/MultiLangLabel_UGUI.h"
 #include "app/MultiLangTexture_Image.h"
 #include "core/EventManager.h"
+#include "core/singleton/ResettableContainer.h"
 #include "data/LobbyShellHooks.h"
 #include "data/tables/LanguageManager.h"
 #include "data/tables/SystemString.h"
 #include "engine/tests/EngineTestSupport.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "net/WebService.h"
+#include "ui/core/PanelManager.h"
 
 #include <gtest/gtest.h>
 
@@ -150,6 +153,31 @@ TEST(LanguageModelTest, RegisteredPlaceholdersAreExpandedAndOthersKept) {
     EXPECT_EQ(model.GetString("{a}-{b}-{c}", {engine::Any(std::string("B"))}), "A-B-{c}");
     EXPECT_EQ(model.GetString("{a}{a} {x\n} plain", {}), "AA {x\n} plain");
     EXPECT_EQ(model.GetString("no braces", {}), "no braces");
+}
+
+// The language model is the resettable kind of singleton, the panel manager the locked kind and
+// the lobby web service the scene kind: a reset of the registry forgets the language model's
+// parsers with it and destroys the web service's object, while the panel manager stays.
+class SingletonKindsTest : public enginetest::EngineFixture {};
+
+TEST_F(SingletonKindsTest, TheLobbysSingletonsAreOfTheirKinds) {
+    LanguageModel& model = *LanguageModel::Instance();
+    model.AddSpecialParser("{a}", [](const engine::ObjectArray&) { return std::string("A"); });
+    EXPECT_TRUE(ResettableContainer::Contains(&model));
+    Pellarine::Lobby::WebService& service = Pellarine::Lobby::WebService::Instance();
+    EXPECT_EQ(service.gameObject()->name(), "Pellarine.Lobby.WebService");
+    EXPECT_TRUE(ResettableContainer::Contains(&service));
+    PanelManager* panels = &PanelManager::Instance();
+
+    ResettableContainer::Reset();
+    EXPECT_FALSE(ResettableContainer::Contains(&service));
+    EXPECT_FALSE(Pellarine::Lobby::WebService::HasInstance());
+    EXPECT_EQ(LanguageModel::Instance()->GetString("{a}", {}), "{a}");
+    EXPECT_EQ(&PanelManager::Instance(), panels);
+    engine::Engine::RunFrames(1);  // the reset service's object goes at the end of its frame
+    EXPECT_TRUE(ResettableContainer::Contains(&Pellarine::Lobby::WebService::Instance()));
+    ResettableContainer::Reset();
+    engine::Engine::RunFrames(1);
 }
 
 }  // namespace

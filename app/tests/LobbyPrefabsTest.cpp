@@ -1,4 +1,5 @@
 #include "app/tests/LobbyLayoutChecks.h"
+#include "core/singleton/DontDestroy.h"
 #include "engine/assets/Resources.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -55,13 +56,14 @@ TEST_F(LobbyPrefabsTest, EveryRegisteredPanelHasATemplateOfItsName) {
 }
 
 // Dialogs, masks and panels live on the app root: it is a canvas of its own, drawn and hit above
-// every stage, or nothing on it could be tapped.
+// every stage, or nothing on it could be tapped; and it outlives every stage's scene.
 TEST_F(LobbyPrefabsTest, TheAppRootIsACanvasAboveTheStages) {
     std::shared_ptr<engine::GameObject> root = ResourcePrefabs::Load("prefabs/MainCanvas/MainCanvas");
     ASSERT_TRUE(root);
     const engine::Canvas* canvas = root->GetComponent<engine::Canvas>();
     ASSERT_NE(canvas, nullptr);
     EXPECT_GT(canvas->sortingOrder(), 0);
+    EXPECT_NE(root->GetComponent<Core::Common::DontDestroy>(), nullptr);
 }
 
 }  // namespace

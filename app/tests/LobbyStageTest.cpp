@@ -12,6 +12,7 @@
 #include "app/tests/GameBundleSupport.h"
 #include "app/tests/LobbyTestSupport.h"
 #include "core/timer/TimerEx.h"
+#include "core/utility/ApplicationEx.h"
 #include "data/bundles/BingoGameConfig.h"
 #include "data/bundles/LobbyAssetBundleManager.h"
 #include "data/bundles/PathSetting.h"
@@ -72,6 +73,25 @@ TEST_F(LobbyStageTest, TheLobbySceneCarriesTheBarsAndWakingSetsThemUp) {
     EXPECT_TRUE(bar->DownBar->activeInHierarchy());
     EXPECT_FALSE(bar->Homebutton->activeInHierarchy());
     EXPECT_TRUE(bar->ProfileIcon->activeInHierarchy());
+}
+
+// Once woken, the lobby hears the app come back through the app-wide notices: its restore starts
+// a new attribution session; destroyed, it no longer hears them.
+TEST_F(LobbyStageTest, TheWokenLobbyHearsTheAppComeBackThroughTheAppWideNotices) {
+    std::vector<std::string> sent;
+    LobbyStageHooks::Instance().sendAttributionEvent = [&sent](const std::string& name) { sent.push_back(name); };
+    ASSERT_NE(Wake(), nullptr);
+    ASSERT_TRUE(RunUntil([&] {
+        ApplicationEx::OnAppRestore.Raise();
+        return !sent.empty();
+    }));
+    EXPECT_EQ(sent, std::vector<std::string>{"af_session"});
+    ApplicationEx::OnAppPause.Raise();
+    EXPECT_EQ(sent.size(), 1u);
+    const size_t listeners = ApplicationEx::OnAppRestore.Count();
+    engine::Object::DestroyImmediate(lobby_->gameObject());
+    lobby_ = nullptr;
+    EXPECT_EQ(ApplicationEx::OnAppRestore.Count(), listeners - 1);
 }
 
 TEST_F(LobbyStageTest, WakingShowsTheMainViewWithAnIconPerOpenGameFromTheBooks) {

@@ -219,13 +219,19 @@ TEST_F(LoginControllerTest, AGuestIsCreatedLogsInAndTheSerialLoadFillsTheBarBefo
     }
     EXPECT_EQ(last.progress, 100);
 
-    // The thirteen start-up requests went out in their order, after the login.
-    const std::vector<std::string> expected = {
-        "LoginService/CreateAccount",        "LoginService/Login",
-        "GameSettingService/GetGameSetting", "GameSettingService/GetServerTimeStamp",
-        "BingoService/UpdateBingoBetAmount", "LoginService/GetAccountDetailInfo",
-        "LoginService/GetAccountInfo",       "MailService/GetMailList",
-        "LoginService/GetAvatorList",        "RewardService/CheckLvReward"};
+    // The thirteen start-up requests went out in their order, after the login and the request
+    // gateway's login.
+    const std::vector<std::string> expected = {"LoginService/CreateAccount",
+                                               "LoginService/Login",
+                                               "includes/tools/mobile_gateway.php",
+                                               "GameSettingService/GetGameSetting",
+                                               "GameSettingService/GetServerTimeStamp",
+                                               "BingoService/UpdateBingoBetAmount",
+                                               "LoginService/GetAccountDetailInfo",
+                                               "LoginService/GetAccountInfo",
+                                               "MailService/GetMailList",
+                                               "LoginService/GetAvatorList",
+                                               "RewardService/CheckLvReward"};
     std::vector<std::string> lobby;
     for (const std::string& route : server_.LobbyRequests())
         if (route != "jwtService/Refresh") lobby.push_back(route);
@@ -262,9 +268,9 @@ TEST_F(LoginControllerTest, TheSerialLoadTakesTheBarsTimeAndAFrameAStep) {
     }
     ASSERT_EQ(LobbyStandIn::woken, 1) << ShownText();
     EXPECT_GT(steps, 20);
-    // The other 8: the sign-in's requests, the tables, the start-up requests that wait for the web
-    // service's next send, and the change to the lobby stage.
-    EXPECT_EQ(frames, 60 + steps + 8);
+    // The other 9: the sign-in's requests (the lobby's and the request gateway's), the tables, the
+    // start-up requests that wait for the web service's next send, and the change to the lobby stage.
+    EXPECT_EQ(frames, 60 + steps + 9);
 }
 
 TEST_F(LoginControllerTest, ANewAccountReportsTheInstallsAttributionValuesWhichAreThenReset) {

@@ -17,6 +17,7 @@
 #include "data/models/LobbyData.h"
 #include "data/tables/LanguageManager.h"
 #include "data/tables/SystemString.h"
+#include "data/tables/TableBase.h"
 #include "engine/device/Application.h"
 #include "engine/http/HttpPump.h"
 #include "engine/input/Input.h"
@@ -459,7 +460,13 @@ TEST_F(StageChangeTest, CheckEndStageMarksItsParameterAtItsFirstStep) {
     EXPECT_TRUE(check.IsRunning());
     engine::Engine::RunFrames(1);
     EXPECT_FALSE(check.IsRunning());
-    EXPECT_THROW(stage->NowSID(), std::logic_error);
+    try {
+        stage->NowSID();
+        ADD_FAILURE() << "a stage without its id named one";
+    } catch (const Common::Settings::TablesV3::NotSupportedError& error) {
+        EXPECT_STREQ(error.what(), "請設定SID");
+    }
+    EXPECT_THROW(stage->UIData(), Common::Settings::TablesV3::NotSupportedError);
 }
 
 TEST_F(StageChangeTest, AStageChangeHoldsTheInputMaskUntilTheStageHasWoken) {

@@ -1,9 +1,9 @@
 #include "app/CSLocalNotification.h"
 #include "app/LocalNotificationManager.h"
 #include "app/PlayerPrefsCleaner.h"
-#include "app/PlayerPrefsManager.h"
 #include "app/PlayerPrefsName.h"
 #include "app/PlayerPrefsSetting.h"
+#include "data/models/PlayerPrefsManager.h"
 
 #include "engine/device/LocalNotifications.h"
 #include "engine/loop/Engine.h"

@@ -1,10 +1,11 @@
-// Each advert of the shipped advert book has its panel content, and each side advert its icon,
-// in every language the lobby speaks: a missing one is a failed lobby download, which logs the
-// player out.
+// Each advert of the shipped advert book has its panel content, whose picture takes its material
+// afresh as a bundle template's image does, and each side advert its icon, in every language the
+// lobby speaks: a missing one is a failed lobby download, which logs the player out.
 #include "app/lobby/AdvIconResource.h"
 #include "app/lobby/AdvPanelContent.h"
 #include "app/lobby/LobbyViewSupport.h"
 #include "data/CSSettingsV3.h"
+#include "data/bundles/BundleImageMaterial.h"
 #include "data/models/LobbyData.h"
 #include "data/tables/LanguageManager.h"
 #include "engine/assets/AssetBundle.h"
@@ -63,6 +64,8 @@ TEST_F(ShippedAdvertsTest, EveryAdvertComesInEveryLanguage) {
             std::shared_ptr<engine::GameObject> panel = content->LoadAsset<engine::GameObject>(language);
             ASSERT_NE(panel, nullptr);
             EXPECT_NE(panel->GetComponent<AdvPanelContent>(), nullptr);
+            // The advert picture takes its material's shader from the app, not from the bundle.
+            EXPECT_NE(panel->GetComponent<BundleImageMaterial>(), nullptr);
             if (row->AdDisplayType == 1) continue;  // a panel-only advert has no side icon
             ++sideIcons;
             auto side = LobbyBundle(AdvIconResource::Path(record));

@@ -81,6 +81,14 @@ protected:
     }
     virtual void OnSingletonAwake() {}
     virtual void OnSingletonDestroy() {}
+    // The registered instance, or null; never makes one.
+    static T* registered() { return _instance.Get(); }
+    // Takes the registered instance out of the registry and forgets it, leaving its object to
+    // whoever destroys it later (a reset that runs inside the instance's own step).
+    static void forgetInstance() {
+        if (T* live = _instance.Get()) ResettableContainer::Remove(live);
+        _instance = nullptr;
+    }
 
     void OnDestroy() final {
         if (_instance.Get() != static_cast<T*>(this)) return;

@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class DownloadHandler;
+}
+
 // A finished transfer as the data and asset managers read it; each accessor gives null or empty
 // for content the transfer does not hold.
 class DataTransfer {
@@ -19,6 +23,9 @@ public:
     virtual std::shared_ptr<engine::Texture2D> texture() const { return nullptr; }
     virtual std::string text() const { return {}; }
     virtual std::vector<uint8_t> bytes() const { return {}; }
+    // The finished plain download behind it, for the download result readers; null for a
+    // transfer that is none (a bundle from the cache).
+    virtual const engine::DownloadHandler* download() const { return nullptr; }
 };
 
 // One file below the storage path that the data manager asks the download layer for; the layer

@@ -171,3 +171,22 @@ std::string WWWEx::text() const {
     return Extensions::GetAssetOrDefault<std::string>(
         Handler(), [](const engine::DownloadHandler& handler) { return handler.text(); });
 }
+
+std::shared_ptr<engine::AudioClip> WWWEx::audioClip() const {
+    return Extensions::GetAssetOrDefault<std::shared_ptr<engine::AudioClip>>(
+        Handler(), [this](const engine::DownloadHandler& handler) -> std::shared_ptr<engine::AudioClip> {
+            try {
+                return engine::AudioClip::FromJson(handler.text(), url_);
+            } catch (const std::exception&) {
+                return nullptr;
+            }
+        });
+}
+
+std::shared_ptr<engine::Texture2D> WWWEx::texture() const {
+    return Extensions::GetAssetOrDefault<std::shared_ptr<engine::Texture2D>>(
+        Handler(), [](const engine::DownloadHandler& handler) -> std::shared_ptr<engine::Texture2D> {
+            auto texture = std::make_shared<engine::Texture2D>();
+            return texture->LoadImage(handler.data()) ? texture : nullptr;
+        });
+}

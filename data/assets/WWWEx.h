@@ -27,11 +27,14 @@ public:
     int32_t version() const override { return version_; }
 
     std::shared_ptr<engine::AssetBundle> assetBundle() const override;
+    std::shared_ptr<engine::AudioClip> audioClip() const override;
     std::vector<uint8_t> bytes() const override;
     int32_t bytesDownloaded() const override;
     std::map<std::string, std::string> responseHeaders() const override;
     int32_t size() const override;
     std::string text() const override;
+    std::shared_ptr<engine::Texture2D> texture() const override;
+    std::shared_ptr<engine::Texture2D> textureNonReadable() const override { return texture(); }
 
     // One step of the record; true while it runs. Several holders may step it in one frame.
     bool MoveNext() override;

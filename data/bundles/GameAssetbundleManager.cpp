@@ -30,11 +30,11 @@ engine::Coroutine GameAssetbundleManager::LoadSetting() {
     const std::string platform = engine::Application::platform() == engine::RuntimePlatform::WindowsEditor
                                      ? std::string("Android")
                                      : PathSetting::Utility::GetPlatformName();
-    auto text = std::make_shared<std::optional<std::string>>();
-    co_yield LoadStorageText("StreamingAssets/AssetBundles/" + platform + "/config.json" +
+    auto json = std::make_shared<std::optional<Json>>();
+    co_yield LoadStorageJson("StreamingAssets/AssetBundles/" + platform + "/config.json" +
                                  "?v=" + std::to_string(LoaderManager::NowSeconds()),
-                             text);
-    isLoaded_ = *text && LobbyAssetBundleManager::ReadManifest(**text, AssetBundleDatas);
+                             json);
+    isLoaded_ = *json && LobbyAssetBundleManager::ReadManifest(**json, AssetBundleDatas);
     DebugEx::Log("[BingoLobbyAssetBundleManager]:Load Config,IsComplete:", isLoaded_);
 }
 

@@ -1,22 +1,46 @@
 #include "data/bundles/GameConfigFile.h"
 
-#include <nlohmann/json.hpp>
-
+#include <optional>
 #include <utility>
+#include <variant>
 #include <vector>
 
-bool GameConfigFile::Read(const std::string& text, std::map<std::string, AssetBundleDate>& table) {
-    const nlohmann::json config = nlohmann::json::parse(text, nullptr, false);
-    if (!config.is_object()) return false;
+std::optional<std::string> GameConfigFile::quotedText(const Json& value) {
+    if (value == nullptr || value.IsObject() || value.IsArray() || value.ForceNumber()) return std::nullopt;
+    const Json::Scalar scalar = value.Value();
+    if (const auto* text = std::get_if<std::string>(&scalar)) return *text;
+    return std::nullopt;
+}
+
+namespace {
+
+// An unsigned 32-bit number; 0 for anything else.
+uint32_t EntryCrc(const Json& value) {
+    if (value == nullptr || !value.ForceNumber()) return 0;
+    const std::optional<int64_t> crc = value.ExactLongValue();
+    return crc && *crc >= 0 && *crc <= 0xFFFFFFFFLL ? static_cast<uint32_t>(*crc) : 0;
+}
+
+}  // namespace
+
+bool GameConfigFile::Read(const Json& config, std::map<std::string, AssetBundleDate>& table) {
+    if (config == nullptr || !config.IsObject() || config.IsArray()) return false;
     std::vector<std::pair<std::string, AssetBundleDate>> read;
-    for (const auto& [name, entry] : config.items()) {
-        if (!entry.is_object() || !entry.contains("hash") || !entry["hash"].is_string() ||
-            !engine::Hash128::Parse(entry["hash"].get<std::string>()))
-            return false;
-        const auto crc = entry.value("crc", nlohmann::json());
-        read.emplace_back(name, AssetBundleDate(entry["hash"].get<std::string>(),
-                                                crc.is_number_unsigned() ? crc.get<uint32_t>() : 0));
+    for (const JsonEntry& item : config) {
+        const Json& entry = item.value;
+        if (entry == nullptr || !entry.IsObject() || entry.IsArray()) return false;
+        const std::optional<std::string> hash = quotedText(entry["hash"]);
+        if (!hash || !engine::Hash128::Parse(*hash)) return false;
+        read.emplace_back(item.key, AssetBundleDate(*hash, EntryCrc(entry["crc"])));
     }
     for (auto& [name, date] : read) table.insert_or_assign(name, date);
     return true;
+}
+
+bool GameConfigFile::Read(const std::string& text, std::map<std::string, AssetBundleDate>& table) {
+    try {
+        return Read(Json::Parse(std::optional<std::string_view>(text)), table);
+    } catch (const Json::CastError&) {
+        return false;
+    }
 }

@@ -3,19 +3,31 @@
 #include "core/DebugEx.h"
 #include "data/CSSettingsV3.h"
 #include "data/assets/DataTransfer.h"
+#include "data/bundles/GameConfigFile.h"
 #include "data/tables/LoaderManager.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "net/WWWExtension.h"
 
-#include <nlohmann/json.hpp>
+#include <charconv>
+#include <cstdint>
+#include <limits>
+#include <utility>
+#include <vector>
 
-engine::Coroutine LoadStorageText(std::string fileName, std::shared_ptr<std::optional<std::string>> text) {
+engine::Coroutine LoadStorageJson(std::string fileName, std::shared_ptr<std::optional<Json>> json) {
     auto load = std::make_shared<DataLoadRequest>();
     load->FileName = std::move(fileName);
     load->Ver = -1;
     if (DataLoader::AddLoadRequest) co_yield DataLoader::AddLoadRequest(load);
-    if (load->Data) *text = load->Data->text();
+    const engine::DownloadHandler* download = load->Data ? load->Data->download() : nullptr;
+    if (!download) co_return;
+    try {
+        *json = WWWExtension::ExGetJson(*download);
+    } catch (const Json::CastError& error) {
+        DebugEx::LogWarning(load->FileName, " is no JSON: ", error.what());
+    }
 }
 
 LobbyAssetBundleManager* LobbyAssetBundleManager::Instance() {
@@ -41,41 +53,51 @@ std::string LobbyAssetBundleManager::ConfigPath() {
 namespace {
 
 // A CRC given as a number, or as a text that reads as one; 0 otherwise.
-uint32_t CrcOf(const nlohmann::json& value) {
-    if (value.is_number_unsigned()) return value.get<uint32_t>();
-    if (value.is_string()) {
-        try {
-            return static_cast<uint32_t>(std::stoul(value.get<std::string>()));
-        } catch (const std::exception&) {
-        }
+uint32_t ManifestCrc(const Json& value) {
+    if (value == nullptr || value.IsObject() || value.IsArray()) return 0;
+    std::optional<int64_t> crc;
+    if (value.ForceNumber()) {
+        crc = value.ExactLongValue();
+    } else if (std::optional<std::string> text = GameConfigFile::quotedText(value)) {
+        int64_t number = 0;
+        const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), number);
+        if (error == std::errc() && end == text->data() + text->size()) crc = number;
     }
-    return 0;
+    return crc && *crc >= 0 && *crc <= std::numeric_limits<uint32_t>::max() ? static_cast<uint32_t>(*crc) : 0;
 }
 
 }  // namespace
 
-bool LobbyAssetBundleManager::ReadManifest(const std::string& text, std::map<std::string, AssetBundleDate>& table) {
-    const nlohmann::json manifest = nlohmann::json::parse(text, nullptr, false);
-    if (!manifest.is_object() || !manifest.contains("AssetBundles")) return false;
-    const nlohmann::json& entries = manifest["AssetBundles"];
-    if (!entries.is_array() && !entries.is_object()) return false;
+bool LobbyAssetBundleManager::ReadManifest(const Json& manifest, std::map<std::string, AssetBundleDate>& table) {
+    if (manifest == nullptr || !manifest.IsObject() || manifest.IsArray() || !manifest.ContainsKey("AssetBundles"))
+        return false;
+    const Json entries = manifest["AssetBundles"];
+    if (entries == nullptr || (!entries.IsObject() && !entries.IsArray())) return false;
     std::vector<std::pair<std::string, AssetBundleDate>> read;
-    for (const nlohmann::json& entry : entries) {
-        if (!entry.is_object() || !entry.contains("Name") || !entry["Name"].is_string() || !entry.contains("Hash") ||
-            !entry["Hash"].is_string() || !engine::Hash128::Parse(entry["Hash"].get<std::string>()))
-            return false;
-        read.emplace_back(
-            entry["Name"].get<std::string>(),
-            AssetBundleDate(entry["Hash"].get<std::string>(), entry.contains("CRC") ? CrcOf(entry["CRC"]) : 0));
+    for (const JsonEntry& item : entries) {
+        const Json& entry = item.value;
+        if (entry == nullptr || !entry.IsObject() || entry.IsArray()) return false;
+        const std::optional<std::string> name = GameConfigFile::quotedText(entry["Name"]);
+        const std::optional<std::string> hash = GameConfigFile::quotedText(entry["Hash"]);
+        if (!name || !hash || !engine::Hash128::Parse(*hash)) return false;
+        read.emplace_back(*name, AssetBundleDate(*hash, ManifestCrc(entry["CRC"])));
     }
     for (auto& [name, date] : read) table.insert_or_assign(name, date);  // a later entry of a name wins
     return true;
 }
 
+bool LobbyAssetBundleManager::ReadManifest(const std::string& text, std::map<std::string, AssetBundleDate>& table) {
+    try {
+        return ReadManifest(Json::Parse(std::optional<std::string_view>(text)), table);
+    } catch (const Json::CastError&) {
+        return false;
+    }
+}
+
 engine::Coroutine LobbyAssetBundleManager::LoadSetting(std::function<void()> onFail) {
-    auto text = std::make_shared<std::optional<std::string>>();
-    co_yield LoadStorageText(ConfigPath(), text);
-    isLoaded_ = *text && ReadManifest(**text, AssetBundleDatas);
+    auto json = std::make_shared<std::optional<Json>>();
+    co_yield LoadStorageJson(ConfigPath(), json);
+    isLoaded_ = *json && ReadManifest(**json, AssetBundleDatas);
     if (!isLoaded_ && onFail) onFail();
     DebugEx::Log("[BingoLobbyAssetBundleManager]:Load Config,IsComplete:", isLoaded_);
 }

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "data/bundles/AssetBundleManagerV2.h"
+#include "net/json/Json.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 
 // The lobby's bundle manager: reads the bundle manifest "config.json" into the version table at
@@ -25,6 +28,7 @@ public:
     // a second "?v=": the storage server has always been asked that way).
     static std::string ConfigPath();
     // Fills the version table; false (and nothing added) for a body that is not a manifest.
+    static bool ReadManifest(const Json& manifest, std::map<std::string, AssetBundleDate>& table);
     static bool ReadManifest(const std::string& text, std::map<std::string, AssetBundleDate>& table);
 
     void DownloadFail(const AssetBundleRequestBase& request) override;
@@ -40,5 +44,6 @@ private:
     bool isLoaded_ = false;
 };
 
-// A storage file through the download layer; the body text, or none when the load failed.
-engine::Coroutine LoadStorageText(std::string fileName, std::shared_ptr<std::optional<std::string>> text);
+// A storage file through the download layer, read as JSON by the download result reader (the
+// absent node for an empty body or "null"); none when the load failed or the body is not JSON.
+engine::Coroutine LoadStorageJson(std::string fileName, std::shared_ptr<std::optional<Json>> json);

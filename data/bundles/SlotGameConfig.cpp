@@ -10,9 +10,9 @@ std::string SlotGameConfig::ConfigPath() { return "slotgames/" + std::string("An
 engine::Coroutine SlotGameConfig::LoadSetting(std::function<void()> onFail) {
     const std::string path = ConfigPath();
     DebugEx::Log("[SlotGameConfig]:loading ", path);
-    auto text = std::make_shared<std::optional<std::string>>();
-    co_yield LoadStorageText(path, text);
-    IsLoaded = *text && GameConfigFile::Read(**text, LobbyAssetBundleManager::Instance()->AssetBundleDatas);
+    auto json = std::make_shared<std::optional<Json>>();
+    co_yield LoadStorageJson(path, json);
+    IsLoaded = *json && GameConfigFile::Read(**json, LobbyAssetBundleManager::Instance()->AssetBundleDatas);
     SingleLoaderWaitingFlag = true;
     if (!IsLoaded && onFail) onFail();
 }

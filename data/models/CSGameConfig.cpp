@@ -42,7 +42,7 @@ void CSGameConfig::SetData(const Pellarine::Lobby::DataStruct::GameSettingServic
     CouponMultiple = setting.couponmultiple;
     NewBieLuckyLevel = setting.newlucklevel;
     NewBieLuckyBouns = setting.newluckbouns;
-    CouponType = setting.coupontype;
+    CouponType = static_cast<GameRewardsType>(setting.coupontype);
     LuclyWildStart = setting.luclywildstart;
     LuclyWildEnd = setting.luclywildend;
     NormalWildStart = setting.normalwildstart;

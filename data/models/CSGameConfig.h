@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/models/GameRewardsType.h"
 #include "engine/runtime/OrderedMap.h"
 
 #include <cstdint>
@@ -30,7 +31,7 @@ public:
     // Bingo GameType value -> "rtp&newbieExtra&otherExtra".
     static inline engine::OrderedMap<int32_t, std::string> GameRtp;
     static inline int32_t GameRewardMoney = 0;
-    static inline int32_t CouponType = 0;  // GameRewardsType: Coupon 0, Gift 1, Money 2
+    static inline GameRewardsType CouponType = GameRewardsType::Coupon;
     static inline int32_t CouponMultiple = 0;
     static inline int32_t NewBieLuckyLevel = 0;
     static inline int32_t NewBieLuckyBouns = 0;

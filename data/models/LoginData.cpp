@@ -1,6 +1,7 @@
 #include "data/models/LoginData.h"
 
 #include "core/DebugEx.h"
+#include "data/models/PlayerPrefsManager.h"
 #include "engine/prefs/PlayerPrefs.h"
 
 namespace Common::Data {
@@ -18,9 +19,7 @@ void LoginData::Clear() {
 
 void LoginData::ClearAccount() {
     DebugEx::Log("[LoginData]:<color=red>Clear Account!</color>");
-    // The two permanent keys survive as they are stored: the cache-clear marker is a text, and
-    // rewriting it as anything else would empty the bundle cache at the next login.
-    engine::PlayerPrefs::DeleteAllExcept({"ClearCache", "PlayerLanguage"});
+    BingoUserPrefs::PlayerPrefsManager::ClearAllPlayerPrefs();
     engine::PlayerPrefs::Save();
     Clear();
 }

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "data/models/IGameDatas.h"
+#include "data/models/SID.h"
 
 #include <cstdint>
 #include <map>
 #include <memory>
-
-enum class SID : int32_t { NONE = -1, LoginController = 0, LobbyController = 1, BingoController = 2 };
 
 // A per-stage record; nothing in the live app uses it.
 class BaseUIData {

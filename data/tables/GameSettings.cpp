@@ -2,6 +2,7 @@
 
 #include "core/DebugEx.h"
 #include "engine/runtime/Log.h"
+#include "net/WWWExtension.h"
 #include "net/json/JsonMapper.h"
 
 #include <exception>
@@ -18,8 +19,9 @@ LoadType ParseLoadType(const Json& node) {
 
 }  // namespace
 
-std::shared_ptr<GameSettings> GameSettings::FromJson(std::string_view text) {
-    const Json root = Json::Parse(text);
+std::shared_ptr<GameSettings> GameSettings::FromJson(std::string_view text) { return FromJson(Json::Parse(text)); }
+
+std::shared_ptr<GameSettings> GameSettings::FromJson(const Json& root) {
     if (root.IsArray() || (!root.IsObject() && !JsonMapper::HasNoValue(root)))
         throw std::invalid_argument("the game-settings list is not a JSON object");
     auto settings = std::make_shared<GameSettings>();
@@ -55,10 +57,10 @@ engine::Coroutine GameSettings::LoadRoutine(std::string name, std::function<void
     DebugEx::Log("loading " + name);
     auto request = std::make_shared<LoadRequest>(LoadType::Download, name, -1);
     co_yield LoaderManager::AddLoadRequest(request);
-    if (request->Data) {
+    if (const engine::DownloadHandler* download = request->Data ? request->Data->download() : nullptr) {
         // A list that does not read fails the load like a missing one.
         try {
-            SetInstance(FromJson(request->Data->text()));
+            SetInstance(FromJson(WWWExtension::ExGetJson(*download)));
         } catch (const std::exception& error) {
             engine::Log::Error("GameSettings", name + ": " + error.what());
         }

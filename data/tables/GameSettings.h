@@ -31,6 +31,7 @@ public:
 
     // From the list's JSON text; throws for text that is not a JSON object or an unknown load type.
     static std::shared_ptr<GameSettings> FromJson(std::string_view text);
+    static std::shared_ptr<GameSettings> FromJson(const Json& root);
     static void SetInstance(std::shared_ptr<GameSettings> settings);
 
 private:

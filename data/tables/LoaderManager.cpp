@@ -31,6 +31,7 @@ public:
     }
     std::string text() const override { return request_->text(); }
     std::vector<uint8_t> bytes() const override { return request_->bytes(); }
+    const engine::DownloadHandler* download() const override { return request_->download(); }
 
 private:
     std::shared_ptr<WWWRequest> request_;

@@ -15,6 +15,7 @@ namespace Common::Settings::TablesV3 {
 class NotSupportedError : public std::logic_error {
 public:
     NotSupportedError() : std::logic_error("Specified method is not supported.") {}
+    explicit NotSupportedError(const std::string& message) : std::logic_error(message) {}
 };
 
 // A registered sheet or book.

@@ -28,6 +28,8 @@ std::vector<uint8_t> WWWRequest::bytes() const {
     return Data->downloadHandler()->data();
 }
 
+const engine::DownloadHandler* WWWRequest::download() const { return Data ? Data->downloadHandler().get() : nullptr; }
+
 std::string WWWRequest::text() const {
     const std::vector<uint8_t> body = bytes();
     return {body.begin(), body.end()};

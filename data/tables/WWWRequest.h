@@ -46,6 +46,8 @@ public:
     // The body of a completed transfer; empty otherwise.
     virtual std::vector<uint8_t> bytes() const;
     std::string text() const;
+    // The finished transfer's download, for the download result readers; null without one.
+    const engine::DownloadHandler* download() const;
     float progress() const { return Data ? Data->downloadProgress() : 0.0f; }
 
 protected:

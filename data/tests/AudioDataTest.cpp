@@ -125,7 +125,7 @@ TEST_F(AudioDataTest, TheLobbyFacadeReadsTheSoundTable) {
     Common::Audio::CSAudio::Play(Common::Audio::AudioID::CLICK);
     EXPECT_FALSE(TableManager::IsLoaded());
     // An empty table list loads at once and marks the tables loaded.
-    GameSettings::SetInstance(GameSettings::FromJson("{}"));
+    GameSettings::SetInstance(GameSettings::FromJson(std::string_view("{}")));
     TableManager::LoadTables(nullptr)->Start(nullptr);
     TableManager::AddTable(R"({"ClassName": "#sound", "Rows": [{"Id": 1001, "Path": "Sound/jackpot", "Type": 1,
                                "Version": 1}, {"Id": 2, "Path": null, "Type": 2}]})",

@@ -196,7 +196,7 @@ TEST_F(LobbyAssetBundleManagerTest, TheManifestReaderRefusesWhatIsNotAManifest) 
                             R"({"AssetBundles": [{"Name": "a", "Hash": "0011"}]})"}) {
         SCOPED_TRACE(bad);
         std::map<std::string, AssetBundleDate> untouched;
-        EXPECT_FALSE(LobbyAssetBundleManager::ReadManifest(bad, untouched));
+        EXPECT_FALSE(LobbyAssetBundleManager::ReadManifest(std::string(bad), untouched));
         EXPECT_TRUE(untouched.empty());
     }
 }

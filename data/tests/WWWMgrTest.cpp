@@ -97,4 +97,28 @@ TEST_F(WWWMgrTest, UnversionedFilesAskWithTheSecondsSince2016AndDisposedRecordsS
     EXPECT_EQ(WWWMgr::runningCount(), 0u);
 }
 
+// A finished download reads as a texture when its body is an image and as a clip when it is clip
+// metadata; any other body, or a disposed record, gives neither.
+TEST_F(WWWMgrTest, ADownloadReadsAsATextureOrAClipOrAsNeither) {
+    server_.Put("picture.png", datatest::kPng);
+    server_.Put("click.json", R"({"name": "click", "length": 2.5})");
+    struct Case {
+        std::string path;
+        bool texture, clip;
+    };
+    for (const Case& c : {Case{"picture.png", true, false}, Case{"click.json", false, true}}) {
+        std::shared_ptr<IWWW> record = Hold(c.path, 3);
+        ASSERT_TRUE(RunUntil([&] { return record->isDone(); })) << c.path;
+        EXPECT_EQ(record->texture() != nullptr, c.texture) << c.path;
+        EXPECT_EQ(record->textureNonReadable() != nullptr, c.texture) << c.path;
+        EXPECT_EQ(record->audioClip() != nullptr, c.clip) << c.path;
+        if (c.clip) {
+            EXPECT_FLOAT_EQ(record->audioClip()->length(), 2.5f);
+        }
+        record->Dispose();
+        EXPECT_EQ(record->texture(), nullptr);
+        EXPECT_EQ(record->audioClip(), nullptr);
+    }
+}
+
 }  // namespace

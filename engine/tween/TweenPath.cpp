@@ -5,6 +5,8 @@
 #include <algorithm>
 
 ENGINE_ENUM(engine::PathType, "engine.PathType", {{0, "Linear"}, {1, "CatmullRom"}});
+ENGINE_ENUM(engine::PathMode, "engine.PathMode",
+            {{0, "Ignore"}, {1, "Full3D"}, {2, "TopDown2D"}, {3, "Sidescroller2D"}});
 
 namespace engine {
 

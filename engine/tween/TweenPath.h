@@ -9,6 +9,9 @@
 namespace engine {
 
 enum class PathType { Linear, CatmullRom };
+// How a path tween that turns its target along the way would turn it (in 3D, or in the plane of a
+// top-down or side view); a path tween that does not turn its target moves it the same in each mode.
+enum class PathMode { Ignore = 0, Full3D = 1, TopDown2D = 2, Sidescroller2D = 3 };
 
 // A path through points, walked at constant speed: At(0.5) is half its length along.
 class TweenPathShape {

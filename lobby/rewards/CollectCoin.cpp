@@ -15,6 +15,7 @@ ENGINE_TYPE(CollectCoin, "CollectCoin") {
         .Field("m_duration", &CollectCoin::m_duration)
         .Field("m_easeType", &CollectCoin::m_easeType)
         .Field("m_pathType", &CollectCoin::m_pathType)
+        .Field("m_pathMode", &CollectCoin::m_pathMode)
         .Field("m_doid", &CollectCoin::m_doid)
         .Field("controller", &CollectCoin::controller)
         .Field("controllerEndFX", &CollectCoin::controllerEndFX)

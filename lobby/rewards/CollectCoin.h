@@ -26,6 +26,8 @@ public:
     float m_duration = 1;
     engine::Ease m_easeType = engine::Ease::Unset;
     engine::PathType m_pathType = engine::PathType::Linear;
+    // The flight does not turn the coin, so its mode leaves the flight as it is.
+    engine::PathMode m_pathMode = engine::PathMode::Full3D;
     std::string m_doid = "move";
     std::vector<engine::Vector3> m_vecs;
     engine::Ref<engine::Animator> m_animator;
@@ -44,6 +46,7 @@ public:
           m_duration(other.m_duration),
           m_easeType(other.m_easeType),
           m_pathType(other.m_pathType),
+          m_pathMode(other.m_pathMode),
           m_doid(other.m_doid),
           controller(other.controller),
           controllerEndFX(other.controllerEndFX) {}

@@ -301,6 +301,30 @@ void DailyBingoPanel::OnPurchasesCompleteClickCollect() {
     });
 }
 
+void DailyBingoPanel::TestPlayRedBingo() {
+    LobbyViewSupport::SetActive(CloseButton, false);
+    Fire(Ball02_Animation, PLAYSHOW);
+    After(4, [this] { Fire(Ball02_Animation, PLAYHIDE); });
+    After(5, [this] { SwitchRemindPanel(false); });
+    After(8.5f, [this] { SwitchState(4); });
+}
+
+void DailyBingoPanel::TestOnPurchasesCompleteClickCollect() {
+    const DailyBingoModule* module = Module();
+    const RewardFlyIn::Rows rewards =
+        module && module->ResultData ? RewardsOf(*module->ResultData) : RewardFlyIn::Rows{};
+    const engine::Ref<DailyBingoPanel> panel(this);
+    RewardFlyIn::Play(rewards, RewardsPos ? RewardsPos->transform() : nullptr, [panel] {
+        DailyBingoPanel* live = panel.Get();
+        if (!live) return;
+        Fire(live->BGAnimation, MONEY);
+        live->After(1.5f, [live] {
+            live->SwitchRemindPanel(false);
+            live->OnClose();
+        });
+    });
+}
+
 void DailyBingoPanel::OnDailyBingoCountDown(const EventParam& obj) {
     const float* remaining = LobbyViewSupport::Arg<float>(obj, 0);
     if (!CountDownText || !remaining) return;
@@ -398,5 +422,9 @@ ENGINE_TYPE(DailyBingoPanel, "DailyBingoPanel") {
         .Method("OnClickCloseBuy", &DailyBingoPanel::OnClickCloseBuy)
         .Method("OnClickRemindPanelClose", &DailyBingoPanel::OnClickRemindPanelClose)
         .Method("OnPurchasesCompleteClickCollect", &DailyBingoPanel::OnPurchasesCompleteClickCollect)
+        .Method("TestOpenBuyPanel", &DailyBingoPanel::TestOpenBuyPanel)
+        .Method("TestCloseBuyPanel", &DailyBingoPanel::TestCloseBuyPanel)
+        .Method("TestPlayRedBingo", &DailyBingoPanel::TestPlayRedBingo)
+        .Method("TestOnPurchasesCompleteClickCollect", &DailyBingoPanel::TestOnPurchasesCompleteClickCollect)
         .Method("OnClose", static_cast<void (DailyBingoPanel::*)()>(&DailyBingoPanel::OnClose));
 }

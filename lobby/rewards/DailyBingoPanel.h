@@ -81,6 +81,13 @@ public:
     void OnDailyBingoPurchasesComplete(const Common::Event::EventParam& obj);
     void SetupState(const DailyBingoModule::Response& data, bool isPlayflow);
     void OnClose() override;
+    // Developer hooks for the panel's looks; none sends a request or credits anything: the leave
+    // reminder opened and closed, the red ball's draw animations of a purchase reply, and the
+    // paid collect's effect that then closes the panel.
+    void TestOpenBuyPanel() { SwitchRemindPanel(true); }
+    void TestCloseBuyPanel() { SwitchRemindPanel(false); }
+    void TestPlayRedBingo();
+    void TestOnPurchasesCompleteClickCollect();
 
     bool isMoving() const { return moving_; }
 

@@ -29,9 +29,8 @@ GameRewardUIObj::GameRewardUIObj(const GameRewardUIObj& other)
 bool GameRewardUIObj::IsFull() { return GameRewardsBar::PlayerBarFull(); }
 
 engine::Coroutine GameRewardUIObj::Init() {
-    std::vector<AnimManagerBasic*> notices = gameObject()->GetComponents<AnimManagerBasic>();
-    _animMag = notices.size() > 0 ? engine::Ref<AnimManagerBasic>(notices[0]) : engine::Ref<AnimManagerBasic>();
-    _animMag2 = notices.size() > 1 ? engine::Ref<AnimManagerBasic>(notices[1]) : engine::Ref<AnimManagerBasic>();
+    _animMag = engine::Ref<StoreCollectObjAnimMag>(gameObject()->GetComponent<StoreCollectObjAnimMag>());
+    _animMag2 = engine::Ref<StoreCollectObj2AnimMag>(gameObject()->GetComponent<StoreCollectObj2AnimMag>());
     LobbyViewSupport::AddOnce(EventManager::UserEvent(), UserUpdate::GameRewards,
                               EventCallback::Bind(this, &GameRewardUIObj::SetGameRewardsBar));
     LobbyViewSupport::AddOnce(EventManager::LobbyEvent(), LobbyUpdate::ChangeLanguage,

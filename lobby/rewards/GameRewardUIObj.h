@@ -1,12 +1,13 @@
 #pragma once
 
 #include "app/lobby/LobbyBarWidget.h"
+#include "app/lobby/StoreCollectObj2AnimMag.h"
+#include "app/lobby/StoreCollectObjAnimMag.h"
 #include "core/BaseEvent.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "ui/effects/AnimManagerBasic.h"
 
 // The game-rewards bar of the lobby bar: how far the bets have filled it, and the button that
 // opens its panel (the full bar's collect, or the redeem-at-once offer before that).
@@ -45,7 +46,8 @@ private:
     void OnClose();
     static bool IsFull();
 
-    engine::Ref<AnimManagerBasic> _animMag;
-    engine::Ref<AnimManagerBasic> _animMag2;
+    // The two notice animations on the widget's own object.
+    engine::Ref<StoreCollectObjAnimMag> _animMag;
+    engine::Ref<StoreCollectObj2AnimMag> _animMag2;
     float _animMag2LoopTime = 12.0f;
 };

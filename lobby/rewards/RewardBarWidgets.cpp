@@ -1,6 +1,7 @@
 #include "lobby/rewards/RewardBarWidgets.h"
 
 #include "app/lobby/UpDownBar.h"
+#include "core/extensions/TransformExtension.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/ui/Button.h"
@@ -18,18 +19,12 @@
 
 namespace {
 
-engine::GameObject* Child(engine::Transform* parent, const std::string& path) {
-    engine::Transform* found = parent ? parent->Find(path) : nullptr;
-    return found ? found->gameObject() : nullptr;
-}
-
 engine::GameObject* Child(engine::GameObject* parent, const std::string& path) {
-    return Child(parent ? parent->transform() : nullptr, path);
+    return TransformExtension::ExBindGameObject(parent ? parent->transform() : nullptr, path);
 }
 
 engine::Text* Label(engine::GameObject* parent, const std::string& name) {
-    engine::GameObject* child = Child(parent, name);
-    return child ? child->GetComponent<engine::Text>() : nullptr;
+    return TransformExtension::ExBindComponent<engine::Text>(parent ? parent->transform() : nullptr, name);
 }
 
 template <class W>
@@ -119,6 +114,9 @@ void AttachRewardAds(UpDownBar& bar, engine::GameObject* down) {
 void AttachGameRewards(UpDownBar& bar, engine::GameObject* up) {
     engine::GameObject* root = Child(up, "GameRewards");
     if (!root || bar.GameRewardUIObj) return;
+    // The bar's two notice animations, which the widget finds on its own object.
+    root->AddComponent<StoreCollectObjAnimMag>();
+    root->AddComponent<StoreCollectObj2AnimMag>();
     auto* widget = root->AddComponent<GameRewardUIObj>();
     widget->GRBarObj = engine::Ref<engine::GameObject>(Child(root, "Bar"));
     if (engine::GameObject* slider = Child(root, "Bar/Value"))

@@ -18,6 +18,7 @@
 #include "lobby/social/PendingPurchases.h"
 #include "lobby/social/StoreIAPManager.h"
 #include "net/DataStruct/LobbyStatus.h"
+#include "net/DataStruct/PackageType.h"
 #include "net/DataStruct/ShopService.h"
 #include "net/WebService.h"
 #include "ui/core/PanelManager.h"
@@ -36,7 +37,17 @@ using namespace Pellarine::Lobby::DataStruct;
 namespace {
 
 constexpr const char* kLog = "BingoIAPManager";
-constexpr int32_t kPackageProduct = 2;
+constexpr const char* kTestSignature = "test-signature";
+
+// The developer test purchase's receipt, in the Google store's form.
+std::string TestReceipt() {
+    const nlohmann::json purchase = {
+        {"orderId", "GPA.0000-0000-0000-00000"}, {"productId", "test"}, {"purchaseState", 0}};
+    const nlohmann::json payload = {{"json", purchase.dump()}, {"signature", kTestSignature}};
+    return nlohmann::json{
+        {"Store", "GooglePlay"}, {"TransactionID", "GPA.0000-0000-0000-00000"}, {"Payload", payload.dump()}}
+        .dump();
+}
 
 // A receipt the server refuses as malformed, or as not matching the player's state (bought before,
 // a wrong signature, another item's), is refused again whenever it is sent.
@@ -251,6 +262,26 @@ void BingoIAPManager::OnProcessFailed(const engine::sdk::Product& product, const
     if (purchase->onNotBought) purchase->onNotBought();
 }
 
+void BingoIAPManager::AfterEditorTestPurchase() {
+    if (!buyingProductData) return;
+    const BaseProductSingleData item = *buyingProductData;
+    if (item.BuyingType == ::BuyingType::Shop) {
+        engine::ObjectArray args;
+        args.push_back(engine::Any(std::vector<std::vector<int64_t>>{{2, 0, 100000}}));
+        CoroutineV2::StartCoroutine(PanelManager::Instance().AddObject(
+            PanelType::PurchaseCompletePanel, LobbyViewSupport::NowCanvas(), PopType::None, std::move(args)));
+        if (item.ProductType == static_cast<int32_t>(PackageType::OncePackage)) {
+            auto& user = GameDatasManager::Get<Common::Data::UserData>();
+            if (!user.IapPackageList) user.IapPackageList.emplace();
+            user.IapPackageList->push_back(item.Index);
+        }
+        SetIAPPurchaseTemp("", "", 0, 0);
+    } else {
+        Route(item, TestReceipt(), kTestSignature, {});
+    }
+    SetResourceLoadingMask(false);
+}
+
 void BingoIAPManager::OnInitializeFailed(const std::string& error) {
     engine::Log::Warning(kLog, "the store did not start: " + error);
 }
@@ -327,7 +358,7 @@ engine::Coroutine BingoIAPManager::PurchaseComplete(std::string Receipt, std::st
             args.push_back(engine::Any(rewards));
             co_yield PanelManager::Instance().AddObject(PanelType::PurchaseCompletePanel, LobbyViewSupport::NowCanvas(),
                                                         PopType::None, std::move(args));
-            if (ProductType == kPackageProduct) {
+            if (ProductType == static_cast<int32_t>(PackageType::OncePackage)) {
                 auto& user = GameDatasManager::Get<Common::Data::UserData>();
                 if (!user.IapPackageList) user.IapPackageList.emplace();
                 user.IapPackageList->push_back(ProductIndex);

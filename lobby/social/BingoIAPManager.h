@@ -42,6 +42,11 @@ public:
     void AfterPurchase(std::string Receipt, std::string Signature, int32_t ProductIndex, int32_t ProductType);
     void OnProcessFailed(const engine::sdk::Product& product, const std::string& error);
     void OnInitializeFailed(const std::string& error);
+    // A developer's purchase of the item being bought, without store or server: a shop item shows
+    // the purchase-complete panel with 100,000 credits (a one-time package is then recorded as
+    // bought) and its records are cleared; a feature's item reaches its feature with a sample
+    // receipt as a bought one would.
+    void AfterEditorTestPurchase();
     static void SetIAPPurchaseTemp(const std::string& Receipt, const std::string& Signature, int32_t ProductIndex,
                                    int32_t ProductType);
     static void SetDailyBingoPurchaseTemp(const std::string& Receipt, const std::string& Signature,

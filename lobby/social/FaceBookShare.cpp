@@ -1,6 +1,7 @@
 #include "lobby/social/FaceBookShare.h"
 
 #include "app/CSMessage.h"
+#include "app/Config.h"
 #include "app/lobby/LobbyViewSupport.h"
 #include "core/extensions/StringExtension.h"
 #include "data/GameDatasManager.h"
@@ -52,5 +53,7 @@ void FaceBookShare::ShareCallBack(const engine::sdk::SocialResult& result) {
         CSMessage::createOkUI("", [done](const engine::ObjectArray&) { done(false); });
     }
 }
+
+std::string FaceBookShare::RequestPath() { return Config::LobbyServerPath(); }
 
 }  // namespace Assets::Common::Scripts::Facebook

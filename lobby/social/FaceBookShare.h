@@ -13,6 +13,8 @@ class FaceBookShare {
 public:
     static void Share(const ShareData& data, std::function<void(bool)> callback);
     static void ShareCallBack(const engine::sdk::SocialResult& result);
+    // The lobby server's address; no share sends it yet.
+    static std::string RequestPath();
 
 private:
     static inline std::function<void(bool)> _afterShareCallBack;

@@ -2,7 +2,6 @@
 
 #include "app/CSMessage.h"
 #include "app/Config.h"
-#include "app/LobbyCall.h"
 #include "app/LoginController.h"
 #include "app/MainControl.h"
 #include "app/SystemStringSource.h"
@@ -14,8 +13,8 @@
 #include "engine/runtime/Log.h"
 #include "engine/runtime/NetFormat.h"
 #include "lobby/social/FacebookManager.h"
-#include "net/DataStruct/LoginService.h"
-#include "net/WebService.h"
+#include "net/transport/NetManager.h"
+#include "net/transport/RID2Request.h"
 
 #include <nlohmann/json.hpp>
 
@@ -28,8 +27,6 @@ namespace {
 
 using ::Engine::Facebook::FacebookManager;
 using ::LobbyViewSupport::Msg;
-using Pellarine::Lobby::WebService;
-using namespace Pellarine::Lobby::DataStruct;
 
 constexpr const char* kLog = "FacebookBind";
 
@@ -85,34 +82,39 @@ void FacebookBind::Bind() {
 }
 
 engine::Coroutine FacebookBind::BindFacebookAccount(LoginPlatform loginPlatform, std::string token) {
-    LoginService_BindAccount_Request request;
-    request.loginPlatform = static_cast<int32_t>(loginPlatform);
-    request.token = std::move(token);
-    auto call = LobbyCall<LoginService_BindAccount_Response>::Post("LoginService/BindAccount", request);
-    while (!call->arrived) co_yield nullptr;
+    auto request = std::make_shared<RID2Request>(loginPlatform, token);
+    const engine::CoroutineHandle sending = Engine::Net::NetManager::Send(request);
+    if (!sending.IsEmpty()) co_yield sending;
     SetLoadingMaskDisable();
-    const LoginService_BindAccount_Response& response = call->reply;
-    const int32_t status = response.statusCode();
-    if (status != LobbyStatus::Success) {
-        const std::string text = status == LobbyStatus::RequestRefused ? Msg(16022)
-                                 : status == LobbyStatus::BadRequest   ? Msg(16023)
-                                                                       : engine::NetFormat::Format(Msg(16025), status);
+    if (request->Result == nullptr) {
+        // Nothing came back: the binding is not made, and the player stays as they were.
+        BindFinish.Invoke(false);
+        co_return;
+    }
+    const int32_t status = request->Status;
+    if (status != 0) {
+        const std::string text = status == 11   ? Msg(16022)
+                                 : status == 12 ? Msg(16023)
+                                 : status == 13 ? Msg(16024)
+                                                : engine::NetFormat::Format(Msg(16025), status);
         BindFinish.Invoke(false);
         if (MainControl* root = MainControl::Instance()) root->ShowNetErrorMsg(text);
         co_return;
     }
-    const std::string account = response.account.value_or("");
-    if (account.empty()) {
+    const Json& result = request->Result;
+    const std::string account = result[0].StringValue().value_or("");
+    if (!result.IsArray() || account.empty()) {
         engine::Log::Error(kLog, "the binding succeeded without an account");
         BindFinish.Invoke(false);
         co_return;
     }
-    // The account keeps its password; it now signs in through the social network.
+    // An account the server keeps under its password answers none: the stored one stays.
     auto& login = GameDatasManager::Get<::Common::Data::LoginData>();
-    const std::string password = login.Password;
+    const std::string password = result[1].StringValue().value_or(login.Password);
     LoginController::StoreAccount(account, password, loginPlatform);
     login.SetLoginData(loginPlatform, account, password);
-    if (response.fbtoken && !response.fbtoken->empty()) FacebookManager::SetLongLivedToken(*response.fbtoken);
+    const std::optional<std::string> liveToken = result[2].StringValue();
+    if (liveToken && !liveToken->empty()) FacebookManager::SetLongLivedToken(*liveToken);
     const std::string shown =
         FacebookManager::UserData.Email.empty() ? FacebookManager::UserData.Name : FacebookManager::UserData.Email;
     if (!shown.empty()) CSMessage::createOkUI(StringExtension::ExCombineString(Msg(16021), shown), {}, Msg(16020));

@@ -2,8 +2,13 @@
 
 #include "app/MainControl.h"
 #include "app/SocialLoginHooks.h"
+#include "core/routine/CoroutineV2.h"
+#include "data/tables/WWWRequest.h"
 #include "engine/runtime/Log.h"
+#include "engine/runtime/Settings.h"
 #include "engine/sdk/Platform.h"
+#include "engine/ui/RawImage.h"
+#include "lobby/social/FacebookPictureCache.h"
 
 #include <nlohmann/json.hpp>
 
@@ -19,6 +24,36 @@ engine::sdk::ISocialNetwork& Sdk() { return engine::sdk::Platform::Social(); }
 }  // namespace
 
 bool FacebookManager::IsInitialized() { return Sdk().IsInitialized(); }
+
+void FacebookManager::GetUserPicture(const std::string& fbid, engine::RawImage* image, int32_t height, int32_t width,
+                                     PictureCallback callback) {
+    if (std::shared_ptr<engine::Texture2D> texture = FacebookPictureCache::Instance().GetFbHeadTexture(fbid)) {
+        if (callback) callback(fbid, image, std::move(texture));
+        return;
+    }
+    const std::string address = engine::Settings::Value<std::string>("lobby", "SocialPictureHost", "") + fbid +
+                                "/picture?height=" + std::to_string(height) + "&width=" + std::to_string(width);
+    CoroutineV2::StartCoroutine(
+        DownloadPicture(fbid, address, engine::Ref<engine::RawImage>(image), std::move(callback)));
+}
+
+engine::Coroutine FacebookManager::DownloadPicture(std::string fbid, std::string address,
+                                                   engine::Ref<engine::RawImage> image, PictureCallback callback) {
+    if (image) image->SetEnabled(false);
+    auto request = std::make_shared<WWWRequest>(address);
+    co_yield request->StartRequest();
+    std::shared_ptr<engine::Texture2D> texture;
+    if (request->State == WWWRequestState::Complete) {
+        texture = std::make_shared<engine::Texture2D>(50, 50);
+        if (texture->LoadImage(request->bytes())) {
+            FacebookPictureCache::Instance().AddSmallPic(fbid, texture);
+        } else {
+            engine::Log::Warning(kLog, "the picture of a user is no image");
+            texture.reset();
+        }
+    }
+    if (callback) callback(fbid, image.Get(), std::move(texture));
+}
 
 void FacebookManager::Init(std::function<void()> onInitComplete, std::function<void(bool)> onHideApp,
                            std::optional<std::string> authResponse) {

@@ -1,11 +1,20 @@
 #pragma once
 
+#include "engine/loop/Coroutine.h"
+#include "engine/object/Ref.h"
+#include "engine/render/Texture2D.h"
 #include "engine/sdk/ISocialNetwork.h"
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace engine {
+class RawImage;
+}
 
 namespace Engine {
 namespace Facebook {
@@ -68,6 +77,16 @@ public:
     static void CheckToken(std::function<void()> tokenExpiredCallBack);
     static void IsTokenPermission(const engine::sdk::SocialResult& result);
 
+    enum class UserPicSize { Small = 0, Normal = 1, Album = 2, Large = 3, Square = 4 };
+    using PictureCallback = std::function<void(const std::string& fbid, engine::RawImage* image,
+                                               std::shared_ptr<engine::Texture2D> texture)>;
+    // The picture of the user `fbid`: from the picture cache at once, else downloaded from the
+    // social network's public picture host ("SocialPictureHost" of settings/lobby.json) with
+    // `image` disabled meanwhile, cached, and handed to `callback` (a failed download hands it no
+    // texture). The callback shows the image again.
+    static void GetUserPicture(const std::string& fbid, engine::RawImage* image, int32_t height, int32_t width,
+                               PictureCallback callback);
+
     static inline const std::vector<std::string> _defaultScope{"public_profile", "email", "user_friends"};
     static constexpr int32_t FBOAuthExecptionCode = 458;
 
@@ -77,6 +96,8 @@ public:
     static void BindHooks();
 
 private:
+    static engine::Coroutine DownloadPicture(std::string fbid, std::string address, engine::Ref<engine::RawImage> image,
+                                             PictureCallback callback);
     static void OnInitComplete();
     static void OnHideApp(bool isGameShown);
     static void OnLoginComplete(const engine::sdk::SocialResult& result);

@@ -2,7 +2,6 @@
 
 #include "app/CSMessage.h"
 #include "app/Config.h"
-#include "app/LobbyCall.h"
 #include "app/MainControl.h"
 #include "app/lobby/LobbyViewSupport.h"
 #include "core/EventManager.h"
@@ -18,8 +17,9 @@
 #include "lobby/social/AnalyticsInviteFriend.h"
 #include "lobby/social/AnalyticsManager.h"
 #include "lobby/social/FacebookManager.h"
-#include "net/DataStruct/FriendService.h"
-#include "net/WebService.h"
+#include "net/DataStruct/LobbyStatus.h"
+#include "net/transport/NetManager.h"
+#include "net/transport/RID62Request.h"
 
 #include <algorithm>
 #include <optional>
@@ -29,8 +29,6 @@ using Common::Data::FriendData;
 using Common::Event::EventManager;
 using Common::Event::EventTable::LobbyUpdate;
 using LobbyViewSupport::Msg;
-using Pellarine::Lobby::WebService;
-using namespace Pellarine::Lobby::DataStruct;
 
 namespace Lobby::Friend {
 
@@ -150,25 +148,21 @@ void FriendController::SendInviteComplete(const engine::sdk::SocialResult& resul
 }
 
 engine::Coroutine FriendController::SendListToServer(std::vector<std::string> ids) {
-    engine::Log::Info(kLog, "send list: " + std::to_string(ids.size()) + " ids");
-    FriendService_SendInviteList_Request request;
-    request.sendlist = std::move(ids);
-    auto call = LobbyCall<FriendService_SendInviteList_Response>::Post("FriendService/SendInviteList", request);
-    while (!call->arrived) co_yield nullptr;
-    const FriendService_SendInviteList_Response& response = call->reply;
-    if (!response.retstatus || !response.retstatus->IsSucess()) {
+    auto request = std::make_shared<RID62Request>(ids);
+    const engine::CoroutineHandle sending = Engine::Net::NetManager::Send(request);
+    if (!sending.IsEmpty()) co_yield sending;
+    if (!request->IsResultCorrect()) co_return;
+    if (request->Status != 0) {
         // Friends paid for in an earlier run: the invited list lives in memory only.
-        if (response.statusCode() == LobbyStatus::RequestRefused) {
+        if (request->Status == LobbyStatus::RequestRefused)
             CSMessage::createPopMsg(Msg(808));
-        } else if (MainControl* root = MainControl::Instance()) {
-            root->CommonResponseError(response.statusCode(),
-                                      response.retstatus ? response.retstatus->statusMsg.value_or("") : "");
-        }
+        else
+            CSMessage::createOkUI(Msg(request->Status == 11 ? 201 : 1204));
         co_return;
     }
     RaiseListComplete();
     // The coin effect of the invitation belongs to the reward features; the credit lands as it would.
-    if (response.rewards) ResourceManager::AddResourceItemsFromServer(*response.rewards);
+    ResourceManager::AddResourceItemsFromServer(request->Result);
 }
 
 void FriendController::OnCountDown(int32_t timestamp) {

@@ -35,6 +35,7 @@ public:
     static std::vector<FriendSingleData> CreatFriendSingleDataList(const engine::sdk::SocialResult& result);
 
     bool IsInstallListEmpty() const { return FriendListCount() == 0; }
+    bool IsProcessComplete = false;  // nothing reads it yet
     int32_t FriendListCount() const;
     std::string InviteLimitText() const;
     engine::Coroutine LoadListFromServer() { co_return; }

@@ -2,7 +2,6 @@
 
 #include "app/CSMessage.h"
 #include "app/Config.h"
-#include "app/LobbyCall.h"
 #include "app/MainControl.h"
 #include "app/lobby/LobbyViewSupport.h"
 #include "core/EventManager.h"
@@ -16,9 +15,12 @@
 #include "data/models/ResourceManager.h"
 #include "engine/runtime/Log.h"
 #include "lobby/social/QuestsKinds.h"
-#include "net/DataStruct/QuestService.h"
-#include "net/DataStruct/RecordMapping.h"
-#include "net/WebService.h"
+#include "net/transport/NetManager.h"
+#include "net/transport/RID91Request.h"
+#include "net/transport/RID92Request.h"
+#include "net/transport/RID93Request.h"
+#include "net/transport/RID96Request.h"
+#include "net/transport/RID97Request.h"
 
 #include <memory>
 #include <optional>
@@ -28,8 +30,6 @@ using Common::Data::QuestsData;
 using Common::Event::EventManager;
 using Common::Event::EventTable::LobbyUpdate;
 using LobbyViewSupport::Msg;
-using Pellarine::Lobby::WebService;
-using namespace Pellarine::Lobby::DataStruct;
 
 namespace {
 
@@ -43,14 +43,20 @@ QuestsData& Data() {
 
 void Raise(LobbyUpdate update) { EventManager::RaiseLobby(update); }
 
-// A refused reply: the network message of string 1001; nothing is stored.
-bool Failed(const ServerCommonData& reply) {
-    if (reply.retstatus && reply.retstatus->IsSucess()) return false;
-    if (MainControl* root = MainControl::Instance()) root->ShowNetErrorMsg(Msg(1001));
-    return true;
+// The request's routine on the request-id transport, to wait on; an empty handle when the send
+// ended at once (no session), the request then holding no result.
+engine::CoroutineHandle Sent(std::shared_ptr<Engine::Net::BaseRequestV2> request) {
+    return Engine::Net::NetManager::Send(std::move(request));
 }
 
-Json ToJson(const lobbyrecord::Json& value) { return Json::Parse(std::optional<std::string_view>(value.dump())); }
+// Whether the request came back with a result and status 0. A refusal shows the network message,
+// string 201 for status 11 and 1001 for any other; nothing is stored. No result: nothing shown.
+bool Answered(const Engine::Net::BaseRequestV2& request) {
+    if (!request.IsResultCorrect()) return false;
+    if (request.Status == 0) return true;
+    if (MainControl* root = MainControl::Instance()) root->ShowNetErrorMsg(Msg(request.Status == 11 ? 201 : 1001));
+    return false;
+}
 
 }  // namespace
 
@@ -81,30 +87,27 @@ engine::Coroutine QuestsManager::Init() {
 }
 
 engine::Coroutine QuestsManager::GetQuestsStatus() {
-    auto call = LobbyCall<QuestService_GetQuestsStatus_Response>::Post("QuestService/GetQuestsStatus",
-                                                                       QuestService_GetQuestsStatus_Request{});
-    while (!call->arrived) co_yield nullptr;
-    if (Failed(call->reply)) co_return;
+    auto request = std::make_shared<RID91Request>();
+    co_yield Sent(request);
+    if (!Answered(*request)) co_return;
     try {
-        Data().SetQuestsStatus(ToJson(call->reply.result));
+        Data().SetQuestsStatus(request->Result);
     } catch (const std::exception& e) {
         engine::Log::Error(kLog, std::string("the quest statuses do not read: ") + e.what());
     }
 }
 
 engine::Coroutine QuestsManager::GetQuestsList() {
-    auto call = LobbyCall<QuestService_GetQuestsList_Response>::Post("QuestService/GetQuestsList",
-                                                                     QuestService_GetQuestsList_Request{});
-    while (!call->arrived) co_yield nullptr;
-    const QuestService_GetQuestsList_Response& response = call->reply;
-    if (response.statusCode() < 0) {
+    auto request = std::make_shared<RID92Request>();
+    co_yield Sent(request);
+    if (request->Result == nullptr) {
         // Nothing came: a retry offer, which fetches everything again.
         CSMessage::createOkUI(Msg(1204),
                               [](const engine::ObjectArray&) { QuestsManager::Instance().GetQuestsDataFromServer(0); });
         co_return;
     }
-    if (Failed(response)) co_return;
-    const Json result = ToJson(response.result);
+    if (!Answered(*request)) co_return;
+    const Json result = request->Result;
     std::vector<std::shared_ptr<QuestsBase>> list;
     try {
         list = CreateQuestsList(result);
@@ -120,11 +123,9 @@ engine::Coroutine QuestsManager::GetQuestsList() {
 }
 
 engine::Coroutine QuestsManager::UpdateQuestsStatus() {
-    QuestService_UpdateQuestsStatus_Request request;
-    request.data = lobbyrecord::Json::parse(CreateSendQuestsList().ToString());
-    auto call = LobbyCall<QuestService_UpdateQuestsStatus_Response>::Post("QuestService/UpdateQuestsStatus", request);
-    while (!call->arrived) co_yield nullptr;
-    if (call->reply.statusCode() < 0 || Failed(call->reply)) co_return;
+    auto request = std::make_shared<RID93Request>(CreateSendQuestsList());
+    co_yield Sent(request);
+    if (!Answered(*request)) co_return;
     ClearIsChange();
     CSGameConfig::ClearTempDaily();
     CSGameConfig::ClearTempAchieve();
@@ -134,17 +135,23 @@ engine::Coroutine QuestsManager::GetQuestsRewards(QuestsBase* data, std::functio
     if (!data || (data->QuestsType != ::QuestsType::Daily && data->QuestsType != ::QuestsType::Achieve)) co_return;
     // The quest may be replaced by a refetch meanwhile: its id and row find it again.
     const int32_t questsId = data->_questsId;
-    QuestService_GetQuestsRewards_Request request;
-    request.questsType = static_cast<int32_t>(data->QuestsType);
-    request.questsIndex = data->QuestsIndex;
-    auto call = LobbyCall<QuestService_GetQuestsRewards_Response>::Post("QuestService/GetQuestsRewards", request);
-    while (!call->arrived) co_yield nullptr;
-    if (call->reply.statusCode() < 0 || Failed(call->reply)) co_return;
+    // One collection of a quest at a time: a second tap while the first is answered, or after
+    // it was paid, asks nothing.
+    const QuestsStatusSingleData* status = data->QestsStatusSingleData();
+    if ((status && status->IsCollect) || !collecting_.insert(questsId).second) co_return;
+    const CollectHold hold{collecting_, questsId};
+    std::shared_ptr<Engine::Net::BaseRequestV2> request;
+    if (data->QuestsType == ::QuestsType::Daily)
+        request = std::make_shared<RID96Request>(data->QuestsIndex);
+    else
+        request = std::make_shared<RID97Request>(data->QuestsIndex);
+    co_yield Sent(request);
+    if (!Answered(*request)) co_return;
     if (CallBack) CallBack();
-    if (call->reply.rewards) ResourceManager::AddResourceItemsFromServer(*call->reply.rewards);
-    for (QuestsStatusSingleData& status : Data().QuestsStatusList)
-        if (status.QuestsId == questsId) {
-            status.IsCollect = true;
+    ResourceManager::AddResourceItemsFromServer(request->Result);
+    for (QuestsStatusSingleData& record : Data().QuestsStatusList)
+        if (record.QuestsId == questsId) {
+            record.IsCollect = true;
             break;
         }
     co_yield engine::WaitForSeconds(kCollectedRedrawDelay);

@@ -4,16 +4,19 @@
 #include "lobby/social/QuestsBase.h"
 #include "net/json/Json.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace Molvek::Timer::Core {
 class ITimer;
 }
 
-// The player's daily quests and achievements: today's list and statuses from the lobby server,
-// the collection of a finished quest, the daily reset and the quests badge.
+// The player's daily quests and achievements: today's list and statuses from the lobby server
+// (requests 91 to 97 of the request-id transport), the collection of a finished quest, the daily
+// reset and the quests badge.
 class QuestsManager {
 public:
     static QuestsManager& Instance();
@@ -48,8 +51,16 @@ public:
     void Reset();
 
 private:
+    // Takes a quest id out of collecting_ when its collection ends, however it ends.
+    struct CollectHold {
+        std::set<int32_t>& collecting;
+        int32_t questsId;
+        ~CollectHold() { collecting.erase(questsId); }
+    };
+
     std::shared_ptr<Molvek::Timer::Core::ITimer> _timer;
     bool _isShowNotification = false;
+    std::set<int32_t> collecting_;  // quest ids whose collection is under way
 };
 
 // The quests a running game can advance: game kinds for its title or for any game.

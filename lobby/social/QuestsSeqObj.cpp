@@ -65,7 +65,9 @@ void QuestsSeqObj::OnClickPlay() {
     if (_data) _data->OnClickPlay();
 }
 
-void QuestsSeqObj::RewardAni() { ++collectAnimations_; }
+void QuestsSeqObj::RewardAni() {
+    if (QuestsItemAnimMag) QuestsItemAnimMag->Play();
+}
 
 ENGINE_TYPE(QuestsSeqObj, "QuestsSeqObj") {
     type.Base<engine::Behaviour>()
@@ -81,6 +83,7 @@ ENGINE_TYPE(QuestsSeqObj, "QuestsSeqObj") {
         .Field("SliderBarBg", &QuestsSeqObj::SliderBarBg)
         .Field("Icon", &QuestsSeqObj::Icon)
         .Field("IconSprite", &QuestsSeqObj::IconSprite)
+        .Field("QuestsItemAnimMag", &QuestsSeqObj::QuestsItemAnimMag)
         .Method("OnClickCollect", &QuestsSeqObj::OnClickCollect)
         .Method("OnClickPlay", &QuestsSeqObj::OnClickPlay);
 }

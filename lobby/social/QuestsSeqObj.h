@@ -9,6 +9,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "lobby/social/QuestsBase.h"
+#include "lobby/social/QuestsItemAnimMag.h"
 #include "ui/widgets/ScrollRectV2_Resource.h"
 
 #include <cstdint>
@@ -37,6 +38,7 @@ public:
     engine::Ref<engine::Image> SliderBarBg;
     engine::Ref<engine::Image> Icon;
     std::shared_ptr<engine::Sprite> IconSprite;
+    engine::Ref<::QuestsItemAnimMag> QuestsItemAnimMag;  // the collect animation
 
     void Init(std::shared_ptr<QuestsBase> data);
     void OnClickCollect();
@@ -46,7 +48,6 @@ public:
     void SetRewardItemInfo(int32_t index, engine::GameObject* go);
 
     const std::shared_ptr<QuestsBase>& data() const { return _data; }
-    int32_t collectAnimations() const { return collectAnimations_; }
 
 protected:
     void Awake() override;
@@ -55,5 +56,4 @@ private:
     void SetLook(size_t seq, size_t fill, size_t background, engine::Color content);
 
     std::shared_ptr<QuestsBase> _data;
-    int32_t collectAnimations_ = 0;
 };

@@ -11,9 +11,12 @@
 
 void QuestsTitleObj::Init(const QuestsBase& data) {
     daily_ = data.QuestsType == QuestsType::Daily;
-    if (TitleText) TitleText->SetText(LobbyViewSupport::Msg(daily_ ? 551 : 552));
     if (CountdownText) CountdownText->gameObject()->SetActive(daily_);
     Update();
+    if (data.QuestsType != QuestsType::Daily && data.QuestsType != QuestsType::Achieve) return;
+    const size_t look = daily_ ? 0 : 1;
+    if (TitleBg && look < TitleSprite.size()) TitleBg->SetSprite(TitleSprite[look]);
+    if (TitleText) TitleText->SetText(LobbyViewSupport::Msg(daily_ ? 551 : 552));
 }
 
 void QuestsTitleObj::Update() {
@@ -27,6 +30,8 @@ void QuestsTitleObj::Update() {
 
 ENGINE_TYPE(QuestsTitleObj, "QuestsTitleObj") {
     type.Base<engine::Behaviour>()
+        .Field("TitleSprite", &QuestsTitleObj::TitleSprite)
+        .Field("TitleBg", &QuestsTitleObj::TitleBg)
         .Field("TitleText", &QuestsTitleObj::TitleText)
         .Field("CountdownText", &QuestsTitleObj::CountdownText);
 }

@@ -21,6 +21,9 @@ public:
     QuestsTitleObj() = default;
     QuestsTitleObj(const QuestsTitleObj& other) = default;
 
+    // The section's backgrounds: [0] daily quests, [1] achievements.
+    std::vector<std::shared_ptr<engine::Sprite>> TitleSprite;
+    engine::Ref<engine::Image> TitleBg;
     engine::Ref<engine::Text> TitleText;
     engine::Ref<engine::Text> CountdownText;
 

@@ -2,6 +2,7 @@
 
 #include "app/CSMessage.h"
 #include "app/lobby/LobbyViewSupport.h"
+#include "engine/device/Application.h"
 #include "engine/runtime/ErrorBoundary.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Settings.h"
@@ -41,6 +42,23 @@ void StoreIAPManager::InitializePurchasing() {
 }
 
 bool StoreIAPManager::IsInitialized() { return Store().IsInitialized(); }
+
+void StoreIAPManager::RestorePurchases() {
+    if (!IsInitialized()) {
+        engine::Log::Info(kLog, "RestorePurchases FAIL. Not initialized.");
+        return;
+    }
+    const engine::RuntimePlatform platform = engine::Application::platform();
+    if (platform != engine::RuntimePlatform::IPhonePlayer && platform != engine::RuntimePlatform::OSXPlayer) {
+        engine::Log::Info(kLog, "RestorePurchases FAIL. Not supported on this platform.");
+        return;
+    }
+    engine::Log::Info(kLog, "RestorePurchases started ...");
+    Store().RestoreTransactions([](bool success) {
+        engine::Log::Info(kLog, std::string("RestorePurchases continuing: ") + (success ? "true" : "false") +
+                                    ". If no further messages, no purchases available to restore.");
+    });
+}
 
 bool StoreIAPManager::BuyProductID(const std::string& productId) {
     if (!IsInitialized()) {

@@ -25,6 +25,9 @@ public:
     static bool IsInitialized();
     // True when the store started a purchase; otherwise the player is told why (1301 or 1302).
     static bool BuyProductID(const std::string& productId);
+    // On an Apple phone or Mac player asks the store to deliver earlier purchases again; they
+    // arrive as new ones do. Nothing happens before the store is ready, or on other platforms.
+    static void RestorePurchases();
 
     // The store's purchase data and signature with the price, to the attribution SDK's validation
     // and report; its answer is only logged, and a failure leaves the purchase as it was.

@@ -1,5 +1,6 @@
 #include "net/json/JsonMapper.h"
 
+#include "core/extensions/ObjectExtension.h"
 #include "engine/reflect/TypeNames.h"
 #include "engine/runtime/ThreadAnnotations.h"
 
@@ -68,6 +69,13 @@ std::optional<Json::ClassProperty> GetClassProperty(const engine::TypeInfo& pare
     property.CanWrite = static_cast<bool>(field.setter) || static_cast<bool>(field.moveIn);
     return property;
 }
+
+// ObjectExtension::getObjectJson writes a record through this mapper.
+[[maybe_unused]] const bool kObjectJsonWriter = [] {
+    ObjectExtension::SetObjectJsonWriter(
+        [](engine::TypedObject model) { return JsonMapper::RecordToJson(model).ToString(); });
+    return true;
+}();
 
 [[maybe_unused]] const bool kScalarsDeclared = [] {
     JsonMapper::Declare<bool>();

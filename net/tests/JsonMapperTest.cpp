@@ -1,3 +1,4 @@
+#include "core/extensions/ObjectExtension.h"
 #include "net/json/JSONParser.h"
 #include "net/json/Json.h"
 
@@ -260,6 +261,18 @@ TEST(JSONParser, StrictTextIntoTheClassAskedFor) {
     EXPECT_EQ(square->edge, 1.5f);
     EXPECT_EQ(parser.ToRawString(engine::TypedObjectOf(square.get())), "{\"edge\":1.5,\"sides\":4}");
     for (const char* text : {"{sides:4}", "[1,]", "null", ""}) EXPECT_EQ(parser.Parse<Square>(text), nullptr) << text;
+}
+
+// Objects are alike when the mapper writes the same text for both.
+TEST(ObjectJsonTest, ObjectsWithTheSameMappedTextAreEqual) {
+    Square a, b, c;
+    a.sides = b.sides = c.sides = 4;
+    a.edge = b.edge = 2.5f;
+    c.edge = 3;
+    EXPECT_EQ(ObjectExtension::getObjectJson(a), JsonMapper::RecordToJson(engine::TypedObjectOf(&a)).ToString());
+    EXPECT_NE(ObjectExtension::getObjectJson(a).find("2.5"), std::string::npos) << ObjectExtension::getObjectJson(a);
+    EXPECT_TRUE(ObjectExtension::EqualsObject(a, b));
+    EXPECT_FALSE(ObjectExtension::EqualsObject(a, c));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/http/HttpPump.h"
 #include "engine/loop/Engine.h"
 #include "engine/runtime/Log.h"
+#include "engine/runtime/Settings.h"
 #include "net/transport/LoginRequest.h"
 #include "net/transport/NetConnectErrorEvent.h"
 #include "net/transport/NetConnectEvent.h"
@@ -25,9 +26,11 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <nlohmann/json.hpp>
 
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -373,6 +376,39 @@ TEST(TransportEvents, EachTypeHasItsOwnList) {
     EXPECT_EQ(NetMaskData(NetMaskType::TYPE_2, {}).MaskPriority(), 2);
     NetConnectErrorEvent::RemoveAllCallbacks();
     NetConnectEvent::RemoveAllCallbacks();
+}
+
+}  // namespace
+
+namespace {
+
+// The ping goes to the test host unless the app runs against production: each setting names the
+// fixture's listener in turn, the other an address that does not read.
+TEST_F(RequestIdTest, CheckPingTimesTheHostOfTheServerTypeAndReportsNoAnswerAsMinusOne) {
+    const std::string listener = "127.0.0.1:" + std::to_string(port_);
+    struct Case {
+        bool production;
+        std::string pro, test;
+        bool answered;
+    };
+    const Case cases[] = {{false, "none", listener, true},
+                          {true, listener, "none", true},
+                          {true, "none", listener, false},
+                          {false, listener, "127.0.0.1:0", false}};
+    for (const Case& c : cases) {
+        engine::Settings::SetOverride("lobby", "PingAddressPro", nlohmann::json(c.pro));
+        engine::Settings::SetOverride("lobby", "PingAddressTest", nlohmann::json(c.test));
+        NetManager::IsProductionServer = [&c] { return c.production; };
+        std::optional<float> time;
+        const engine::CoroutineHandle ping =
+            CoroutineV2::StartCoroutine(NetManager::CheckPing([&time](float measured) { time = measured; }));
+        RunUntilDone({ping});
+        ASSERT_TRUE(time) << c.pro << " " << c.test;
+        EXPECT_EQ(*time >= 0, c.answered) << c.pro << " " << c.test << ": " << *time;
+    }
+    engine::Settings::SetOverride("lobby", "PingAddressPro", std::nullopt);
+    engine::Settings::SetOverride("lobby", "PingAddressTest", std::nullopt);
+    NetManager::IsProductionServer = nullptr;
 }
 
 }  // namespace

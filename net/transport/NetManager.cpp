@@ -3,6 +3,8 @@
 #include "core/DebugEx.h"
 #include "core/routine/CoroutineV2.h"
 #include "engine/device/Application.h"
+#include "engine/device/Ping.h"
+#include "engine/runtime/Settings.h"
 #include "net/transport/NetControlV2.h"
 #include "net/transport/NetDebugControl.h"
 
@@ -129,6 +131,16 @@ engine::Coroutine NetManager::LoginRoutine(std::shared_ptr<NetBaseControl> contr
     CoroutineV2::StartCoroutine(control->SendLoginRequests(buffer));
     co_yield CoroutineV2::StartCoroutine(wait);
     CloseMask(true);
+}
+
+engine::Coroutine NetManager::CheckPing(std::function<void(float)> result) {
+    const bool production = IsProductionServer && IsProductionServer();
+    const std::string address =
+        engine::Settings::Value<std::string>("lobby", production ? "PingAddressPro" : "PingAddressTest", "");
+    auto ping = std::make_shared<engine::Ping>(address);
+    co_yield engine::WaitUntil([ping] { return ping->isDone(); });
+    if (result) result(static_cast<float>(ping->time()));
+    ping->DestroyPing();
 }
 
 }  // namespace Engine::Net

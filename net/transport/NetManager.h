@@ -28,6 +28,12 @@ public:
     static void OpenMask(bool flag);
     static void CloseMask(bool flag);
     static engine::Coroutine DelaySend();
+    // Pings the lobby server's host, "PingAddressPro" of settings/lobby.json when
+    // IsProductionServer says so and "PingAddressTest" otherwise, waits until the ping is done and
+    // calls `result` with its time in milliseconds (-1 without an answer).
+    static engine::Coroutine CheckPing(std::function<void(float)> result);
+    // Whether the app runs against the production servers; the app binds it at start-up.
+    static inline std::function<bool()> IsProductionServer;
 
     static NetMode CurrentNetMode();
     static std::shared_ptr<NetBaseControl> Control();

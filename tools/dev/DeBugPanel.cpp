@@ -1,7 +1,6 @@
 #include "tools/dev/DeBugPanel.h"
 
 #include "app/CSMessage.h"
-#include "app/Config.h"
 #include "app/MainControl.h"
 #include "app/lobby/LobbyController.h"
 #include "app/lobby/LobbyViewSupport.h"
@@ -12,16 +11,14 @@
 #include "data/GameDatasManager.h"
 #include "data/UserData.h"
 #include "data/models/CSGameConfig.h"
-#include "engine/http/WebRequest.h"
-#include "engine/loop/Time.h"
 #include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Log.h"
 #include "engine/sdk/AdMediationTestSuite.h"
 #include "lobby/social/AdManager.h"
 #include "lobby/social/QRcodePanel.h"
+#include "net/transport/NetManager.h"
 
-#include <cmath>
 #include <memory>
 
 using Common::Event::EventManager;
@@ -37,17 +34,9 @@ constexpr int32_t kCameraDeniedMessage = 610;
 void DeBugPanel::CheckPingBtn() { CoroutineV2::StartCoroutine(CheckPing()); }
 
 engine::Coroutine DeBugPanel::CheckPing() {
-    // The lobby server's host answers any path; only the round trip counts.
-    auto request = engine::WebRequest::Get(Config::ServiceSettingHost());
-    request->SetTimeoutMilliseconds(static_cast<int64_t>(kPingTimeoutSeconds * 1000));
-    const double start = engine::Time::realtimeSinceStartupAsDouble();
-    request->SendWebRequest();
-    co_yield engine::WaitUntil([request] { return request->isDone(); });
-    const bool answered = request->result() != engine::WebRequest::Result::ConnectionError;
-    const double milliseconds = (engine::Time::realtimeSinceStartupAsDouble() - start) * 1000;
-    request->Dispose();
-    ShowPopText(answered ? "Ping: " + std::to_string(static_cast<int64_t>(std::lround(milliseconds))) + " ms"
-                         : "Ping: no answer");
+    auto pingTime = std::make_shared<float>(0.0f);
+    co_yield CoroutineV2::StartCoroutine(
+        Engine::Net::NetManager::CheckPing([pingTime](float time) { *pingTime = time; }));
 }
 
 void DeBugPanel::ShowPopText(const std::string& msg) { CSMessage::createPopMsg(msg); }

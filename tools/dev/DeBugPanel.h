@@ -14,9 +14,6 @@
 // refers to it; the developer tools open it.
 class DeBugPanel : public engine::Behaviour {
 public:
-    // A quiet ping answers within this many seconds of real time, or counts as lost.
-    static constexpr float kPingTimeoutSeconds = 10;
-
     bool _flag = false;
     int32_t _unLockDebugMode = 0;
 
@@ -24,7 +21,8 @@ public:
     void SetAllPackageList(std::vector<int32_t> value) { allPackageList_ = std::move(value); }
 
     void CheckPingBtn();
-    // Times one request to the lobby server's host and shows the round trip, or that none came.
+    // Pings the lobby server's host through the request-id transport and keeps the time measured;
+    // it shows nothing.
     static engine::Coroutine CheckPing();
     static void ShowPopText(const std::string& msg);
     void LevelMax();

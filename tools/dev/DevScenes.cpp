@@ -3,6 +3,7 @@
 #include "app/Config.h"
 #include "app/MainControl.h"
 #include "core/EventManager.h"
+#include "core/singleton/InstantiateFromPrefab.h"
 #include "data/GameDatasManager.h"
 #include "data/UserData.h"
 #include "engine/anim/Animation.h"
@@ -465,7 +466,8 @@ void BuildRecycling(GameObject& panel) {
     });
 }
 
-// A one-second sequence whose last event completes it; its listener logs each completion.
+// A one-second sequence whose last event completes it; its listener logs each completion. The
+// Return key copies the sequence's object into the scene (the developer aid beside it).
 void BuildSequence(GameObject& panel) {
     GameObject* object = Child(panel, "Sparkle");
     auto clip = std::make_shared<engine::AnimationClip>("Sparkle", 1.0f);
@@ -481,10 +483,16 @@ void BuildSequence(GameObject& panel) {
     auto completed = std::make_shared<int>(0);
     sequence->HandleOnSequenceComplete.Add([completed](const std::string&) { ++*completed; });
     DevPanelLayout::Button(panel, "Play", "Play", engine::WeakBind(sequence, [](SequenceController& s) { s.Play(); }));
+    Child(panel, "Copier")->AddComponent<InstantiateFromPrefab>()->_SequenceController =
+        engine::Ref<engine::Component>(sequence);
     Status(panel, [sequence = engine::Ref<SequenceController>(sequence), completed] {
         if (!sequence) return std::string();
+        const std::vector<SequenceController*> players = engine::Object::FindObjectsOfType<SequenceController>();
+        const auto copies = std::count_if(players.begin(), players.end(), [](const SequenceController* player) {
+            return player->gameObject()->name() == "Sparkle(Clone)";
+        });
         return std::string(sequence->IsPlaying() ? "playing" : "stopped") +
-               ", completions heard: " + std::to_string(*completed);
+               ", completions heard: " + std::to_string(*completed) + ", copies: " + std::to_string(copies);
     });
 }
 

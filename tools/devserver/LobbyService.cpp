@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Crypto.h"
 #include "net/DataStruct/LobbyRecords.h"
+#include "net/DataStruct/PackageType.h"
 #include "tools/devserver/services/RewardFeatures.h"
 
 #include <algorithm>
@@ -212,10 +213,10 @@ bool LobbyService::PatchReply(const std::string& method, Json patch) {
     return true;
 }
 
-LobbyReply LobbyService::Handle(const std::string& method, const std::string& token, const std::string& body) {
-    engine::MutexLock lock(mutex_);
+template <class Work>
+LobbyReply LobbyService::Guarded(const std::string& method, Work work) {
     try {
-        return HandleLocked(method, token, body);
+        return work();
     } catch (const CreditRangeError& e) {
         // Refused as the shop refuses an overflowing purchase.
         return Refuse(LobbyStatus::RequestRefused, e.what());
@@ -226,24 +227,49 @@ LobbyReply LobbyService::Handle(const std::string& method, const std::string& to
     }
 }
 
-LobbyReply LobbyService::HandleLocked(const std::string& method, const std::string& token, const std::string& body) {
-    if (auto provoked = provoked_.find(method); provoked != provoked_.end() && !provoked->second.empty()) {
-        const int32_t code = provoked->second.front();
-        provoked->second.pop_front();
-        // The client makes the negative codes itself when an exchange fails: provoking one fails the
-        // exchange in that way.
-        switch (code) {
-            case LobbyStatus::NoResponseRetried:
-            case LobbyStatus::NoResponse: return {503, "", code};
-            case LobbyStatus::DataError: return {200, "<html>not a reply</html>", code};
-            case LobbyStatus::ClientTooOld: {
-                DS::LoginService_Login_Response reply;
-                reply.newVersion = settings_.value("newVersionUrl", "");
-                return Reply(std::move(reply), code, "provoked");
-            }
-            default: return Refuse(code, "provoked");
+LobbyReply LobbyService::Handle(const std::string& method, const std::string& token, const std::string& body) {
+    engine::MutexLock lock(mutex_);
+    return Guarded(method, [&]() REQUIRES(mutex_) { return HandleLocked(method, token, body); });
+}
+
+LobbyReply LobbyService::HandleFor(int64_t ssid, const std::string& method, const Json& body) {
+    engine::MutexLock lock(mutex_);
+    return Guarded(method, [&]() REQUIRES(mutex_) {
+        if (std::optional<LobbyReply> provoked = ProvokedLocked(method)) return *provoked;
+        const auto service = serviceMethods_.find(method);
+        if (service == serviceMethods_.end()) return Refuse(LobbyStatus::BadRequest, "unknown method " + method, 404);
+        const std::optional<PlayerAccount> account = store_.FindBySsid(ssid);
+        if (!account) return Refuse(LobbyStatus::TokenRefused, "no such player");
+        try {
+            return service->second(PlayerCall{store_, *account, body, ServerNowLocked(ssid)});
+        } catch (const Json::exception& e) {
+            return Refuse(LobbyStatus::BadRequest, method + ": malformed request: " + e.what(), 400);
         }
+    });
+}
+
+std::optional<LobbyReply> LobbyService::ProvokedLocked(const std::string& method) {
+    const auto provoked = provoked_.find(method);
+    if (provoked == provoked_.end() || provoked->second.empty()) return std::nullopt;
+    const int32_t code = provoked->second.front();
+    provoked->second.pop_front();
+    // The client makes the negative codes itself when an exchange fails: provoking one fails the
+    // exchange in that way.
+    switch (code) {
+        case LobbyStatus::NoResponseRetried:
+        case LobbyStatus::NoResponse: return LobbyReply{503, "", code};
+        case LobbyStatus::DataError: return LobbyReply{200, "<html>not a reply</html>", code};
+        case LobbyStatus::ClientTooOld: {
+            DS::LoginService_Login_Response reply;
+            reply.newVersion = settings_.value("newVersionUrl", "");
+            return Reply(std::move(reply), code, "provoked");
+        }
+        default: return Refuse(code, "provoked");
     }
+}
+
+LobbyReply LobbyService::HandleLocked(const std::string& method, const std::string& token, const std::string& body) {
+    if (std::optional<LobbyReply> provoked = ProvokedLocked(method)) return *provoked;
 
     const auto known = Methods().find(method);
     const auto service = known == Methods().end() ? serviceMethods_.find(method) : serviceMethods_.end();
@@ -829,7 +855,7 @@ LobbyReply LobbyService::Purchase(const Request& request) {
     }
     // A credit it would overflow is refused by the store (CreditRangeError), the order unrecorded.
     if (!store_.ApplyPurchase(request.ssid, orderId, productId, record.ProductType, record.ProductIndex,
-                              record.ProductType == 2, credit))
+                              record.ProductType == static_cast<int32_t>(PackageType::OncePackage), credit))
         return RefuseUsedOrder();
     DS::ShopService_Purchase_Response reply;
     reply.rewards = std::move(rewards);

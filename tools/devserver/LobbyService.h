@@ -43,6 +43,10 @@ public:
 
     // Answers one request. `token` is the request's authorisation header (empty when absent).
     LobbyReply Handle(const std::string& method, const std::string& token, const std::string& body);
+    // Answers a method that another service added (AddMethod) for the player `ssid`, as Handle
+    // answers it for that player's token: the request-id gateway's sessions name their player.
+    // A player the store lacks is refused with TokenRefused.
+    LobbyReply HandleFor(int64_t ssid, const std::string& method, const Json& body);
     // The next `times` requests of `method` are answered with `statuscode` and change nothing.
     void ProvokeStatus(const std::string& method, int32_t statuscode, int times = 1);
     // From the next request on, the canned reply of `method` (its file of content/devserver/replies)
@@ -140,6 +144,11 @@ private:
 
     LobbyReply HandleLocked(const std::string& method, const std::string& token, const std::string& body)
         REQUIRES(mutex_);
+    // The provoked reply of `method`'s next request, when one is due (it is used up).
+    std::optional<LobbyReply> ProvokedLocked(const std::string& method) REQUIRES(mutex_);
+    // Handle's answers to the failures of a method's work.
+    template <class Work>
+    LobbyReply Guarded(const std::string& method, Work work) REQUIRES(mutex_);
     // Runs a key derivation with the lock released; it touches no guarded state.
     template <class Derivation>
     auto DeriveUnlocked(Derivation derivation) REQUIRES(mutex_);

@@ -30,11 +30,6 @@ public:
 
 }  // namespace
 
-PanelManager& PanelManager::Instance() {
-    static PanelManager manager;
-    return manager;
-}
-
 PanelManagerHooks& PanelManager::Hooks() {
     static PanelManagerHooks hooks;
     return hooks;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/singleton/Singleton.h"
 #include "engine/loop/Coroutine.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
@@ -26,11 +27,12 @@ struct SinglePanel {
 
 // Opens, tracks and closes the lobby's panels: one entry per kind, opened from its bundle behind
 // its gate and the resource-loading mask, handed back to the pop-up flow when it closes.
-class PanelManager {
+class PanelManager : public Singleton<PanelManager> {
 public:
     static constexpr const char* OpenGameSuspendKey = "OpenGameSuspendKey";
 
-    static PanelManager& Instance();
+    // The one manager, made on first use.
+    static PanelManager& Instance() { return *Singleton<PanelManager>::Instance(); }
     static PanelManagerHooks& Hooks();
 
     void ExInitialize();
@@ -59,6 +61,7 @@ public:
     PopType curPopType() const { return curPopType_; }
 
 private:
+    friend class Singleton<PanelManager>;
     PanelManager() = default;
     engine::Coroutine OpenPanel(PanelType panelType, engine::Ref<engine::GameObject> parent, engine::ObjectArray objs);
     static engine::GameObject* NowCanvas();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/models/SID.h"
 #include "engine/loop/Coroutine.h"
 #include "engine/object/Behaviour.h"
 #include "engine/reflect/Any.h"
@@ -7,9 +8,6 @@
 #include <map>
 #include <string>
 #include <string_view>
-
-// The stage ids; their names are also the names of the stage nodes in the scenes.
-enum class SID { NONE = -1, LoginController = 0, LobbyController = 1, BingoController = 2 };
 
 std::string_view SIDName(SID sid);
 

@@ -1,5 +1,6 @@
 #include "ui/core/TableCellHook.h"
 
+#include "data/tables/TableV3Column.h"
 #include "engine/assets/ValueConverters.h"
 #include "engine/reflect/TypeBuilder.h"
 
@@ -17,14 +18,20 @@ namespace {
     return true;
 }();
 
+std::optional<std::string> TableLookup(const TableCellRef& cell) {
+    const engine::Any value = TableV3Column{cell.formName, cell.sheetName, cell.columnName, cell.id}.value();
+    if (!value.HasValue()) return std::nullopt;
+    return TableCellText(value);
+}
+
 TableCellHook::Reader& TheReader() {
-    static TableCellHook::Reader reader;
+    static TableCellHook::Reader reader = TableLookup;
     return reader;
 }
 
 }  // namespace
 
-void TableCellHook::SetReader(Reader reader) { TheReader() = std::move(reader); }
+void TableCellHook::SetReader(Reader reader) { TheReader() = reader ? std::move(reader) : Reader(TableLookup); }
 
 std::optional<std::string> TableCellHook::Text(const TableCellRef& cell) {
     if (cell.formName.empty() || !TheReader()) return std::nullopt;

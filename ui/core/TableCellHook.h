@@ -13,13 +13,15 @@ struct TableCellRef {
     int32_t id = 0;
 };
 
-// How the UI reads a table cell without knowing the tables: the data layer installs the reader
-// when its tables exist. Until then, and for a missing cell, there is no value.
+// How the UI reads a table cell: by the data layer's cell lookup (TableV3Column) of the loaded
+// tables, or by a reader put in its place. A missing cell, or one of a table not loaded, has no
+// value.
 class TableCellHook {
 public:
-    // Answers the cell's value when it is text, nothing otherwise.
+    // Answers the cell's value in its text form, nothing for a missing cell.
     using Reader = std::function<std::optional<std::string>(const TableCellRef&)>;
 
+    // An empty reader puts the table lookup back.
     static void SetReader(Reader reader);
     // An unset reference (no book named) has no value.
     static std::optional<std::string> Text(const TableCellRef& cell);

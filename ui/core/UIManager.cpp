@@ -1,6 +1,7 @@
 #include "ui/core/UIManager.h"
 
 #include "core/DebugEx.h"
+#include "core/extensions/TransformExtension.h"
 #include "core/utility/ApplicationEx.h"
 #include "engine/object/Transform.h"
 #include "ui/core/ResourcePrefabs.h"
@@ -131,7 +132,7 @@ Coroutine UIManager::ShowRegistered(std::type_index type, std::string name, Game
     if (!panel) co_return;
     OnShowOrHideUIMask(true);
     panel->transform()->SetParent(parentRef ? parentRef->transform() : nullptr, false);
-    panel->transform()->SetAsLastSibling();
+    TransformExtension::ExSetHighestOrder(panel->transform());
     co_yield panel->Show(std::move(showData));
     OnShowOrHideUIMask(false);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/utility/MathUtil.h"
 #include "engine/runtime/Vector.h"
 #include "ui/effects/TweenerBase.h"
 
@@ -20,7 +21,7 @@ public:
     void SetToEnd() override { SetValue(_to); }
 
 protected:
-    void OnTweenUpdate(float evaluate) override { SetValue(_from + (_to - _from) * evaluate); }
+    void OnTweenUpdate(float evaluate) override { SetValue(Core::Utility::MathUtil::Linear(_from, _to, evaluate)); }
     void Finished() override {}
 
     engine::Vector2 _from;

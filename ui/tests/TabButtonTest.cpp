@@ -3,6 +3,8 @@
 #include "ui/widgets/TabButton.h"
 #include "ui/widgets/TabButtonGroup.h"
 
+#include "data/CSSettingsV3.h"
+#include "data/TableManager.h"
 #include "engine/input/EventSystem.h"
 #include "engine/tests/UiTestSupport.h"
 #include "engine/ui/Image.h"
@@ -161,6 +163,24 @@ TEST_F(TabButtonTest, SimpleButtonDrawsDisabledAndPressedLooksOnItsGroup) {
     button->Presse();
     EXPECT_FLOAT_EQ(groups->transform()->localScale().x, 1.1f);
     EXPECT_FLOAT_EQ(groups->transform()->localScale().z, 1);
+}
+
+// Without a reader of their own, the click sounds' cells are read from the loaded tables: a path
+// cell as its text, a version cell in its number's text; a cell the tables lack has no value.
+TEST(TableCellHookTest, CellsAreReadFromTheLoadedTablesUnlessAReaderTakesTheirPlace) {
+    TableManager::AddTable(R"({"ClassName": "#game", "Sheets": {
+        "b": {"ClassName": "#gameId", "Rows": [{"Id": 101, "Name": "Sound/click", "Gametype": 1, "Status": 3}]}}})",
+                           false);
+    const TableCellRef path{"game", "gameId", "Name", 101};
+    EXPECT_EQ(TableCellHook::Text(path), "Sound/click");
+    EXPECT_EQ(TableCellHook::Text(TableCellRef{"game", "gameId", "Status", 101}), "3");
+    EXPECT_EQ(TableCellHook::Text(TableCellRef{"game", "gameId", "Name", 102}), std::nullopt);
+    EXPECT_EQ(TableCellHook::Text(TableCellRef{}), std::nullopt);
+    TableCellHook::SetReader([](const TableCellRef&) { return std::optional<std::string>("other"); });
+    EXPECT_EQ(TableCellHook::Text(path), "other");
+    TableCellHook::SetReader({});
+    EXPECT_EQ(TableCellHook::Text(path), "Sound/click");
+    CSSettingsV3::Reset();
 }
 
 }  // namespace

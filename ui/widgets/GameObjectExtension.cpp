@@ -2,6 +2,7 @@
 
 #include "core/DebugEx.h"
 #include "core/extensions/StringExtension.h"
+#include "core/extensions/TransformExtension.h"
 #include "data/assets/PreloadImageBodys.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
@@ -53,26 +54,26 @@ GameObject* GameObjectExtension::ExAddChild(GameObject* obj, GameObject* childOb
 GameObject* GameObjectExtension::ExAddChildAOverThenB(GameObject* obj, GameObject* childA, GameObject* childB,
                                                       const std::string& name, bool childActive) {
     GameObject* copy = ExAddChild(obj, childA, name, childActive);
-    if (copy && childB) copy->transform()->SetSiblingIndex(childB->transform()->GetSiblingIndex() + 1);
+    if (copy && childB) TransformExtension::ExSetOrderOverTheObj(copy->transform(), childB->transform(), true);
     return copy;
 }
 
 GameObject* GameObjectExtension::ExAddChildAUnderThenB(GameObject* obj, GameObject* childA, GameObject* childB,
                                                        const std::string& name, bool childActive) {
     GameObject* copy = ExAddChild(obj, childA, name, childActive);
-    if (copy && childB) copy->transform()->SetSiblingIndex(childB->transform()->GetSiblingIndex());
+    if (copy && childB) TransformExtension::ExSetOrderUnderTheObj(copy->transform(), childB->transform(), true);
     return copy;
 }
 
 GameObject* GameObjectExtension::ExAddChildHighestOrder(GameObject* obj, GameObject* child, const std::string& name) {
     GameObject* copy = ExAddChild(obj, child, name, true);
-    if (copy) copy->transform()->SetAsLastSibling();
+    if (copy) TransformExtension::ExSetHighestOrder(copy->transform());
     return copy;
 }
 
 GameObject* GameObjectExtension::ExAddChildLowestOrder(GameObject* obj, GameObject* child, const std::string& name) {
     GameObject* copy = ExAddChild(obj, child, name, true);
-    if (copy) copy->transform()->SetAsFirstSibling();
+    if (copy) TransformExtension::ExSetLowestOrder(copy->transform());
     return copy;
 }
 

@@ -426,6 +426,29 @@ TEST_F(DailyTimeRewardsTest, TheDailyBingoDrawsOnceCollectsOnceAndPlaysTheRedBal
     EXPECT_TRUE(Module<DailyBingoModule>().IsCountingDown());
 }
 
+// The panel's developer hooks change its looks only: no request goes out and nothing is credited.
+TEST_F(DailyTimeRewardsTest, TheDailyBingoDeveloperHooksSendNothingAndCreditNothing) {
+    StartDevServer();
+    auto* panel = Open<DailyBingoPanel>(PanelType::DailyBingoPanel);
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(RunUntil([&] { return panel->gameObject()->activeSelf(); }));
+    const int sent = Sent("RewardService/UpdateDailyBingoState");
+    const int64_t credit = user_->Credit;
+    panel->TestOpenBuyPanel();
+    EXPECT_TRUE(Active(panel->LeaveRemind));
+    panel->TestCloseBuyPanel();
+    EXPECT_FALSE(Active(panel->LeaveRemind));
+    panel->TestPlayRedBingo();
+    engine::Engine::RunFor(9);
+    EXPECT_TRUE(Active(panel->StataPanels[4]));
+    EXPECT_EQ(panel->CurrentState, DailyBingoPanel::Begin);
+    engine::Ref<DailyBingoPanel> open(panel);
+    panel->TestOnPurchasesCompleteClickCollect();
+    ASSERT_TRUE(RunUntil([&] { return !open; }));
+    EXPECT_EQ(user_->Credit, credit);
+    EXPECT_EQ(Sent("RewardService/UpdateDailyBingoState"), sent);
+}
+
 // Each reward's advert button asks for its own kind of video; a video closed unpaid claims nothing
 // and leaves the button working, and a paid one claims once with the advert flag, which the
 // server pays at twice the reward.

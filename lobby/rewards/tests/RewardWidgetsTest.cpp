@@ -62,6 +62,13 @@ TEST_F(RewardWidgetsTest, TheGameRewardsBarShowsItsFillAndOpensThePanelThatFitsI
     auto* widget = dynamic_cast<GameRewardUIObj*>(bar_->GameRewardUIObj.Get());
     ASSERT_TRUE(widget);
     bar_->StartCoroutine(widget->Init());
+    // Its object carries the bar's two store-collect notices; the scene's notice plays the second.
+    auto* notice = widget->gameObject()->GetComponent<StoreCollectObjAnimMag>();
+    auto* notice2 = widget->gameObject()->GetComponent<StoreCollectObj2AnimMag>();
+    ASSERT_TRUE(notice && notice2);
+    widget->PresentAinmation(0);
+    EXPECT_FALSE(notice->IsPlaying());
+    EXPECT_TRUE(notice2->IsPlaying());
     const struct {
         int32_t value;
         const char* text;

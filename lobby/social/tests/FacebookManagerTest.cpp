@@ -1,9 +1,12 @@
 #include "app/SocialLoginHooks.h"
 #include "app/tests/LobbyPanelTestSupport.h"
 #include "data/models/LoginData.h"
+#include "engine/render/PngWriter.h"
+#include "engine/runtime/Settings.h"
 #include "engine/runtime/ThreadAnnotations.h"
 #include "engine/sdk/Platform.h"
 #include "engine/sdk/ScriptedSocialNetwork.h"
+#include "engine/ui/RawImage.h"
 #include "lobby/social/FacebookManager.h"
 #include "lobby/social/FacebookPictureCache.h"
 
@@ -224,6 +227,52 @@ TEST_F(FacebookManagerTest, ATokenWithoutPermissionsRunsTheExpiredCallbackAndOne
 
 // The picture cache keeps the newest 25 ids by when they were first added; a known id keeps its
 // place with its new picture.
+// A user's picture comes from the cache at once, else from the picture host, which fills the cache;
+// a download that fails hands the callback no texture, and nothing is cached.
+TEST_F(FacebookManagerTest, AUsersPictureComesFromTheCacheOrIsDownloadedOnceAndCached) {
+    const std::vector<uint8_t> png = engine::PngWriter::Encode(2, 3, std::vector<engine::Color>(6));
+    std::string asked;
+    server_.Get("/u7/picture", [&](const httplib::Request& req, httplib::Response& res) {
+        std::lock_guard lock(mutex_);
+        asked = req.get_param_value("height") + "x" + req.get_param_value("width");
+        res.set_content(std::string(png.begin(), png.end()), "image/png");
+    });
+    StartServer();
+    engine::Settings::SetOverride("lobby", "SocialPictureHost", nlohmann::json(Config::LobbyServerPath()));
+    auto* image = engine::GameObject::Create("Picture")->AddComponent<engine::RawImage>();
+    struct Answer {
+        std::string fbid;
+        std::shared_ptr<engine::Texture2D> texture;
+    };
+    std::vector<Answer> answers;
+    const auto ask = [&](const std::string& fbid) {
+        FacebookManager::GetUserPicture(fbid, image, 80, 60,
+                                        [&](const std::string& id, engine::RawImage* shown, auto texture) {
+                                            EXPECT_EQ(shown, image);
+                                            answers.push_back({id, std::move(texture)});
+                                        });
+    };
+    ask("u7");
+    EXPECT_TRUE(answers.empty());
+    EXPECT_FALSE(image->enabled());  // hidden while it downloads
+    ASSERT_TRUE(RunUntil([&] { return answers.size() == 1; }));
+    ASSERT_TRUE(answers[0].texture);
+    EXPECT_EQ(answers[0].texture->width(), 2);
+    {
+        std::lock_guard lock(mutex_);
+        EXPECT_EQ(asked, "80x60");
+    }
+    EXPECT_EQ(Engine::Facebook::FacebookPictureCache::Instance().GetFbHeadTexture("u7"), answers[0].texture);
+    ask("u7");  // cached: answered before the call returns
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[1].texture, answers[0].texture);
+    ask("nobody");
+    ASSERT_TRUE(RunUntil([&] { return answers.size() == 3; }));
+    EXPECT_EQ(answers[2].texture, nullptr);
+    EXPECT_EQ(Engine::Facebook::FacebookPictureCache::Instance().GetFbHeadTexture("nobody"), nullptr);
+    engine::Settings::SetOverride("lobby", "SocialPictureHost", std::nullopt);
+}
+
 TEST(FacebookPictureCacheTest, TheTwentySixthIdEvictsTheFirstAddedAndAKnownIdIsReplacedInPlace) {
     auto& cache = Engine::Facebook::FacebookPictureCache::Instance();
     std::vector<std::shared_ptr<engine::Texture2D>> pictures;

@@ -7,6 +7,7 @@
 #include "data/models/BaseProductSingleData.h"
 #include "data/models/CSGameConfig.h"
 #include "data/models/ShopData.h"
+#include "engine/device/Application.h"
 #include "engine/sdk/Platform.h"
 #include "engine/sdk/ScriptedAdvertising.h"
 #include "engine/sdk/ScriptedStoreBilling.h"
@@ -136,6 +137,48 @@ TEST_F(PurchaseStartTest, APackageOfferIsBoughtAtTheStoreAndConfirmedWithItsRece
     EXPECT_EQ(CSGameConfig::IAPReceiptTemp(), "");
     EXPECT_EQ(Mask(), 0);
     EXPECT_TRUE(engine::Object::FindObjectOfType<PurchaseCompletePanel>());
+}
+
+// The developer's purchase without store or server: a one-time package shows 100,000 credits and
+// counts as bought, and a daily bingo item reaches its feature with a sample receipt; the store
+// restores earlier purchases only on an Apple platform.
+TEST_F(PurchaseStartTest, TheDevelopersTestPurchaseRoutesTheItemWithoutStoreOrServer) {
+    OpenShop();
+    BingoIAPManager& manager = *BingoIAPManager::Instance();
+    BaseProductSingleData package;
+    package.BuyingType = ::BuyingType::Shop;
+    package.Index = 1;
+    package.ProductType = 2;
+    manager.buyingProductData = package;
+    CSGameConfig::SetIAPReceiptTemp(R"({"orderId":"GPA.1"})");
+    manager.AfterEditorTestPurchase();
+    ASSERT_TRUE(RunUntil([] { return engine::Object::FindObjectOfType<PurchaseCompletePanel>() != nullptr; }));
+    EXPECT_EQ(engine::Object::FindObjectOfType<PurchaseCompletePanel>()->CreditText->text(), "100,000");
+    EXPECT_EQ(user_->IapPackageList, (std::vector<int32_t>{1}));
+    EXPECT_EQ(CSGameConfig::IAPReceiptTemp(), "");
+    EXPECT_EQ(Mask(), 0);
+
+    std::vector<std::string> delivered;
+    Common::Event::EventCallback daily(
+        [&](const Common::Event::EventParam& args) { delivered.push_back((*args)[0].As<std::string>()); });
+    Common::Event::EventManager::LobbyEvent()->AddCallback(LobbyUpdate::OnDailyBingoPurchasesComplete, daily);
+    BaseProductSingleData bingo;
+    bingo.BuyingType = ::BuyingType::DailyBonus;
+    manager.buyingProductData = bingo;
+    manager.AfterEditorTestPurchase();
+    Common::Event::EventManager::LobbyEvent()->RemoveCallback(LobbyUpdate::OnDailyBingoPurchasesComplete, daily);
+    ASSERT_EQ(delivered.size(), 1u);
+    EXPECT_NE(delivered[0].find(R"("Store":"GooglePlay")"), std::string::npos) << delivered[0];
+    EXPECT_EQ(CSGameConfig::DailyBingoReceiptTemp(), delivered[0]);
+
+    for (const auto& [platform, restores] :
+         {std::pair{engine::RuntimePlatform::Android, 0u}, std::pair{engine::RuntimePlatform::IPhonePlayer, 1u}}) {
+        engine::Application::SetPlatform(platform);
+        const size_t before = store_->CallsTo("RestoreTransactions").size();
+        StoreIAPManager::RestorePurchases();
+        EXPECT_EQ(store_->CallsTo("RestoreTransactions").size(), before + restores);
+    }
+    engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
 }
 
 TEST_F(PurchaseStartTest, APurchaseTheStoreRefusesOrThePlayerCancelsSendsNothingAndFreesTheLobby) {

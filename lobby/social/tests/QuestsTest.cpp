@@ -188,4 +188,93 @@ TEST_F(QuestsTest, TheKindsAdvanceByTheirRulesAndAFinishedQuestLightsTheBadge) {
     EXPECT_THROW(QuestsManager::Instance().GetQuestsInstance(QuestsUnlockType::GetRaRiz200), std::invalid_argument);
 }
 
+// The quests travel on the request-id transport's gateway; without a session there they ask
+// nothing, and the list offers a retry.
+TEST_F(QuestsTest, TheQuestsTravelThroughTheRequestGatewayAndWithoutASessionAskNothing) {
+    const auto lobbyPosts = [this] {
+        size_t posts = 0;
+        for (const std::string& path : server_->Requests()) posts += path.find("QuestService/") != std::string::npos;
+        return posts;
+    };
+    ASSERT_TRUE(RunRoutine(QuestsManager::Instance().Init()));
+    ASSERT_TRUE(Quest(1));
+    EXPECT_EQ(lobbyPosts(), 0u);
+    EXPECT_EQ(server_->Requests().back(), std::string("/") + RequestIdSession::GatewayScript);
+
+    Engine::Net::NetManager::Reset();
+    const size_t asked = server_->Requests().size();
+    ASSERT_TRUE(RunRoutine(QuestsManager::Instance().GetQuestsList()));
+    EXPECT_EQ(DialogText(), "No connection to the server. Please try again later.");
+    EXPECT_EQ(server_->Requests().size(), asked);
+}
+
+// A finished quest's Collect tapped twice 0.3 s apart asks the server once, pays once and shows
+// no refusal.
+TEST_F(QuestsTest, ACollectTappedTwiceIsAskedOnceAndPaidOnce) {
+    Play("Quenmoor", 40, 25);
+    ASSERT_TRUE(RunRoutine(QuestsManager::Instance().Init()));
+    user_->Credit = ServerCredit();
+    const int64_t start = user_->Credit;
+    const std::shared_ptr<QuestsBase> quest = Quest(2);
+    ASSERT_TRUE(quest);
+    ASSERT_TRUE(quest->IsFinish());
+    const size_t asked = server_->Requests().size();
+    quest->OnClickCollect({});
+    engine::Engine::RunFor(0.3f);
+    quest->OnClickCollect({});
+    ASSERT_TRUE(RunUntil([&] { return quest->IsCollect(); }));
+    engine::Engine::RunFor(2.0f);
+    quest->OnClickCollect({});  // collected: nothing more to ask
+    engine::Engine::RunFor(1.0f);
+    EXPECT_EQ(server_->Requests().size(), asked + 1);
+    EXPECT_EQ(user_->Credit, start + 3000);
+    EXPECT_EQ(ServerCredit(), start + 3000);
+    EXPECT_EQ(MessageManager::CurrentMessage(), nullptr);
+}
+
+// A row's Collect plays its collect animation once the server has paid, and each section title
+// takes its kind's background.
+TEST_F(QuestsTest, ACollectedRowPlaysItsAnimationAndEachTitleTakesItsKindsBackground) {
+    Play("Quenmoor", 40, 25);
+    QuestsPanel* page = OpenPage();
+    ASSERT_TRUE(page);
+    engine::Transform* content = page->DailyQuestsScrollRect->itemContainer();
+    QuestsSeqObj* row = nullptr;
+    std::vector<QuestsTitleObj*> titles;
+    for (int32_t i = 0; i < content->childCount(); ++i) {
+        auto* item = content->GetChild(i)->gameObject()->GetComponent<QuestsItem>();
+        if (!item || !item->gameObject()->activeSelf()) continue;
+        if (item->QuestsTitle->gameObject()->activeSelf()) titles.push_back(item->QuestsTitle.Get());
+        if (!row && item->QuestsSeq->gameObject()->activeSelf() && item->QuestsSeq->data()->IsFinish())
+            row = item->QuestsSeq.Get();
+    }
+    ASSERT_TRUE(row);
+    ASSERT_TRUE(row->QuestsItemAnimMag);
+    engine::GameObject* effect = row->QuestsItemAnimMag->FX_Collect.Get();
+    ASSERT_TRUE(effect);
+    EXPECT_FALSE(effect->activeSelf());
+    row->OnClickCollect();
+    ASSERT_TRUE(RunUntil([&] { return effect->activeSelf(); }));
+    EXPECT_TRUE(row->data()->IsCollect());
+    row->QuestsItemAnimMag->OpenMask();
+    EXPECT_TRUE(row->QuestsItemAnimMag->FX_Mask->activeSelf());
+    row->QuestsItemAnimMag->CloseMask();
+    EXPECT_FALSE(row->QuestsItemAnimMag->FX_Mask->activeSelf());
+
+    ASSERT_FALSE(titles.empty());
+    const auto daily = std::make_shared<engine::Sprite>(), achievements = std::make_shared<engine::Sprite>();
+    std::vector<std::shared_ptr<engine::Sprite>> shown;
+    for (const QuestsType type : {QuestsType::Daily, QuestsType::Achieve, QuestsType::GameRewards}) {
+        QuestsTitleObj& title = *titles[0];
+        ASSERT_TRUE(title.TitleBg);
+        title.TitleSprite = {daily, achievements};
+        title.TitleBg->SetSprite(nullptr);
+        QuestsBase section;
+        section.QuestsType = type;
+        title.Init(section);
+        shown.push_back(title.TitleBg->sprite());
+    }
+    EXPECT_EQ(shown, (std::vector<std::shared_ptr<engine::Sprite>>{daily, achievements, nullptr}));
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/RequestIdSession.h"
 #include "app/tests/LobbyPanelTestSupport.h"
 #include "data/TableManager.h"
 #include "engine/runtime/BuildPaths.h"
@@ -7,6 +8,7 @@
 #include "engine/sdk/Platform.h"
 #include "engine/sdk/ScriptedSocialNetwork.h"
 #include "lobby/social/FacebookManager.h"
+#include "net/transport/NetManager.h"
 #include "tools/devserver/DevServer.h"
 
 #include <gtest/gtest.h>
@@ -58,10 +60,15 @@ protected:
         user_->SetJWT(jwt_);
         Pellarine::Lobby::WebService::hooks().getJWT = [this] { return jwt_; };
         user_->Credit = ServerCredit();
+        // The quests, the binding and the invitation reward go through the request-id gateway.
+        Engine::Net::NetManager::Reset();
+        ASSERT_TRUE(RunRoutine(RequestIdSession::Open(server_->BaseUrl(), jwt_, LoginPlatform::Guest)));
+        ASSERT_TRUE(Engine::Net::NetManager::IsConnectToServer());
         for (const char* table : {"table_activity_reward/activity_reward.json", "table_avatar/avatar.json"})
             TableManager::AddTable(ContentText(std::string("bundles/") + table), false);
     }
     void TearDown() override {
+        Engine::Net::NetManager::Reset();
         LobbyPanelFixture::TearDown();
         if (server_) server_->Stop();
         server_.reset();

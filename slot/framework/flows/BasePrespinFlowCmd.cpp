@@ -1,6 +1,7 @@
 #include "slot/framework/flows/BasePrespinFlowCmd.h"
 
 #include "core/MessageListenerAttribute.h"
+#include "core/extensions/CustomArrayExtension.h"
 #include "engine/object/Behaviour.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/agent/GameBridgeProxy.h"
@@ -59,9 +60,7 @@ void BasePrespinFlowCmd::TakeResult() {
         return;
     }
     if (spinProxy->extendRounds && !spinProxy->extendRounds->empty()) {
-        Protocol::SpinResponseEntity next = std::move(spinProxy->extendRounds->front());
-        spinProxy->extendRounds->erase(spinProxy->extendRounds->begin());
-        spinProxy->SetData(std::move(next));
+        spinProxy->SetData(CustomArrayExtension::Dequeue(*spinProxy->extendRounds));
         return;
     }
     if (guideProxy->isInGuide) {

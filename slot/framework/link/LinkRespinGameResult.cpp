@@ -1,5 +1,6 @@
 #include "slot/framework/link/LinkRespinGameResult.h"
 
+#include "core/extensions/CustomArrayExtension.h"
 #include "net/DataStruct/RecordMapping.h"
 
 #include <exception>
@@ -50,9 +51,7 @@ std::string CheckRounds(const std::optional<List>& list, const char* name, int32
 }  // namespace
 
 std::vector<int32_t> LinkRespinGameResult::Concat(const std::vector<std::vector<int32_t>>& lists) {
-    std::vector<int32_t> all;
-    for (const auto& list : lists) all.insert(all.end(), list.begin(), list.end());
-    return all;
+    return CustomArrayExtension::ToSingle(lists);
 }
 
 std::vector<int32_t> LinkRespinGameResult::Concat(

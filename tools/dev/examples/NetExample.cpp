@@ -1,6 +1,7 @@
 #include "tools/dev/examples/NetExample.h"
 
 #include "app/Config.h"
+#include "app/RequestIdSession.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Random.h"
@@ -101,7 +102,7 @@ void NetExample::RID472Request::SetResultData(Json result) { ReadEntry(*this, st
 Json NetExample::RID472Request::GetDebugData() { return DebugReply(SeasonData()); }
 
 void NetExample::Start() {
-    const std::string path = gateway.empty() ? Config::ServiceSettingHost() + kGatewayScript : gateway;
+    const std::string path = gateway.empty() ? Config::ServiceSettingHost() + RequestIdSession::GatewayScript : gateway;
     NetManager::Initialize(path, Engine::Net::NetMode::Version, nullptr);
     NetBaseEvent<NetConnectErrorEvent>::AddCallback(
         NetBaseEvent<NetConnectErrorEvent>::Callback::Bind(this, &NetExample::OnNetErrorEventTest));

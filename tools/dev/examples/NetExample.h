@@ -15,8 +15,6 @@
 // step and reply goes to the log.
 class NetExample : public engine::Behaviour {
 public:
-    static constexpr const char* kGatewayScript = "includes/tools/mobile_gateway.php";
-
     std::string token;
     std::string account = "test0001";
     // The gateway's address; empty: the gateway script on the lobby server's host.

@@ -1,3 +1,4 @@
+#include "app/RequestIdSession.h"
 #include "app/tests/LobbyPanelTestSupport.h"
 #include "engine/runtime/BuildPaths.h"
 #include "engine/tests/TestFolders.h"
@@ -71,11 +72,11 @@ TEST_F(ExamplesTest, TheNetworkExampleReachesTheGatewayOnlyInASessionAndShowsThe
                                                        "application/json")
                                                  ->body);
     auto* example = engine::GameObject::Create("Net")->AddComponent<NetExample>();
-    example->gateway = devserver.BaseUrl() + NetExample::kGatewayScript;
+    example->gateway = devserver.BaseUrl() + RequestIdSession::GatewayScript;
     engine::Engine::RunFrames(1);
     const auto posts = [&devserver] {
         const std::vector<std::string> paths = devserver.Requests();
-        return std::count(paths.begin(), paths.end(), std::string("/") + NetExample::kGatewayScript);
+        return std::count(paths.begin(), paths.end(), std::string("/") + RequestIdSession::GatewayScript);
     };
     const auto last = [this] {
         const std::vector<std::string> logged = Messages("NetExample");

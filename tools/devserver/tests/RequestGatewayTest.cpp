@@ -102,4 +102,43 @@ TEST_F(RequestGatewayTest, ALobbyTokenOpensASessionWhoseCookieCarriesTheBatches)
     EXPECT_EQ(Batch(batch), std::pair(200, std::string(R"([1,"no session"])")));
 }
 
+// The lobby's quests, binding and invitation requests answered in a session by the lobby's
+// services: each entry [rid, 0, data] or [rid, status, {"message"}] for a refusal.
+TEST_F(RequestGatewayTest, TheQuestsBindingAndInvitationRequestsAreAnsweredByTheLobbysServices) {
+    const std::string token = Token();
+    const Wire opened =
+        Wire::parse(Batch(Wire::array({Wire::array({Wire::array({0, {1, 0, token, "", "device"}})}), "", 1, ""}).dump())
+                        .second)[1][0];
+    ASSERT_EQ(opened[1], 0) << opened.dump();
+    const std::string ssid = opened[2]["ssid"], cookie = "PHPSESSID=" + opened[2]["session"].get<std::string>();
+    const auto entries = [&](const Wire& packets) {
+        const auto [status, answer] = Batch(Wire::array({packets, ssid, 2, ""}).dump(), cookie);
+        EXPECT_EQ(status, 200);
+        const Wire reply = Wire::parse(answer);
+        EXPECT_EQ(reply[0], 0) << answer;
+        return reply[1];
+    };
+
+    const Wire quests = entries(Wire::array({Wire::array({91, nullptr}), Wire::array({92, nullptr}),
+                                             Wire::array({93, {{"1", 4}}}), Wire::array({96, {1}})}));
+    ASSERT_EQ(quests.size(), 4u) << quests.dump();
+    EXPECT_EQ(quests[0][1], 0);
+    EXPECT_EQ(quests[0][2]["1"], Wire::array({0, 0}));  // the server counts progress itself
+    EXPECT_EQ(quests[1][1], 0);
+    EXPECT_TRUE(quests[1][2]["dy"][0].is_array() && quests[1][2]["ah"].is_array()) << quests[1].dump();
+    EXPECT_EQ(quests[2], Wire::array({93, 0, Wire::array()}));
+    EXPECT_EQ(quests[3][0], 96);  // not finished: refused, with the reason
+    EXPECT_EQ(quests[3][1], 1002);
+    EXPECT_EQ(quests[3][2]["message"], "the quest is not finished");
+
+    // A binding's refusals read as the binding's codes; an invitation pays each friend once.
+    const Wire social = entries(Wire::array({Wire::array({2, {0, "token"}}), Wire::array({62, {"f1", "f2"}})}));
+    ASSERT_EQ(social.size(), 2u) << social.dump();
+    EXPECT_EQ(social[0][0], 2);
+    EXPECT_EQ(social[0][1], 11);
+    EXPECT_EQ(social[1][1], 0);
+    EXPECT_EQ(social[1][2], Wire::array({Wire::array({2, 0, 2000})}));  // 1,000 a friend
+    EXPECT_EQ(entries(Wire::array({Wire::array({62, {"f1"}})}))[0][1], 1002);
+}
+
 }  // namespace

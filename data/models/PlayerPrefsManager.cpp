@@ -1,6 +1,6 @@
-#include "app/PlayerPrefsManager.h"
+#include "data/models/PlayerPrefsManager.h"
 
-#include "app/PlayerPrefsPermanentKeeper.h"
+#include "data/models/PlayerPrefsPermanentKeeper.h"
 #include "engine/prefs/PlayerPrefs.h"
 
 namespace BingoUserPrefs {

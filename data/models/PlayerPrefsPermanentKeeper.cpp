@@ -1,6 +1,6 @@
-#include "app/PlayerPrefsPermanentKeeper.h"
+#include "data/models/PlayerPrefsPermanentKeeper.h"
 
-#include "app/PlayerPrefsPermanentName.h"
+#include "data/models/PlayerPrefsPermanentName.h"
 #include "engine/prefs/PlayerPrefs.h"
 
 #include <cstdint>
