@@ -1,5 +1,7 @@
 #include "app/MainControl.h"
 
+#include "app/GameAnalyticsHooks.h"
+
 #include "app/CSMessage.h"
 #include "app/CSStage.h"
 #include "app/Config.h"
@@ -124,6 +126,8 @@ void MainControl::Initial() {
     engine::Input::SetMultiTouchEnabled(false);
     ApplicationEx::Init();
     // Held weakly: the events outlive any one root.
+    appPause_ = engine::WeakBind(this, &MainControl::OnAppPause);
+    ApplicationEx::OnAppPause += appPause_;
     appRestore_ = engine::WeakBind(this, &MainControl::OnAppRestore);
     ApplicationEx::OnAppRestore += appRestore_;
     CSResource::ExInitialize();
@@ -178,12 +182,22 @@ void MainControl::OnDisable() { GlobalInputManager::OnWorldMouseUp -= worldClick
 void MainControl::OnWorldMouseClicked(engine::Vector3 worldPos) { GlobalMouseSpark::Show(transform(), worldPos); }
 
 void MainControl::OnDestroy() {
+    ApplicationEx::OnAppPause -= appPause_;
     ApplicationEx::OnAppRestore -= appRestore_;
     StopRefreshJWT();
     if (TheInstance().Get() == this) TheInstance() = engine::Ref<MainControl>();
 }
 
-void MainControl::OnAppRestore() { StartRefreshJWT(); }
+// In the background no server time is kept, and the analytics events waiting go out now.
+void MainControl::OnAppPause() {
+    ClearServerTimer();
+    if (const auto& flush = GameAnalyticsHooks::Instance().flush) flush();
+}
+
+void MainControl::OnAppRestore() {
+    StartRefreshJWT();
+    GetServerTimeRequest();
+}
 
 void MainControl::SetMask(MaskType type, bool isShow, bool isForceHide) {
     if (CancelDownload_Button) CancelDownload_Button->SetActive(false);

@@ -156,7 +156,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    // Back from the background the token may have lapsed: refresh at once.
+    void OnAppPause();
+    // Back from the background the token may have lapsed and the clock moved on: refresh both at once.
     void OnAppRestore();
     // A touch released on the world shows the click spark there.
     void OnWorldMouseClicked(engine::Vector3 worldPos);
@@ -169,6 +170,7 @@ private:
     std::map<MaskType, engine::Ref<LoadMaskObj>> dicMask;
     engine::Ref<LoadProgressObj> loadProgressObj;
     std::shared_ptr<IEnumeratorV2> RefreshJWTEnumerator;
+    engine::Delegate<void()> appPause_;
     engine::Delegate<void()> appRestore_;
     engine::Delegate<void(engine::Vector3)> worldClicked_;
     // Times the full loading page was shown; a delayed hide leaves a page shown after it began.

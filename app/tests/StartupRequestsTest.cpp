@@ -1,10 +1,12 @@
 #include "app/CSMessage.h"
 #include "app/Config.h"
+#include "app/GameAnalyticsHooks.h"
 #include "app/MainControl.h"
 #include "app/StartupRequestHooks.h"
 #include "app/SystemStringSource.h"
 #include "app/tests/LoginTestSupport.h"
 #include "core/routine/CoroutineV2.h"
+#include "core/utility/ApplicationEx.h"
 #include "data/GameDatasManager.h"
 #include "data/UserData.h"
 #include "data/models/CSDatas.h"
@@ -138,6 +140,23 @@ TEST_F(StartupRequestsTest, OneServerTimeRequestIsInFlightAtATimeAndAStoppedOneF
     stopped.reset();
     engine::Engine::RunFrames(1);
     EXPECT_FALSE(root_->SetTimerOnProcess);
+}
+
+// Sent to the background the root drops its server-time refresh and sends the analytics events
+// waiting; back again it asks the server's time at once.
+TEST_F(StartupRequestsTest, ThePausedAppStopsItsServerTimeAndTheRestoredOneAsksItAgain) {
+    int flushed = 0;
+    GameAnalyticsHooks::Instance().flush = [&flushed] { ++flushed; };
+    Run(MainControl::GetServerTime({}));
+    ASSERT_NE(root_->ServerTimer, nullptr);
+    ApplicationEx::OnAppPause.Raise();
+    EXPECT_EQ(root_->ServerTimer, nullptr);
+    EXPECT_EQ(flushed, 1);
+    ApplicationEx::OnAppRestore.Raise();
+    EXPECT_TRUE(engine::Engine::RunUntil(
+        [&] { return server_.Hits("GameSettingService/GetServerTimeStamp") == 2 && root_->ServerTimer; },
+        engine::RunLimit::Frames(400)));
+    GameAnalyticsHooks::Instance() = {};
 }
 
 TEST_F(StartupRequestsTest, TheLongLivedTokenIsAskedForASocialPlayerOnlyAndAFailedSignInDropsTheCallback) {
