@@ -1,5 +1,6 @@
 #include "lobby/social/QuestsKinds.h"
 
+#include "app/BingoTitleNames.h"
 #include "app/lobby/LobbyPanelHooks.h"
 #include "app/lobby/LobbyViewSupport.h"
 #include "core/extensions/StringExtension.h"
@@ -13,14 +14,8 @@
 
 namespace {
 
-// The bingo titles by their number, as the quests name a game.
-std::string GameName(int32_t game) {
-    static const char* const names[] = {"ALL_GAME",  "Tavrenna", "VideoBingo", "Tovenar",  "Pruvel",
-                                        "Quenmoor",  "Birrolet", "Halvane",    "Gastovin", "Fennick",
-                                        "Birrolet2", "Mirazel",  "TOTAL_GAMES"};
-    if (game == 0) return "Any Games";
-    return game > 0 && game < 13 ? names[game] : std::to_string(game);
-}
+// A quest names a bingo title as its game type does (the bingo layer's names); 0 is any game.
+std::string GameName(int32_t game) { return game == 0 ? "Any Games" : BingoTitleNames::Of(game); }
 
 std::string ContentRow(int32_t kind) {
     if (!TableManager::ContainsTable("#quests") || !CSSettingsV3::Quests()->Content()) return {};

@@ -1,3 +1,4 @@
+#include "app/BingoTitleNames.h"
 #include "data/models/CommonItemIcon.h"
 #include "lobby/social/QuestsItem.h"
 #include "lobby/social/QuestsKinds.h"
@@ -18,8 +19,16 @@ protected:
         TableManager::AddTable(ContentText("bundles/table_quests/quests.json"), false);
         TableManager::AddTable(ContentText("bundles/table_string/string.json"), false);
         QuestsManager::Instance().Reset();
+        // The bingo layer names the titles in the program; here a stand-in names the two the quests do.
+        keptNames_ = BingoTitleNames::Lookup();
+        BingoTitleNames::Lookup() = [](int32_t id) -> std::optional<std::string> {
+            if (id == 5) return "Quenmoor";
+            if (id == 6) return "Birrolet";
+            return std::nullopt;
+        };
     }
     void TearDown() override {
+        BingoTitleNames::Lookup() = keptNames_;
         QuestsManager::Instance().Reset();
         SocialServerFixture::TearDown();
     }
@@ -70,6 +79,7 @@ protected:
         return rows;
     }
     int rounds_ = 0;
+    std::function<std::optional<std::string>(int32_t)> keptNames_;
 };
 
 TEST_F(QuestsTest, PlayOnTheServerAdvancesTheQuestsAndAFinishedQuestPaysOnce) {

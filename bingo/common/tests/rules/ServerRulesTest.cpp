@@ -17,6 +17,7 @@
 #include "bingo/quenmoor/server/Quenmoor.h"
 #include "bingo/tovenar/server/Tovenar.h"
 #include "engine/runtime/Settings.h"
+#include "tools/ProgramParts.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -607,3 +608,20 @@ TEST_P(ServerRules, AMalformedOrTruncatedPacketIsRefusedAndTheRoundGoesOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Titles, ServerRules, ::testing::ValuesIn(kTitles), RowName);
+
+// The program links every title's server as the titles' folders add them; each start-up call
+// registers one, and a title registered without a row here would go unheld.
+TEST(ServerRulesRows, EveryTitleServerTheBuildLinksHasARow) {
+    const std::vector<GameType> before = BingoGameServers::Registered();
+    JoinProgramParts();
+    std::vector<GameType> joined;
+    for (GameType type : BingoGameServers::Registered())
+        if (std::find(before.begin(), before.end(), type) == before.end()) joined.push_back(type);
+    EXPECT_EQ(joined.size(), std::size(kTitles));
+    for (GameType type : joined) {
+        EXPECT_TRUE(
+            std::any_of(std::begin(kTitles), std::end(kTitles), [&](const TitleRow& row) { return row.type == type; }))
+            << BingoProtocol::GameTypeName(type) << " has no row";
+        BingoGameServers::Unregister(type);
+    }
+}
