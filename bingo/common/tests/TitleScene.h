@@ -18,6 +18,7 @@
 #include "bingo/common/client/views/DemoMovie.h"
 #include "bingo/common/client/views/HelpButtonController.h"
 #include "bingo/common/client/views/MainCardController.h"
+#include "bingo/common/client/views/MeshMovieApply.h"
 #include "bingo/common/client/views/MoviePlayer.h"
 #include "bingo/common/client/views/PatternFlashController.h"
 #include "bingo/common/client/views/PatternIconController.h"
@@ -292,7 +293,8 @@ protected:
 
     // The demo film on the GUI: with the title's video folder in the data folder, the demo state
     // (entered as the idle time enters it) shows a video on the movie plane before the film
-    // camera, and a video played to its end brings the game back to Idle and its own camera.
+    // camera, the plane's mesh binder keeping the film's picture on the plane's own material, and
+    // a video played to its end brings the game back to Idle and its own camera.
     void ExpectTheDemoStateToPlayAFilmToItsEnd() {
         using Korvane::Bingo::Client::DemoMovie;
         struct VideoFolder {
@@ -317,7 +319,11 @@ protected:
         ASSERT_TRUE(film && film->filmCamera && film->moviePlane) << "the GUI carries no demo film";
         ASSERT_EQ(film->m_vec_demoVideoDatas.size(), 2u);
         auto* plane = film->moviePlane->template GetComponent<engine::Renderer>();
-        ASSERT_TRUE(plane);
+        auto* binder = film->moviePlane->template GetComponent<Korvane::Bingo::Client::MeshMovieApply>();
+        ASSERT_TRUE(plane && binder) << "the movie plane carries its renderer and its mesh binder";
+        EXPECT_TRUE(binder->_allMaterials);
+        const std::shared_ptr<engine::Material> shared = plane->sharedMaterial();
+        ASSERT_TRUE(shared);
 
         Controller()->Machine()->ChangeCurrentStateTo(GameState::Demo);
         EXPECT_TRUE(film->m_bCallExitDemo);
@@ -326,12 +332,25 @@ protected:
         EXPECT_TRUE(plane->enabled());
         Korvane::Bingo::Client::MoviePlayer* player = film->m_CurrentMoviePlayer.Get();
         ASSERT_TRUE(player && player->DurationSeconds() > 0);
+        // The binder follows the film on the plane's own material; the material other objects
+        // share keeps no film picture.
+        EXPECT_EQ(binder->_moviePlayer.Get(), player);
+        ASSERT_TRUE(player->OutputTexture());
+        ASSERT_NE(plane->sharedMaterial(), shared);
+        EXPECT_EQ(plane->sharedMaterial()->mainTexture(), player->OutputTexture());
+        EXPECT_FALSE(shared->mainTexture());
+        plane->sharedMaterial()->SetMainTexture(nullptr);
+        engine::Engine::RunFrames(1);
+        EXPECT_EQ(plane->sharedMaterial()->mainTexture(), player->OutputTexture()) << "put back every frame";
         // Demo videos loop; one told to stop looping plays to its end.
         player->SetVideoLoop(false);
         engine::Engine::RunFor(player->DurationSeconds());
         ASSERT_TRUE(FramesUntil([] { return AtIdle(); }, 40)) << ConsoleShown();
         EXPECT_FALSE(film->filmCamera->enabled());
         EXPECT_FALSE(plane->enabled());
+        EXPECT_FALSE(binder->_moviePlayer) << "the binder lets the film go";
+        EXPECT_FALSE(plane->sharedMaterial()->mainTexture());
+        EXPECT_FALSE(shared->mainTexture());
     }
 
     // Before its first frame the controller makes sure a "Client" exists: the first game scene

@@ -3,6 +3,7 @@
 #include "bingo/base/PBDebug.h"
 #include "bingo/common/client/ButtonMessage.h"
 #include "bingo/common/client/PBController.h"
+#include "bingo/common/client/views/MeshMovieApply.h"
 #include "bingo/common/client/views/MoviePlayer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/device/Application.h"
@@ -153,6 +154,12 @@ void DemoMovie::StartPlayVideo() {
                               ? m_ary_MoviePlayers[static_cast<size_t>(m_iPlayVideoIndex)].Get()
                               : nullptr;
     if (GameObject* plane = moviePlane.Get()) {
+        // The plane's mesh binder follows the film from now on; applying once at once gives the
+        // plane its own material first, so the film is not written into a material it shares.
+        if (auto* apply = plane->GetComponent<MeshMovieApply>()) {
+            apply->_moviePlayer = player;
+            apply->ApplyMapping(player ? player->OutputTexture() : nullptr);
+        }
         if (auto* renderer = plane->GetComponent<Renderer>()) {
             renderer->SetEnabled(true);
             if (renderer->sharedMaterial())
@@ -168,6 +175,7 @@ void DemoMovie::StopPlayVideo() {
     if (!HasVideoData()) return;
     if (GameObject* plane = moviePlane.Get()) {
         if (auto* audio = plane->GetComponent<AudioSource>()) audio->Stop();
+        if (auto* apply = plane->GetComponent<MeshMovieApply>()) apply->_moviePlayer = nullptr;
         if (auto* renderer = plane->GetComponent<Renderer>()) {
             renderer->SetEnabled(false);
             if (renderer->sharedMaterial()) renderer->sharedMaterial()->SetMainTexture(nullptr);

@@ -990,6 +990,8 @@ TEST_F(QuenmoorScene, TheTopBarTipSplashAndDemoFilmStandInTheShippedScene) {
     EXPECT_FALSE(film->filmCamera->enabled());
 }
 
+TEST_F(QuenmoorScene, TheDemoStatePlaysAFilmFromTheVideoFolderToItsEnd) { ExpectTheDemoStateToPlayAFilmToItsEnd(); }
+
 // The card marks of the card module, one per card place of the title's layout.
 TEST_F(QuenmoorScene, TheLinkMarkersFollowTheChosenAndTheRankedCards) {
     ExpectTheLinkMarkersToFollowTheCards("GUI/CardModule", 4, 3);
