@@ -6,6 +6,7 @@
 #include "app/MainControl.h"
 #include "app/lobby/LobbyMain.h"
 #include "app/tests/LoginTestSupport.h"
+#include "app/tests/ShippedSettings.h"
 #include "data/bundles/PathSetting.h"
 #include "engine/http/HttpPump.h"
 #include "engine/loop/Engine.h"
@@ -22,9 +23,7 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <regex>
 #include <sstream>
 #include <string>
 
@@ -88,14 +87,7 @@ void BM_NewGuestStartToLobby(benchmark::State& state) {
         state.SkipWithError("the devserver did not start");
         return;
     }
-    // The settings as shipped, with the bingo host on a free loop-back port.
-    const std::filesystem::path settings = work / "settings";
-    std::filesystem::copy(engine::BuildPaths::Content() / "settings", settings,
-                          std::filesystem::copy_options::recursive);
-    std::stringstream bingo;
-    bingo << std::ifstream(settings / "bingo.json").rdbuf();
-    std::ofstream(settings / "bingo.json")
-        << std::regex_replace(bingo.str(), std::regex(R"("port": *[0-9]+)"), R"("port": 0)");
+    const std::filesystem::path settings = shippedsettings::CopyTo(work);
     JoinProgramParts();
     engine::Log::SetConsoleEnabled(false);
 

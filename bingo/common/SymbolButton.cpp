@@ -1,8 +1,6 @@
 #include "bingo/common/SymbolButton.h"
 
-#include "app/LobbyGameUpdate.h"
 #include "bingo/base/PBNotificationCenter.h"
-#include "bingo/common/MachineLock.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Collider.h"
 #include "engine/input/Input.h"
@@ -17,39 +15,22 @@ using namespace engine;
 
 ENGINE_TYPE(Korvane::Bingo::Common::SymbolButton, "Korvane.Bingo.Common.SymbolButton") {
     using C = Korvane::Bingo::Common::SymbolButton;
-    type.Base<Behaviour>()
-        .Field("mouseDownPos", &C::mouseDownPos)
-        .Field("message", &C::message)
-        .Field("buttonController", &C::buttonController)
-        .Field("selfPlayAudio", &C::selfPlayAudio)
-        .Field("downTriggerButton", &C::downTriggerButton)
-        .Field("IsUsingLongPress", &C::IsUsingLongPress)
-        .Field("ButtonAutoPlay", &C::ButtonAutoPlay)
-        .Field("ButtonStop", &C::ButtonStop)
-        .Field("PressTime", &C::PressTime)
-        .Field("AutoSettingManager", &C::AutoSettingManager)
-        .Method("OnMouseDown", &C::OnMouseDown)
-        .Method("OnMouseUp", &C::OnMouseUp)
-        .Method("OnMouseUpAsButton", &C::OnMouseUpAsButton)
-        .Method("OnMouseExit", &C::OnMouseExit)
+    C::DescribeTouches(C::DescribeFields(type.Base<Behaviour>())
+                           .Field("ButtonAutoPlay", &C::ButtonAutoPlay)
+                           .Field("ButtonStop", &C::ButtonStop)
+                           .Field("PressTime", &C::PressTime)
+                           .Field("AutoSettingManager", &C::AutoSettingManager))
         .Method("SetStopButton", &C::SetStopButton)
         .Method("SetButtonTexture", &C::SetButtonTexture)
         .Method("SetButtonMessage", &C::SetButtonMessage)
         .Method("SetIsUsingLongPress", &C::SetIsUsingLongPress)
-        .Method("ReTiggerMouseDown", &C::ReTiggerMouseDown);
+        .Method("ReTiggerMouseDown", static_cast<void (C::*)()>(&C::ReTiggerMouseDown));
 }
 
 namespace Korvane::Bingo::Common {
 
 SymbolButton::SymbolButton(const SymbolButton& other)
-    : Behaviour(other),
-      normalPos(other.normalPos),
-      mouseDownPos(other.mouseDownPos),
-      message(other.message),
-      buttonController(other.buttonController),
-      selfPlayAudio(other.selfPlayAudio),
-      downTriggerButton(other.downTriggerButton),
-      IsUsingLongPress(other.IsUsingLongPress),
+    : PressHoldButton(other),
       ButtonAutoPlay(other.ButtonAutoPlay),
       ButtonStop(other.ButtonStop),
       PressTime(other.PressTime),
@@ -57,15 +38,7 @@ SymbolButton::SymbolButton(const SymbolButton& other)
 
 void SymbolButton::SetUp() {
     if (GetComponent<Renderer>()) normalPos = Vector2(0, 0);
-    buttonName = ButtonMessageName(message);
-    if (!Input::HasButton(buttonName)) buttonName.clear();
-    if (!buttonController) buttonController = transform()->parent();
-}
-
-GameObject* SymbolButton::ControllerObject() const {
-    if (Transform* controller = buttonController.Get()) return controller->gameObject();
-    Transform* parent = transform()->parent();
-    return parent ? parent->gameObject() : nullptr;
+    BindMessage();
 }
 
 void SymbolButton::SetLook(Vector2 offset) {
@@ -84,8 +57,7 @@ void SymbolButton::ClickWithoutCloseMenu() {
     NormalLook();
     if (AudioSource* audio = GetComponent<AudioSource>())
         SendMessageUpwards("PlayAudio", Any(audio->clip()), SendMessageOptions::DontRequireReceiver);
-    if (GameObject* controller = ControllerObject())
-        controller->SendMessage("ButtonClicked", Any(message), SendMessageOptions::DontRequireReceiver);
+    sendButtonClicked();
 }
 
 void SymbolButton::Update() {
@@ -118,74 +90,18 @@ void SymbolButton::HardwareKey() {
     if (self && up && !Physics::Raycast(origin, Vector3(0, 1, 0))) OnMouseUp();
 }
 
-// A lobby panel over the game holds it: a touch or key meant for the game is not the game's
-// until the panel closes.
-bool SymbolButton::heldByLobby() { return LobbyGameUpdate::GameSuspend(); }
-
-void SymbolButton::OnMouseDown() {
-    const std::shared_ptr<ISymbolButtonHost> host = Host();
-    if ((host && host->bIsBVInserting()) || MachineLock::IsLocked() || heldByLobby()) return;
+void SymbolButton::ShowPress() {
     Collider* collider = GetComponent<Collider>();
     if (GetComponent<Renderer>() && collider && collider->enabled()) {
         PressedLook();
         if (IsBuyExtraBall()) collider->SetEnabled(false);
     }
     if (IsBuyExtraBall()) EnablePress = false;
-    mouseDown = IsUsingLongPress;
-    mouseDownTime = 0.0f;
-    releasedSincePress_ = false;
-    if (downTriggerButton) Click();
-}
-
-void SymbolButton::OnMouseUp() {
-    mouseDown = false;
-    if (!IsBuyExtraBall()) NormalLook();
-    if (mouseDownTime < LongPressTime && !downTriggerButton) BaseReleaseOver();
-}
-
-void SymbolButton::FixedUpdate() {
-    if (!mouseDown) return;
-    if (mouseDownTime < LongPressTime) {
-        mouseDownTime += Time::fixedDeltaTime();
-        if (mouseDownTime < LongPressTime) return;
-    }
-    if (!IsBuyExtraBall()) NormalLook();
-    if (GameObject* controller = ControllerObject())
-        controller->SendMessage("ButtonLongPressed", Any(message), SendMessageOptions::DontRequireReceiver);
-    OnMouseExit();
-    if (AudioSource* audio = GetComponent<AudioSource>()) {
-        if (!selfPlayAudio)
-            SendMessageUpwards("PlayAudio", Any(audio->clip()), SendMessageOptions::DontRequireReceiver);
-        else if (!audio->mute)
-            AudioSource::PlayClipAtPoint(audio->clip(), Vector3::zero());
-    }
-    if (!downTriggerButton) longPressed = true;
-    mouseDown = false;
-}
-
-void SymbolButton::OnMouseUpAsButton() { BaseReleaseOver(); }
-
-void SymbolButton::BaseReleaseOver() {
-    if (downTriggerButton || releasedSincePress_ || heldByLobby()) return;
-    releasedSincePress_ = true;
-    if (!IsBuyExtraBall()) NormalLook();
-    mouseDown = false;
-    Click();
-}
-
-void SymbolButton::OnMouseExit() {
-    if (!IsBuyExtraBall()) NormalLook();
-    mouseDown = false;
-    mouseDownTime = 0.0f;
 }
 
 void SymbolButton::Click() {
-    if (longPressed) {
-        longPressed = false;
-        return;
-    }
+    if (!beginClick()) return;
     AudioSource* audio = GetComponent<AudioSource>();
-    if (audio && !audio->mute && audio->clip()) audio->PlayOneShot(audio->clip());
     const std::shared_ptr<ISymbolButtonHost> host = Host();
     if (message == ButtonMessage::AutoPlay && !(host && host->AutoState())) {
         if (host) host->OpenMenu();
@@ -195,8 +111,8 @@ void SymbolButton::Click() {
     if (message == ButtonMessage::Stop && host && host->AutoState()) {
         host->ClickStopButton();
         if (audio) audio->Play();
-    } else if (GameObject* controller = ControllerObject()) {
-        controller->SendMessage("ButtonClicked", Any(message), SendMessageOptions::DontRequireReceiver);
+    } else {
+        sendButtonClicked();
     }
     if (OnClick) OnClick();
 }
@@ -221,11 +137,6 @@ void SymbolButton::SetButtonTexture(const std::string& textureName) {
         SetFace(ButtonAutoPlay);
     else if (textureName == "ButtonStop")
         SetFace(ButtonStop);
-}
-
-void SymbolButton::ReTiggerMouseDown() {
-    mouseDown = IsUsingLongPress;
-    mouseDownTime = 0.0f;
 }
 
 }  // namespace Korvane::Bingo::Common

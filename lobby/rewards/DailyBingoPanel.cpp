@@ -287,18 +287,7 @@ void DailyBingoPanel::OnPurchasesCompleteClickCollect() {
     const DailyBingoModule* module = Module();
     if (CurrentState != PurchaseDone || !module || !module->ResultData || moving_) return;
     moving_ = true;  // collected once; the server paid the red ball with its draw
-    const RewardFlyIn::Rows rewards = RewardsOf(*module->ResultData);
-    const engine::Ref<DailyBingoPanel> panel(this);
-    RewardFlyIn::Play(rewards, RewardsPos ? RewardsPos->transform() : nullptr, [panel, rewards] {
-        ResourceManager::AddResourceItemsFromServer(rewards);
-        DailyBingoPanel* live = panel.Get();
-        if (!live) return;
-        Fire(live->BGAnimation, MONEY);
-        live->After(1.5f, [live] {
-            live->SwitchRemindPanel(false);
-            live->OnClose();
-        });
-    });
+    FlyInAndClose(RewardsOf(*module->ResultData), true);
 }
 
 void DailyBingoPanel::TestPlayRedBingo() {
@@ -311,10 +300,13 @@ void DailyBingoPanel::TestPlayRedBingo() {
 
 void DailyBingoPanel::TestOnPurchasesCompleteClickCollect() {
     const DailyBingoModule* module = Module();
-    const RewardFlyIn::Rows rewards =
-        module && module->ResultData ? RewardsOf(*module->ResultData) : RewardFlyIn::Rows{};
+    FlyInAndClose(module && module->ResultData ? RewardsOf(*module->ResultData) : RewardFlyIn::Rows{}, false);
+}
+
+void DailyBingoPanel::FlyInAndClose(const RewardFlyIn::Rows& rewards, bool credit) {
     const engine::Ref<DailyBingoPanel> panel(this);
-    RewardFlyIn::Play(rewards, RewardsPos ? RewardsPos->transform() : nullptr, [panel] {
+    RewardFlyIn::Play(rewards, RewardsPos ? RewardsPos->transform() : nullptr, [panel, rewards, credit] {
+        if (credit) ResourceManager::AddResourceItemsFromServer(rewards);
         DailyBingoPanel* live = panel.Get();
         if (!live) return;
         Fire(live->BGAnimation, MONEY);

@@ -28,10 +28,7 @@ EmulatorMathObject::EmulatorMathObject(std::unique_ptr<EmulatorProvider::JsonDat
 // the cards had stay (zeros at first).
 const std::vector<uint32_t>& EmulatorMathObject::GetChangeCardInfo() {
     if (!IsUsingEmulatorData()) return MathBaseObject::GetChangeCardInfo();
-    const JsonEmulatorData* play = Current();
-    const auto* set = play ? m_DataProvider->QueryCardNumberSetByID(play->CardNumberSetID) : nullptr;
-    if (set && set->CardNumbers.size() >= m_ary_uiCardNumbers.size() && set->CardNumbers.back() != 0)
-        std::copy_n(set->CardNumbers.begin(), m_ary_uiCardNumbers.size(), m_ary_uiCardNumbers.begin());
+    CopyReplayedCards([](const std::vector<uint32_t>& numbers) { return numbers.back() != 0; });
     HandCardNumbersToCards(m_ary_uiCardNumbers);
     return m_ary_uiCardNumbers;
 }
@@ -58,13 +55,6 @@ bool EmulatorMathObject::SetEmulatorDealingBalls() {
         return false;
     for (int32_t ball : balls->NormalBalls) AppendDrawn(ball);
     return true;
-}
-
-void EmulatorMathObject::GetFreeBall() {
-    if (IsUsingEmulatorData())
-        MarkReplayedFreeBall();
-    else
-        MathBaseObject::GetFreeBall();
 }
 
 // The live end first (the wild ball's next number), then the replay moves on.

@@ -25,9 +25,6 @@ public:
     void GetSpinResult() override;
     void GameEnd() override;
 
-protected:
-    void GetFreeBall() override;
-
 private:
     // The recorded dealt balls, when the record holds one to thirty balls: false deals nothing.
     bool SetEmulatorDealingBalls();

@@ -140,6 +140,24 @@ protected:
         }
     }
 
+    // While a replay lasts, the play's free flags; after it, the plain math's free ball.
+    void GetFreeBall() override {
+        if (IsUsingEmulatorData())
+            MarkReplayedFreeBall();
+        else
+            MathBase::GetFreeBall();
+    }
+
+    // The current play's card set over the cards' numbers when it has a number for every card and
+    // the title's `usable` takes it; otherwise the numbers the cards had stay.
+    template <class Usable>
+    void CopyReplayedCards(Usable usable) {
+        const EmulatorProvider::JsonEmulatorData* play = Current();
+        const auto* set = play ? m_DataProvider->QueryCardNumberSetByID(play->CardNumberSetID) : nullptr;
+        if (set && set->CardNumbers.size() >= m_ary_uiCardNumbers.size() && usable(set->CardNumbers))
+            std::copy_n(set->CardNumbers.begin(), m_ary_uiCardNumbers.size(), m_ary_uiCardNumbers.begin());
+    }
+
     // The replayed play's free flag for the next extra ball; the ball after the last is free.
     void MarkReplayedFreeBall() {
         const EmulatorProvider::JsonEmulatorData* play = Current();

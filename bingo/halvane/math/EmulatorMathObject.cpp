@@ -14,11 +14,9 @@ EmulatorMathObject::EmulatorMathObject(std::unique_ptr<EmulatorProvider::JsonDat
 // A set is used whole: all 60 numbers given and none of them 0.
 const std::vector<uint32_t>& EmulatorMathObject::GetChangeCardInfo() {
     if (!IsUsingEmulatorData()) return MathBaseObject::GetChangeCardInfo();
-    const JsonEmulatorData* play = Current();
-    const auto* set = play ? m_DataProvider->QueryCardNumberSetByID(play->CardNumberSetID) : nullptr;
-    if (set && set->CardNumbers.size() >= m_ary_uiCardNumbers.size() &&
-        std::none_of(set->CardNumbers.begin(), set->CardNumbers.begin() + 60, [](uint32_t n) { return n == 0; }))
-        std::copy_n(set->CardNumbers.begin(), m_ary_uiCardNumbers.size(), m_ary_uiCardNumbers.begin());
+    CopyReplayedCards([](const std::vector<uint32_t>& numbers) {
+        return std::none_of(numbers.begin(), numbers.begin() + 60, [](uint32_t n) { return n == 0; });
+    });
     HandNumbersToCards(m_ary_uiCardNumbers);
     return m_ary_uiCardNumbers;
 }

@@ -17,11 +17,8 @@ EmulatorMathObject::EmulatorMathObject(std::unique_ptr<EmulatorProvider::JsonDat
 
 const std::vector<uint32_t>& EmulatorMathObject::GetChangeCardInfo() {
     if (!IsUsingEmulatorData()) return MathBaseObject::GetChangeCardInfo();
-    const JsonEmulatorData* round = Current();
-    const auto* set = round ? m_DataProvider->QueryCardNumberSetByID(round->CardNumberSetID) : nullptr;
-    // Only the last number is checked; a set too short for four cards is not used either.
-    if (set && set->CardNumbers.size() >= m_ary_uiCardNumbers.size() && set->CardNumbers.back() != 0)
-        std::copy_n(set->CardNumbers.begin(), m_ary_uiCardNumbers.size(), m_ary_uiCardNumbers.begin());
+    // Only the last number is checked.
+    CopyReplayedCards([](const std::vector<uint32_t>& numbers) { return numbers.back() != 0; });
     HandCardNumbersToCards(m_ary_uiCardNumbers);
     return m_ary_uiCardNumbers;
 }
@@ -40,13 +37,6 @@ void EmulatorMathObject::GetSpinResult() {
         DealShuffledBalls();
     }
     SettleDealtBalls();
-}
-
-void EmulatorMathObject::GetFreeBall() {
-    if (IsUsingEmulatorData())
-        MarkReplayedFreeBall();
-    else
-        MathBaseObject::GetFreeBall();
 }
 
 }  // namespace MathDLL_QLV003::Core

@@ -21,9 +21,6 @@ public:
 
     const std::vector<uint32_t>& GetChangeCardInfo() override;
     void GetSpinResult() override;
-
-protected:
-    void GetFreeBall() override;
 };
 
 }  // namespace MathDLL_QLV003::Core

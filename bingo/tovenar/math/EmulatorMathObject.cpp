@@ -18,12 +18,10 @@ EmulatorMathObject::EmulatorMathObject(std::unique_ptr<EmulatorProvider::JsonDat
 // A set is used whole: all 300 numbers given, each 1 to 90.
 const std::vector<uint32_t>& EmulatorMathObject::GetChangeCardInfo() {
     if (!IsUsingEmulatorData()) return MathBaseObject::GetChangeCardInfo();
-    const JsonEmulatorData* play = Current();
-    const auto* set = play ? m_DataProvider->QueryCardNumberSetByID(play->CardNumberSetID) : nullptr;
-    if (set && set->CardNumbers.size() >= m_ary_uiCardNumbers.size() &&
-        std::all_of(set->CardNumbers.begin(), set->CardNumbers.begin() + MathGameFeature_QLV002::kCardNumbers,
-                    [](uint32_t n) { return n >= 1 && n <= MathGameFeature_QLV002::kBalls; }))
-        std::copy_n(set->CardNumbers.begin(), m_ary_uiCardNumbers.size(), m_ary_uiCardNumbers.begin());
+    CopyReplayedCards([](const std::vector<uint32_t>& numbers) {
+        return std::all_of(numbers.begin(), numbers.begin() + MathGameFeature_QLV002::kCardNumbers,
+                           [](uint32_t n) { return n >= 1 && n <= MathGameFeature_QLV002::kBalls; });
+    });
     FillCardNumbersToEachCard(m_ary_uiCardNumbers);
     return m_ary_uiCardNumbers;
 }

@@ -96,9 +96,13 @@ protected:
     // The show-win state's request for a spin whose whole win is `win` (a total bet of 1,000).
     void ShowWin(int64_t win) {
         PayBetAndSpin(win);
+        RequestScrollingWin(win);
+    }
+    // The show-win state's request, the spin's reply totalling `replyTotal`.
+    void RequestScrollingWin(int64_t replyTotal) {
         spin->entity = std::make_shared<Korvane::Protocol::SpinResponseEntity>();
         spin->entity->spinResult.emplace();
-        spin->entity->spinResult->playerTotalWin = win;
+        spin->entity->spinResult->playerTotalWin = replyTotal;
         hostEvents.clear();
         ear.heard.clear();
         bus->Broadcast(UIEvent::REQUEST_SCROLLING_WIN);
@@ -158,11 +162,7 @@ TEST_F(BigWinTest, AFreeRoundIsJudgedAndCountedByItsOwnWin) {
     const auto freeRound = [this](int64_t roundWin, int64_t freeSoFar) {
         PayBetAndSpin(roundWin);
         balance->SetWin(freeSoFar);
-        spin->entity = std::make_shared<Korvane::Protocol::SpinResponseEntity>();
-        spin->entity->spinResult.emplace();
-        spin->entity->spinResult->playerTotalWin = 60'000;  // the reply's whole total
-        hostEvents.clear();
-        bus->Broadcast(UIEvent::REQUEST_SCROLLING_WIN);
+        RequestScrollingWin(60'000);  // the reply's whole total
     };
     freeRound(0, 25'000);
     EXPECT_TRUE(hostEvents.empty());
@@ -181,11 +181,7 @@ TEST_F(BigWinTest, AFreeRoundIsJudgedAndCountedByItsOwnWin) {
 TEST_F(BigWinTest, ABaseRoundShowingPartOfItsSpinsWinIsJudgedByThatPart) {
     const auto showPart = [this](int64_t part) {
         PayBetAndSpin(part);
-        spin->entity = std::make_shared<Korvane::Protocol::SpinResponseEntity>();
-        spin->entity->spinResult.emplace();
-        spin->entity->spinResult->playerTotalWin = 63'720;  // with the free game still to come
-        hostEvents.clear();
-        bus->Broadcast(UIEvent::REQUEST_SCROLLING_WIN);
+        RequestScrollingWin(63'720);  // with the free game still to come
     };
     showPart(400);
     EXPECT_TRUE(hostEvents.empty());

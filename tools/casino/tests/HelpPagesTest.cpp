@@ -10,6 +10,7 @@
 // on its bus. A title whose bundle was copied from another one's, or whose math changed under its
 // help, fails here with its rows side by side.
 #include "app/CasinoApp.h"
+#include "app/tests/ShippedSettings.h"
 #include "data/CSSettingsV3.h"
 #include "data/bundles/PathSetting.h"
 #include "engine/assets/Resources.h"
@@ -463,12 +464,7 @@ protected:
         serverOptions.developer = true;  // each title's level, set as the tours set it
         server_ = new devserver::DevServer(serverOptions);
         ASSERT_GT(server_->Start(), 0);
-        const fs::path settings = work / "settings";
-        fs::copy(engine::BuildPaths::Content() / "settings", settings, fs::copy_options::recursive);
-        std::stringstream bingo;
-        bingo << std::ifstream(settings / "bingo.json").rdbuf();
-        std::ofstream(settings / "bingo.json")
-            << std::regex_replace(bingo.str(), std::regex(R"("port": *[0-9]+)"), R"("port": 0)");
+        const fs::path settings = shippedsettings::CopyTo(work);
 
         PathSetting::streamingAssetsPath = "file://" + (engine::BuildPaths::Bundles() / "StreamingAssets").string();
         JoinProgramParts();

@@ -5,6 +5,7 @@
 #include "app/bridge/GameLoadFailure.h"
 #include "app/lobby/LobbyPanelHooks.h"
 #include "app/lobby/LobbyStageHooks.h"
+#include "app/tests/ShippedSettings.h"
 #include "bingo/common/PatternBingoModel.h"
 #include "bingo/host/BingoGameServers.h"
 #include "bingo/quenmoor/server/Quenmoor.h"
@@ -25,10 +26,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <optional>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -173,14 +172,7 @@ protected:
         serverOptions.keptRequests = 4096;
         server_ = new devserver::DevServer(serverOptions);
         ASSERT_GT(server_->Start(), 0);
-        // The settings as shipped, with the bingo host on a free loop-back port.
-        const std::filesystem::path settings = work / "settings";
-        std::filesystem::copy(engine::BuildPaths::Content() / "settings", settings,
-                              std::filesystem::copy_options::recursive);
-        std::stringstream bingo;
-        bingo << std::ifstream(settings / "bingo.json").rdbuf();
-        std::ofstream(settings / "bingo.json")
-            << std::regex_replace(bingo.str(), std::regex(R"("port": *[0-9]+)"), R"("port": 0)");
+        const std::filesystem::path settings = shippedsettings::CopyTo(work);
 
         PathSetting::streamingAssetsPath = "file://" + (engine::BuildPaths::Bundles() / "StreamingAssets").string();
         JoinProgramParts();

@@ -7,6 +7,7 @@
 // nothing of the first reaches the second; a restart's two starts share the data folder and the
 // devserver's player store.
 #include "app/CasinoApp.h"
+#include "app/tests/ShippedSettings.h"
 #include "core/Injector.h"
 #include "data/CSSettingsV3.h"
 #include "data/bundles/PathSetting.h"
@@ -28,10 +29,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -192,15 +191,7 @@ void Play(const Title& title, Leave leave, bool again, const std::filesystem::pa
         out << "failed: the devserver does not start\n";
         return;
     }
-    const std::filesystem::path settings = work / "settings";
-    if (!again) {
-        std::filesystem::copy(engine::BuildPaths::Content() / "settings", settings,
-                              std::filesystem::copy_options::recursive);
-        std::stringstream bingo;
-        bingo << std::ifstream(settings / "bingo.json").rdbuf();
-        std::ofstream(settings / "bingo.json")
-            << std::regex_replace(bingo.str(), std::regex(R"("port": *[0-9]+)"), R"("port": 0)");
-    }
+    const std::filesystem::path settings = again ? work / "settings" : shippedsettings::CopyTo(work);
     PathSetting::streamingAssetsPath = "file://" + (engine::BuildPaths::Bundles() / "StreamingAssets").string();
     JoinProgramParts();
     engine::Engine::UseManualClock(1.0f / 60);

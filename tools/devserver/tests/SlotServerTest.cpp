@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -126,6 +127,21 @@ protected:
     Reply Spin(const std::string& requestSN, int32_t bet = 1, const std::string& operation = "baseGame",
                int32_t lines = kLines, const std::string& machine = kMachine) {
         return Send("slot.spin", SpinEntity(requestSN, bet, operation, lines, machine));
+    }
+    // A request the server refuses as the lobby does, and what its message names.
+    struct Refusal {
+        const char* name;
+        Reply reply;
+        const char* message;
+    };
+    static void ExpectRefused(std::span<const Refusal> refusals) {
+        for (const Refusal& c : refusals) {
+            SCOPED_TRACE(c.name);
+            EXPECT_EQ(c.reply.http, 200);
+            EXPECT_EQ(c.reply.Status(), LobbyStatus::RequestRefused);
+            EXPECT_NE(c.reply.envelope["retstatus"]["statusMsg"].get<std::string>().find(c.message), std::string::npos)
+                << c.reply.envelope.dump();
+        }
     }
     // Players signed in beside the fixture's own, with their login ids.
     struct Player {
@@ -323,11 +339,7 @@ TEST_F(SlotServerTest, AMalformedBodyGetsAClearErrorAndChangesNothing) {
 
 TEST_F(SlotServerTest, ASpinOutsideTheTitlesBetsIsRefused) {
     const int64_t start = LobbyCredit();
-    const struct {
-        const char* name;
-        Reply reply;
-        const char* message;
-    } cases[] = {
+    const Refusal cases[] = {
         {"a bet of no level", Spin("1", 3), "none of sample25's bet levels"},
         {"other lines", Spin("2", 1, "baseGame", 20), "plays 25 lines"},
         {"an unknown title",
@@ -337,13 +349,7 @@ TEST_F(SlotServerTest, ASpinOutsideTheTitlesBetsIsRefused) {
         {"a pick with no lucky draw waiting", Spin("4", 1, "freeGame_01"), "waits for a pick"},
         {"a gamble with no win", Send("h5.gamble", nullptr), "no win to gamble"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(c.reply.http, 200);
-        EXPECT_EQ(c.reply.Status(), LobbyStatus::RequestRefused);
-        EXPECT_NE(c.reply.envelope["retstatus"]["statusMsg"].get<std::string>().find(c.message), std::string::npos)
-            << c.reply.envelope.dump();
-    }
+    ExpectRefused(cases);
     EXPECT_EQ(StoredRounds(), 0);
     EXPECT_EQ(LobbyCredit(), start);
 }
@@ -359,11 +365,7 @@ TEST_F(SlotServerTest, ATitleOrABetThePlayersLevelDoesNotOpenIsRefused) {
     Json issueBet = SpinEntity("4", 100, "baseGame", 5, "200001");  // Quibbert opens at level 1
     issueBet["spinRequest"]["denom"] = 5;
     const int64_t start = LobbyCredit();
-    const struct {
-        const char* name;
-        Reply reply;
-        const char* message;
-    } refused[] = {
+    const Refusal refused[] = {
         // Norvessa Water opens at level 15.
         {"a locked title's init", initOf("200044"), "200044 unlocks at level 15"},
         {"a locked title's spin", Spin("1", 1, "baseGame", kLines, "200044"), "200044 unlocks at level 15"},
@@ -372,13 +374,7 @@ TEST_F(SlotServerTest, ATitleOrABetThePlayersLevelDoesNotOpenIsRefused) {
         {"the highest bet at level 1", Spin("3", 100), "above the highest bet of level 1"},
         {"lineBet 100 x 5 lines x denom 5 at level 1", Send("slot.spin", issueBet), "above the highest bet of level 1"},
     };
-    for (const auto& c : refused) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(c.reply.http, 200);
-        EXPECT_EQ(c.reply.Status(), LobbyStatus::RequestRefused);
-        EXPECT_NE(c.reply.envelope["retstatus"]["statusMsg"].get<std::string>().find(c.message), std::string::npos)
-            << c.reply.envelope.dump();
-    }
+    ExpectRefused(refused);
     EXPECT_EQ(StoredRounds(), 0);
     EXPECT_EQ(LobbyCredit(), start);
     EXPECT_EQ(Spin("5").Status(), LobbyStatus::Success) << "the least bet is open at level 1";

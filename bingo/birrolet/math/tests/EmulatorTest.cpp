@@ -6,7 +6,7 @@
 #include "bingo/birrolet/math/EmulatorMathObject.h"
 #include "bingo/birrolet/math/MathBaseObject.h"
 #include "bingo/birrolet/math/MathObjectFactory.h"
-#include "bingo/common/tests/ReplayFiles.h"
+#include "bingo/common/tests/RecordedGame.h"
 #include "engine/runtime/Log.h"
 
 #include <gtest/gtest.h>
@@ -20,63 +20,19 @@
 #include <vector>
 
 using namespace MathDLL_QLV004;
+using bingotest::PlayOf;
+using bingotest::RecordedGame;
 using bingotest::RecordedPlay;
 using nlohmann::json;
 
 namespace {
 
-std::vector<uint32_t> Results(Core::IMathBase& math) {
-    std::vector<uint32_t> won;
-    for (const auto& result : math.SpinResult().ary_clsCardResult) {
-        won.push_back(result.uiWon);
-        won.push_back(result.ary_uiExtraWon[0]);
-    }
-    return won;
-}
-
-// One game on the live math with the replay's own settings: its cards, balls, card results and
-// prices after the deal and after each extra ball, up to twelve or the first wild ball.
-struct Recorded {
-    std::vector<uint32_t> cards;
-    std::vector<int32_t> dealt, extras;
-    std::vector<std::vector<uint32_t>> won;
-    std::vector<uint32_t> prices;
-};
-
-Recorded RecordGame(uint64_t seed) {
+// One game on the live math with the replay's own settings.
+RecordedGame RecordGame(uint64_t seed) {
     Rng::SeededRng rng(seed);
     DynamicDistributionWeighting rtp(90);
     MathBaseObject math(rng, rtp, 0.5, 5, 10, 20, 30);
-    Recorded r;
-    r.cards = math.GetChangeCardInfo();
-    math.GetSpinResult();
-    r.dealt = math.SpinResult().vec_iDealingBall;
-    r.won.push_back(Results(math));
-    r.prices.push_back(math.SpinResult().uiExtraballCredit);
-    while (r.extras.size() < 12 && !math.PickExtraBall()) {
-        r.extras.push_back(math.NextExtraBallNumber());
-        math.CalculateExtraBallResult();
-        r.won.push_back(Results(math));
-        r.prices.push_back(math.SpinResult().uiExtraballCredit);
-    }
-    return r;
-}
-
-// The recorded game as a replay's play on card set `cardSet`: its extra balls filled to twelve
-// with balls not yet dealt.
-RecordedPlay PlayOf(const Recorded& r, int32_t cardSet = 0, std::vector<bool> wild = std::vector<bool>(12, false)) {
-    RecordedPlay play;
-    play.cardSet = cardSet;
-    play.cards = r.cards;
-    play.dealt = r.dealt;
-    play.extra = r.extras;
-    for (int32_t n = 1; play.extra.size() < 12; ++n)
-        if (std::find(r.dealt.begin(), r.dealt.end(), n) == r.dealt.end() &&
-            std::find(play.extra.begin(), play.extra.end(), n) == play.extra.end())
-            play.extra.push_back(n);
-    play.wild = std::move(wild);
-    play.free = std::vector<bool>(12, false);
-    return play;
+    return bingotest::RecordGame(math);
 }
 
 struct ReplayFiles : bingotest::ReplayFiles {
@@ -100,24 +56,13 @@ struct Replay {
 // The recorded cards and balls come back ball for ball, and the live scoring and pricing give
 // the recorded results and prices after the deal and each extra ball.
 TEST(BirroletReplay, ReplaysARecordedGameBallForBallWithTheLiveScoringAndPrices) {
-    const Recorded r = RecordGame(5);
+    const RecordedGame r = RecordGame(5);
     ASSERT_GE(r.extras.size(), 2u);
     ReplayFiles files;
     files.Write(bingotest::ReplayData(true, {PlayOf(r)}));
     Replay replay(files);
     ASSERT_NE(replay.emulator, nullptr);
-    EXPECT_EQ(replay.math->GetChangeCardInfo(), r.cards);
-    replay.math->GetSpinResult();
-    EXPECT_EQ(std::vector<int32_t>(replay.math->SpinResult().vec_iDealingBall), r.dealt);
-    EXPECT_EQ(Results(*replay.math), r.won[0]);
-    EXPECT_EQ(replay.math->SpinResult().uiExtraballCredit, r.prices[0]);
-    for (size_t k = 0; k < r.extras.size(); ++k) {
-        ASSERT_FALSE(replay.math->PickExtraBall());
-        EXPECT_EQ(replay.math->NextExtraBallNumber(), r.extras[k]);
-        replay.math->CalculateExtraBallResult();
-        EXPECT_EQ(Results(*replay.math), r.won[k + 1]) << "extra ball " << k;
-        EXPECT_EQ(replay.math->SpinResult().uiExtraballCredit, r.prices[k + 1]) << "extra ball " << k;
-    }
+    bingotest::ExpectReplaysBallForBall(*replay.math, r, r.dealt.size());
 }
 
 // A looping record of one play replays it every game without a change of cards; plays on
@@ -125,7 +70,7 @@ TEST(BirroletReplay, ReplaysARecordedGameBallForBallWithTheLiveScoringAndPrices)
 // loop the math announces live cards (set -1), keeps the index file on the last play and deals
 // at random.
 TEST(BirroletReplay, PlaysAdvanceLoopAndEndIntoLivePlay) {
-    const Recorded r = RecordGame(5);
+    const RecordedGame r = RecordGame(5);
     {
         ReplayFiles files;
         files.Write(bingotest::ReplayData(true, {PlayOf(r)}));
@@ -137,7 +82,7 @@ TEST(BirroletReplay, PlaysAdvanceLoopAndEndIntoLivePlay) {
         EXPECT_EQ(files.StoredIndex(), 0);
     }
     {
-        Recorded other = r;
+        RecordedGame other = r;
         std::reverse(other.cards.begin(), other.cards.end());
         ReplayFiles files;
         files.Write(bingotest::ReplayData(false, {PlayOf(r, 5), PlayOf(other, 6), PlayOf(r, 5)}));
@@ -171,7 +116,7 @@ TEST(BirroletReplay, PlaysAdvanceLoopAndEndIntoLivePlay) {
 // eleven flags deals no extra ball. A bonus record for a card the balls did not trigger makes it
 // trigger, with its balls.
 TEST(BirroletReplay, WildFlagsAndRecordedBonusGames) {
-    const Recorded r = RecordGame(5);
+    const RecordedGame r = RecordGame(5);
     std::vector<bool> wild(12, false);
     wild[0] = true;
     {
@@ -206,7 +151,7 @@ TEST(BirroletReplay, WildFlagsAndRecordedBonusGames) {
 // paths it looks at in the debug log.
 TEST(BirroletReplay, TheFactoryBuildsTheReplayOnlyInAnEmulatorBuildWithSoundFiles) {
     EXPECT_EQ(MathDefine::BuildVersion, MathDefine::MathVersion::Release);
-    const Recorded r = RecordGame(5);
+    const RecordedGame r = RecordGame(5);
     ReplayFiles broken;
     broken.Write(bingotest::ReplayData(true, {PlayOf(r)}));
     std::ofstream(broken.Folder() / "EmulatorData.json") << "{\"IsLoop\": \"yes\"";

@@ -1,4 +1,4 @@
-#include "bingo/common/tests/ReplayFiles.h"
+#include "bingo/common/tests/RecordedGame.h"
 #include "bingo/quenmoor/math/EmulatorMathObject.h"
 #include "bingo/quenmoor/math/MathBaseObjectHasMaintainRate.h"
 #include "bingo/quenmoor/math/MathGameFeature_QLV003.h"
@@ -11,45 +11,17 @@
 #include <fstream>
 
 using namespace MathDLL_QLV003;
+using bingotest::RecordedGame;
 using nlohmann::json;
 
 namespace {
 
-// What one round did on the plain math: its cards and balls, and the card results after the
-// play and after each extra ball.
-struct Recorded {
-    std::vector<uint32_t> cards;
-    std::vector<int32_t> dealt, extras;
-    std::vector<std::vector<uint32_t>> won;  // per step: each card's won, then its extra won
-    std::vector<uint32_t> prices;
-};
-
-std::vector<uint32_t> Results(Core::IMathBase& math) {
-    std::vector<uint32_t> won;
-    for (const auto& result : math.SpinResult().ary_clsCardResult) {
-        won.push_back(result.uiWon);
-        won.push_back(result.ary_uiExtraWon[0]);
-    }
-    return won;
-}
-
-Recorded RecordRound(uint64_t seed) {
+// One round on the plain math with the replay's own factor.
+RecordedGame RecordRound(uint64_t seed) {
     Rng::SeededRng rng(seed);
     DynamicDistributionWeighting rtp(90);
     MathBaseObject math(rng, rtp, 2.5, MathGameFeature_QLV003::Table());
-    Recorded r;
-    r.cards = math.GetChangeCardInfo();
-    math.GetSpinResult();
-    r.dealt = math.SpinResult().vec_iDealingBall;
-    r.won.push_back(Results(math));
-    r.prices.push_back(math.SpinResult().uiExtraballCredit);
-    while (r.extras.size() < 12 && !math.PickExtraBall()) {
-        r.extras.push_back(math.NextExtraBallNumber());
-        math.CalculateExtraBallResult();
-        r.won.push_back(Results(math));
-        r.prices.push_back(math.SpinResult().uiExtraballCredit);
-    }
-    return r;
+    return bingotest::RecordGame(math);
 }
 
 struct ReplayFiles : bingotest::ReplayFiles {
@@ -58,13 +30,9 @@ struct ReplayFiles : bingotest::ReplayFiles {
 
 // A data file of `rounds` records over the recorded round's sets; record i uses card set
 // cardSets[i % size].
-json DataFile(const Recorded& r, int rounds, bool loop, std::vector<int32_t> cardSets = {0},
+json DataFile(const RecordedGame& r, int rounds, bool loop, std::vector<int32_t> cardSets = {0},
               std::vector<bool> wild = std::vector<bool>(12, false)) {
-    std::vector<int32_t> extras = r.extras;
-    for (int32_t n = 1; extras.size() < 12; ++n)
-        if (std::find(r.dealt.begin(), r.dealt.end(), n) == r.dealt.end() &&
-            std::find(extras.begin(), extras.end(), n) == extras.end())
-            extras.push_back(n);
+    const std::vector<int32_t> extras = bingotest::TwelveExtras(r);
     json records = json::array();
     for (int i = 0; i < rounds; ++i)
         records.push_back({{"CardNumberSetID", cardSets[static_cast<size_t>(i) % cardSets.size()]},
@@ -101,29 +69,17 @@ struct Replay {
 }  // namespace
 
 TEST(ReplayEmulator, ReproducesARecordedRoundBallForBall) {
-    const Recorded r = RecordRound(3);
+    const RecordedGame r = RecordRound(3);
     ASSERT_GE(r.extras.size(), 1u);
     ReplayFiles files;
     files.Write(DataFile(r, 1, true));
     Replay replay(files);
     ASSERT_NE(replay.emulator, nullptr);
-    EXPECT_EQ(replay.math->GetChangeCardInfo(), r.cards);
-    replay.math->GetSpinResult();
-    EXPECT_EQ(std::vector<int32_t>(replay.math->SpinResult().vec_iDealingBall),
-              std::vector<int32_t>(r.dealt.begin(), r.dealt.begin() + 30));
-    EXPECT_EQ(Results(*replay.math), r.won[0]);
-    EXPECT_EQ(replay.math->SpinResult().uiExtraballCredit, r.prices[0]);
-    for (size_t k = 0; k < r.extras.size(); ++k) {
-        ASSERT_FALSE(replay.math->PickExtraBall());
-        EXPECT_EQ(replay.math->NextExtraBallNumber(), r.extras[k]);
-        replay.math->CalculateExtraBallResult();
-        EXPECT_EQ(Results(*replay.math), r.won[k + 1]) << "extra ball " << k;
-        EXPECT_EQ(replay.math->SpinResult().uiExtraballCredit, r.prices[k + 1]) << "extra ball " << k;
-    }
+    bingotest::ExpectReplaysBallForBall(*replay.math, r, 30);
 }
 
 TEST(ReplayEmulator, RecordsAdvanceLoopAndEndIntoRandomPlay) {
-    const Recorded r = RecordRound(3);
+    const RecordedGame r = RecordRound(3);
     {
         ReplayFiles files;
         files.Write(DataFile(r, 3, true));
@@ -161,7 +117,7 @@ TEST(ReplayEmulator, RecordsAdvanceLoopAndEndIntoRandomPlay) {
 }
 
 TEST(ReplayEmulator, WildFlagsAndRecordedBonusGames) {
-    const Recorded r = RecordRound(3);
+    const RecordedGame r = RecordRound(3);
     std::vector<bool> wild(12, false);
     wild[0] = true;
     {
@@ -192,7 +148,7 @@ TEST(ReplayEmulator, WildFlagsAndRecordedBonusGames) {
 }
 
 TEST(ReplayEmulator, FactoryBuildsTheReplayOnlyWhenAskedAndItsFilesAreSound) {
-    const Recorded r = RecordRound(3);
+    const RecordedGame r = RecordRound(3);
     ReplayFiles files;
     files.Write(DataFile(r, 1, true));
     EXPECT_NE(dynamic_cast<MathBaseObjectHasMaintainRate*>(Replay(files, MathDefine::MathVersion::Release).math.get()),
