@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <ctime>
+#include <limits>
 #include <vector>
 
 namespace BingoMath::Reference {
@@ -35,6 +36,24 @@ template <class Top, size_t N>
 size_t RowOfWeight(const std::array<Top, N>& tops, Top w) {
     size_t below = 0;
     for (const Top top : tops) below += top < w ? 1 : 0;
+    return below;
+}
+
+// Tops no draw reaches, to pad a table to a power of two.
+template <class Top, size_t N>
+std::array<Top, N> Unreached() {
+    std::array<Top, N> tops;
+    tops.fill(std::numeric_limits<Top>::max());
+    return tops;
+}
+
+// The same count by halving without branches, over tops padded to a power of two with tops no
+// draw reaches: one look-up and one add a halving, however many rows.
+template <class Top, size_t N>
+size_t RowOfWeightByHalving(const std::array<Top, N>& tops, Top w) {
+    static_assert(std::has_single_bit(N), "the tops are padded to a power of two");
+    size_t below = 0;
+    for (size_t step = N / 2; step != 0; step /= 2) below += tops[below + step - 1] < w ? step : 0;
     return below;
 }
 
@@ -120,7 +139,8 @@ private:
     std::array<Half2, 1u << (15 - kLow)> high_{};
 };
 
-// The weight table's rows of one RTP set as cumulative bounds over 1 .. 2,000,000.
+// The weight table's rows of one RTP set as cumulative bounds over 1 .. 2,000,000, with the first
+// row reaching each block of 2^kBlockBits draws, so a draw's row is a look-up and a short walk.
 class Ways {
 public:
     explicit Ways(const DynamicDistributionWeighting& rtp) {
@@ -130,16 +150,29 @@ public:
             highs_.push_back(high);
             ways_.push_back(row.distribution);
         }
+        top_ = high;
+        rowFrom_.resize(static_cast<size_t>(top_ >> kBlockBits) + 1);
+        size_t row = 0;
+        for (size_t b = 0; b < rowFrom_.size(); ++b) {
+            const auto first = static_cast<int32_t>(b << kBlockBits);
+            while (row < highs_.size() && highs_[row] < first) ++row;
+            rowFrom_[b] = static_cast<uint32_t>(row);
+        }
     }
     // The row a draw falls in (the first whose bound reaches it; the first row past the end).
     const std::array<int32_t, 4>& Of(int32_t draw) const {
-        const auto it = std::lower_bound(highs_.begin(), highs_.end(), draw);
-        return ways_[it == highs_.end() ? 0 : static_cast<size_t>(it - highs_.begin())];
+        if (draw < 1 || draw > top_) return ways_[0];
+        size_t row = rowFrom_[static_cast<size_t>(draw >> kBlockBits)];
+        while (highs_[row] < draw) ++row;
+        return ways_[row];
     }
 
 private:
+    static constexpr int32_t kBlockBits = 12;
     std::vector<int32_t> highs_;
     std::vector<std::array<int32_t, 4>> ways_;
+    std::vector<uint32_t> rowFrom_;
+    int32_t top_ = 0;
 };
 
 // The calling thread's processor time: a time slice given to another program on the same core
@@ -207,6 +240,29 @@ void ShareOfReference(benchmark::State& state, int rounds, Shipped&& shipped, Re
     state.counters["share_high"] = shares.back();
     state.counters["shipped_ns"] = 1e9 * shippedSeconds / played;
     state.counters["reference_ns"] = 1e9 * referenceSeconds / played;
+}
+
+// ShareOfReference for the base round: shipped() plays a shipped round and tells what it won
+// (a card's win will do), won() what the reference's last Play() won, and sameDeal(), after both
+// have played, whether they dealt and paid alike.
+template <class Shipped, class Round, class Won, class SameDeal>
+void BaseShareOfReference(benchmark::State& state, Shipped&& shipped, Round& reference, Won&& won,
+                          SameDeal&& sameDeal) {
+    int64_t sum = 0;
+    ShareOfReference(
+        state, 10000, [&] { benchmark::DoNotOptimize(sum += shipped()); },
+        [&] {
+            reference.Play();
+            benchmark::DoNotOptimize(sum += won());
+        },
+        [&] {
+            for (int i = 0; i < 50000; ++i) {
+                shipped();
+                reference.Play();
+                if (!sameDeal()) return false;
+            }
+            return true;
+        });
 }
 
 // A round with its extra balls bought, as either side tells it: what the balls cost, then what the

@@ -6,7 +6,8 @@
 // The request-reply form is the model's: the waiting thread sends, the host's connection thread
 // reads the request and writes the reply, and the client's receive thread hands the reply to the
 // waiting thread. The ping-pong form sends each next request from the client's receive thread, so
-// one thread on each side does everything.
+// one thread on each side does everything. Bare TCP's caller writes and reads the socket itself
+// in both forms: the least a request and its reply can cost.
 // Also: the codec and cipher alone, and the process's CPU time while a connected host and client
 // sit idle.
 #include "bingo/net/AbstractTcpSocketClientHandler.h"
@@ -179,10 +180,11 @@ void NoDelay(int fd) {
 }
 
 // The same bytes over a bare loop-back connection: the host's side on a thread of its own that
-// answers every request's bytes with the reply's; the client's side, with the same two forms.
+// answers every request's bytes with the reply's; the caller writes each request and reads its
+// reply on the socket itself, in both forms (one thread on each side does everything).
 class BareLink {
 public:
-    explicit BareLink(bool pingPong) : pingPong_(pingPong) {
+    BareLink() {
         listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{};
         address.sin_family = AF_INET;
@@ -202,24 +204,10 @@ public:
         client_ = ::socket(AF_INET, SOCK_STREAM, 0);
         ::connect(client_, reinterpret_cast<sockaddr*>(&address), sizeof(address));
         NoDelay(client_);
-        receiver_ = std::thread([this] {
-            std::vector<uint8_t> in(bytes_.reply.size());
-            while (ReadExactly(client_, in.data(), in.size())) {
-                if (pingPong_ && --left_ > 0) {
-                    if (!SendAll(client_, bytes_.request)) break;
-                    continue;
-                }
-                {
-                    std::lock_guard lock(mutex_);
-                    ++replies_;
-                }
-                arrived_.notify_one();
-            }
-        });
+        in_.resize(bytes_.reply.size());
     }
     ~BareLink() {
         ::shutdown(client_, SHUT_RDWR);
-        receiver_.join();
         host_.join();
         ::close(client_);
         ::close(listener_);
@@ -227,26 +215,17 @@ public:
 
     void RoundTrip() { Run(1); }
     void Run(int64_t count) {
-        left_ = count;
-        ++expected_;
-        SendAll(client_, bytes_.request);
-        std::unique_lock lock(mutex_);
-        arrived_.wait(lock, [&] { return replies_ == expected_; });
+        for (int64_t i = 0; i < count; ++i)
+            if (!SendAll(client_, bytes_.request) || !ReadExactly(client_, in_.data(), in_.size())) return;
     }
     size_t Bytes() const { return bytes_.request.size() + bytes_.reply.size(); }
 
 private:
     const Envelopes bytes_;
-    const bool pingPong_;
     int listener_ = -1;
     int client_ = -1;
-    std::atomic<int64_t> left_{0};
-    std::mutex mutex_;
-    std::condition_variable arrived_;
-    uint64_t replies_ = 0;   // guarded by mutex_
-    uint64_t expected_ = 0;  // the waiting thread's own
+    std::vector<uint8_t> in_;
     std::thread host_;
-    std::thread receiver_;
 };
 
 double Microseconds(Clock::duration elapsed) { return std::chrono::duration<double, std::micro>(elapsed).count(); }
@@ -273,7 +252,7 @@ void InTurn(benchmark::State& state, int64_t roundTrips, Protocol protocol, Bare
 
 void BM_RequestReplyVsBareTcp(benchmark::State& state) {
     KorvaneLink korvane(false);
-    BareLink bare(false);
+    BareLink bare;
     InTurn(
         state, 1, [&] { korvane.RoundTrip(); }, [&] { bare.RoundTrip(); }, bare.Bytes());
 }
@@ -282,7 +261,7 @@ BENCHMARK(BM_RequestReplyVsBareTcp)->UseRealTime();
 void BM_PingPongVsBareTcp(benchmark::State& state) {
     constexpr int64_t kBatch = 20;
     KorvaneLink korvane(true);
-    BareLink bare(true);
+    BareLink bare;
     InTurn(
         state, kBatch, [&] { korvane.Run(kBatch); }, [&] { bare.Run(kBatch); }, bare.Bytes());
 }
@@ -297,7 +276,7 @@ void BM_KorvaneRequestReply(benchmark::State& state) {
 BENCHMARK(BM_KorvaneRequestReply)->UseRealTime();
 
 void BM_BareTcpRequestReply(benchmark::State& state) {
-    BareLink link(false);
+    BareLink link;
     const ProcessCost cost(state);
     for (auto _ : state) link.RoundTrip();
 }

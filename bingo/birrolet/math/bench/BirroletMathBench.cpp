@@ -5,6 +5,7 @@
 #include "bingo/birrolet/math/DynamicDistributionWeighting.h"
 #include "bingo/birrolet/math/MathGameFeature_QLV004.h"
 #include "bingo/birrolet/math/MathObjectFactory.h"
+#include "bingo/common/math/MathBenchMain.h"
 #include "bingo/common/math/RoundSimulatorBench.h"
 
 using namespace MathDLL_QLV004;
@@ -23,12 +24,14 @@ void BM_BirroletReturnToPlayer(benchmark::State& state) { BingoMath::ReturnToPla
 BENCHMARK(BM_BirroletReturnToPlayer)
     ->ArgsProduct({{88, 90, 92, 94}, {0}})
     ->Iterations(5000000)
+    ->Apply(BingoMath::CountedRounds)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BirroletReturnToPlayer)
     ->ArgsProduct({{88, 90, 92, 94}, {1}})
     ->Iterations(2000000)
+    ->Apply(BingoMath::CountedRounds)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return BingoMath::MathBenchMain(argc, argv); }

@@ -3,6 +3,7 @@
 // reference written from the rules alone, and the return to player per RTP setting with its 95 %
 // confidence interval, with and without extra balls (every extra ball the math offers bought, a
 // wild ball placed on the best number).
+#include "bingo/common/math/MathBenchMain.h"
 #include "bingo/common/math/ReferenceRounds.h"
 #include "bingo/common/math/RoundSimulatorBench.h"
 #include "bingo/fennick/math/BzRng.h"
@@ -395,25 +396,14 @@ bool SameDeal(Table& table, const ReferenceRound& reference) {
 void BM_FennickBaseShareOfReference(benchmark::State& state) {
     Table table(90, 1);
     ReferenceRound reference(table);
-    int64_t won = 0;
-    Reference::ShareOfReference(
-        state, 10000,
+    Reference::BaseShareOfReference(
+        state,
         [&] {
             table.game.PlayBase();
-            benchmark::DoNotOptimize(won += table.live.SpinResult().ary_clsCardResult[0].uiWon);
+            return static_cast<int64_t>(table.live.SpinResult().ary_clsCardResult[0].uiWon);
         },
-        [&] {
-            reference.Play();
-            benchmark::DoNotOptimize(won += reference.Last().won[0]);
-        },
-        [&] {
-            for (int i = 0; i < 50000; ++i) {
-                table.game.PlayBase();
-                reference.Play();
-                if (!SameDeal(table, reference)) return false;
-            }
-            return true;
-        });
+        reference, [&] { return static_cast<int64_t>(reference.Last().won[0]); },
+        [&] { return SameDeal(table, reference); });
 }
 BENCHMARK(BM_FennickBaseShareOfReference)->Iterations(201)->Unit(benchmark::kMillisecond);
 
@@ -448,12 +438,14 @@ void BM_FennickReturnToPlayer(benchmark::State& state) {
 BENCHMARK(BM_FennickReturnToPlayer)
     ->ArgsProduct({{80, 85, 90, 95}, {0}})
     ->Iterations(5000000)
+    ->Apply(BingoMath::CountedRounds)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FennickReturnToPlayer)
     ->ArgsProduct({{80, 85, 90, 95}, {1}})
     ->Iterations(2000000)
+    ->Apply(BingoMath::CountedRounds)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return BingoMath::MathBenchMain(argc, argv); }

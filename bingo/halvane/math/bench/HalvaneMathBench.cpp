@@ -1,5 +1,6 @@
 // Plays the Halvane math headless on a seeded source: base rounds per second on one core, and
 // the return to player measured per RTP setting with its 95 % confidence interval.
+#include "bingo/common/math/MathBenchMain.h"
 #include "bingo/common/math/ReferenceRounds.h"
 #include "bingo/common/math/RoundSimulatorBench.h"
 #include "bingo/halvane/math/BzRng.h"
@@ -537,25 +538,14 @@ bool SameDeal(Table& table, const ReferenceRound& reference) {
 void BM_HalvaneBaseShareOfReference(benchmark::State& state) {
     Table table(90, 1);
     ReferenceRound reference(table);
-    int64_t won = 0;
-    Reference::ShareOfReference(
-        state, 10000,
+    Reference::BaseShareOfReference(
+        state,
         [&] {
             table.game.PlayBase();
-            benchmark::DoNotOptimize(won += table.math->SpinResult().ary_clsCardResult[0].uiWon);
+            return static_cast<int64_t>(table.math->SpinResult().ary_clsCardResult[0].uiWon);
         },
-        [&] {
-            reference.Play();
-            benchmark::DoNotOptimize(won += reference.Last().won);
-        },
-        [&] {
-            for (int i = 0; i < 50000; ++i) {
-                table.game.PlayBase();
-                reference.Play();
-                if (!SameDeal(table, reference)) return false;
-            }
-            return true;
-        });
+        reference, [&] { return static_cast<int64_t>(reference.Last().won); },
+        [&] { return SameDeal(table, reference); });
 }
 BENCHMARK(BM_HalvaneBaseShareOfReference)->Iterations(201)->Unit(benchmark::kMillisecond);
 
@@ -585,10 +575,12 @@ void BM_HalvaneReturnToPlayer(benchmark::State& state) { BingoMath::ReturnToPlay
 BENCHMARK(BM_HalvaneReturnToPlayer)
     ->ArgsProduct({{88, 90, 92, 94}, {0}})
     ->Iterations(5000000)
+    ->Apply(BingoMath::CountedRounds)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HalvaneReturnToPlayer)
     ->ArgsProduct({{88, 90, 92, 94}, {1}})
     ->Iterations(2000000)
+    ->Apply(BingoMath::CountedRounds)
     ->Unit(benchmark::kMillisecond);
 
 // The same without the battle bonus: what the cards and the extra balls return on their own.
@@ -598,8 +590,9 @@ void BM_HalvaneReturnToPlayerWithoutBattles(benchmark::State& state) {
 BENCHMARK(BM_HalvaneReturnToPlayerWithoutBattles)
     ->ArgsProduct({{88, 90, 92, 94}, {0, 1}})
     ->Iterations(2000000)
+    ->Apply(BingoMath::CountedRounds)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return BingoMath::MathBenchMain(argc, argv); }

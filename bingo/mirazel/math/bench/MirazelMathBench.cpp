@@ -4,6 +4,7 @@
 // weight column with its 95 % confidence interval, without extra balls, with the extra balls the
 // math recommends (HasExtraBall), and with every extra ball offered (a price above 0) bought; a
 // wild ball is placed on the best number.
+#include "bingo/common/math/MathBenchMain.h"
 #include "bingo/common/math/ReferenceRounds.h"
 #include "bingo/common/math/ReturnMeter.h"
 #include "bingo/mirazel/math/BzRng.h"
@@ -26,6 +27,9 @@ namespace Reference = BingoMath::Reference;
 namespace {
 
 enum Policy { kNone = 0, kRecommended = 1, kEveryOffer = 2 };
+
+// The weight table's rows padded to a power of two, as the dealer searches them.
+constexpr size_t kPaddedRows = std::bit_ceil(static_cast<size_t>(RandomAlgorithm::DynamicDistributionWeighting::kRows));
 
 using Reference::NextBall;
 using Reference::NextBallOf;
@@ -166,8 +170,8 @@ public:
         out = Result{};
         // The deal.
         const int64_t w = 1 + stream_.Range(total_ - 1);
-        const size_t row = static_cast<size_t>(std::lower_bound(highs_.begin(), highs_.end(), w) - highs_.begin());
-        const std::array<int32_t, 2>& split = splits_[row < highs_.size() ? row : 0];
+        const size_t row = Reference::RowOfWeightByHalving(highs_, w);
+        const std::array<int32_t, 2>& split = splits_[row < splits_.size() ? row : 0];
         std::array<int32_t, 36> group;
         size_t nDealt = 0;
         nExtra_ = 0;
@@ -276,7 +280,8 @@ private:
     int32_t total_;
     std::array<int32_t, 60> used_{};
     std::array<int32_t, 30> others_{};
-    std::array<int64_t, RandomAlgorithm::DynamicDistributionWeighting::kRows> highs_{};
+    // The rows' bounds, padded to a power of two with bounds no draw reaches.
+    std::array<int64_t, kPaddedRows> highs_ = Reference::Unreached<int64_t, kPaddedRows>();
     std::array<std::array<int32_t, 2>, RandomAlgorithm::DynamicDistributionWeighting::kRows> splits_{};
     std::array<std::array<uint8_t, 15>, 4> numbers_{};
     // Per number, its cells on the four cards (card k in bits 16k .. 16k + 14).
@@ -308,25 +313,14 @@ bool SameDeal(Table& table, const ReferenceRound& reference) {
 void BM_MirazelBaseShareOfReference(benchmark::State& state) {
     Table table(1, 1);
     ReferenceRound reference(table);
-    int64_t won = 0;
-    Reference::ShareOfReference(
-        state, 10000,
+    Reference::BaseShareOfReference(
+        state,
         [&] {
             table.math.GetSpinResult();
-            benchmark::DoNotOptimize(won += table.math.SpinResult().ary_clsCardResult[0].uiWon);
+            return static_cast<int64_t>(table.math.SpinResult().ary_clsCardResult[0].uiWon);
         },
-        [&] {
-            reference.Play();
-            benchmark::DoNotOptimize(won += reference.Last().won[0]);
-        },
-        [&] {
-            for (int i = 0; i < 50000; ++i) {
-                table.math.GetSpinResult();
-                reference.Play();
-                if (!SameDeal(table, reference)) return false;
-            }
-            return true;
-        });
+        reference, [&] { return static_cast<int64_t>(reference.Last().won[0]); },
+        [&] { return SameDeal(table, reference); });
 }
 BENCHMARK(BM_MirazelBaseShareOfReference)->Iterations(201)->Unit(benchmark::kMillisecond);
 
@@ -380,8 +374,8 @@ public:
         trace_ = trace;
         // The deal.
         const int64_t w = 1 + stream_.Range(total_ - 1);
-        const size_t row = static_cast<size_t>(std::lower_bound(highs_.begin(), highs_.end(), w) - highs_.begin());
-        const std::array<int32_t, 2>& split = splits_[row < highs_.size() ? row : 0];
+        const size_t row = Reference::RowOfWeightByHalving(highs_, w);
+        const std::array<int32_t, 2>& split = splits_[row < splits_.size() ? row : 0];
         std::array<int32_t, 36> group;
         size_t nDealt = 0;
         poolCount_ = 0;
@@ -587,7 +581,8 @@ private:
     std::array<int32_t, 60> used_{};
     std::array<int32_t, 30> others_{}, dead_{};
     int32_t added_ = 0;
-    std::array<int64_t, RandomAlgorithm::DynamicDistributionWeighting::kRows> highs_{};
+    // The rows' bounds, padded to a power of two with bounds no draw reaches.
+    std::array<int64_t, kPaddedRows> highs_ = Reference::Unreached<int64_t, kPaddedRows>();
     std::array<std::array<int32_t, 2>, RandomAlgorithm::DynamicDistributionWeighting::kRows> splits_{};
     std::array<std::array<uint8_t, 15>, 4> numbers_{};
     std::array<uint64_t, 91> cells_{};
@@ -698,12 +693,14 @@ void BM_MirazelReturnToPlayer(benchmark::State& state) {
 BENCHMARK(BM_MirazelReturnToPlayer)
     ->ArgsProduct({{0, 1, 2, 3}, {kNone, kRecommended, kEveryOffer}, {90}})
     ->Iterations(2000000)
+    ->Apply(BingoMath::CountedRounds)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MirazelReturnToPlayer)
     ->ArgsProduct({{1}, {kRecommended, kEveryOffer}, {95}})
     ->Iterations(2000000)
+    ->Apply(BingoMath::CountedRounds)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return BingoMath::MathBenchMain(argc, argv); }

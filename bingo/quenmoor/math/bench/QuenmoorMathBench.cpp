@@ -1,5 +1,6 @@
 // Plays the Quenmoor math headless on a seeded source: base rounds per second on one core, and
 // the return to player measured per RTP setting with its 95 % confidence interval.
+#include "bingo/common/math/MathBenchMain.h"
 #include "bingo/common/math/ReferenceRounds.h"
 #include "bingo/common/math/RoundSimulatorBench.h"
 #include "bingo/quenmoor/math/BonusGameObject.h"
@@ -240,25 +241,14 @@ bool SameDeal(Table& table, const ReferenceRound& reference) {
 void BM_QuenmoorBaseShareOfReference(benchmark::State& state) {
     Table table(90, 1);
     ReferenceRound reference(table);
-    int64_t won = 0;
-    BingoMath::Reference::ShareOfReference(
-        state, 10000,
+    BingoMath::Reference::BaseShareOfReference(
+        state,
         [&] {
             table.game.PlayBase();
-            benchmark::DoNotOptimize(won += table.math->SpinResult().ary_clsCardResult[0].uiWon);
+            return static_cast<int64_t>(table.math->SpinResult().ary_clsCardResult[0].uiWon);
         },
-        [&] {
-            reference.Play();
-            benchmark::DoNotOptimize(won += reference.Last().won);
-        },
-        [&] {
-            for (int i = 0; i < 50000; ++i) {
-                table.game.PlayBase();
-                reference.Play();
-                if (!SameDeal(table, reference)) return false;
-            }
-            return true;
-        });
+        reference, [&] { return static_cast<int64_t>(reference.Last().won); },
+        [&] { return SameDeal(table, reference); });
 }
 BENCHMARK(BM_QuenmoorBaseShareOfReference)->Iterations(201)->Unit(benchmark::kMillisecond);
 
@@ -667,12 +657,14 @@ void BM_QuenmoorReturnToPlayer(benchmark::State& state) { BingoMath::ReturnToPla
 BENCHMARK(BM_QuenmoorReturnToPlayer)
     ->ArgsProduct({{88, 90, 92, 94}, {0}})
     ->Iterations(10000000)
+    ->Apply(BingoMath::CountedRounds)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QuenmoorReturnToPlayer)
     ->ArgsProduct({{88, 90, 92, 94}, {1}})
     ->Iterations(2000000)
+    ->Apply(BingoMath::CountedRounds)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return BingoMath::MathBenchMain(argc, argv); }

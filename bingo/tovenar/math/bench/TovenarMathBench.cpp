@@ -3,6 +3,7 @@
 // references written from the rules, and the return to player per app return setting with its
 // 95 % confidence interval, on the deal alone and with every offered extra ball bought (a wild
 // ball taking the best number), without and with the extra balls' multiplier wins.
+#include "bingo/common/math/MathBenchMain.h"
 #include "bingo/common/math/ReferenceRounds.h"
 #include "bingo/common/math/ReturnMeter.h"
 #include "bingo/common/math/SeededRng.h"
@@ -274,25 +275,14 @@ bool SameDeal(Table& table, const ReferenceRound& reference) {
 void BM_TovenarBaseShareOfReference(benchmark::State& state) {
     Table table(90, 1);
     ReferenceRound reference(table);
-    int64_t won = 0;
-    Reference::ShareOfReference(
-        state, 10000,
+    Reference::BaseShareOfReference(
+        state,
         [&] {
             table.math.GetSpinResult();
-            benchmark::DoNotOptimize(won += table.math.SpinResult().ary_clsCardResult[0].uiWon);
+            return static_cast<int64_t>(table.math.SpinResult().ary_clsCardResult[0].uiWon);
         },
-        [&] {
-            reference.Play();
-            benchmark::DoNotOptimize(won += reference.Last().won[0]);
-        },
-        [&] {
-            for (int i = 0; i < 50000; ++i) {
-                table.math.GetSpinResult();
-                reference.Play();
-                if (!SameDeal(table, reference)) return false;
-            }
-            return true;
-        });
+        reference, [&] { return static_cast<int64_t>(reference.Last().won[0]); },
+        [&] { return SameDeal(table, reference); });
 }
 BENCHMARK(BM_TovenarBaseShareOfReference)->Iterations(201)->Unit(benchmark::kMillisecond);
 
@@ -669,12 +659,14 @@ void BM_TovenarReturnToPlayer(benchmark::State& state) {
 BENCHMARK(BM_TovenarReturnToPlayer)
     ->ArgsProduct({{90, 95, 100}, {0}})
     ->Iterations(5000000)
+    ->Apply(BingoMath::CountedRounds)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TovenarReturnToPlayer)
     ->ArgsProduct({{90, 95, 100}, {1, 2}})
     ->Iterations(1000000)
+    ->Apply(BingoMath::CountedRounds)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return BingoMath::MathBenchMain(argc, argv); }
