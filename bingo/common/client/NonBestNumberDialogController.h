@@ -3,15 +3,12 @@
 #include "bingo/common/client/ButtonMessage.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Text.h"
 
 #include <array>
 #include <string>
 #include <vector>
-
-namespace engine {
-class SpriteRenderer;
-class Text;
-}  // namespace engine
 
 namespace Korvane::Bingo::Client {
 
