@@ -1,7 +1,5 @@
 #include "app/AppOptions.h"
 
-#include "app/CasinoApp.h"
-
 #include <charconv>
 #include <cmath>
 
@@ -111,7 +109,7 @@ AppOptions::Parsed AppOptions::Parse(const std::vector<std::string_view>& args) 
     return parsed;
 }
 
-std::string AppOptions::HelpText() {
+std::string AppOptions::HelpText(std::string_view commandHelp) {
     return "usage: casino [options]\n"
            "The social-casino client on the console: it reaches the server, logs in and shows the lobby;\n"
            "then it reads commands, one a line.\n"
@@ -146,7 +144,7 @@ std::string AppOptions::HelpText() {
            "  --help              print this text and exit\n"
            "\n"
            "commands:\n" +
-           CasinoApp::CommandHelp() +
+           std::string(commandHelp) +
            "\n"
            "exit status: 0 after a normal quit; 1 after a fatal start-up error, a failed expect or absent,\n"
            "or commands cut short by --quit-after or --game-limit; 2 for bad options.\n";

@@ -34,7 +34,8 @@ struct AppOptions {
     // The options, or a one-line reason why they cannot be used.
     struct Parsed;
     static Parsed Parse(const std::vector<std::string_view>& args);
-    static std::string HelpText();
+    // The --help text, with the console's commands as their owner lists them.
+    static std::string HelpText(std::string_view commandHelp);
 };
 
 struct AppOptions::Parsed {

@@ -415,7 +415,7 @@ int CasinoApp::Main(const AppOptions::Parsed& parsed, std::ostream& out, std::os
         return 2;
     }
     if (parsed.options.help) {
-        out << AppOptions::HelpText();
+        out << HelpText();
         return 0;
     }
     int fd = STDIN_FILENO;
@@ -716,6 +716,8 @@ const std::vector<CasinoApp::Command>& CasinoApp::Commands() {
     };
     return commands;
 }
+
+std::string CasinoApp::HelpText() { return AppOptions::HelpText(CommandHelp()); }
 
 std::string CasinoApp::CommandHelp() {
     constexpr size_t column = 20;

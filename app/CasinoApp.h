@@ -66,6 +66,8 @@ public:
     static std::function<bool(const AppOptions& options, std::string& why)>& SceneBundleOpener();
     // The console's commands as --help lists them, one or more lines each.
     static std::string CommandHelp();
+    // What --help prints: the options and the commands.
+    static std::string HelpText();
 
 private:
     struct CommandLine {

@@ -197,18 +197,10 @@ engine::Coroutine LoginController::AwakeStage(engine::ObjectArray param) {
 
 void LoginController::LoadServiceSetting() {
     const std::string url = Config::ServiceSettingHost() + Config::ServiceSettingFile(LoaderManager::NowSeconds());
-    engine::Ref<LoginController> self(this);
-    auto failed = [self] {
-        CSMessage::createOkUI(
-            Sys(10),
-            [self](const engine::ObjectArray&) {
-                if (LoginController* stage = self.Get()) stage->LoadServiceSetting();
-            },
-            Sys(1), Sys(1));
-    };
-    auto complete = [self, failed](const std::string& text) {
-        LoginController* stage = self.Get();
-        if (!stage) return;
+    auto failed = [retry = engine::WeakBind(this, [](LoginController& stage, const engine::ObjectArray&) {
+                       stage.LoadServiceSetting();
+                   })] { CSMessage::createOkUI(Sys(10), retry, Sys(1), Sys(1)); };
+    auto complete = engine::WeakBind(this, [failed](LoginController& stage, const std::string& text) {
         ServiceSetting setting;
         try {
             setting = ServiceSetting::FromResponseJson(text);
@@ -228,12 +220,12 @@ void LoginController::LoadServiceSetting() {
         Config::LobbyInitSetting = setting;
         ApplyServicePaths();
         if (setting.isoldversion) {
-            stage->ShowUpdateDialog(setting.apppath);
-            SetShown(stage->UpdateButton, true);
+            stage.ShowUpdateDialog(setting.apppath);
+            SetShown(stage.UpdateButton, true);
             return;
         }
-        stage->OnVersionCheckComplete();
-    };
+        stage.OnVersionCheckComplete();
+    });
     StartBound(WebService::DownloadFile(url, complete, failed));
 }
 

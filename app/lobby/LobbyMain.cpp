@@ -100,10 +100,9 @@ engine::Coroutine LobbyMain::Init() {
 }
 
 void LobbyMain::PlayMusicAfterASecond() {
-    engine::Ref<LobbyMain> self(this);
-    TimeManager::WaitForSeconds(1.0f, [self] {
-        if (self && self->LobbyBGM) AudioManagerV2::Play(self->LobbyBGM, AudioKind::Music, false);
-    });
+    TimeManager::WaitForSeconds(1.0f, engine::WeakBind(this, [](LobbyMain& main) {
+                                    if (main.LobbyBGM) AudioManagerV2::Play(main.LobbyBGM, AudioKind::Music, false);
+                                }));
 }
 
 void LobbyMain::SetShrineItem(int32_t index, engine::GameObject* go) {

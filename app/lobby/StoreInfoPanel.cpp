@@ -42,11 +42,10 @@ void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
 void StoreInfoPanel::Awake() {
     for (const engine::Ref<TabButton>& tab : TabButtons) {
         if (!tab) continue;
-        engine::Ref<StoreInfoPanel> self(this);
         engine::Ref<TabButton> button = tab;
-        tab->OnValueChanged.AddListener([self, button](bool isOn) {
-            if (StoreInfoPanel* panel = self.Get(); panel && isOn) panel->TabSwitch(button.Get());
-        });
+        tab->OnValueChanged.AddListener(engine::WeakBind(this, [button](StoreInfoPanel& panel, bool isOn) {
+            if (isOn) panel.TabSwitch(button.Get());
+        }));
     }
     if (ScrollRectObj) {
         ScrollRectObj->OnItemIndexChanged().AddListener(engine::WeakBind(this, &StoreInfoPanel::SetItemInfo));

@@ -109,7 +109,7 @@ TEST(AppOptionsTest, ParsesEveryOptionAndRefusesBadOnesWithOneReason) {
 }
 
 TEST(AppOptionsTest, HelpListsEveryOptionAndCommand) {
-    const std::string help = AppOptions::HelpText();
+    const std::string help = CasinoApp::HelpText();
     for (const char* word : {"--data-dir DIR",  "--settings DIR",
                              "--server URL",    "--quit-after SECS",
                              "--commands FILE", "--bingo-seed N",
@@ -128,7 +128,7 @@ TEST(AppOptionsTest, BadOptionsExitWithStatusTwoAndOneLine) {
     EXPECT_EQ(CasinoApp::Main(AppOptions::Parse({"--quit-after"}), out, err), 2);
     EXPECT_EQ(Lines(err.str()), std::vector<std::string>{"casino: --quit-after needs a value"});
     EXPECT_EQ(CasinoApp::Main(AppOptions::Parse({"--help", "--timings"}), out, err), 0);
-    EXPECT_EQ(out.str(), AppOptions::HelpText());
+    EXPECT_EQ(out.str(), CasinoApp::HelpText());
 }
 
 // What the stage nodes record of the frames they see.

@@ -222,7 +222,13 @@ protected:
                         }
                         res.set_content(slotBundle_, "application/octet-stream");
                     });
-        gamebundles::ServeGamesFrom(testsupport::LoopbackUrl(testsupport::StartServer(server_, thread_)));
+        // The app asks the server's time again on each return from the background.
+        server_.Post("/GameSettingService/GetServerTimeStamp", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(R"({"retstatus":{"statuscode":1000,"statusMsg":""},"timestamp":1767225600})",
+                            "application/json");
+        });
+        const std::string base = testsupport::LoopbackUrl(testsupport::StartServer(server_, thread_));
+        gamebundles::ServeGamesFrom(base);
         gamebundles::AddManifestEntry(std::to_string(kSlotGame));
         CoroutineV2::StartCoroutine(BingoGameConfig::LoadSetting([] {}));
         ASSERT_TRUE(RunUntil([] { return BingoGameConfig::IsLoaded; }));
@@ -230,7 +236,7 @@ protected:
 
         GameBridge::SlotProviderFactory() = [this] { return std::make_unique<FakeSlotProvider>(&trace_); };
         ServiceSetting setting;
-        setting.serverpath.pro = "http://127.0.0.1:9/";
+        setting.serverpath.pro = base;
         setting.slotgamepath.pro = "http://slot.example/";
         Config::LobbyInitSetting = setting;
         ASSERT_NE(Wake(), nullptr);

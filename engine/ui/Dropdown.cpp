@@ -127,7 +127,6 @@ void Dropdown::Show() {
     Transform* prototypeAt = !itemPath || itemPath->empty() ? list->transform() : list->transform()->Find(*itemPath);
     GameObject* prototype = prototypeAt ? prototypeAt->gameObject() : nullptr;
     if (prototype) {
-        const Ref<Dropdown> self(this);
         // The copies stack downwards from the template's item, one item's height apart, so each
         // takes the taps on its own row.
         auto* prototypeRect = prototype->GetComponent<RectTransform>();
@@ -148,9 +147,8 @@ void Dropdown::Show() {
             if (Toggle* toggle = item->GetComponent<Toggle>()) {
                 toggle->SetIsOnWithoutNotify(static_cast<int>(i) == value_);
                 const int index = static_cast<int>(i);
-                toggle->onValueChanged().AddListener([self, index](bool) {
-                    if (self) self->OnSelectItem(index);
-                });
+                toggle->onValueChanged().AddListener(
+                    engine::WeakBind(this, [index](Dropdown& dropdown, bool) { dropdown.OnSelectItem(index); }));
             }
         }
         prototype->SetActive(false);

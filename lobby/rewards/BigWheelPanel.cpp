@@ -10,6 +10,7 @@
 #include "data/UserData.h"
 #include "data/models/GameModuleManager.h"
 #include "data/models/ResourceManager.h"
+#include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "lobby/rewards/BigWheelModule.h"
 #include "lobby/rewards/RewardFx.h"
@@ -257,15 +258,9 @@ void BigWheelPanel::OnPlayCompleteClickCollect() {
 
 void BigWheelPanel::OnClickWatchAds() {
     if (CurrentState != BigWheelClientState::Played) return;
-    engine::Ref<BigWheelPanel> self(this);
-    RewardVideos::Play(
-        RewardVideos::AdsType::BigWheel,
-        [self] {
-            if (BigWheelPanel* live = self.Get()) live->GetRewards(true);
-        },
-        [self] {
-            if (BigWheelPanel* live = self.Get()) live->OnAdClose();
-        });
+    RewardVideos::Play(RewardVideos::AdsType::BigWheel,
+                       engine::WeakBind(this, [](BigWheelPanel& panel) { panel.GetRewards(true); }),
+                       engine::WeakBind(this, &BigWheelPanel::OnAdClose));
 }
 
 void BigWheelPanel::OnClickPlaySlot() {

@@ -9,6 +9,7 @@
 #include "data/models/CSGameConfig.h"
 #include "data/models/GameModuleManager.h"
 #include "data/models/ResourceManager.h"
+#include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/NetFormat.h"
@@ -232,12 +233,11 @@ void DailyBingoPanel::OnPlayCompleteClickCollect() {
 
 void DailyBingoPanel::OnClickWatcheAds() {
     if (CurrentState != Played) return;
-    engine::Ref<DailyBingoPanel> self(this);
     RewardVideos::Play(RewardVideos::AdsType::DailyBingo,
-                       [self] {
-                           if (DailyBingoPanel* live = self.Get(); live && live->CurrentState == Played)
-                               live->GetRewards(true);
-                       },
+                       engine::WeakBind(this,
+                                        [](DailyBingoPanel& panel) {
+                                            if (panel.CurrentState == Played) panel.GetRewards(true);
+                                        }),
                        {});
 }
 

@@ -16,6 +16,7 @@
 #include "data/models/CSGameConfig.h"
 #include "data/models/GameModuleManager.h"
 #include "data/models/ResourceManager.h"
+#include "engine/object/WeakBind.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "lobby/rewards/CommonGetRewardFX.h"
@@ -114,15 +115,8 @@ void DailyBonusPanel::OnClickGetReward() {
 
 void DailyBonusPanel::OnClickWatchAd() {
     if (claiming_) return;
-    engine::Ref<DailyBonusPanel> self(this);
-    RewardVideos::Play(
-        RewardVideos::AdsType::DailyBonus,
-        [self] {
-            if (DailyBonusPanel* live = self.Get()) live->OnAdFinished();
-        },
-        [self] {
-            if (DailyBonusPanel* live = self.Get()) live->OnAdClose();
-        });
+    RewardVideos::Play(RewardVideos::AdsType::DailyBonus, engine::WeakBind(this, &DailyBonusPanel::OnAdFinished),
+                       engine::WeakBind(this, &DailyBonusPanel::OnAdClose));
 }
 
 void DailyBonusPanel::OnAdFinished() {

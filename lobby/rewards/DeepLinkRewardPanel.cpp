@@ -7,6 +7,7 @@
 #include "core/extensions/NumberExtension.h"
 #include "data/models/GameModuleManager.h"
 #include "data/models/ResourceManager.h"
+#include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "lobby/rewards/DeepLinkModule.h"
 #include "lobby/rewards/RewardFx.h"
@@ -93,13 +94,10 @@ void DeepLinkRewardPanel::OnCollectReward() {
     if (collecting_) return;
     collecting_ = true;
     const std::vector<std::vector<int64_t>> paid = rewards;
-    engine::Ref<DeepLinkRewardPanel> self(this);
     RewardFx::OnReward(
         LobbyViewSupport::NowCanvas(), RewardFx::MoneyOf(paid), RewardFXType::Mission,
         [paid] { ResourceManager::AddResourceItemsFromServer(paid); },
-        [self] {
-            if (DeepLinkRewardPanel* live = self.Get()) live->OnClose();
-        });
+        engine::WeakBind(this, &DeepLinkRewardPanel::OnClose));
 }
 
 void DeepLinkRewardPanel::OnClickConfrim() { OnClose(); }

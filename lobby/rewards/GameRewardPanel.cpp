@@ -6,6 +6,7 @@
 #include "core/extensions/NumberExtension.h"
 #include "core/routine/CoroutineV2.h"
 #include "data/models/CSGameConfig.h"
+#include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "lobby/rewards/GameRewardsManager.h"
 #include "lobby/rewards/RewardVideos.h"
@@ -42,21 +43,13 @@ engine::Coroutine GameRewardPanel::Init(::PopType popType, engine::ObjectArray) 
 void GameRewardPanel::OnClickMoneyCollect() { Collect(false); }
 
 void GameRewardPanel::OnClickWatchAdMoneyCollect() {
-    engine::Ref<GameRewardPanel> self(this);
     RewardVideos::Play(RewardVideos::AdsType::GameRewardFinisd,
-                       [self] {
-                           if (GameRewardPanel* live = self.Get()) live->Collect(true);
-                       },
-                       {});
+                       engine::WeakBind(this, [](GameRewardPanel& panel) { panel.Collect(true); }), {});
 }
 
 void GameRewardPanel::Collect(bool isWatchAds) {
-    engine::Ref<GameRewardPanel> self(this);
-    CoroutineV2::Single(GameRewardsManager::Instance()->OnRewardCollect(
-                            [self] {
-                                if (GameRewardPanel* live = self.Get()) live->OnClose();
-                            },
-                            isWatchAds))
+    CoroutineV2::Single(
+        GameRewardsManager::Instance()->OnRewardCollect(engine::WeakBind(this, &GameRewardPanel::OnClose), isWatchAds))
         ->Start(&Pellarine::Lobby::WebService::Instance());
 }
 

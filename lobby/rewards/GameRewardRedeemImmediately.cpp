@@ -9,6 +9,7 @@
 #include "data/GameDatasManager.h"
 #include "data/UserData.h"
 #include "data/models/CSGameConfig.h"
+#include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "lobby/rewards/GameRewardsManager.h"
 #include "lobby/rewards/RewardVideos.h"
@@ -89,19 +90,16 @@ engine::Coroutine GameRewardRedeemImmediately::Init(::PopType popType, engine::O
 }
 
 void GameRewardRedeemImmediately::OnClickWatchAdToCollectBtn() {
-    engine::Ref<GameRewardRedeemImmediately> self(this);
-    RewardVideos::Play(RewardVideos::AdsType::GameRewardImmediately,
-                       [self] {
-                           if (!self) return;
-                           CoroutineV2::Single(GameRewardsManager::Instance()->OnRewardCollect(
-                                                   [self] {
-                                                       if (GameRewardRedeemImmediately* live = self.Get())
-                                                           live->OnClose();
-                                                   },
-                                                   true))
-                               ->Start(&Pellarine::Lobby::WebService::Instance());
-                       },
-                       {});
+    RewardVideos::Play(
+        RewardVideos::AdsType::GameRewardImmediately,
+        engine::WeakBind(this,
+                         [](GameRewardRedeemImmediately& panel) {
+                             CoroutineV2::Single(
+                                 GameRewardsManager::Instance()->OnRewardCollect(
+                                     engine::WeakBind(&panel, &GameRewardRedeemImmediately::OnClose), true))
+                                 ->Start(&Pellarine::Lobby::WebService::Instance());
+                         }),
+        {});
 }
 
 void GameRewardRedeemImmediately::OnClose() {

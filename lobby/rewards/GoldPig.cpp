@@ -2,16 +2,15 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "lobby/rewards/PiggyBankModule.h"
-#include "lobby/rewards/PiggyBankPanel.h"
 #include "lobby/rewards/RewardViews.h"
+
+#include <utility>
 
 ENGINE_TYPE(GoldPig, "GoldPig") { type.Base<PigBase>(); }
 
-std::optional<::SystemSingleData> GoldPig::SystemSingleData() const {
-    return PiggyBankPanel::PigProduct(PiggyBankPanel::GoldPigNumber);
-}
+std::optional<::SystemSingleData> GoldPig::SystemSingleData() const { return PigProduct(GoldPigNumber); }
 
-void GoldPig::OnClickBuyBtn() { Buy(PiggyBankPanel::GoldPigNumber); }
+void GoldPig::OnClickBuyBtn(std::function<void()> refused) { Buy(GoldPigNumber, std::move(refused)); }
 
 int32_t GoldPig::state() const {
     const PiggyBankModule* module = RewardViews::Module<PiggyBankModule>();

@@ -9,7 +9,7 @@ public:
     GoldPig(const GoldPig& other) = default;
 
     std::optional<::SystemSingleData> SystemSingleData() const override;
-    void OnClickBuyBtn() override;
+    void OnClickBuyBtn(std::function<void()> refused) override;
     int32_t state() const override;
     int32_t money() const override;
     float price() const override;

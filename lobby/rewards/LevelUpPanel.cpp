@@ -14,6 +14,7 @@
 #include "data/UserData.h"
 #include "data/models/CSGameConfig.h"
 #include "data/models/ResourceManager.h"
+#include "engine/object/WeakBind.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "lobby/rewards/LuncherCoin.h"
@@ -128,15 +129,8 @@ void LevelUpPanel::OnClickWatchAds() {
         return;
     }
     if (_isCollect) return;
-    engine::Ref<LevelUpPanel> self(this);
-    RewardVideos::Play(
-        RewardVideos::AdsType::LevelUpBonus,
-        [self] {
-            if (LevelUpPanel* live = self.Get()) live->OnAdFinished();
-        },
-        [self] {
-            if (LevelUpPanel* live = self.Get()) live->OnAdClose();
-        });
+    RewardVideos::Play(RewardVideos::AdsType::LevelUpBonus, engine::WeakBind(this, &LevelUpPanel::OnAdFinished),
+                       engine::WeakBind(this, &LevelUpPanel::OnAdClose));
 }
 
 void LevelUpPanel::OnAdFinished() {

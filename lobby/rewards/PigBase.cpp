@@ -3,14 +3,18 @@
 #include "app/lobby/LobbyViewSupport.h"
 #include "core/extensions/NumberExtension.h"
 #include "core/extensions/StringExtension.h"
+#include "data/CSSettingsV3.h"
+#include "data/GameDatasManager.h"
+#include "data/TableManager.h"
+#include "data/models/ShopData.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/NetFormat.h"
 #include "lobby/rewards/FeatureProducts.h"
 #include "lobby/rewards/PiggyBankModule.h"
-#include "lobby/rewards/PiggyBankPanel.h"
 #include "lobby/rewards/RewardViews.h"
-#include "ui/core/PanelManager.h"
+
+#include <utility>
 
 ENGINE_TYPE(PigBase, "PigBase") {
     type.Base<engine::Behaviour>()
@@ -39,7 +43,7 @@ void PigBase::SetCostText(float price) {
 }
 
 void PigBase::SetTimeText(const std::string& time, bool lessADay) {
-    RewardViews::SetText(timeText, PiggyBankPanel::TimeText(time, lessADay));
+    RewardViews::SetText(timeText, TimeText(time, lessADay));
 }
 
 void PigBase::Show() {
@@ -50,17 +54,31 @@ void PigBase::Hide() {
     if (gameObject()) gameObject()->SetActive(false);
 }
 
-void PigBase::Buy(int32_t pig) {
+std::string PigBase::TimeText(const std::string& time, bool lessADay) {
+    return StringExtension::ExCombineString(LobbyViewSupport::Msg(lessADay ? 1565 : 1564), time);
+}
+
+std::optional<::SystemSingleData> PigBase::PigProduct(int32_t pig) {
+    if (!TableManager::ContainsTable("#shop#layout") || !TableManager::ContainsTable("#shop#system"))
+        return std::nullopt;
+    const auto* layout = CSSettingsV3::Shop()->Layout()->Item(pig == GoldPigNumber ? 5 : 4);
+    const std::optional<int32_t> number = layout ? layout->Data.ExactIntValue() : std::nullopt;
+    if (!number) return std::nullopt;
+    const int32_t position = *number;
+    if (GameDatasManager::Contains<Common::Data::ShopData>()) {
+        const auto& list = GameDatasManager::Get<Common::Data::ShopData>().SystemList;
+        if (position >= 1 && static_cast<size_t>(position) <= list.size())
+            return list[static_cast<size_t>(position - 1)];
+    }
+    if (!CSSettingsV3::Shop()->System()->Item(position)) return std::nullopt;
+    return ::SystemSingleData(position);
+}
+
+void PigBase::Buy(int32_t pig, std::function<void()> refused) {
     PiggyBankModule* module = RewardViews::Module<PiggyBankModule>();
     std::optional<::SystemSingleData> product = SystemSingleData();
     if (!module || !product) return;
     module->salePig = pig;
     PiggyBankModule::SetPiggyBankBreakTemp(pig);
-    // A purchase the store refused, or the player cancelled, lets the panel offer both pigs again.
-    FeatureProducts::Buy(std::move(*product), ::BuyingType::PiggyBank, [] {
-        SinglePanel* entry = PanelManager::Instance().Entry(PanelType::PiggyBankPanel);
-        auto* panel = entry ? dynamic_cast<PiggyBankPanel*>(entry->Panel.Get()) : nullptr;
-        if (panel && panel->CurrentState == PiggyBankPanel::PiggyBankClientState::Purchasing)
-            panel->CurrentState = PiggyBankPanel::PiggyBankClientState::CanPurchase;
-    });
+    FeatureProducts::Buy(std::move(*product), ::BuyingType::PiggyBank, std::move(refused));
 }

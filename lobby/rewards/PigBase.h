@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,8 @@
 // filling, full), its coins, its price and its countdown. A pig of its own binds it to the module.
 class PigBase : public engine::Behaviour {
 public:
+    static constexpr int32_t GoldPigNumber = 1, SilverPigNumber = 2;
+
     std::vector<engine::Ref<engine::GameObject>> piggyState;  // one per pig state 0, 1, 2
     engine::Ref<engine::Text> moneyText;
     engine::Ref<engine::Text> timeText;
@@ -29,7 +32,8 @@ public:
 
     // The pig's store product; none while the shop's tables lack it.
     virtual std::optional<::SystemSingleData> SystemSingleData() const = 0;
-    virtual void OnClickBuyBtn() = 0;
+    // Buys the pig; refused runs when the store refuses the purchase or the player cancels it.
+    virtual void OnClickBuyBtn(std::function<void()> refused) = 0;
     virtual int32_t state() const = 0;
     virtual int32_t money() const = 0;
     virtual float price() const = 0;
@@ -40,7 +44,13 @@ public:
     void Show();
     void Hide();
 
+    // The store product of a pig (1 gold, 2 silver): the shop layout's rows 5 and 4 name its
+    // position among the shop's system products.
+    static std::optional<::SystemSingleData> PigProduct(int32_t pig);
+    // A pig's countdown in its pattern: string-table row 1565 under a day, else row 1564.
+    static std::string TimeText(const std::string& time, bool lessADay);
+
 protected:
     // Marks the pig as being bought and hands its product to the store.
-    void Buy(int32_t pig);
+    void Buy(int32_t pig, std::function<void()> refused);
 };

@@ -7,11 +7,9 @@
 #include "core/extensions/StringExtension.h"
 #include "core/routine/CoroutineV2.h"
 #include "data/CSSettingsV3.h"
-#include "data/GameDatasManager.h"
 #include "data/TableManager.h"
 #include "data/models/GameModuleManager.h"
 #include "data/models/ResourceManager.h"
-#include "data/models/ShopData.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/NetFormat.h"
@@ -53,24 +51,12 @@ PiggyBankPanel::PiggyBankPanel(const PiggyBankPanel& other)
       PiggySalesView(other.PiggySalesView),
       PiggyBrokenView(other.PiggyBrokenView) {}
 
-std::string PiggyBankPanel::TimeText(const std::string& time, bool lessADay) {
-    return StringExtension::ExCombineString(Msg(lessADay ? 1565 : 1564), time);
-}
-
-std::optional<SystemSingleData> PiggyBankPanel::PigProduct(int32_t pig) {
-    if (!TableManager::ContainsTable("#shop#layout") || !TableManager::ContainsTable("#shop#system"))
-        return std::nullopt;
-    const auto* layout = CSSettingsV3::Shop()->Layout()->Item(pig == GoldPigNumber ? 5 : 4);
-    const std::optional<int32_t> number = layout ? layout->Data.ExactIntValue() : std::nullopt;
-    if (!number) return std::nullopt;
-    const int32_t position = *number;
-    if (GameDatasManager::Contains<Common::Data::ShopData>()) {
-        const auto& list = GameDatasManager::Get<Common::Data::ShopData>().SystemList;
-        if (position >= 1 && static_cast<size_t>(position) <= list.size())
-            return list[static_cast<size_t>(position - 1)];
-    }
-    if (!CSSettingsV3::Shop()->System()->Item(position)) return std::nullopt;
-    return SystemSingleData(position);
+// A purchase the store refused, or the player cancelled, lets the open panel offer both pigs again.
+void PiggyBankPanel::OfferPigsAgain() {
+    SinglePanel* entry = PanelManager::Instance().Entry(PanelType::PiggyBankPanel);
+    auto* panel = entry ? dynamic_cast<PiggyBankPanel*>(entry->Panel.Get()) : nullptr;
+    if (panel && panel->CurrentState == PiggyBankClientState::Purchasing)
+        panel->CurrentState = PiggyBankClientState::CanPurchase;
 }
 
 engine::Coroutine PiggyBankPanel::Init(::PopType popType, engine::ObjectArray) {
@@ -171,7 +157,7 @@ void PiggyBankPanel::OnClickBuySilverPigButton() {
         !sales->silverPigView->SystemSingleData())
         return;
     CurrentState = PiggyBankClientState::Purchasing;
-    sales->BuySilverPigSetting();
+    sales->BuySilverPigSetting(&PiggyBankPanel::OfferPigsAgain);
 }
 
 void PiggyBankPanel::OnClickBuyGoldPigButton() {
@@ -180,7 +166,7 @@ void PiggyBankPanel::OnClickBuyGoldPigButton() {
         !sales->goldPigView->SystemSingleData())
         return;
     CurrentState = PiggyBankClientState::Purchasing;
-    sales->BuyGoldPigSetting();
+    sales->BuyGoldPigSetting(&PiggyBankPanel::OfferPigsAgain);
 }
 
 void PiggyBankPanel::OnPiggyBankPurchasesComplete(const Common::Event::EventParam& obj) {

@@ -22,7 +22,6 @@ public:
     enum class PiggyBankClientState : int32_t { UnderLevel = 0, CanPurchase = 1, Purchasing = 2, PurchaseDone = 3 };
     static constexpr const char* SuspendKey = "PiggyBankPanel";
     static constexpr float BrokenPigDelay = 3.0f;
-    static constexpr int32_t GoldPigNumber = 1, SilverPigNumber = 2;
 
     PiggyBankClientState CurrentState = PiggyBankClientState::UnderLevel;
     engine::Ref<engine::GameObject> CloseButton;
@@ -46,16 +45,11 @@ public:
     void PlayCollectingMoney();
     void OnClose() override;
 
-    // The store product of a pig (1 gold, 2 silver): the shop layout's rows 5 and 4 name its
-    // position among the shop's system products.
-    static std::optional<SystemSingleData> PigProduct(int32_t pig);
-    // A pig's countdown in its pattern: string-table row 1565 under a day, else row 1564.
-    static std::string TimeText(const std::string& time, bool lessADay);
-
 protected:
     void OnDestroy() override;
 
 private:
+    static void OfferPigsAgain();
     void OnPiggyBankStateResponse(const Common::Event::EventParam& obj);
     void OnPiggyBankPurchasesComplete(const Common::Event::EventParam& obj);
     void OnSilverPigCountDown(const Common::Event::EventParam& obj);

@@ -9,8 +9,8 @@
 #include "data/UserData.h"
 #include "data/models/GameModuleManager.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "lobby/rewards/PigBase.h"
 #include "lobby/rewards/PiggyBankModule.h"
-#include "lobby/rewards/PiggyBankPanel.h"
 #include "lobby/rewards/RewardRequest.h"
 #include "lobby/rewards/RewardViews.h"
 #include "net/WebService.h"
@@ -167,12 +167,12 @@ void PiggyBankView::OnSlotSpinDown(const Common::Event::EventParam& obj) {
 
 void PiggyBankView::OnSilverPigCountDown(const Common::Event::EventParam& obj) {
     if (const auto countDown = RewardViews::CountDown(obj))
-        SetText(silverPigTimeText, PiggyBankPanel::TimeText(countDown->first, countDown->second));
+        SetText(silverPigTimeText, PigBase::TimeText(countDown->first, countDown->second));
 }
 
 void PiggyBankView::OnGoldPigCountDown(const Common::Event::EventParam& obj) {
     if (const auto countDown = RewardViews::CountDown(obj))
-        SetText(goldPigTimeText, PiggyBankPanel::TimeText(countDown->first, countDown->second));
+        SetText(goldPigTimeText, PigBase::TimeText(countDown->first, countDown->second));
 }
 
 void PiggyBankView::RequestState() {

@@ -3,8 +3,8 @@
 #include "core/extensions/NumberExtension.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "lobby/rewards/PigBase.h"
 #include "lobby/rewards/PiggyBankModule.h"
-#include "lobby/rewards/PiggyBankPanel.h"
 #include "lobby/rewards/RewardViews.h"
 
 #include <string>
@@ -36,9 +36,9 @@ void PiggyBrokenView::ShowTempPig() {
     engine::Animator* live = TakeAnimator();
     if (!live) return;
     const int32_t pig = PiggyBankModule::PiggyBankBreakTemp();
-    if (pig == PiggyBankPanel::SilverPigNumber)
+    if (pig == PigBase::SilverPigNumber)
         live->SetTrigger("TempPink");
-    else if (pig == PiggyBankPanel::GoldPigNumber)
+    else if (pig == PigBase::GoldPigNumber)
         live->SetTrigger("TempGold");
 }
 

@@ -5,6 +5,8 @@
 #include "lobby/rewards/GoldPig.h"
 #include "lobby/rewards/SilverPig.h"
 
+#include <utility>
+
 ENGINE_TYPE(PiggySalesView, "PiggySalesView") {
     type.Base<engine::Behaviour>()
         .Field("silverPigView", &PiggySalesView::silverPigView)
@@ -26,12 +28,12 @@ void PiggySalesView::SetPiggiesState() {
     if (GoldPig* pig = goldPigView.Get()) pig->SetPiggyState();
 }
 
-void PiggySalesView::BuySilverPigSetting() {
-    if (SilverPig* pig = silverPigView.Get()) pig->OnClickBuyBtn();
+void PiggySalesView::BuySilverPigSetting(std::function<void()> refused) {
+    if (SilverPig* pig = silverPigView.Get()) pig->OnClickBuyBtn(std::move(refused));
 }
 
-void PiggySalesView::BuyGoldPigSetting() {
-    if (GoldPig* pig = goldPigView.Get()) pig->OnClickBuyBtn();
+void PiggySalesView::BuyGoldPigSetting(std::function<void()> refused) {
+    if (GoldPig* pig = goldPigView.Get()) pig->OnClickBuyBtn(std::move(refused));
 }
 
 void PiggySalesView::SetSilverPigTimeText(const std::string& time, bool lessADay) {

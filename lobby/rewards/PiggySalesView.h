@@ -3,6 +3,7 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
 
+#include <functional>
 #include <string>
 
 class SilverPig;
@@ -21,8 +22,9 @@ public:
     void ShowSalesPig();
     void HideSalesPig();
     void SetPiggiesState();
-    void BuySilverPigSetting();
-    void BuyGoldPigSetting();
+    // refused: as for PigBase::OnClickBuyBtn.
+    void BuySilverPigSetting(std::function<void()> refused);
+    void BuyGoldPigSetting(std::function<void()> refused);
     void SetSilverPigTimeText(const std::string& time, bool lessADay);
     void SetGoldPigTimeText(const std::string& time, bool lessADay);
 };

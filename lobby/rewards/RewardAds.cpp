@@ -7,6 +7,7 @@
 #include "core/routine/CoroutineV2.h"
 #include "data/CSSettingsV3.h"
 #include "data/TableManager.h"
+#include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/NetParse.h"
 #include "engine/ui/Button.h"
@@ -86,12 +87,7 @@ void RewardAds::OnPlayAds() {
         CSMessage::createOkUI(LobbyViewSupport::Msg(1204));
         return;
     }
-    engine::Ref<RewardAds> self(this);
-    RewardVideos::Play(RewardVideos::AdsType::ADBonus,
-                       [self] {
-                           if (RewardAds* live = self.Get()) live->OnAdFinished();
-                       },
-                       {});
+    RewardVideos::Play(RewardVideos::AdsType::ADBonus, engine::WeakBind(this, &RewardAds::OnAdFinished), {});
 }
 
 void RewardAds::OnAdFinished() {

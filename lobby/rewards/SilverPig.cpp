@@ -2,16 +2,15 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "lobby/rewards/PiggyBankModule.h"
-#include "lobby/rewards/PiggyBankPanel.h"
 #include "lobby/rewards/RewardViews.h"
+
+#include <utility>
 
 ENGINE_TYPE(SilverPig, "SilverPig") { type.Base<PigBase>(); }
 
-std::optional<::SystemSingleData> SilverPig::SystemSingleData() const {
-    return PiggyBankPanel::PigProduct(PiggyBankPanel::SilverPigNumber);
-}
+std::optional<::SystemSingleData> SilverPig::SystemSingleData() const { return PigProduct(SilverPigNumber); }
 
-void SilverPig::OnClickBuyBtn() { Buy(PiggyBankPanel::SilverPigNumber); }
+void SilverPig::OnClickBuyBtn(std::function<void()> refused) { Buy(SilverPigNumber, std::move(refused)); }
 
 int32_t SilverPig::state() const {
     const PiggyBankModule* module = RewardViews::Module<PiggyBankModule>();

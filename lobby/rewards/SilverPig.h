@@ -9,7 +9,7 @@ public:
     SilverPig(const SilverPig& other) = default;
 
     std::optional<::SystemSingleData> SystemSingleData() const override;
-    void OnClickBuyBtn() override;
+    void OnClickBuyBtn(std::function<void()> refused) override;
     int32_t state() const override;
     int32_t money() const override;
     float price() const override;

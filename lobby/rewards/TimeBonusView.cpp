@@ -7,6 +7,7 @@
 #include "core/routine/CoroutineV2.h"
 #include "data/models/GameModuleManager.h"
 #include "data/models/ResourceManager.h"
+#include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/Button.h"
 #include "lobby/rewards/RewardFlyIn.h"
@@ -97,12 +98,7 @@ void TimeBonusView::OnClickWatchAds() {
         Collect(false);
         return;
     }
-    engine::Ref<TimeBonusView> self(this);
-    RewardVideos::Play(RewardVideos::AdsType::TimeBonus,
-                       [self] {
-                           if (TimeBonusView* live = self.Get()) live->OnAdFinished();
-                       },
-                       {});
+    RewardVideos::Play(RewardVideos::AdsType::TimeBonus, engine::WeakBind(this, &TimeBonusView::OnAdFinished), {});
 }
 
 engine::Coroutine TimeBonusView::Sending(engine::Ref<TimeBonusView> view, engine::Coroutine request) {

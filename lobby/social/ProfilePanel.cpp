@@ -4,6 +4,7 @@
 #include "app/lobby/LobbyViewSupport.h"
 #include "core/audio/CSAudio.h"
 #include "core/routine/CoroutineV2.h"
+#include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "lobby/social/PlayerProfile.h"
 #include "net/WebService.h"
@@ -21,16 +22,15 @@ engine::Coroutine ProfilePanel::Init(::PopType popType, engine::ObjectArray args
     if (TextBtnChange) TextBtnChange->SetText(LobbyViewSupport::Msg(868));
     for (const auto& button : AvatarButton)
         if (button) button->SetActive(ProfileData->IsShowAvatarButton());
-    engine::Ref<ProfilePanel> self(this);
-    ProfileData->RegisterEvent(
-        [self] {
-            if (ProfilePanel* live = self.Get(); live && live->TextMoney && live->ProfileData)
-                live->TextMoney->SetText(live->ProfileData->Credit());
-        },
-        [self] {
-            if (ProfilePanel* live = self.Get(); live && live->ProfilePhoto && live->ProfileData)
-                live->ProfilePhoto->SetSprite(live->ProfileData->ProfilePhoto());
-        });
+    ProfileData->RegisterEvent(engine::WeakBind(this,
+                                                [](ProfilePanel& panel) {
+                                                    if (panel.TextMoney && panel.ProfileData)
+                                                        panel.TextMoney->SetText(panel.ProfileData->Credit());
+                                                }),
+                               engine::WeakBind(this, [](ProfilePanel& panel) {
+                                   if (panel.ProfilePhoto && panel.ProfileData)
+                                       panel.ProfilePhoto->SetSprite(panel.ProfileData->ProfilePhoto());
+                               }));
     co_yield ProfileData->Init();
     CoroutineV2::Single(MainControl::GetAvatorList({}))->Start(&Pellarine::Lobby::WebService::Instance());
     if (AvatarPanelObj) AvatarPanelObj->SetActive(false);

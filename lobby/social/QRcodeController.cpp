@@ -20,16 +20,15 @@ constexpr float kMessageSeconds = 2;
 void QRcodeController::OnCameraFrame(std::vector<uint8_t> image) {
     if (decoding_ || holding_) return;
     decoding_ = true;
-    engine::Ref<QRcodeController> self(this);
-    engine::sdk::Platform::QrDecoder().Decode(std::move(image), [self](const engine::sdk::QrDecodeResult& result) {
-        QRcodeController* controller = self.Get();
-        if (!controller) return;
-        controller->decoding_ = false;
-        if (!result.ok()) return;  // no code in that frame: the next one is read
-        controller->holding_ = true;
-        if (controller->scanLineObj) controller->scanLineObj->SetActive(false);
-        controller->qrScanFinished(*result.text);
-    });
+    engine::sdk::Platform::QrDecoder().Decode(
+        std::move(image),
+        engine::WeakBind(this, [](QRcodeController& controller, const engine::sdk::QrDecodeResult& result) {
+            controller.decoding_ = false;
+            if (!result.ok()) return;  // no code in that frame: the next one is read
+            controller.holding_ = true;
+            if (controller.scanLineObj) controller.scanLineObj->SetActive(false);
+            controller.qrScanFinished(*result.text);
+        }));
 }
 
 void QRcodeController::qrScanFinished(const std::string& dataText) {

@@ -5,6 +5,7 @@
 #include "core/EventManager.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/WebCamTexture.h"
 #include "engine/runtime/Log.h"
@@ -47,9 +48,7 @@ engine::Coroutine QRcodePanel::Init() {
     // The player answers the camera's question meanwhile; a refusal closes the panel.
     const engine::Ref<QRcodePanel> self(this);
     if (DeviceCameraController* camera = deviceCameraController.Get())
-        co_yield camera->InitCamera([self] {
-            if (QRcodePanel* panel = self.Get()) panel->OnClose();
-        });
+        co_yield camera->InitCamera(engine::WeakBind(this, &QRcodePanel::OnClose));
     QRcodePanel* panel = self.Get();
     // Closed by a refused camera, or gone with its scene: nothing is left to listen for a scan.
     if (!panel || !panel->deviceCameraController || !panel->deviceCameraController->isPlaying()) co_return;

@@ -63,7 +63,7 @@ DevServer::DevServer(Options options)
     AddSocialMethods(lobby_, options_.contentDir);
     AddInGameJackpotMethods(lobby_, options_.contentDir);
     AddNamedRoutes(LobbyRoutes());
-    AddStorageRoutes();
+    AddNamedRoutes(StorageRoutes());
     server_.set_payload_max_length(options_.maxBodyBytes);
     server_.Get(R"(/.*)",
                 [this](const httplib::Request& request, httplib::Response& response) { Dispatch(request, response); });
@@ -136,6 +136,18 @@ const std::vector<DevServer::NamedRoute>& DevServer::LobbyRoutes() {
         {"GET", R"(/+ServiceSetting/(service_setting_[0-9A-Za-z\-]+\.json))", &DevServer::ServiceSettingFile},
         // A lobby method: the last two path segments name it, whatever base path the client uses.
         {"POST", R"(.*/([A-Za-z0-9_]+/[A-Za-z0-9_]+))", &DevServer::LobbyMethod},
+    };
+    return routes;
+}
+
+const std::vector<DevServer::NamedRoute>& DevServer::StorageRoutes() {
+    static const std::vector<NamedRoute> routes = {
+        // A table bundle: tables/<name>_Android.vexpak is the packed folder content/bundles/table_<name>.
+        {"GET", R"(/tables/([A-Za-z0-9_]+)_Android\.vexpak)", &DevServer::TableBundle},
+        // Any packed bundle by its folder name.
+        {"GET", R"(/bundles/([A-Za-z0-9_.\-]+))", &DevServer::PackedBundle},
+        // Everything else.
+        {"GET", R"(/(.+))", &DevServer::StorageFile},
     };
     return routes;
 }
@@ -353,33 +365,29 @@ void DevServer::LobbyMethod(const httplib::Request& request, httplib::Response& 
     if (!reply.body.empty()) response.set_content(reply.body, "application/json");
 }
 
-void DevServer::AddStorageRoutes() {
-    // A table bundle: tables/<name>_Android.vexpak is the packed folder content/bundles/table_<name>.
-    AddRoute("GET", R"(/tables/([A-Za-z0-9_]+)_Android\.vexpak)",
-             [this](const httplib::Request&, httplib::Response& response, const std::smatch& match) {
-                 const auto file = FileBelow(options_.bundleDir, "table_" + match[1].str());
-                 if (!file || !SendFile(*file, response)) response.status = 404;
-             });
-    // Any packed bundle by its folder name.
-    AddRoute("GET", R"(/bundles/([A-Za-z0-9_.\-]+))",
-             [this](const httplib::Request&, httplib::Response& response, const std::smatch& match) {
-                 const auto file = FileBelow(options_.bundleDir, match[1].str());
-                 if (!file || !SendFile(*file, response)) response.status = 404;
-             });
-    // Everything else: the file of content/storage at the same path; failing that, the packed
-    // file at that path (the lobby bundles and their manifest config.json below
-    // StreamingAssets/AssetBundles/Android/); failing that, for a game's bundle
-    // (slotgames/<platform>/<name>, bingogames/<platform>/<name>), the packed bundle of that name.
-    // Any other missing file is missing: a picture asked for by a game's id is not that game.
-    AddRoute("GET", R"(/(.+))", [this](const httplib::Request&, httplib::Response& response, const std::smatch& match) {
-        const std::string path = match[1].str();
-        auto file = FileBelow(options_.contentDir / "storage", path);
-        if (!file) file = FileBelow(options_.bundleDir, path);
-        static const std::regex gameBundle(R"((?:slotgames|bingogames)/[^/]+/([^/]+))");
-        std::smatch game;
-        if (!file && std::regex_match(path, game, gameBundle)) file = FileBelow(options_.bundleDir, game[1].str());
-        if (!file || !SendFile(*file, response)) response.status = 404;
-    });
+void DevServer::TableBundle(const httplib::Request&, httplib::Response& response, const std::smatch& match) {
+    const auto file = FileBelow(options_.bundleDir, "table_" + match[1].str());
+    if (!file || !SendFile(*file, response)) response.status = 404;
+}
+
+void DevServer::PackedBundle(const httplib::Request&, httplib::Response& response, const std::smatch& match) {
+    const auto file = FileBelow(options_.bundleDir, match[1].str());
+    if (!file || !SendFile(*file, response)) response.status = 404;
+}
+
+// The file of content/storage at the same path; failing that, the packed file at that path (the
+// lobby bundles and their manifest config.json below StreamingAssets/AssetBundles/Android/);
+// failing that, for a game's bundle (slotgames/<platform>/<name>, bingogames/<platform>/<name>),
+// the packed bundle of that name. Any other missing file is missing: a picture asked for by a
+// game's id is not that game.
+void DevServer::StorageFile(const httplib::Request&, httplib::Response& response, const std::smatch& match) {
+    const std::string path = match[1].str();
+    auto file = FileBelow(options_.contentDir / "storage", path);
+    if (!file) file = FileBelow(options_.bundleDir, path);
+    static const std::regex gameBundle(R"((?:slotgames|bingogames)/[^/]+/([^/]+))");
+    std::smatch game;
+    if (!file && std::regex_match(path, game, gameBundle)) file = FileBelow(options_.bundleDir, game[1].str());
+    if (!file || !SendFile(*file, response)) response.status = 404;
 }
 
 std::vector<std::string> DevServer::Requests() const {

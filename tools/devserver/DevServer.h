@@ -106,9 +106,10 @@ private:
     static const std::vector<NamedRoute>& DeveloperHooks();
     // The slot game server, the service setting and the lobby methods, in matching order.
     static const std::vector<NamedRoute>& LobbyRoutes();
+    // The packed bundles and the storage files, the last routes: the last takes any path.
+    static const std::vector<NamedRoute>& StorageRoutes();
     void AddNamedRoutes(const std::vector<NamedRoute>& routes);
     void AddDeveloperHooks();
-    void AddStorageRoutes();
 
     void ProvokeStatusHook(const httplib::Request& request, httplib::Response& response, const std::smatch&);
     void ClockHook(const httplib::Request& request, httplib::Response& response, const std::smatch&);
@@ -121,6 +122,9 @@ private:
     void SlotMessage(const httplib::Request& request, httplib::Response& response, const std::smatch&);
     void ServiceSettingFile(const httplib::Request& request, httplib::Response& response, const std::smatch& match);
     void LobbyMethod(const httplib::Request& request, httplib::Response& response, const std::smatch& match);
+    void TableBundle(const httplib::Request& request, httplib::Response& response, const std::smatch& match);
+    void PackedBundle(const httplib::Request& request, httplib::Response& response, const std::smatch& match);
+    void StorageFile(const httplib::Request& request, httplib::Response& response, const std::smatch& match);
     // The player a developer order is for: the one whose token the request carries, which an
     // "ssid" in the order, if given, must name. 0, with the refusal answered, when there is none.
     int64_t OrderedPlayer(const httplib::Request& request, const nlohmann::json& order, httplib::Response& response,

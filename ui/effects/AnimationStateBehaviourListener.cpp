@@ -1,6 +1,7 @@
 #include "ui/effects/AnimationStateBehaviourListener.h"
 
 #include "engine/object/GameObject.h"
+#include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 
 using namespace engine;
@@ -19,17 +20,14 @@ ENGINE_TYPE(AnimationStateBehaviourListener, "Tools.AnimationStateBehaviourListe
 void AnimationStateBehaviourListener::OnEnable() {
     Animator* animator = GetComponent<Animator>();
     if (!animator) return;
-    Ref<AnimationStateBehaviourListener> self(this);
-    animator->onStateEnter.Add([self](Animator& a, const AnimatorStateInfo& info) {
-        if (AnimationStateBehaviourListener* live = self.Get();
-            live && live->isActiveAndEnabled() && info.IsName(live->stateName))
-            live->OnStateEnter(a);
-    });
-    animator->onStateExit.Add([self](Animator& a, const AnimatorStateInfo& info) {
-        if (AnimationStateBehaviourListener* live = self.Get();
-            live && live->isActiveAndEnabled() && info.IsName(live->stateName))
-            live->OnStateExit(a);
-    });
+    animator->onStateEnter.Add(
+        engine::WeakBind(this, [](AnimationStateBehaviourListener& live, Animator& a, const AnimatorStateInfo& info) {
+            if (live.isActiveAndEnabled() && info.IsName(live.stateName)) live.OnStateEnter(a);
+        }));
+    animator->onStateExit.Add(
+        engine::WeakBind(this, [](AnimationStateBehaviourListener& live, Animator& a, const AnimatorStateInfo& info) {
+            if (live.isActiveAndEnabled() && info.IsName(live.stateName)) live.OnStateExit(a);
+        }));
 }
 
 void AnimationStateBehaviourListener::Run(Animator& animator, const std::vector<std::string>& entries) {

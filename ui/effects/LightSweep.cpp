@@ -81,17 +81,15 @@ void LightSweep::Play(int32_t infoIndex) {
     if (!light) return;
     Set(infoIndex);
     if (std::shared_ptr<Material> material = light->material()) material->SetTextureOffset("_BlendTex", StartOffSet);
-    Ref<LightSweep> self(this);
     Tweens::Value(StartOffSet.x, TargetOffSet.x, Duration, engine::WeakBind(this, &LightSweep::Follow))
         .SetId(doid)
         .SetEase(Ease::Linear)
         .SetLoops(-1, LoopType::Restart)
-        .OnStart([self] {
-            if (LightSweep* live = self.Get()) {
-                live->ShowParticles(true);
-                if (Renderer* own = live->GetComponent<Renderer>()) own->SetEnabled(true);
-            }
-        })
+        .OnStart(engine::WeakBind(this,
+                                  [](LightSweep& live) {
+                                      live.ShowParticles(true);
+                                      if (Renderer* own = live.GetComponent<Renderer>()) own->SetEnabled(true);
+                                  }))
         .OnStepComplete(engine::WeakBind(this, [](LightSweep& live) { live.ShowParticles(false); }));
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/assets/ValueConverters.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Random.h"
 
@@ -57,23 +58,20 @@ void LightSweepComponent::Awake() {
 }
 
 void LightSweepComponent::Start() {
-    Ref<LightSweepComponent> self(this);
-    auto writer = [self](bool basic) {
-        return [self, basic] {
-            LightSweepComponent* live = self.Get();
-            if (!live || !live->SharedMaterial()) return;
-            SweepSetting& setting = basic ? live->_basicSweepSetting : live->_sweepSetting;
+    auto writer = [this](bool basic) {
+        return engine::WeakBind(this, [basic](LightSweepComponent& live) {
+            if (!live.SharedMaterial()) return;
+            SweepSetting& setting = basic ? live._basicSweepSetting : live._sweepSetting;
             if (!setting.TweenUV) return;
             const Vector2 uv = setting.TweenUV->Value();
-            live->SharedMaterial()->SetFloat(basic ? "_LightSweepUVX" : "_LightSweepUVX2", uv.x);
-            live->SharedMaterial()->SetFloat(basic ? "_LightSweepUVY" : "_LightSweepUVY2", uv.y);
-        };
+            live.SharedMaterial()->SetFloat(basic ? "_LightSweepUVX" : "_LightSweepUVX2", uv.x);
+            live.SharedMaterial()->SetFloat(basic ? "_LightSweepUVY" : "_LightSweepUVY2", uv.y);
+        });
     };
     if (TweenLightSweep* basic = _basicSweepSetting.TweenUV.Get()) {
         basic->OnTweening = writer(true);
-        basic->OnFinished = [self] {
-            if (LightSweepComponent* live = self.Get()) live->_basicSweepSetting.PlayForward();
-        };
+        basic->OnFinished =
+            engine::WeakBind(this, [](LightSweepComponent& live) { live._basicSweepSetting.PlayForward(); });
     }
     if (TweenLightSweep* extra = _sweepSetting.TweenUV.Get()) extra->OnTweening = writer(false);
     _basicSweepSetting.PlayForward();

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/loop/Time.h"
 #include "engine/object/Transform.h"
+#include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Log.h"
 #include "ui/effects/SequenceAudio.h"
@@ -331,11 +332,10 @@ void SequenceController::Art_PlaySpriteAnim(int32_t index) {
     if (!sprite) return;
     sprite->gameObject()->SetActive(true);
     sprite->Resume();
-    Ref<SequenceController> self(this);
     Ref<SpriteSheetAnimation> played(sprite);
-    sprite->Play(DefaultClip(*sprite), [self, played] {
-        if (SequenceController* live = self.Get()) live->CallBackFromSpriteAnim(played.Get(), 0);
-    });
+    sprite->Play(DefaultClip(*sprite), engine::WeakBind(this, [played](SequenceController& live) {
+                     live.CallBackFromSpriteAnim(played.Get(), 0);
+                 }));
 }
 
 void SequenceController::CallBackFromSpriteAnim(SpriteSheetAnimation* sprite, int32_t) {

@@ -2,6 +2,7 @@
 
 #include "engine/assets/ValueConverters.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Material.h"
 #include "engine/tween/Tweens.h"
@@ -56,7 +57,6 @@ void SliderLight::Play(int32_t infoIndex) {
     std::shared_ptr<Material> material = light->material();
     if (!material) return;
     material->SetTextureOffset("_MainTex", StartOffSet);
-    Ref<SliderLight> self(this);
     Tweens::To([material] { return material->GetTextureOffset("_MainTex"); },
                [material](const Vector2& offset) { material->SetTextureOffset("_MainTex", offset); }, TargetOffSet,
                Duration)
@@ -64,10 +64,9 @@ void SliderLight::Play(int32_t infoIndex) {
         .SetLoops(-1, LoopType::Restart)
         .SetDelay(1)
         .SetId(doid)
-        .OnStart([self] {
-            if (SliderLight* live = self.Get())
-                if (Renderer* own = live->GetComponent<Renderer>()) own->SetEnabled(true);
-        });
+        .OnStart(engine::WeakBind(this, [](SliderLight& live) {
+            if (Renderer* own = live.GetComponent<Renderer>()) own->SetEnabled(true);
+        }));
 }
 
 void SliderLight::Stop() {

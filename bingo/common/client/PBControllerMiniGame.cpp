@@ -11,6 +11,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/SceneManager.h"
+#include "engine/object/WeakBind.h"
 #include "ui/core/ResourcePrefabs.h"
 
 namespace Korvane::Bingo::Client {
@@ -82,12 +83,12 @@ void PBController::EnterMiniGame(const Notification& notify) {
         m_bIsLock = true;
     }
     if (Common::WaitToMiniGameBoardControl* board = WaitToMiniGameBoard()) {
-        engine::Ref<PBController> self(this);
         board->OnIntoMiniGame();
-        board->OnMoviePlayOver = [self, cards = (*script)->CardNumbers(), balls = (*script)->AllDealingBalls(),
-                                  pool = (*script)->JackpotAmount()] {
-            if (PBController* controller = self.Get()) controller->CreateMiniGameScene(cards, &balls, pool);
-        };
+        board->OnMoviePlayOver =
+            engine::WeakBind(this, [cards = (*script)->CardNumbers(), balls = (*script)->AllDealingBalls(),
+                                    pool = (*script)->JackpotAmount()](PBController& controller) {
+                controller.CreateMiniGameScene(cards, &balls, pool);
+            });
     }
     m_WaitToMiniGameBoard = nullptr;
 }
@@ -100,13 +101,12 @@ void PBController::CreateMiniGameScene(const std::vector<int32_t>& cardNumber, c
         ChangeScene(SCENE_ID::BASE);
         return;
     }
-    engine::Ref<PBController> self(this);
     Common::CustomTimmerAddLevel::AddTimerByAddLevel(
-        kMiniGameScene, [self, cardNumber, balls = ballNumber ? *ballNumber : std::vector<int32_t>{},
-                         hasBalls = ballNumber != nullptr, poolNumber] {
-            if (PBController* controller = self.Get())
-                controller->OnMiniGameSceneAdded(cardNumber, balls, hasBalls, poolNumber);
-        });
+        kMiniGameScene,
+        engine::WeakBind(this, [cardNumber, balls = ballNumber ? *ballNumber : std::vector<int32_t>{},
+                                hasBalls = ballNumber != nullptr, poolNumber](PBController& controller) {
+            controller.OnMiniGameSceneAdded(cardNumber, balls, hasBalls, poolNumber);
+        }));
 }
 
 void PBController::OnMiniGameSceneAdded(const std::vector<int32_t>& cardNumber, const std::vector<int32_t>& ballNumber,
@@ -122,13 +122,10 @@ void PBController::OnMiniGameSceneAdded(const std::vector<int32_t>& cardNumber, 
         ChangeScene(SCENE_ID::BASE);
         return;
     }
-    engine::Ref<PBController> self(this);
-    miniGame->OnPlayOver = [self] {
-        if (PBController* controller = self.Get()) {
-            controller->m_IsPlayingMiniGame = false;
-            controller->ChangeScene(SCENE_ID::BASE);
-        }
-    };
+    miniGame->OnPlayOver = engine::WeakBind(this, [](PBController& controller) {
+        controller.m_IsPlayingMiniGame = false;
+        controller.ChangeScene(SCENE_ID::BASE);
+    });
     // The mini game's assets go with their last holder: nothing is left to release when it ends.
     miniGame->SetCardNumber(&cardNumber);
     if (hasBalls) miniGame->SetShootNumber(&ballNumber);

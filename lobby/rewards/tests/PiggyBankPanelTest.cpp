@@ -74,7 +74,7 @@ TEST_F(PiggyBankPanelTest, APigFilledByPlayIsBoughtBrokenAndItsCoinsCreditedOnce
     panel->OnClickBuyGoldPigButton();
     panel->OnClickBuySilverPigButton();  // already buying: nothing more
     EXPECT_EQ(bought, (std::vector<std::string>{"com.pellarine.casino.goldpig"}));
-    EXPECT_EQ(PiggyBankModule::PiggyBankBreakTemp(), PiggyBankPanel::GoldPigNumber);
+    EXPECT_EQ(PiggyBankModule::PiggyBankBreakTemp(), PigBase::GoldPigNumber);
 
     const int64_t credit = user_->Credit;
     EventManager::PiggyBankEvent()->DispatchCallback(
@@ -111,13 +111,13 @@ TEST_F(PiggyBankPanelTest, APurchaseTheStoreDidNotCompletePutsBothPigsOnOfferAga
 
 TEST_F(PiggyBankPanelTest, APurchaseTheServerHasNotTakenIsSentWhenThePanelOpensAgain) {
     StoreReceipt("gold-2");
-    PiggyBankModule::SetPiggyBankBreakTemp(PiggyBankPanel::GoldPigNumber);
+    PiggyBankModule::SetPiggyBankBreakTemp(PigBase::GoldPigNumber);
     const int64_t credit = ServerCredit();
     PiggyBankPanel* panel = Open<PiggyBankPanel>(PanelType::PiggyBankPanel);
     ASSERT_TRUE(panel);
     ASSERT_TRUE(Until([&] { return panel->CurrentState == PiggyBankPanel::PiggyBankClientState::PurchaseDone; }));
     EXPECT_TRUE(bought.empty());
-    EXPECT_EQ(GameModuleManager::Get<PiggyBankModule>().salePig, PiggyBankPanel::GoldPigNumber);
+    EXPECT_EQ(GameModuleManager::Get<PiggyBankModule>().salePig, PigBase::GoldPigNumber);
     ASSERT_TRUE(Until([] { return !IsOpen(PanelType::PiggyBankPanel); }));
     EXPECT_EQ(ServerCredit(), credit + 50000);
 }

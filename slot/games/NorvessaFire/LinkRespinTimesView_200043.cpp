@@ -1,6 +1,7 @@
 #include "slot/games/NorvessaFire/LinkRespinTimesView_200043.h"
 
 #include "core/MessageListenerAttribute.h"
+#include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/link/LinkEvent.h"
 #include "slot/games/NorvessaFire/FeatureEvent.h"
@@ -32,12 +33,10 @@ void LinkRespinTimesView_200043::OnSingleLinkFireOn() { Light(collectPointEffect
 void LinkRespinTimesView_200043::OnSingleLinkFireStay() { Light(linkFireStay, fireStay); }
 
 void LinkRespinTimesView_200043::HideCollectBoard() {
-    engine::Ref<LinkRespinTimesView_200043> self(this);
-    const auto done = [self] {
-        if (!self) return;
-        if (self->TMP_collectPointText) self->TMP_collectPointText->text = "";
-        self->HideFireImage();
-    };
+    const auto done = engine::WeakBind(this, [](LinkRespinTimesView_200043& view) {
+        if (view.TMP_collectPointText) view.TMP_collectPointText->text = "";
+        view.HideFireImage();
+    });
     if (!animatorObj) return done();
     animatorObj->PlayAnimation(collectEndAnimation, 0.0f, SymbolView::CallBack([done](SymbolView*) { done(); }));
 }

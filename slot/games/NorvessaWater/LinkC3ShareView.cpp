@@ -1,6 +1,7 @@
 #include "slot/games/NorvessaWater/LinkC3ShareView.h"
 
 #include "core/Injector.h"
+#include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
@@ -89,45 +90,52 @@ void LinkC3ShareView::RequestShareAllPoint(Positions thisRoundC3Pos, std::functi
 }
 
 engine::Coroutine LinkC3ShareView::ShareAllPoint(Positions thisRoundC3Pos, std::function<void()> callBack) {
-    engine::Ref<LinkC3ShareView> self(this);
     for (const engine::Vector2 pos : thisRoundC3Pos) {
         const auto x = static_cast<size_t>(pos.x), y = static_cast<size_t>(pos.y);
         c3ShowComplete = false;
         const engine::Vector2 cellPos = PositionOf(x, y);
         const engine::Vector2 size = reelSetting ? reelSetting->symbolSize : engine::Vector2{};
-        engine::Tweens::DelayedCall(beforeShowBlurDelay, [self, cellPos, size] {
-            if (self && self->rippleWaterCollisionControl)
-                self->rippleWaterCollisionControl->UpdateWave(cellPos.x + size.x * 0.5f, cellPos.y - size.y * 0.5f,
-                                                              RippleWaterCollisionControl::kRandomMagnitude);
-        }).SetTarget(this);
+        engine::Tweens::DelayedCall(beforeShowBlurDelay,
+                                    engine::WeakBind(this,
+                                                     [cellPos, size](LinkC3ShareView& view) {
+                                                         if (view.rippleWaterCollisionControl)
+                                                             view.rippleWaterCollisionControl->UpdateWave(
+                                                                 cellPos.x + size.x * 0.5f, cellPos.y - size.y * 0.5f,
+                                                                 RippleWaterCollisionControl::kRandomMagnitude);
+                                                     }))
+            .SetTarget(this);
         if (mediator) mediator->ShakeCamera(static_cast<int32_t>(ShakeTypes::LinkC3ShakeLv1));
         PlayFX(SoundName::sound_LinkSymbolC3Start01);
         if (LinkLockSymbolView* c3 = Cell(x, y)) {
             c3->SetlinkGameSymbolLayer(c3ShowLayer);
             c3->SetLayer(c3ShowLayer);
             engine::Ref<LinkLockSymbolView> kept(c3);
-            c3->PlayAnimation(AnimationName::link_SymbolC3, 0.0f, [self, kept](SymbolView*) {
-                if (!self || !kept) return;
-                kept->StopAnimation();
-                if (const SymbolSetting* setting =
-                        LinkLockSymbolView::SettingOf(self->linkSymbolSettingCollection, kC3))
-                    kept->SetForeground(setting->foreground);
-                kept->SetlinkGameSymbolLayer(self->c3EndLayer);
-                kept->SetLayer(self->c3EndLayer);
-            });
+            c3->PlayAnimation(AnimationName::link_SymbolC3, 0.0f,
+                              engine::WeakBind(this, [kept](LinkC3ShareView& view, SymbolView*) {
+                                  if (!kept) return;
+                                  kept->StopAnimation();
+                                  if (const SymbolSetting* setting =
+                                          LinkLockSymbolView::SettingOf(view.linkSymbolSettingCollection, kC3))
+                                      kept->SetForeground(setting->foreground);
+                                  kept->SetlinkGameSymbolLayer(view.c3EndLayer);
+                                  kept->SetLayer(view.c3EndLayer);
+                              }));
         }
-        engine::Tweens::DelayedCall(beforeShowC3NmuberDelay, [self, pos] {
-            if (!self) return;
-            self->PlayFX(SoundName::sound_LinkSymbolC3Start02);
-            if (self->mediator) self->mediator->ShakeCamera(static_cast<int32_t>(ShakeTypes::LinkC3ShakeLv2));
-            if (LinkLockSymbolView* c3 = self->Cell(static_cast<size_t>(pos.x), static_cast<size_t>(pos.y))) {
-                c3->SetTextMaterial(kC3);
-                c3->ShowNumber();
-            }
-            self->ShowShareSymbol(pos, [self] {
-                if (self) self->c3ShowComplete = true;
-            });
-        }).SetTarget(this);
+        engine::Tweens::DelayedCall(
+            beforeShowC3NmuberDelay,
+            engine::WeakBind(
+                this,
+                [pos](LinkC3ShareView& view) {
+                    view.PlayFX(SoundName::sound_LinkSymbolC3Start02);
+                    if (view.mediator) view.mediator->ShakeCamera(static_cast<int32_t>(ShakeTypes::LinkC3ShakeLv2));
+                    if (LinkLockSymbolView* c3 = view.Cell(static_cast<size_t>(pos.x), static_cast<size_t>(pos.y))) {
+                        c3->SetTextMaterial(kC3);
+                        c3->ShowNumber();
+                    }
+                    view.ShowShareSymbol(
+                        pos, engine::WeakBind(&view, [](LinkC3ShareView& shown) { shown.c3ShowComplete = true; }));
+                }))
+            .SetTarget(this);
         while (!c3ShowComplete) co_yield nullptr;
         co_yield engine::WaitForSecondsRealtime(afterC3CompleteDelay);
     }
@@ -141,7 +149,6 @@ void LinkC3ShareView::ShowShareSymbol(engine::Vector2 c3Pos, std::function<void(
     LinkLockSymbolView* c3 = Cell(cx, cy);
     const int64_t share = c3 ? c3->currentNumber() : 0;
     bool first = true;
-    engine::Ref<LinkC3ShareView> self(this);
     const size_t reels = state ? state->size() : 0;
     for (size_t i = 0; i < reels; ++i)
         for (size_t j = 0; j < (*state)[i].size(); ++j) {
@@ -154,12 +161,16 @@ void LinkC3ShareView::ShowShareSymbol(engine::Vector2 c3Pos, std::function<void(
                 continue;
             singleShareSymbolViews_[i][j]->RequestShow(from, animatorController, share, first);
             const auto x = static_cast<int32_t>(i), y = static_cast<int32_t>(j);
-            engine::Tweens::DelayedCall(beforeShareSymbolFlyDelay, [self, x, y, c3Pos, first, callBack] {
-                if (!self) return;
-                if (auto& copy = self->singleShareSymbolViews_[static_cast<size_t>(x)][static_cast<size_t>(y)])
-                    copy->RequestShare();
-                self->FlyShareSymbol(x, y, c3Pos, first, callBack);
-            }).SetTarget(this);
+            engine::Tweens::DelayedCall(
+                beforeShareSymbolFlyDelay,
+                engine::WeakBind(
+                    this,
+                    [x, y, c3Pos, first, callBack](LinkC3ShareView& view) {
+                        if (auto& copy = view.singleShareSymbolViews_[static_cast<size_t>(x)][static_cast<size_t>(y)])
+                            copy->RequestShare();
+                        view.FlyShareSymbol(x, y, c3Pos, first, callBack);
+                    }))
+                .SetTarget(this);
             first = false;
         }
     // A C3 with no value to share with would wait for an arrival that never comes.
@@ -173,25 +184,28 @@ void LinkC3ShareView::FlyShareSymbol(int32_t x, int32_t y, engine::Vector2 c3Pos
         return;
     LinkSingleC3ShareView* copy = singleShareSymbolViews_[i][j].Get();
     const engine::Vector2 to = PositionOf(i, j);
-    engine::Ref<LinkC3ShareView> self(this);
     engine::Sequence flight = engine::Tweens::Sequence();
     flight.Append(engine::TweenMove(copy->transform(), engine::Vector3(to.x, to.y, 0), shareSymbolFlyDuration))
-        .AppendCallback([self, i, j, c3Pos, isFirstPlusSound, callBack] {
-            if (!self) return;
-            if (isFirstPlusSound) self->PlayFX(SoundName::sound_LinkSymbolC3Add);
-            if (auto& arrived = self->singleShareSymbolViews_[i][j]) arrived->OnFlyComplete();
-            if (LinkLockSymbolView* target = self->Cell(i, j)) {
+        .AppendCallback(engine::WeakBind(this, [i, j, c3Pos, isFirstPlusSound, callBack](LinkC3ShareView& view) {
+            if (isFirstPlusSound) view.PlayFX(SoundName::sound_LinkSymbolC3Add);
+            if (auto& arrived = view.singleShareSymbolViews_[i][j]) arrived->OnFlyComplete();
+            if (LinkLockSymbolView* target = view.Cell(i, j)) {
                 if (target->id() == kC2) target->SymbolView::PlayAnimation(AnimationName::link_SymbolC2Plus, 0.0f);
                 if (target->id() == kC3) target->SymbolView::PlayAnimation(AnimationName::link_SymbolC3Plus, 0.0f);
             }
-            engine::Tweens::DelayedCall(self->beforeSetLinkNumber, [self, i, j, c3Pos] {
-                if (!self) return;
-                LinkLockSymbolView* target = self->Cell(i, j);
-                const LinkLockSymbolView* c3 = self->Cell(static_cast<size_t>(c3Pos.x), static_cast<size_t>(c3Pos.y));
-                if (target) target->SetLinkNum(target->currentNumber() + (c3 ? c3->currentNumber() : 0));
-            }).SetTarget(self.Get());
+            engine::Tweens::DelayedCall(
+                view.beforeSetLinkNumber,
+                engine::WeakBind(&view,
+                                 [i, j, c3Pos](LinkC3ShareView& arrivedAt) {
+                                     LinkLockSymbolView* target = arrivedAt.Cell(i, j);
+                                     const LinkLockSymbolView* c3 =
+                                         arrivedAt.Cell(static_cast<size_t>(c3Pos.x), static_cast<size_t>(c3Pos.y));
+                                     if (target)
+                                         target->SetLinkNum(target->currentNumber() + (c3 ? c3->currentNumber() : 0));
+                                 }))
+                .SetTarget(&view);
             if (callBack) callBack();
-        });
+        }));
     flight.SetTarget(this);
 }
 

@@ -3,6 +3,7 @@
 #include "core/extensions/CustomStringExtension.h"
 #include "engine/anim/Animator.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/tween/Tweens.h"
 
@@ -47,13 +48,16 @@ void LinkSingleC3ShareView::RequestShow(engine::Vector2 showPos,
     // The trigger below goes to the animator itself, so it takes the controller now, not at a play.
     SetRuntimeAnimatorController(controller);
     if (engine::Animator* anim = animator()) anim->SetRuntimeAnimatorController(controller);
-    engine::Ref<LinkSingleC3ShareView> self(this);
-    engine::Tweens::DelayedCall(kTriggerDelay, [self] {
-        if (self && self->animator()) self->animator()->SetTrigger("C3Start");
-    }).SetTarget(this);
-    engine::Tweens::DelayedCall(showNumberDelay, [self, linkNumText] {
-        if (self) self->SetLinkNum(linkNumText);
-    }).SetTarget(this);
+    engine::Tweens::DelayedCall(kTriggerDelay, engine::WeakBind(this,
+                                                                [](LinkSingleC3ShareView& view) {
+                                                                    if (view.animator())
+                                                                        view.animator()->SetTrigger("C3Start");
+                                                                }))
+        .SetTarget(this);
+    engine::Tweens::DelayedCall(
+        showNumberDelay,
+        engine::WeakBind(this, [linkNumText](LinkSingleC3ShareView& view) { view.SetLinkNum(linkNumText); }))
+        .SetTarget(this);
     Show();
 }
 

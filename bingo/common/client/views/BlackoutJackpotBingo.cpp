@@ -11,6 +11,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextMesh.h"
@@ -120,19 +121,16 @@ void BlackoutJackpotBingo::SetJackpotScore() {
             score->text = NetFormat::ToString(int64_t{m_iBlackoutJackpotScore}, "#,##0.00");
         return;
     }
-    Ref<BlackoutJackpotBingo> self(this);
-    auto show = [self](float value) {
-        if (!self) return;
-        if (TextMesh* score = self->Score.Get())
+    auto show = engine::WeakBind(this, [](BlackoutJackpotBingo& view, float value) {
+        if (TextMesh* score = view.Score.Get())
             score->text =
                 NetFormat::ToString(static_cast<int64_t>(std::llround(static_cast<double>(value))), "#,##0.00");
-    };
+    });
     // The count ends on the amount itself: a float step cannot hold every amount above 2^24.
-    auto finished = [self, amount = int64_t{m_iBlackoutJackpotScore}] {
-        if (!self) return;
-        self->m_JackPotScoreRolling = nullptr;
-        if (TextMesh* score = self->Score.Get()) score->text = NetFormat::ToString(amount, "#,##0.00");
-    };
+    auto finished = engine::WeakBind(this, [amount = int64_t{m_iBlackoutJackpotScore}](BlackoutJackpotBingo& view) {
+        view.m_JackPotScoreRolling = nullptr;
+        if (TextMesh* score = view.Score.Get()) score->text = NetFormat::ToString(amount, "#,##0.00");
+    });
     m_JackPotScoreRolling = CustomTweenFloat::CreateTweenFloat(100.0f, static_cast<float>(m_iBlackoutJackpotScore),
                                                                duration, Delegate<void(float)>(std::move(show)),
                                                                Delegate<void()>(std::move(finished)));

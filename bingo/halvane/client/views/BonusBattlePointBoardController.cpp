@@ -2,6 +2,7 @@
 
 #include "bingo/common/CustomTweenFloat.h"
 #include "bingo/halvane/client/BonusRoundData.h"
+#include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/TextMesh.h"
 
@@ -34,16 +35,11 @@ void BonusBattlePointBoardController::ChangeBoardScore() {
 
 void BonusBattlePointBoardController::ChangeBoardScore(int32_t score) {
     // The count outlives nothing: a board gone before its end is told nothing.
-    const engine::Ref<BonusBattlePointBoardController> self(this);
     Common::CustomTweenFloat::CreateTweenFloat(
         static_cast<float>(currentScore), static_cast<float>(score), kCountTime,
-        [self](float value) {
-            if (BonusBattlePointBoardController* board = self.Get())
-                board->Show(static_cast<int32_t>(std::lround(value)));
-        },
-        [self, score] {
-            if (BonusBattlePointBoardController* board = self.Get()) board->Counted(score);
-        });
+        engine::WeakBind(this, [](BonusBattlePointBoardController& board,
+                                  float value) { board.Show(static_cast<int32_t>(std::lround(value))); }),
+        engine::WeakBind(this, [score](BonusBattlePointBoardController& board) { board.Counted(score); }));
 }
 
 void BonusBattlePointBoardController::Counted(int32_t score) {

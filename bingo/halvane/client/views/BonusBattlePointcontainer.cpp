@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/object/WeakBind.h"
 #include "engine/physics/Physics.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Camera.h"
@@ -185,10 +186,9 @@ bool BonusBattlePointcontainer::bHasSomeBallNotOpen() const {
 void BonusBattlePointcontainer::SendStartDecreaseGageTable() {
     if (m_CheckExtraBallIdleTimmer || m_IsSendIdleProtocal || bHasSomeBallNotOpen()) return;
     const int32_t armed = ++idleArmed_;
-    const engine::Ref<BonusBattlePointcontainer> self(this);
-    m_CheckExtraBallIdleTimmer = Common::CustomTimmerMethodsWithLock::CreaterTimmer(m_CheckIdleTime, [self, armed] {
-        if (BonusBattlePointcontainer* container = self.Get()) container->IdleTimmerOver(armed);
-    });
+    m_CheckExtraBallIdleTimmer = Common::CustomTimmerMethodsWithLock::CreaterTimmer(
+        m_CheckIdleTime,
+        engine::WeakBind(this, [armed](BonusBattlePointcontainer& container) { container.IdleTimmerOver(armed); }));
 }
 
 void BonusBattlePointcontainer::IdleTimmerOver(int32_t armed) {

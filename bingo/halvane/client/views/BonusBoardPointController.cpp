@@ -8,6 +8,7 @@
 #include "engine/anim/SpriteSheetAnimation.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
@@ -149,10 +150,7 @@ void BonusBoardPointController::ChangeState() {
                 break;
             }
             ShowSprite(open, true);
-            const engine::Ref<BonusBoardPointController> self(this);
-            open->Play(kOpenClip, [self] {
-                if (BonusBoardPointController* point = self.Get()) point->AnimationCompleteDelegate();
-            });
+            open->Play(kOpenClip, engine::WeakBind(this, &BonusBoardPointController::AnimationCompleteDelegate));
             break;
         }
         case PointState::Opened:

@@ -11,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/loop/Coroutine.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/TextMesh.h"
 #include "engine/runtime/NetFormat.h"
@@ -90,15 +91,9 @@ void SettlementBoardController::FadeInOver() {
     BingoAudioManager::PlayBonus(result);
     const float won = m_Data ? static_cast<float>(m_Data->CurrentShowingScore()) : 0.0f;
     // The count outlives nothing: a board gone before its end is told nothing.
-    const engine::Ref<SettlementBoardController> self(this);
-    Common::CustomTweenFloat::CreateTweenFloat(
-        0, won, BingoAudioManager::BonusLength(result),
-        [self](float value) {
-            if (SettlementBoardController* board = self.Get()) board->ShowCount(value);
-        },
-        [self] {
-            if (SettlementBoardController* board = self.Get()) board->CountOver();
-        });
+    Common::CustomTweenFloat::CreateTweenFloat(0, won, BingoAudioManager::BonusLength(result),
+                                               engine::WeakBind(this, &SettlementBoardController::ShowCount),
+                                               engine::WeakBind(this, &SettlementBoardController::CountOver));
 }
 
 void SettlementBoardController::ShowCount(float value) {
@@ -106,10 +101,8 @@ void SettlementBoardController::ShowCount(float value) {
 }
 
 void SettlementBoardController::CountOver() {
-    const engine::Ref<SettlementBoardController> self(this);
-    promptTimer_ = Common::CustomTimmerMethodsWithLock::CreaterTimmer(0.5f, [self] {
-        if (SettlementBoardController* board = self.Get()) board->PromptDue();
-    });
+    promptTimer_ = Common::CustomTimmerMethodsWithLock::CreaterTimmer(
+        0.5f, engine::WeakBind(this, &SettlementBoardController::PromptDue));
 }
 
 void SettlementBoardController::PromptDue() {
