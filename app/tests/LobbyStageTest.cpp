@@ -620,14 +620,9 @@ TEST_F(LobbyGameTest, TheDailyBonusWaitsForTheLobbyAndOffersItselfOnEachReturnHo
     auto slot = [](int32_t state, int32_t scene) {
         Raise(SlotGameToLobbyUpdate::ON_GAME_STATE_CHANGE, {engine::Any(state), engine::Any(scene)});
     };
-    // Back from the background the app root asks the server's time, which this lobby has no server
-    // for: offline for that moment, the root only arms its retry.
     auto resume = [] {
-        const engine::NetworkReachability reachability = engine::Application::internetReachability();
-        engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
         engine::Application::SetPaused(true);
         engine::Application::SetPaused(false);
-        engine::Application::SetInternetReachability(reachability);
     };
     constexpr int32_t kIdle = 2, kSpin = 4, kBase = 2, kFree = 3;
     Common::Data::CSGameConfig::SetDailyBounsPopFlag(true);
