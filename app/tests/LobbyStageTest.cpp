@@ -473,6 +473,7 @@ TEST_F(LobbyGameTest, ABingoTitleWhoseServerCannotBeBuiltKeepsThePlayerInTheLobb
         EXPECT_FALSE(LobbyViewSupport::Msg(410).empty()) << LanguageTypeName(language);
         EXPECT_NE(LobbyViewSupport::Msg(410), LobbyViewSupport::Msg(402)) << LanguageTypeName(language);
     }
+    LanguageManager::SetLanguageForTests(LanguageType::ENG);  // the other tests read English
 }
 
 // An opening over a game goes home first and opens the title from there, each game's scene loaded
