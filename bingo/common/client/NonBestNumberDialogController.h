@@ -3,13 +3,13 @@
 #include "bingo/common/client/ButtonMessage.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "engine/render/SpriteRenderer.h"
 
 #include <array>
 #include <string>
 #include <vector>
 
 namespace engine {
-class SpriteRenderer;
 class Text;
 }  // namespace engine
 
