@@ -21,6 +21,7 @@
 #include "data/CSSettingsV3.h"
 #include "data/GameDatasManager.h"
 #include "data/UserData.h"
+#include "data/assets/AssetBundleVersion.h"
 #include "data/models/LobbyData.h"
 #include "engine/device/Application.h"
 #include "engine/device/BuildFlags.h"
@@ -34,6 +35,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/present/ConsolePresenter.h"
 #include "engine/runtime/Ascii.h"
+#include "engine/runtime/Log.h"
 #include "engine/runtime/NetFormat.h"
 #include "engine/runtime/Settings.h"
 #include "engine/ui/Button.h"
@@ -481,6 +483,9 @@ bool CasinoApp::Start() {
     // service setting on the server (the devserver stores what it gets).
     logConsole_ = std::make_unique<engine::LogConsole>();
     MainControl::logConsole = logConsole_.get();
+    // Nothing in this flow loads the bundle version table, so each bundle lookup warns that it is
+    // not loaded yet (at every lobby entry): the log console keeps the line, the terminal does not.
+    engine::Log::KeepOffConsole(AssetBundleVersion::kLogSource);
     engine::sdk::Platform::SetBugReporter(
         std::make_shared<engine::sdk::HttpBugReport>(Config::ServiceSettingHost() + "macros/exec"));
     presenter_ = std::make_unique<engine::ConsolePresenter>(out_);

@@ -501,7 +501,8 @@ bool LobbyController::OpenBingoGame(int32_t gameId) {
                                    engine::WeakBind(this, &LobbyController::OnBingoGameUpdateLevelExp))) {
             engine::Log::Warning("LobbyController",
                                  "open " + std::to_string(gameId) + ": its game server cannot be built");
-            CSMessage::createOkUI(LobbyViewSupport::Msg(402), {}, "", "");
+            // Not the general not-open text: the table is there, its setting is what it cannot deal.
+            CSMessage::createOkUI(LobbyViewSupport::Msg(410), {}, "", "");
             return false;
         }
     }

@@ -8,6 +8,7 @@
 #include "app/lobby/BingoGameIcon.h"
 #include "app/lobby/LobbyMain.h"
 #include "app/lobby/LobbyStageHooks.h"
+#include "app/lobby/LobbyViewSupport.h"
 #include "app/lobby/UpDownBar.h"
 #include "app/tests/GameBundleSupport.h"
 #include "app/tests/LobbyTestSupport.h"
@@ -17,6 +18,7 @@
 #include "data/bundles/LobbyAssetBundleManager.h"
 #include "data/bundles/PathSetting.h"
 #include "data/models/CSGameConfig.h"
+#include "data/tables/LanguageType.h"
 #include "engine/assets/BundleCache.h"
 #include "engine/device/Application.h"
 
@@ -455,7 +457,7 @@ TEST_F(LobbyGameTest, ABingoTitleWhoseServerCannotBeBuiltKeepsThePlayerInTheLobb
     host_.buildsGame = false;
     Raise(LobbyUpdate::OpenGame, {engine::Any(kBingoGame)});
     ASSERT_TRUE(RunUntil([] { return Shown() != nullptr; }));
-    EXPECT_EQ(Shown()->Content->text(), "This game is not open yet.");
+    EXPECT_EQ(Shown()->Content->text(), "This game cannot open at its current setting.");
     engine::Engine::RunFrames(30);
     EXPECT_EQ(LobbyController::LobbyMode, LobbyController::LobbyType::LOBBY);
     EXPECT_NE(MainView(), nullptr);
@@ -469,6 +471,15 @@ TEST_F(LobbyGameTest, ABingoTitleWhoseServerCannotBeBuiltKeepsThePlayerInTheLobb
     Open(kBingoGame);
     EXPECT_EQ(LobbyController::LobbyGameType, LobbyGameType::BingoGame);
     EXPECT_EQ(LobbyController::NowGameType, kBingoGame);
+
+    // The refusal has a text of its own in every language the string book speaks.
+    for (LanguageType language :
+         {LanguageType::ENG, LanguageType::SPA, LanguageType::POR, LanguageType::PLI, LanguageType::TCH}) {
+        LanguageManager::SetLanguageForTests(language);
+        EXPECT_FALSE(LobbyViewSupport::Msg(410).empty()) << LanguageTypeName(language);
+        EXPECT_NE(LobbyViewSupport::Msg(410), LobbyViewSupport::Msg(402)) << LanguageTypeName(language);
+    }
+    LanguageManager::SetLanguageForTests(LanguageType::ENG);  // the other tests read English
 }
 
 // An opening over a game goes home first and opens the title from there, each game's scene loaded

@@ -31,7 +31,7 @@ engine::Coroutine AssetBundleVersion::Init() {
 
 int32_t AssetBundleVersion::GetVersion(const std::string& url) {
     if (!_isLoaded) {
-        engine::Log::Warning("AssetBundleVersion", "AssetBundleVersion is not initialised yet");
+        engine::Log::Warning(kLogSource, "AssetBundleVersion is not initialised yet");
         return -1;
     }
     auto it = _versions.find(url);

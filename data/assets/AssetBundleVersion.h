@@ -13,6 +13,8 @@ public:
     struct Column {
         int32_t version = -1;
     };
+    // The log source of its warnings.
+    static constexpr const char* kLogSource = "AssetBundleVersion";
     static bool IsLoaded() { return _isLoaded; }
     static engine::Coroutine Init();
     static int32_t GetVersion(const std::string& url);

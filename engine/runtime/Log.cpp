@@ -15,6 +15,7 @@ struct LogState {
     int nextId GUARDED_BY(mutex) = 1;
     LogLevel minimum GUARDED_BY(mutex) = LogLevel::Info;
     bool console GUARDED_BY(mutex) = true;
+    std::vector<std::string> offConsole GUARDED_BY(mutex);
     LogRecord record GUARDED_BY(mutex);  // refilled for each write, so writing keeps its buffers
 };
 
@@ -43,7 +44,8 @@ void Log::Write(LogLevel level, std::string_view source, std::string_view messag
     record.level = level;
     record.source.assign(source);
     record.message.assign(message);
-    if (s.console && level >= LogLevel::Warning) {
+    if (s.console && level >= LogLevel::Warning &&
+        std::find(s.offConsole.begin(), s.offConsole.end(), source) == s.offConsole.end()) {
         // On a terminal the line first clears a progress line drawn in place, which is redrawn
         // below it with its next value.
         static const bool terminal = isatty(STDERR_FILENO) == 1;
@@ -86,6 +88,13 @@ void Log::SetConsoleEnabled(bool enabled) {
     LogState& s = State();
     MutexLock lock(s.mutex);
     s.console = enabled;
+}
+
+void Log::KeepOffConsole(std::string_view source) {
+    LogState& s = State();
+    MutexLock lock(s.mutex);
+    if (std::find(s.offConsole.begin(), s.offConsole.end(), source) == s.offConsole.end())
+        s.offConsole.emplace_back(source);
 }
 
 LogCapture::LogCapture() : previousLevel_(Log::MinimumLevel()) {

@@ -45,6 +45,9 @@ public:
     static bool Enabled(LogLevel level) { return level >= MinimumLevel(); }
     // Whether the built-in standard-error sink is on (on by default).
     static void SetConsoleEnabled(bool enabled);
+    // Records of this source still reach every sink, but no longer the standard-error sink: a
+    // program keeps a warning it expects in its log and off the player's terminal.
+    static void KeepOffConsole(std::string_view source);
 };
 
 // Collects every record written while it lives; for tests.

@@ -2,7 +2,9 @@
 #include "engine/runtime/Log.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <string>
 #include <thread>
 
@@ -27,6 +29,37 @@ TEST(LogConsoleTest, KeepsLinesFromAnyThreadAndASelectionFollowsItsLineUntilItGo
     EXPECT_EQ(console.lines().size(), engine::LogConsole::kMaxLines);
     EXPECT_FALSE(console.selectedLine().has_value());
     engine::Log::SetConsoleEnabled(true);
+}
+
+// A source kept off the terminal still reaches the log console; the others still reach both.
+TEST(LogConsoleTest, ASourceKeptOffTheTerminalStaysInTheConsole) {
+    engine::LogConsole console;
+    engine::Log::KeepOffConsole("Expected");
+    int pipeFds[2];
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    std::fflush(stderr);
+    const int savedStderr = ::dup(STDERR_FILENO);
+    ::dup2(pipeFds[1], STDERR_FILENO);
+    engine::Log::Warning("Expected", "the table is not loaded yet");
+    engine::Log::Error("Expected", "nor is this one");
+    engine::Log::Warning("Lobby", "unexpected");
+    std::fflush(stderr);
+    ::dup2(savedStderr, STDERR_FILENO);
+    ::close(savedStderr);
+    ::close(pipeFds[1]);
+    std::string terminal;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+        terminal.append(buffer, static_cast<size_t>(n));
+    ::close(pipeFds[0]);
+
+    EXPECT_EQ(terminal.find("Expected"), std::string::npos) << terminal;
+    EXPECT_NE(terminal.find("[warning] Lobby: unexpected"), std::string::npos) << terminal;
+    const std::vector<engine::LogConsole::Line> lines = console.lines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].condition, "Expected: the table is not loaded yet");
+    EXPECT_EQ(lines[0].logType, engine::LogConsole::LogType::Warning);
+    EXPECT_EQ(lines[1].condition, "Expected: nor is this one");
 }
 
 }  // namespace

@@ -233,8 +233,9 @@ std::string ToggleChoices(const std::vector<engine::Ref<engine::Toggle>>& toggle
     return line;
 }
 
-// The open menu with its choices and Start; the running auto play with its rounds and policy.
-void AutoPlayLines(const engine::GameObject& gui, std::vector<std::string>& lines) {
+// The open menu with its choices and Start; the running auto play with its rounds and policy, and
+// what it stands still for while a bonus game waits on the player (`awaited`, empty otherwise).
+void AutoPlayLines(const engine::GameObject& gui, const std::string& awaited, std::vector<std::string>& lines) {
     const AutoPlayManager* menu = AutoPlayManager::Instance();
     if (!menu) return;
     if (menu->IsMenuOpen()) {
@@ -251,7 +252,8 @@ void AutoPlayLines(const engine::GameObject& gui, std::vector<std::string>& line
         const std::string rounds =
             menu->IsUnlimited() ? "unlimited rounds" : std::to_string(menu->LeftRounds()) + " rounds left";
         lines.push_back("auto play: " + rounds + ", extra balls " +
-                        kPolicies[static_cast<size_t>(AutoPlayManager::CurrentExtraType())]);
+                        kPolicies[static_cast<size_t>(AutoPlayManager::CurrentExtraType())] +
+                        (awaited.empty() ? "" : ", waiting for " + awaited));
     }
     // The insufficient-credit notice is a picture: name it.
     if (const engine::Transform* notice = gui.transform()->Find("MessageLines/InsufficientExtraBall");
@@ -411,10 +413,12 @@ std::vector<std::string> BingoConsole::Lines() {
         if (controller->CurrentState() == GameState::WaitingForChooseWildBall && model.bTriggerWildBall())
             WildBallLines(lines);
         DialogLines(*gui, lines);
-        AutoPlayLines(*gui, lines);
     }
-    if (const auto* bonus = dynamic_cast<const IBonusGameManager*>(controller->m_BonusManager.Get());
-        bonus && controller->CurrentState() == GameState::BonusEnter) {
+    const auto* bonus = controller->CurrentState() == GameState::BonusEnter
+                            ? dynamic_cast<const IBonusGameManager*>(controller->m_BonusManager.Get())
+                            : nullptr;
+    if (gui) AutoPlayLines(*gui, bonus ? bonus->AwaitedMove() : std::string(), lines);
+    if (bonus) {
         if (std::string line = bonus->Describe(); !line.empty()) lines.push_back("bonus: " + line);
         for (std::string& line : bonus->ViewLines()) lines.push_back(std::move(line));
         if (std::string line = bonus->taps(); !line.empty()) lines.push_back(line);

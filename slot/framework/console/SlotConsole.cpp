@@ -325,13 +325,20 @@ void LabelLines(std::vector<std::string>& lines) {
     }
 }
 
-// The spins auto play has left while it runs; with its panel open, each stop option, on or off
-// with its amount, and the tap that switches it.
+// The spins auto play has left while it runs, and what it stands still for while the game waits
+// on the player; with its panel open, each stop option, on or off with its amount, and the tap
+// that switches it.
 void AutoPlayLines(std::vector<std::string>& lines) {
     if (const AutoPlayButtonView* button = engine::Object::FindObjectOfType<AutoPlayButtonView>();
         button && button->isAutoPlaying) {
         const int32_t left = button->autoPlayRemainTimes();
-        lines.push_back("auto play: " + (left < 0 ? std::string("until stopped") : std::to_string(left) + " left"));
+        std::string line = "auto play: " + (left < 0 ? std::string("until stopped") : std::to_string(left) + " left");
+        for (const IConsoleLines* own : engine::Object::FindObjectsOfType<IConsoleLines>()) {
+            const auto* behaviour = dynamic_cast<const engine::Behaviour*>(own);
+            if (behaviour && !behaviour->isActiveAndEnabled()) continue;
+            if (std::string awaited = own->ConsoleAwaitedMove(); !awaited.empty()) line += ", waiting for " + awaited;
+        }
+        lines.push_back(std::move(line));
     }
     const AutoPlayOptionView* panel = engine::Object::FindObjectOfType<AutoPlayOptionView>();
     if (!panel || !panel->autoPlayPanel || !panel->autoPlayPanel->activeInHierarchy()) return;

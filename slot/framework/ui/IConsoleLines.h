@@ -11,6 +11,9 @@ class IConsoleLines {
 public:
     virtual ~IConsoleLines() = default;
     virtual void AppendConsoleLines(std::vector<std::string>& lines) const = 0;
+    // What the game stands still for until the player acts, which auto play does not do for them
+    // ("the player to spin the bonus wheel"); empty while it goes on by itself.
+    virtual std::string ConsoleAwaitedMove() const { return {}; }
 };
 
 }  // namespace Korvane::Slot

@@ -186,6 +186,10 @@ void BonusGameView_Joskavel::AppendConsoleLines(std::vector<std::string>& lines)
     }
 }
 
+std::string BonusGameView_Joskavel::ConsoleAwaitedMove() const {
+    return waiting_ ? "the player to spin the bonus wheel" : std::string();
+}
+
 std::optional<std::string> BonusGameView_Joskavel::ConsoleWinWords(const WinInfo& win, const SpinProxy&,
                                                                    GameScene) const {
     if (!win.specialHitInfo || *win.specialHitInfo != Protocol::SpecialHitInfo::bonusGame_01) return std::nullopt;

@@ -75,6 +75,8 @@ public:
 
     // "bonus wheel: ..." while it shows.
     void AppendConsoleLines(std::vector<std::string>& lines) const override;
+    // The wheel waits for the spin button; auto play does not press it.
+    std::string ConsoleAwaitedMove() const override;
     // The bonus hit's win is what the wheel paid.
     std::optional<std::string> ConsoleWinWords(const WinInfo& win, const SpinProxy& spin,
                                                GameScene scene) const override;

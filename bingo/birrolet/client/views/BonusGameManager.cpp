@@ -931,6 +931,14 @@ std::string BonusGameManager::Describe() const {
     return line;
 }
 
+std::string BonusGameManager::AwaitedMove() const {
+    if (CurrentBonusState() == GameState::BonusIdle && m_IdleState && m_IdleState->IsShowedBonusHint())
+        return "the player to start the bonus game";
+    if (CurrentBonusState() == GameState::BonusFinish && IsFinishShowWon())
+        return "the player to close the bonus result";
+    return {};
+}
+
 std::vector<std::string> BonusGameManager::ViewLines() const {
     std::vector<std::string> lines;
     if (const BonusMainCardController* card = m_CardManager.Get())

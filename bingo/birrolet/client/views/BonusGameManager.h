@@ -78,6 +78,8 @@ public:
     void FinishBonusGame() override;
     std::string Describe() const override;
     std::vector<std::string> ViewLines() const override;
+    // The card's start once idle takes it; the result's close once it takes one.
+    std::string AwaitedMove() const override;
 
     // The play state's steps.
     // Every pool ball home and the round's pacing back to its start; without the lock the next

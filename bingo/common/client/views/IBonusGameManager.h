@@ -57,6 +57,9 @@ public:
     // What a tap on the bonus's own objects does now, for the console ("[3] tap PATH | ..."); empty
     // while none takes a tap.
     virtual std::string taps() const { return {}; }
+    // What the bonus stands still for until the player acts ("the bonus pick"), for the console;
+    // empty while it goes on by itself. Auto play does not act for the player in a bonus game.
+    virtual std::string AwaitedMove() const { return {}; }
 
     // Raised when the round-start button is touched.
     engine::MulticastDelegate<void()> RoundStartOnClick;

@@ -210,4 +210,15 @@ std::string BonusGameManager::taps() const {
     return line.empty() ? line : "battle points: " + line;
 }
 
+std::string BonusGameManager::AwaitedMove() const {
+    if (const BonusBattlePointcontainer* points = m_Points.Get();
+        points && points->PickingOpen() && points->Level() == m_Data.GetCurrentBossID())
+        return "the bonus pick";
+    for (const auto& ref : m_Controllers)
+        if (const auto* settlement = dynamic_cast<const SettlementBoardController*>(ref.Get());
+            settlement && settlement->isInSettlement && settlement->m_Board && settlement->m_Board->activeSelf())
+            return "the player to close the bonus result";
+    return {};
+}
+
 }  // namespace Korvane::Bingo::Halvane

@@ -38,6 +38,8 @@ public:
     std::string Describe() const override;
     // The points a tap picks now, by their position numbers.
     std::string taps() const override;
+    // A pick while the points take one; the settlement board's touch once it prompts for it.
+    std::string AwaitedMove() const override;
 
     void OnNotify(const Notification& notify) override;
 

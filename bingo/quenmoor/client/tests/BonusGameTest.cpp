@@ -34,6 +34,7 @@
 #include <functional>
 #include <map>
 #include <numeric>
+#include <string>
 #include <thread>
 
 using namespace Korvane::Bingo::Client;
@@ -161,7 +162,8 @@ protected:
     }
 
     // Presses, touches and waits through the card's rounds until `stop` holds or the result is
-    // touched. Checks that each round's presented win reaches the round totals the server sent.
+    // touched. Checks that each round's presented win reaches the round totals the server sent,
+    // and that the console names what the bonus waits for exactly while it waits for the player.
     void PlayCard(
         BonusGameManager* manager, const std::function<bool()>& stop = [] { return false; }) {
         const auto* result = model->GetBonusResultSetByCardID(manager->iCurrentCardID());
@@ -182,12 +184,21 @@ protected:
                 round = manager->CurrentRound();
             }
             lastWin = manager->CurrentWinNumber();
+            const auto awaits = [&](const std::string& move) {
+                if (manager->AwaitedMove() == move) return true;
+                ADD_FAILURE() << "awaited \"" << manager->AwaitedMove() << "\", not \"" << move << "\", in state "
+                              << static_cast<int>(state) << " round " << manager->CurrentRound();
+                return false;
+            };
             if (state == GS::BonusIdle && manager->isActiveAndEnabled()) {
+                if (!awaits("the player to start the bonus game")) return;
                 Press(engine::KeyCode::Space);
             } else if (state == GS::BonusPlay && play->iCurrentChildState() == Child::WaitToPlay) {
+                if (!awaits("the player to start the bonus round")) return;
                 Press(engine::KeyCode::Space);
             } else if (state == GS::BonusPlay && play->iCurrentChildState() == Child::PLAY_LOCK &&
                        play->LockStep() == Step::WAIT_TO_SELECT && !manager->IsBingoInFinishRound()) {
+                if (!awaits("the bonus pick")) return;
                 // The three ways to pick: a face-down ball, the ExtraBall button, the extra-ball button.
                 switch (picks++ % 3) {
                     case 0:
@@ -201,6 +212,7 @@ protected:
                         break;
                 }
             } else if (state == GS::BonusFinish) {
+                if (!awaits("the player to close the bonus result")) return;
                 EXPECT_EQ(lastWin, std::accumulate(won.begin(), won.end(), 0) * bet);
                 engine::Input::InjectMouseButton(0, true);
                 Frame();
@@ -208,6 +220,7 @@ protected:
                 Frame();
                 return;
             } else {
+                if (!awaits("")) return;
                 Frame();
             }
         }

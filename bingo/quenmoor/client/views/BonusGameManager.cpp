@@ -278,6 +278,26 @@ void BonusGameManager::InitGameState() {
 
 GameState BonusGameManager::CurrentBonusState() const { return m_FSM ? m_FSM->CurrentState() : GS::None; }
 
+std::string BonusGameManager::AwaitedMove() const {
+    using Child = BonusPlayState::eChildPlayState;
+    // Between cards the machine rests in idle while the manager is off.
+    if (!isActiveAndEnabled()) return {};
+    switch (CurrentBonusState()) {
+        case GS::BonusIdle: return "the player to start the bonus game";
+        case GS::BonusFinish: return "the player to close the bonus result";
+        case GS::BonusPlay: break;
+        default: return {};
+    }
+    const BonusPlayState* play = m_PlayState.get();
+    if (!play) return {};
+    if (play->iCurrentChildState() == Child::WaitToPlay) return "the player to start the bonus round";
+    // A bingo in the last round picks its extra balls by itself.
+    if (play->iCurrentChildState() == Child::PLAY_LOCK &&
+        play->LockStep() == BonusPlayState::eLockStep::WAIT_TO_SELECT && !IsBingoInFinishRound())
+        return "the bonus pick";
+    return {};
+}
+
 // ---- per frame ----
 
 void BonusGameManager::Update() {

@@ -74,6 +74,8 @@ public:
     void ShowBonusButtons(bool play, bool extra) override;
     void PlayButtonPressSound() override { PlaySound(m_SoundBtPress); }
     void FinishBonusGame() override;
+    // The card's start, each round's start, each of the three extra-ball picks, the result's close.
+    std::string AwaitedMove() const override;
 
     void OnNotify(const Notification&) override {}
 
