@@ -1,3 +1,4 @@
+#include "bingo/common/MachineLock.h"
 #include "bingo/common/client/views/CardCellController.h"
 #include "bingo/halvane/client/views/CardBigAwardEffect.h"
 #include "engine/anim/Animation.h"
@@ -53,6 +54,12 @@ protected:
             effect->m_LineAnimationSprite.push_back(lines[row]);
         }
         root->SetActive(true);
+    }
+    // A started cell listens to the machine's lock, which outlives the engine's reset: the cells
+    // go with the scene, so their subscriptions go with them.
+    void TearDown() override {
+        Korvane::Bingo::Common::MachineLock::OnMachineLockChanged.Clear();
+        EngineFixture::TearDown();
     }
     // "m" for the main animation shown, then the line rows shown, each with "-" when mirrored.
     std::string Shown() const {
