@@ -137,10 +137,13 @@ engine::Coroutine NetManager::CheckPing(std::function<void(float)> result) {
     const bool production = IsProductionServer && IsProductionServer();
     const std::string address =
         engine::Settings::Value<std::string>("lobby", production ? "PingAddressPro" : "PingAddressTest", "");
-    auto ping = std::make_shared<engine::Ping>(address);
-    co_yield engine::WaitUntil([ping] { return ping->isDone(); });
-    if (result) result(static_cast<float>(ping->time()));
-    ping->DestroyPing();
+    // Polled from the frame itself: a waiter holding the ping would be one more owner to get right
+    // across the routine's suspension.
+    engine::Ping ping(address);
+    while (!ping.isDone()) co_yield nullptr;
+    const float time = static_cast<float>(ping.time());
+    ping.DestroyPing();
+    if (result) result(time);
 }
 
 }  // namespace Engine::Net
