@@ -502,7 +502,7 @@ bool LobbyController::OpenBingoGame(int32_t gameId) {
             engine::Log::Warning("LobbyController",
                                  "open " + std::to_string(gameId) + ": its game server cannot be built");
             // Not the general not-open text: the table is there, its setting is what it cannot deal.
-            CSMessage::createOkUI(LobbyViewSupport::Msg(410), {}, "", "");
+            CSMessage::createOkUI(LobbyViewSupport::Msg(LobbyViewSupport::kCannotOpenAtSettingRow), {}, "", "");
             return false;
         }
     }

@@ -16,6 +16,9 @@ namespace LobbyViewSupport {
 // for a row it lacks.
 std::string Msg(int32_t id);
 
+// The string book's row for a table its game server cannot deal at its return setting.
+inline constexpr int32_t kCannotOpenAtSettingRow = 410;
+
 // The channel's AddCallbackOnce, for a channel that may not exist yet.
 template <class Channel, class Type>
 void AddOnce(Channel* channel, Type type, const Common::Event::EventCallback& callback) {

@@ -476,8 +476,10 @@ TEST_F(LobbyGameTest, ABingoTitleWhoseServerCannotBeBuiltKeepsThePlayerInTheLobb
     for (LanguageType language :
          {LanguageType::ENG, LanguageType::SPA, LanguageType::POR, LanguageType::PLI, LanguageType::TCH}) {
         LanguageManager::SetLanguageForTests(language);
-        EXPECT_FALSE(LobbyViewSupport::Msg(410).empty()) << LanguageTypeName(language);
-        EXPECT_NE(LobbyViewSupport::Msg(410), LobbyViewSupport::Msg(402)) << LanguageTypeName(language);
+        EXPECT_FALSE(LobbyViewSupport::Msg(LobbyViewSupport::kCannotOpenAtSettingRow).empty())
+            << LanguageTypeName(language);
+        EXPECT_NE(LobbyViewSupport::Msg(LobbyViewSupport::kCannotOpenAtSettingRow), LobbyViewSupport::Msg(402))
+            << LanguageTypeName(language);
     }
     LanguageManager::SetLanguageForTests(LanguageType::ENG);  // the other tests read English
 }
