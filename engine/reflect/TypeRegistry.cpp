@@ -1,5 +1,7 @@
 #include "engine/reflect/TypeRegistry.h"
 
+#include "engine/reflect/RegisteredTypeNames.h"
+
 #include "engine/runtime/Log.h"
 
 #include <algorithm>
@@ -174,6 +176,12 @@ const TypeInfo* TypeRegistry::Find(std::string_view fullName) {
     Tables& t = TheTables();
     auto it = t.byName.find(fullName);
     return it == t.byName.end() ? nullptr : it->second.get();
+}
+
+std::vector<std::string> RegisteredTypeNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, type] : TheTables().byName) names.push_back(name);
+    return names;
 }
 
 const TypeInfo* TypeRegistry::Of(std::type_index type) {
