@@ -6,6 +6,7 @@
 #include "lobby/rewards/GetCoinFXLuncher.h"
 #include "lobby/rewards/LuncherCoin.h"
 #include "lobby/rewards/RewardFx.h"
+#include "ui/effects/AnimManagerBasic.h"
 #include "ui/effects/BonusTextAnimMag.h"
 
 #include <gtest/gtest.h>
@@ -113,6 +114,27 @@ TEST_F(RewardFxTest, TwoEffectsKeepTheirOwnCallbacks) {
     engine::Engine::RunFor(5);
     EXPECT_EQ(first, (std::vector<std::string>{"scroll", "finished"}));
     EXPECT_EQ(second, (std::vector<std::string>{"scroll", "finished"}));
+}
+
+// The reward animations a scene names by class each play, stop and ready through the base triggers.
+TEST_F(RewardFxTest, EachRewardAnimationRunsThroughTheBaseTriggers) {
+    for (const char* name : {"GameRewardAnimMag", "SmallIconAnimMag"}) {
+        SCOPED_TRACE(name);
+        engine::GameObject* object = engine::GameObject::Create(name);
+        auto* manager = dynamic_cast<AnimManagerBasic*>(object->AddComponent(name));
+        ASSERT_TRUE(manager);
+        EXPECT_FALSE(manager->IsPlaying());
+        manager->Play();
+        EXPECT_TRUE(manager->IsPlaying());
+        EXPECT_EQ(manager->AnimState(), "Play");
+        manager->Stop();
+        EXPECT_FALSE(manager->IsPlaying());
+        EXPECT_EQ(manager->AnimState(), "Stop");
+        manager->Ready();
+        EXPECT_TRUE(manager->IsPlaying());
+        EXPECT_EQ(manager->AnimState(), "Ready");
+        engine::Object::DestroyImmediate(object);
+    }
 }
 
 }  // namespace

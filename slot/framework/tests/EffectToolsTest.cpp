@@ -1,3 +1,4 @@
+#include "engine/assets/SceneFile.h"
 #include "engine/loop/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -7,6 +8,7 @@
 #include "slot/framework/services/effects/AnimationEventListener.h"
 #include "slot/framework/services/effects/AnimationEventListenerV2.h"
 #include "slot/framework/services/effects/CameraShakeSetting.h"
+#include "slot/framework/services/effects/DrawCallMonitor.h"
 #include "slot/framework/services/effects/EffectShaderShake_Sprite.h"
 #include "slot/framework/services/effects/FXEffectContent.h"
 #include "slot/framework/services/effects/FXMatEffectRenderQueue_Particle.h"
@@ -224,6 +226,48 @@ TEST_F(EffectToolsTest, FeatureEffectsDriveTheirParticlesMaterialsAndShakeSettin
     ASSERT_TRUE(setting.Find("Grand"));
     EXPECT_EQ(setting.Find("Grand"), &setting.setting[1]);
     EXPECT_FALSE(setting.Find("Huge"));
+}
+
+// What a scene file writes of the effect tools reaches their fields: the shake levels' records and
+// the draw-call display's label and own cost, each left at its default where the file is silent.
+TEST_F(EffectToolsTest, SceneFilesWriteTheEffectToolsSettings) {
+    const engine::SceneFile scene = engine::SceneFile::ParseScene(R"({"objects": [{"name": "Tools", "components": [
+        {"type": "TA.Tools.EffectShaderShake_Sprite", "fields": {"_shakeLevel": [
+            {"_id": "small", "_strength": 0.2, "_time": 1, "_vibrato": 10, "_randomness": 90},
+            {"_id": "big", "_strength": 0.8}]}},
+        {"type": "engine.Text"},
+        {"type": "Korvane.DrawCallMonitor", "fields": {"label": {"ref": "Tools", "component": "engine.Text"}}}]},
+        {"name": "Costly", "components": [{"type": "Korvane.DrawCallMonitor", "fields": {"selfCostCall": 25}}]}]})",
+                                                                  "resources/scenes/Tools.scene.json");
+    const std::vector<engine::GameObject*> roots = scene.Build();
+    ASSERT_EQ(roots.size(), 2u);
+    auto* shake = roots[0]->GetComponent<EffectShaderShake_Sprite>();
+    ASSERT_TRUE(shake);
+    ASSERT_EQ(shake->_shakeLevel.size(), 2u);
+    struct Level {
+        const char* id;
+        float strength, time;
+        int32_t vibrato;
+        float randomness;
+    };
+    const Level expected[] = {{"small", 0.2f, 1, 10, 90}, {"big", 0.8f, 0, 10, 90}};
+    for (size_t i = 0; i < 2; ++i) {
+        const TA::Tools::ShakeDtat& level = shake->_shakeLevel[i];
+        SCOPED_TRACE(expected[i].id);
+        EXPECT_EQ(level._id, expected[i].id);
+        EXPECT_FLOAT_EQ(level._strength, expected[i].strength);
+        EXPECT_FLOAT_EQ(level._time, expected[i].time);
+        EXPECT_EQ(level._vibrato, expected[i].vibrato);
+        EXPECT_FLOAT_EQ(level._randomness, expected[i].randomness);
+    }
+    auto* monitor = roots[0]->GetComponent<Korvane::DrawCallMonitor>();
+    ASSERT_TRUE(monitor);
+    EXPECT_EQ(monitor->label.Get(), roots[0]->GetComponent<engine::Text>());
+    EXPECT_EQ(monitor->selfCostCall, 10);
+    auto* costly = roots[1]->GetComponent<Korvane::DrawCallMonitor>();
+    ASSERT_TRUE(costly);
+    EXPECT_FALSE(costly->label);
+    EXPECT_EQ(costly->selfCostCall, 25);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "slot/framework/services/layout/AutoLayoutSetter.h"
 #include "slot/framework/services/layout/SpriteRendererLayoutItem.h"
 #include "slot/framework/services/layout/StepLayoutSetter.h"
+#include "slot/framework/services/layout/TMPLayoutItem.h"
 
 namespace LayoutFixture {
 
@@ -124,6 +125,32 @@ TEST_F(LayoutSetterTest, ASpriteItemMeasuresItsDrawnSizeTimesItsScale) {
     EXPECT_EQ(item->size, engine::Vector2(3, 3));
     setter->AutoLayout();
     EXPECT_EQ(icon->transform()->localPosition(), engine::Vector3(1.5f, 0, 0));
+}
+
+// A label item measures the text its label renders: the label it names, else its own object's,
+// and nothing without one.
+TEST_F(LayoutSetterTest, ALabelItemMeasuresItsRenderedText) {
+    auto* setter = Setter<StepLayoutSetter>();
+    setter->direction = StepLayoutSetter::Direction::Horizontal;
+    engine::GameObject* caption = engine::GameObject::Create("Caption");
+    caption->transform()->SetParent(root->transform());
+    caption->SetActive(false);
+    auto* text = caption->AddComponent<engine::Text>();
+    text->SetText("Free coins");
+    auto* item = caption->AddComponent<TMPLayoutItem>();
+    caption->SetActive(true);
+    EXPECT_EQ(item->tmp.Get(), text) << "the item finds its own object's label";
+    ASSERT_GT(text->preferredWidth(), 0);
+    EXPECT_EQ(item->GetWidth(), text->preferredWidth());
+    EXPECT_EQ(item->GetHeight(), text->preferredHeight());
+    setter->AutoLayout();
+    EXPECT_EQ(caption->transform()->localPosition(), engine::Vector3(text->preferredWidth() / 2, 0, 0));
+
+    engine::GameObject* bare = engine::GameObject::Create("Bare");
+    bare->transform()->SetParent(root->transform());
+    auto* empty = bare->AddComponent<TMPLayoutItem>();
+    EXPECT_EQ(empty->GetWidth(), 0);
+    EXPECT_EQ(empty->GetHeight(), 0);
 }
 
 }  // namespace
