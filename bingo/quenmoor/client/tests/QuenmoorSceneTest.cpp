@@ -863,7 +863,9 @@ protected:
 
 TEST_P(QuenmoorSceneAutoFrames, CreditRunningShortEndsAutoPlayAtIdleBeforeItsRoundsAreSpent) {
     Tormelis::Quenmoor::Quenmoor::UseSeededSource(2);
-    constexpr int64_t kStart = 130;
+    // Every extra ball offered on the way is affordable, so it is the next round that cannot be
+    // paid (a ball that cannot be paid stops auto play in its phase, as the test below shows).
+    constexpr int64_t kStart = 140;
     Open(kStart);
     StartAutoPlay("10", "BuyNone");
     Rounds log;
