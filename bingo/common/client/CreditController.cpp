@@ -58,6 +58,7 @@ ENGINE_TYPE(CreditController, "Korvane.Bingo.Client.CreditController") {
         .Field("JackpotWin", &CreditController::JackpotWin)
         .Field("LoanBackground", &CreditController::LoanBackground)
         .Field("rollingSpeed", &CreditController::rollingSpeed)
+        .Field("countInSinglePrecision", &CreditController::countInSinglePrecision)
         .Field("ScoringSound", &CreditController::ScoringSound)
         .Field("ScoringEndSound", &CreditController::ScoringEndSound)
         .Field("InsertBillSound", &CreditController::InsertBillSound)
@@ -124,7 +125,6 @@ void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
     if (engine::Text* t = label.Get()) t->SetText(text);
 }
 std::string Whole(uint64_t value) { return engine::NetFormat::ToString(value, "#,##0"); }
-std::string Rolling(uint64_t value) { return engine::NetFormat::ToString(static_cast<float>(value), "#,##0"); }
 std::string Cash(const engine::Decimal& value) { return "-" + engine::NetFormat::ToString(value, "N2"); }
 std::string CashOfFloat(float value) { return "-" + engine::NetFormat::ToString(value, "N2"); }
 // An amount of credits in money, exactly as the credit record gives it (key 105 is the credit at a
@@ -287,6 +287,10 @@ void CreditController::StopSound() {
     if (auto* source = GetComponent<engine::AudioSource>()) source->Stop();
     // The count's end also ends the title's music, its jackpot scoring among it.
     if (ITitleSounds* music = ITitleSounds::Music()) music->StopMusic();
+}
+
+std::string CreditController::Rolling(uint64_t value) const {
+    return countInSinglePrecision ? engine::NetFormat::ToString(static_cast<float>(value), "#,##0") : Whole(value);
 }
 
 void CreditController::ShowCredit(bool rolling) { SetText(credit, rolling ? Rolling(_credit) : Whole(_credit)); }

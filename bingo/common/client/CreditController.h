@@ -43,6 +43,10 @@ public:
         JackpotWin;
     engine::Ref<engine::GameObject> LoanBackground;
     int32_t rollingSpeed = 1;
+    // A count in progress shows the credit, the win and the jackpot as single-precision figures
+    // (seven significant digits, 123,456,789 as 123,456,800) until the next exact refresh; a
+    // title whose meters keep every digit sets it off.
+    bool countInSinglePrecision = true;
     std::shared_ptr<engine::AudioClip> ScoringSound, ScoringEndSound, InsertBillSound;
     bool AutoTakeWin = false;
     float AutoTakeWinInterval = 0;
@@ -155,6 +159,8 @@ private:
     bool TakeDenomIndex(int32_t index);
     uint64_t TargetOr(uint64_t add, int64_t loan, const char* where);
     void ShowCredit(bool rolling);
+    // A figure of a count in progress, in the title's precision.
+    std::string Rolling(uint64_t value) const;
     void ScheduleEnd();
     uint64_t RollStep(double factor, float dt);
     void StopSound();

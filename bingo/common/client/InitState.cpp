@@ -203,6 +203,13 @@ std::vector<int32_t> PositionsOf(const RIZori::PatternBingoModel& m) {
 }
 }  // namespace
 
+// A round resumed past its dealt balls tells the frame so, where the title's ball set tells it at
+// the end of the deal: the frame then shows and hides by the possible win as in a played round.
+void InitState::FrameNormalBallOver() {
+    if (engine::GameObject* frame = m_cBallController ? m_cBallController->frameObject() : nullptr)
+        frame->SendMessage("NormalBallOver", engine::SendMessageOptions::DontRequireReceiver);
+}
+
 void InitState::RecoverToExtraBall() {
     auto& m = Model();
     RecoverOpening();
@@ -215,6 +222,7 @@ void InitState::RecoverToExtraBall() {
     if (m_cPatternIconController) m_cPatternIconController->RecoverData(ball);
     if (m_cCardModuleController) m_cCardModuleController->RecoverData(ball, RecoverType::ExtraBall);
     Send(goGui, "FinishDrawBall");
+    FrameNormalBallOver();
     if (m_cCreditController) m_cCreditController->RecoverData();
     if (m_cCardModuleController) {
         m_cCardModuleController->SetBet(m.iBet());
@@ -240,6 +248,7 @@ void InitState::RecoverToWildBall() {
         m_cCardModuleController->SetWildBallBestCardIDAndNumber(m.iWildBestPossibleCardID(), m.iPossibleCandidate());
     }
     Send(goGui, "FinishDrawBall");
+    FrameNormalBallOver();
     if (m_cCreditController) m_cCreditController->RecoverData();
     if (m_cCardModuleController) m_cCardModuleController->SetBet(m.iBet());
     Send(goBallSet, "RecoverWildBallStateSqueezeBonusDecorator");

@@ -42,6 +42,7 @@ private:
     void PlaceBoughtExtraBalls();
     void PostCardsAndBet();
     void ExtraBallPrice();
+    void FrameNormalBallOver();
     void GameEndViews(bool gameEndForm, bool markRemain);
 
     MessageDictionary m_dic_CreditInfo;

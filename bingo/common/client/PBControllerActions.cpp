@@ -5,6 +5,7 @@
 #include "bingo/common/PatternBingoModel.h"
 #include "bingo/common/client/HitJackPotState.h"
 #include "bingo/common/client/IRoundStates.h"
+#include "bingo/common/client/NonBestNumberDialogController.h"
 #include "bingo/common/client/PBController.h"
 #include "bingo/common/client/views/BallEnterData.h"
 #include "bingo/common/client/views/ITitleSounds.h"
@@ -168,9 +169,11 @@ void PBController::ShowExtraBall(int32_t iBallNumber, int32_t iMsgCode) {
         sendToBallSet("SetExtraBallData");
     } else if (iMsgCode == BingoNotice::WildBallSet) {
         sendToBallSet("SetWildBallDecided");
+        // The question closes by its controller: its object stays active for the next wild ball.
         if (gui)
             if (engine::Transform* dialog = gui->transform()->Find("Dialog/NonBestNumberDialog"))
-                dialog->gameObject()->SetActive(false);
+                if (auto* question = dialog->gameObject()->GetComponent<NonBestNumberDialogController>())
+                    question->SetEnabled(false);
         if (CardModule)
             CardModule->SendMessage("ShowWildBallSettlement", engine::SendMessageOptions::DontRequireReceiver);
     }

@@ -129,18 +129,20 @@ void PlayExtraBallState::ReleasePurchase(int32_t code) {
 void PlayExtraBallState::AutoPlay() {
     if (!IsAuto) return;
     AutoPlayManager* menu = Menu();
+    // A ball the credit cannot pay ends auto play under every policy; one last purchase brings
+    // the server's answer (its offer or the insufficient-credit message) to the player.
+    if (!IsCreditSufficient()) {
+        if (menu) {
+            menu->SetAutoState(false);
+            menu->ClickStopButton();
+        }
+        ButtonClicked(ButtonMessage::BuyExtraBall);
+        IsAuto = false;
+        return;
+    }
     if (!menu || !menu->AutoState()) return;
     switch (AutoPlayManager::CurrentExtraType()) {
         case AutoPlayManager::ExtraBallType::BuyAll:
-            // A ball that cannot be paid ends auto play, and one purchase brings the server's
-            // answer. Only this policy buys: the others never ask for a ball the player refused.
-            if (!IsCreditSufficient()) {
-                menu->SetAutoState(false);
-                menu->ClickStopButton();
-                ButtonClicked(ButtonMessage::BuyExtraBall);
-                IsAuto = false;
-                return;
-            }
             if (!menu->IsMaskEnable() && CanEndPhase()) ButtonClicked(ButtonMessage::BuyExtraBall);
             break;
         case AutoPlayManager::ExtraBallType::BuyNone:

@@ -3,6 +3,7 @@
 #include "app/LobbyGameUpdate.h"
 #include "bingo/base/BingoNotice.h"
 #include "bingo/base/PBNotificationCenter.h"
+#include "bingo/base/ProtocolFields.h"
 #include "bingo/common/AllCardButtonController.h"
 #include "bingo/common/client/AutoPlayManager.h"
 #include "bingo/common/client/BingoConsole.h"
@@ -12,10 +13,12 @@
 #include "bingo/common/client/IdleState.h"
 #include "bingo/common/client/LinkModuleController.h"
 #include "bingo/common/client/MainClient.h"
+#include "bingo/common/client/NonBestNumberDialogController.h"
 #include "bingo/common/client/PBController.h"
 #include "bingo/common/client/PlayExtraBallState.h"
 #include "bingo/common/client/views/BallController.h"
 #include "bingo/common/client/views/DemoMovie.h"
+#include "bingo/common/client/views/FrameController.h"
 #include "bingo/common/client/views/HelpButtonController.h"
 #include "bingo/common/client/views/MainCardController.h"
 #include "bingo/common/client/views/MeshMovieApply.h"
@@ -764,6 +767,126 @@ protected:
         ASSERT_TRUE(FramesUntil([] { return State() == GameState::DealingBall; })) << shown();
         for (size_t k = 0; k < flash->m_ary_bIsTriggerWin.size(); ++k)
             EXPECT_EQ(flash->m_ary_bIsTriggerWin[k], panel->IsLit(flash->m_ary_iCorrespondPatternID[k])) << k;
+    }
+
+    // The wild-ball question closes when a wild ball is placed and asks again at the next one:
+    // its controller is switched off, never its object, so its buttons stay there to be tapped.
+    void ExpectTheNonBestNumberQuestionToAskAgainAfterAWildBallIsPlaced() {
+        using Korvane::Bingo::Client::NonBestNumberDialogController;
+        ASSERT_TRUE(OpenAtIdle(1000000));
+        engine::GameObject* gui = Controller()->gui.Get();
+        ASSERT_NE(gui, nullptr);
+        engine::Transform* at = gui->transform()->Find("Dialog/NonBestNumberDialog");
+        ASSERT_NE(at, nullptr) << "the scene has no wild-ball question";
+        auto* question = at->gameObject()->GetComponent<NonBestNumberDialogController>();
+        ASSERT_NE(question, nullptr);
+        const auto ask = [&] {
+            gui->SendMessage("ShowNonBestNumberDialog", engine::Any(std::vector<std::string>{"2", "23"}));
+        };
+        for (int wild = 0; wild < 2; ++wild) {
+            ask();
+            EXPECT_TRUE(question->isActiveAndEnabled()) << "wild ball " << wild + 1;
+            Controller()->ShowExtraBall(23, BingoNotice::WildBallSet);
+            EXPECT_FALSE(question->enabled()) << "the placed wild ball closes the question";
+            EXPECT_TRUE(at->gameObject()->activeSelf()) << "wild ball " << wild + 1;
+            for (int i = 0; i < 8; ++i) engine::Engine::Tick();
+        }
+        ask();
+        ASSERT_TRUE(question->isActiveAndEnabled());
+        Tap("PBController/GUI/Dialog/NonBestNumberDialog/No");
+        EXPECT_FALSE(question->enabled()) << "its own answer closes it";
+    }
+
+    // Plays rounds from Idle, refusing their offers, up to one in its extra-ball phase; false
+    // when none of `rounds` comes to one.
+    bool PlayToAnOffer(int rounds = 20) {
+        for (int round = 0; round < rounds; ++round) {
+            Tap(kPlay);
+            if (!FramesUntil([] { return State() != GameState::Idle; })) return false;
+            if (!FramesUntil([] { return State() == GameState::PlayExtraBall || AtIdle(); })) return false;
+            if (State() == GameState::PlayExtraBall) return true;
+        }
+        return false;
+    }
+    // Whether the won-and-possible frame hears that the dealt balls are over, as the title's ball
+    // set tells it (`told`) at the end of the deal and its recovery tells it again when a round
+    // resumes in the extra-ball phase. Told, the frame hides at a possible win of 0.
+    void ExpectTheFrameToHearTheDealtBallsAreOver(bool told) {
+        using Korvane::Bingo::Client::FrameController;
+        ASSERT_TRUE(OpenAtIdle(1000000));
+        const auto frame = [] { return Controller()->gui->GetComponent<FrameController>(); };
+        ASSERT_NE(frame(), nullptr) << "the GUI has no won-and-possible frame";
+        EXPECT_FALSE(frame()->bNormalBallOver());
+        bool heard = false;
+        Tap(kPlay);
+        ASSERT_TRUE(FramesUntil([&] {
+            heard = heard || frame()->bNormalBallOver();
+            return State() == GameState::PlayExtraBall || (State() != GameState::Idle && heard) || AtIdle();
+        }));
+        EXPECT_EQ(heard, told) << "at the end of the deal";
+        ASSERT_TRUE(FramesUntil([] { return State() == GameState::PlayExtraBall || AtIdle(); }));
+        if (State() != GameState::PlayExtraBall) {
+            ASSERT_TRUE(PlayToAnOffer()) << "no round offered an extra ball";
+        }
+        SettleOffer();
+        EXPECT_EQ(frame()->bNormalBallOver(), told) << "in the extra-ball phase";
+        const auto shownFrames = [&] {
+            int active = 0;
+            for (const auto* layout : {&frame()->m_ary_goWonAndPossible_20, &frame()->m_ary_goWonAndPossible_4})
+                for (const auto& object : *layout) active += object && object->activeSelf() ? 1 : 0;
+            return active;
+        };
+        MessageDictionary none;
+        none.Set(ProtocolFields::uiPossible, engine::Any(int32_t{0}));
+        MessageDictionary some;
+        some.Set(ProtocolFields::uiPossible, engine::Any(int32_t{500}));
+        frame()->HU_Number(some);
+        EXPECT_GT(shownFrames(), 0) << "a possible win shows the frame";
+        frame()->HU_Number(none);
+        EXPECT_EQ(shownFrames() == 0, told) << "a possible win of 0";
+
+        // A ball bought, the round is left and opened again: it resumes past its deal.
+        auto& model = *RIZori::PatternBingoModel::Current();
+        const int32_t bought = model.iCurrentExtraBallIdx();
+        Tap(kExtraBall);
+        ASSERT_TRUE(FramesUntil([&] { return model.iCurrentExtraBallIdx() > bought || model.bTriggerWildBall(); }));
+        if (model.bTriggerWildBall()) {
+            PBNotificationCenter::Instance().PostNotification(
+                nullptr, BingoNotice::SetWildBall,
+                std::to_string(std::max(model.iWildBestPossibleCardID(), 0)) + "_" +
+                    std::to_string(model.iPossibleCandidate()));
+        }
+        ASSERT_TRUE(OfferSettled());
+        ASSERT_EQ(State(), GameState::PlayExtraBall) << "the round offers a second ball";
+        Close();
+        Open(host->TotalCredit());
+        bool dealtAgain = false;
+        ASSERT_TRUE(FramesUntil([&] {
+            dealtAgain = dealtAgain || State() == GameState::DealingBall;
+            return State() == GameState::PlayExtraBall;
+        })) << "the round resumes";
+        EXPECT_FALSE(dealtAgain) << "the round resumes in its extra-ball phase";
+        EXPECT_EQ(frame()->bNormalBallOver(), told) << "after the recovery";
+    }
+
+    // A win counted into a credit past 16,777,216 shows `during` on the credit meter in the count
+    // and `after` when a second take finishes it at once.
+    void ExpectACountToShowTheCredit(const std::string& during, const std::string& after) {
+        ASSERT_TRUE(OpenAtIdle(1000000));
+        auto* meters = Meters();
+        ASSERT_NE(meters, nullptr);
+        ASSERT_TRUE(meters->credit);
+        meters->AutoTakeWin = false;
+        meters->rollingSpeed = 1;
+        meters->_credit = 123456789;
+        meters->_loan = 0;
+        meters->Win(8);
+        meters->TakeWin();
+        engine::Engine::Tick();
+        EXPECT_EQ(meters->credit->text(), during);
+        meters->TakeWin();
+        EXPECT_EQ(meters->_credit, 123456797u);
+        EXPECT_EQ(meters->credit->text(), after);
     }
 
     BingoDummyServer* host = nullptr;

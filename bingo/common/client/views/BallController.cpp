@@ -27,6 +27,8 @@ ENGINE_TYPE(Korvane::Bingo::Client::BallController, "Korvane.Bingo.Client.BallCo
         .Field("balls", &C::balls)
         .Field("cardModule", &C::cardModule)
         .Field("patterns", &C::patterns)
+        .Field("frame", &C::frame)
+        .Field("framePath", &C::framePath)
         .Field("bingoSign", &C::bingoSign)
         .Field("bigBall", &C::bigBall)
         .Field("bigBallNumberText", &C::bigBallNumberText)
@@ -156,6 +158,8 @@ BallController::BallController(const BallController& other)
       balls(other.balls),
       cardModule(other.cardModule),
       patterns(other.patterns),
+      frame(other.frame),
+      framePath(other.framePath),
       bingoSign(other.bingoSign),
       bigBall(other.bigBall),
       bigBallNumberText(other.bigBallNumberText),
@@ -206,6 +210,8 @@ void BallController::Start() {
             if (Transform* found = cardModule ? nullptr : parent->Find(path)) cardModule = found->gameObject();
         for (const char* path : {"GUI/Patterns", "Patterns"})
             if (Transform* found = patterns ? nullptr : parent->Find(path)) patterns = found->gameObject();
+        if (Transform* found = frame || framePath.empty() ? nullptr : parent->Find(framePath))
+            frame = found->gameObject();
         if (Transform* found = m_clsBlackoutJackpotBingo ? nullptr : parent->Find("GUI/JackpotMeters/MegaBingoJackpot"))
             m_clsBlackoutJackpotBingo = found->GetComponent<BlackoutJackpotBingo>();
     }
@@ -219,6 +225,7 @@ void BallController::Start() {
         if (!balls[i]) missing += fmt::format(" balls[{}]", i);
     if (!cardModule) missing += " cardModule";
     if (!patterns) missing += " patterns";
+    if (!frame && !framePath.empty()) missing += " frame at " + framePath;
     if (!bigBall || !bigBall->clip)
         missing += " bigBall with its default clip";
     else if (!bigBall->GetClip("Idle"))
@@ -439,6 +446,9 @@ void BallController::NormalBallOver() {
     SetShown(bingoSign, false);
     ToCards("NormalBallOver");
     ToPatterns("NormalBallOver");
+    if (GameObject* view = frame.Get())
+        view->SendMessage("NormalBallOver", requireReceiver ? SendMessageOptions::RequireReceiver
+                                                            : SendMessageOptions::DontRequireReceiver);
 }
 
 void BallController::Ready(int32_t index) {

@@ -42,6 +42,10 @@ public:
     std::vector<engine::Ref<BingoBallEnter>> balls;
     engine::Ref<engine::GameObject> cardModule;
     engine::Ref<engine::GameObject> patterns;
+    // The won-and-possible frame, told "NormalBallOver" with the cards and the patterns; found at
+    // framePath beside the ball set when the scene names one there, else the frame is not told.
+    engine::Ref<engine::GameObject> frame;
+    std::string framePath;
     engine::Ref<engine::GameObject> bingoSign;
     engine::Ref<engine::Animation> bigBall;
     engine::Ref<engine::TextMesh> bigBallNumberText;
@@ -119,6 +123,7 @@ public:
     void IgnoreSFX() override;
     void APPUsePassSqueezing() override;
     int32_t ballCount() const override { return _ballCount; }
+    engine::GameObject* frameObject() const override { return frame.Get(); }
     int32_t totalBall() const override { return totalBall_; }
     bool bInShow() const override { return m_bInSlow; }
     bool ExtraBallBlockerEnabled() const override;

@@ -30,6 +30,8 @@ public:
     void Hide();
     void SwitchLayoutByCount(int32_t count);
 
+    // The dealt balls of the round are over: the frame shows and hides by the possible win.
+    bool bNormalBallOver() const { return m_bNormalBallOver; }
     // The level the possible-win frame shows.
     int32_t level() const { return level_; }
 

@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class GameObject;
+}  // namespace engine
+
 namespace Korvane::Bingo::Client {
 
 // The ball set as the game flow drives it directly; everything else reaches it by named message.
@@ -32,6 +36,9 @@ public:
     virtual bool ExtraBallBlockerEnabled() const { return false; }
     // The wild ball's own show is still running.
     virtual bool IsWildPlaying() const { return false; }
+    // The won-and-possible frame told when the dealt balls are over; none where the title's
+    // scene tells only the cards and the patterns.
+    virtual engine::GameObject* frameObject() const { return nullptr; }
     // A title's own show on the big ball, as the console tells it; empty when there is none.
     virtual std::string Describe() const { return {}; }
 };

@@ -595,3 +595,14 @@ TEST_F(FennickScene, TheDollsClipsChainThroughTheShippedSkeletonsKeys) {
     ASSERT_TRUE(FramesUntil([&] { return playing().starts_with("Idle"); }, 4)) << playing();
     EXPECT_TRUE(doll->isFreeToAnimation);
 }
+
+// The wild-ball question asks again at the next wild ball after one is placed.
+TEST_F(FennickScene, TheNonBestNumberQuestionAsksAgainAfterAWildBallIsPlaced) {
+    ExpectTheNonBestNumberQuestionToAskAgainAfterAWildBallIsPlaced();
+}
+
+// At the end of the deal the title's ball set tells the won-and-possible frame.
+TEST_F(FennickScene, TheBallSetTellsTheFrameTheDealtBallsAreOver) { ExpectTheFrameToHearTheDealtBallsAreOver(true); }
+
+// A count shows the credit in every digit.
+TEST_F(FennickScene, ACountShowsTheCreditInEveryDigit) { ExpectACountToShowTheCredit("123,456,789", "123,456,797"); }

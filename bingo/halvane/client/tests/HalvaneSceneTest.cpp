@@ -832,3 +832,14 @@ TEST_F(HalvaneScene, TheScreenHelpPagesWithItsButtonsAndClosesWithItsMask) { Pag
 TEST_F(HalvaneScene, TheLinkMarkersFollowTheChosenAndTheRankedCards) {
     ExpectTheLinkMarkersToFollowTheCards("GUI/CardModule", 4, 3);
 }
+
+// The wild-ball question asks again at the next wild ball after one is placed.
+TEST_F(HalvaneScene, TheNonBestNumberQuestionAsksAgainAfterAWildBallIsPlaced) {
+    ExpectTheNonBestNumberQuestionToAskAgainAfterAWildBallIsPlaced();
+}
+
+// At the end of the deal the title's ball set tells only the cards and the patterns.
+TEST_F(HalvaneScene, TheFrameIsNotToldTheDealtBallsAreOver) { ExpectTheFrameToHearTheDealtBallsAreOver(false); }
+
+// A count shows the credit in every digit.
+TEST_F(HalvaneScene, ACountShowsTheCreditInEveryDigit) { ExpectACountToShowTheCredit("123,456,789", "123,456,797"); }

@@ -726,3 +726,16 @@ TEST_F(MirazelScene, TheWinnerBannersSoundPlaysWhenItsSceneCallsForIt) {
     winner->gameObject()->SendMessage("JP_setAudio");
     EXPECT_TRUE(winner->JPAudio->isPlaying());
 }
+
+// The wild-ball question asks again at the next wild ball after one is placed.
+TEST_F(MirazelScene, TheNonBestNumberQuestionAsksAgainAfterAWildBallIsPlaced) {
+    ExpectTheNonBestNumberQuestionToAskAgainAfterAWildBallIsPlaced();
+}
+
+// At the end of the deal the title's ball set tells the won-and-possible frame.
+TEST_F(MirazelScene, TheBallSetTellsTheFrameTheDealtBallsAreOver) { ExpectTheFrameToHearTheDealtBallsAreOver(true); }
+
+// A count shows the credit in single-precision figures.
+TEST_F(MirazelScene, ACountShowsTheCreditInSinglePrecision) {
+    ExpectACountToShowTheCredit("123,456,800", "123,456,800");
+}

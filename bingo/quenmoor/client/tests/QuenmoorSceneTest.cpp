@@ -863,7 +863,9 @@ protected:
 
 TEST_P(QuenmoorSceneAutoFrames, CreditRunningShortEndsAutoPlayAtIdleBeforeItsRoundsAreSpent) {
     Tormelis::Quenmoor::Quenmoor::UseSeededSource(2);
-    constexpr int64_t kStart = 130;
+    // Every extra ball offered on the way is affordable, so it is the next round that cannot be
+    // paid (a ball that cannot be paid stops auto play in its phase, as the test below shows).
+    constexpr int64_t kStart = 140;
     Open(kStart);
     StartAutoPlay("10", "BuyNone");
     Rounds log;
@@ -941,6 +943,48 @@ TEST_P(QuenmoorSceneAutoFrames, AskingAutoPlayLeavesEachExtraBallPhaseToThePlaye
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameLengths, QuenmoorSceneAutoFrames, ::testing::Values(0.25f, 1.0f / 60));
+
+// The purchases the extra-ball phase asks the model for.
+struct PurchaseRequests : bingotest::BusListener {
+    PurchaseRequests() : BusListener({BingoNotice::BuyExtraBall}) {}
+    void OnNotify(const Notification&) override { ++count; }
+    int count = 0;
+};
+
+class QuenmoorSceneAutoShort : public QuenmoorSceneAutoPlay, public ::testing::WithParamInterface<const char*> {};
+
+// Whatever its extra-ball policy, auto play whose credit cannot pay the next ball stops in the
+// phase with one last purchase, which the server refuses; the player then ends the phase.
+TEST_P(QuenmoorSceneAutoShort, AnExtraBallTheCreditCannotPayStopsAutoPlayWithOneLastPurchase) {
+    Tormelis::Quenmoor::Quenmoor::UseSeededSource(2);  // no win from the dealt balls to pay with
+    constexpr int64_t kStart = 45;                     // one round, then 5 credits for a ball
+    Open(kStart);
+    StartAutoPlay("10", GetParam());
+    Rounds log;
+    ASSERT_TRUE(PlayWatching(log, [&] { return State() == GameState::PlayExtraBall; }));
+    PurchaseRequests purchases;
+    // The phase's first automatic step comes a second after it starts.
+    ASSERT_TRUE(PlayWatching(
+        log, [&] { return !AutoOn(); }, 40))
+        << "auto play still on in " << static_cast<int>(State());
+    EXPECT_EQ(State(), GameState::PlayExtraBall);
+    ASSERT_GT(PatternBingoManager::Instance().iNextExtraBallCredit(), 5);
+    EXPECT_EQ(purchases.count, 1) << "one last purchase";
+    ASSERT_TRUE(PlayWatching(log, [&] { return NoticeShown(); })) << "the server's refusal shows the notice";
+    EXPECT_EQ(State(), GameState::PlayExtraBall);
+    ASSERT_TRUE(PlayWatching(
+        log, [&] { return !engine::Object::FindObjectOfType<BallController>()->ExtraBallBlockerEnabled(); }));
+    EXPECT_EQ(purchases.count, 1);
+    Tap("PBController/GUI/UI_BoardUnder/Button_End");
+    ASSERT_TRUE(PlayWatching(log, [&] { return State() == GameState::Idle; }));
+    ASSERT_FALSE(PlayWatching(
+        log, [&] { return State() != GameState::Idle; }, 400));
+    EXPECT_EQ(log.dealt, 1);
+    EXPECT_EQ(log.spentOnBalls, 0);
+    ExpectRestingAndSettled(kStart, log);
+}
+
+INSTANTIATE_TEST_SUITE_P(Policies, QuenmoorSceneAutoShort, ::testing::Values("BuyAll", "BuyNone", "Ask"));
 
 // Going home in a round's extra-ball phase leaves its win to the round: reopened and ended, the
 // round pays it once.
@@ -1038,4 +1082,17 @@ TEST_F(QuenmoorScene, TheCabinetsMeterOperationsAnswerByNameOnTheGui) {
     EXPECT_TRUE(dialog->enabled());
     gui->SendMessage("CloseLoanDialog");
     EXPECT_FALSE(dialog->enabled());
+}
+
+// The wild-ball question asks again at the next wild ball after one is placed.
+TEST_F(QuenmoorScene, TheNonBestNumberQuestionAsksAgainAfterAWildBallIsPlaced) {
+    ExpectTheNonBestNumberQuestionToAskAgainAfterAWildBallIsPlaced();
+}
+
+// At the end of the deal the title's ball set tells only the cards and the patterns.
+TEST_F(QuenmoorScene, TheFrameIsNotToldTheDealtBallsAreOver) { ExpectTheFrameToHearTheDealtBallsAreOver(false); }
+
+// A count shows the credit in single-precision figures.
+TEST_F(QuenmoorScene, ACountShowsTheCreditInSinglePrecision) {
+    ExpectACountToShowTheCredit("123,456,800", "123,456,800");
 }

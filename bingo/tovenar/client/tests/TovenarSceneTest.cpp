@@ -540,3 +540,16 @@ TEST_F(TovenarScene, TheJackpotScriptTakesTheGameIntoTheMiniGameThroughItsCountD
     EXPECT_FALSE(controller->m_IsStandbyIntoMiniGame());
     EXPECT_FALSE(PBController::MachineLock());
 }
+
+// The wild-ball question asks again at the next wild ball after one is placed.
+TEST_F(TovenarScene, TheNonBestNumberQuestionAsksAgainAfterAWildBallIsPlaced) {
+    ExpectTheNonBestNumberQuestionToAskAgainAfterAWildBallIsPlaced();
+}
+
+// At the end of the deal the title's ball set tells the won-and-possible frame.
+TEST_F(TovenarScene, TheBallSetTellsTheFrameTheDealtBallsAreOver) { ExpectTheFrameToHearTheDealtBallsAreOver(true); }
+
+// A count shows the credit in single-precision figures.
+TEST_F(TovenarScene, ACountShowsTheCreditInSinglePrecision) {
+    ExpectACountToShowTheCredit("123,456,800", "123,456,800");
+}
