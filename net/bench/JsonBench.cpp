@@ -228,9 +228,10 @@ void VersusRapidJson(benchmark::State& state, Ours ours, Theirs theirs) {
     state.counters["ratio"] = static_cast<double>(oursNs) / static_cast<double>(theirsNs);
 }
 
-// Visits every value of a tree; returns the count of scalars.
+// Visits every value of a tree; returns the count of scalars that are not null (a parsed null is
+// the absent node), as RapidJSON's walk below counts them: reading the values is Read's part.
 size_t Walk(const Json& node) {
-    if (!node.IsArray() && !node.IsObject()) return node.Value().index() != 0;
+    if (!node.IsArray() && !node.IsObject()) return !(node == nullptr);
     size_t scalars = 0;
     for (const JsonEntry& entry : node) scalars += Walk(entry.value);
     return scalars;
@@ -310,6 +311,55 @@ void BM_JsonParseAndReadVsRapidJson(benchmark::State& state) {
         });
 }
 
+// Visiting every value of trees parsed beforehand, both in turn: the reading alone.
+void BM_JsonWalkVsRapidJson(benchmark::State& state) {
+    const Json ours = Json::Parse(Document(state));
+    rapidjson::Document theirs;
+    theirs.Parse(Document(state).data(), Document(state).size());
+    VersusRapidJson(
+        state, [&ours](const std::string&) { benchmark::DoNotOptimize(Walk(ours)); },
+        [&theirs](const std::string&) { benchmark::DoNotOptimize(Walk(theirs)); });
+}
+
+// Reading every key and value of trees parsed beforehand, both in turn.
+void BM_JsonReadVsRapidJson(benchmark::State& state) {
+    const Json ours = Json::Parse(Document(state));
+    rapidjson::Document theirs;
+    theirs.Parse(Document(state).data(), Document(state).size());
+    VersusRapidJson(
+        state, [&ours](const std::string&) { benchmark::DoNotOptimize(Read(ours)); },
+        [&theirs](const std::string&) { benchmark::DoNotOptimize(Read(theirs)); });
+}
+
+// Looking members up by key as a reply's consumer does: each free round's fields by name.
+void BM_JsonLookupVsRapidJson(benchmark::State& state) {
+    const Json ours = Json::Parse(SpinReply::Text());
+    rapidjson::Document theirs;
+    theirs.Parse(SpinReply::Text().data(), SpinReply::Text().size());
+    VersusRapidJson(
+        state,
+        [&ours](const std::string&) {
+            const Json rounds = ours["entity"]["freeRounds"];
+            double sum = 0;
+            for (int32_t i = 0; i < rounds.Count(); ++i) {
+                const Json round = rounds[i];
+                sum += round["totalWin"].DoubleValue() + round["scatter"]["count"].IntValue() +
+                       static_cast<double>(round["state"].StringValue()->size());
+            }
+            benchmark::DoNotOptimize(sum);
+        },
+        [&theirs](const std::string&) {
+            const rapidjson::Value& rounds = theirs["entity"]["freeRounds"];
+            double sum = 0;
+            for (rapidjson::SizeType i = 0; i < rounds.Size(); ++i) {
+                const rapidjson::Value& round = rounds[i];
+                sum += round["totalWin"].GetDouble() + round["scatter"]["count"].GetInt() +
+                       static_cast<double>(round["state"].GetStringLength());
+            }
+            benchmark::DoNotOptimize(sum);
+        });
+}
+
 void BM_NlohmannParse(benchmark::State& state) {
     const std::string& text = SpinReply::Text();
     for (auto _ : state) {
@@ -380,6 +430,9 @@ BENCHMARK(BM_RapidJsonParse);
 BENCHMARK(BM_JsonParseVsRapidJson)->Arg(0)->Arg(1);
 BENCHMARK(BM_JsonParseAndWalkVsRapidJson)->Arg(0)->Arg(1);
 BENCHMARK(BM_JsonParseAndReadVsRapidJson)->Arg(0)->Arg(1);
+BENCHMARK(BM_JsonWalkVsRapidJson)->Arg(0)->Arg(1);
+BENCHMARK(BM_JsonReadVsRapidJson)->Arg(0)->Arg(1);
+BENCHMARK(BM_JsonLookupVsRapidJson)->Arg(0);
 BENCHMARK(BM_NlohmannParse);
 BENCHMARK(BM_NlohmannOrderedParse);
 BENCHMARK(BM_JsonPeakMemorySpinReply)->Iterations(3);

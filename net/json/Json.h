@@ -1,5 +1,7 @@
 #pragma once
 
+#include "net/json/JsonKey.h"
+
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -261,7 +263,7 @@ private:
 };
 
 struct JsonEntry {
-    std::string key;
+    JsonKey key;
     Json value;
 };
 

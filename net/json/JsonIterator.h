@@ -24,6 +24,19 @@ public:
     // Compact members of `document`.
     JsonIterator(JsonParsedContainer* container, JsonArena* document, uint32_t index)
         : container_(container), document_(document), index_(index) {}
+    // The entry it fills is its own: a copy fills its own at its first step.
+    JsonIterator(const JsonIterator& other)
+        : entry_(other.entry_), container_(other.container_), document_(other.document_), index_(other.index_) {}
+    JsonIterator& operator=(const JsonIterator& other) {
+        entry_ = other.entry_;
+        container_ = other.container_;
+        document_ = other.document_;
+        index_ = other.index_;
+        return *this;
+    }
+    // The filled entry's value holds no count on the document: the node walked holds one for as
+    // long as the walk may read it, and a copy of the value takes its own.
+    ~JsonIterator() { current_.value.Forget(); }
 
     // Defined in net/JsonNode.h.
     inline const JsonEntry& operator*() const;

@@ -204,18 +204,17 @@ inline JsonIterator Json::Entries(bool end) const {
 inline const JsonEntry& JsonIterator::operator*() const {
     if (!container_) return *entry_;
     if (const JsonParsedContainer::Key* keys = container_->Keys()) {
-        current_.key.assign(keys[index_].View(document_->Text()));
+        current_.key.Show(document_->Text() + keys[index_].offset, keys[index_].size);
     } else {
-        current_.key.assign(JsonPositionText(static_cast<int32_t>(index_)).View());
+        current_.key.ShowPosition(index_);
     }
     JsonSlot* slot = container_->Values() + index_;
-    Json& value = current_.value;
+    Json& value = current_.value;  // uncounted: see ~JsonIterator
     if (slot->kind() == JsonSlot::Kind::Null) {
-        value = Json();
-    } else if (value.arena_ == document_) {
-        value.target_ = slot;  // already counts on the document
+        value.Forget();
     } else {
-        value = JsonNode::Handle(slot, document_);
+        value.target_ = slot;
+        value.arena_ = document_;
     }
     return current_;
 }
