@@ -278,8 +278,8 @@ TEST_F(LoginControllerTest, TheSerialLoadTakesTheBarsTimeAndAFrameAStep) {
 }
 
 // The request-id session opens beside the start-up: a gateway that never answers holds up no step
-// of it (the transport would wait an hour here), the lobby comes as it does with an answering
-// gateway, and the session stays closed, also once the gateway at last refuses.
+// of it (the transport would wait an hour here), every start-up request goes out and the lobby
+// comes, and the session stays closed, also once the gateway at last fails the login.
 TEST_F(LoginControllerTest, ASilentRequestGatewayHoldsUpNoStepOfTheStartUp) {
     struct LongTransportWait {
         const int64_t was = Engine::Net::NetBaseControl::NoProgressTimeoutMilliseconds();
@@ -301,7 +301,7 @@ TEST_F(LoginControllerTest, ASilentRequestGatewayHoldsUpNoStepOfTheStartUp) {
     EXPECT_EQ(server_.Hits("RewardService/CheckLvReward"), 1) << "every start-up request went out";
     EXPECT_FALSE(Engine::Net::NetManager::IsConnectToServer());
 
-    // The gateway answers at last, with a refusal: the lobby stays as it was, the session closed.
+    // The gateway answers at last, with a failure: the lobby stays as it was, the session closed.
     server_.ReleaseHeld();
     engine::HttpPump::Instance().Settle(5000);
     engine::Engine::RunFrames(5);
