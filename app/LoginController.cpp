@@ -730,7 +730,9 @@ engine::Coroutine LoginController::OnLoginResult(int32_t ssid, std::string jwt, 
     CheckClearCache();
     if (root) co_yield root->EnumeratorShowLoadingPage(LoadingPage::LoadingTipsType::Loading);
     if ((root = Root())) root->SetLoadingTipsContent(Sys(20));
-    co_yield RequestIdSession::Open(Config::LobbyServerPath(), jwt, UserLoginData().LoginPlatform);
+    // The quests and the social features' session opens beside the start-up, which waits for none
+    // of its gateway's answers.
+    RequestIdSession::Start(Config::LobbyServerPath(), jwt, UserLoginData().LoginPlatform);
     StartBound(LoadSettings());
 }
 

@@ -3,6 +3,7 @@
 #include "engine/loop/Coroutine.h"
 #include "net/transport/LoginPlatform.h"
 
+#include <cstdint>
 #include <string>
 
 // The lobby's session on the request-id transport, through which the quests, the social-account
@@ -14,8 +15,16 @@ public:
     static constexpr const char* GatewayScript = "includes/tools/mobile_gateway.php";
 
     // Ends once the gateway has answered the login, or the login failed; the session then stays
-    // closed, and the lobby goes on without it.
+    // closed, and the lobby goes on without it. A later Open or Close supersedes it: its answer,
+    // arriving after, opens nothing.
     static engine::Coroutine Open(std::string lobbyServer, std::string token, LoginPlatform platform);
+    // Open on a routine of its own, owned by no scene, for the lobby's start-up to go on beside it:
+    // a gateway that is slow to answer, or never does, holds up nothing but the features it carries.
+    static engine::CoroutineHandle Start(std::string lobbyServer, std::string token, LoginPlatform platform);
     // The player signs out: the session ends.
     static void Close();
+
+private:
+    // How many times a session was closed; each close ends the one being opened (main thread only).
+    static uint64_t& Closes();
 };

@@ -4,6 +4,7 @@
 #include "app/LoginController.h"
 #include "app/LoginServerBtn.h"
 #include "app/MainControl.h"
+#include "app/RequestIdSession.h"
 #include "app/StartupRequestHooks.h"
 #include "app/SystemStringSource.h"
 #include "app/tests/LoginTestSupport.h"
@@ -37,6 +38,8 @@
 #include "engine/tests/TestFolders.h"
 #include "engine/ui/Button.h"
 #include "net/WebService.h"
+#include "net/transport/NetBaseControl.h"
+#include "net/transport/NetManager.h"
 #include "ui/core/MessageManager.h"
 #include "ui/core/MessageNormal.h"
 #include "ui/widgets/SimpleButton.h"
@@ -268,9 +271,43 @@ TEST_F(LoginControllerTest, TheSerialLoadTakesTheBarsTimeAndAFrameAStep) {
     }
     ASSERT_EQ(LobbyStandIn::woken, 1) << ShownText();
     EXPECT_GT(steps, 20);
-    // The other 9: the sign-in's requests (the lobby's and the request gateway's), the tables, the
-    // start-up requests that wait for the web service's next send, and the change to the lobby stage.
-    EXPECT_EQ(frames, 60 + steps + 9);
+    // The other 8: the sign-in's lobby requests, the tables, the start-up requests that wait for
+    // the web service's next send, and the change to the lobby stage. The request gateway's login
+    // goes on beside them and takes none.
+    EXPECT_EQ(frames, 60 + steps + 8);
+}
+
+// The request-id session opens beside the start-up: a gateway that never answers holds up no step
+// of it (the transport would wait an hour here), every start-up request goes out and the lobby
+// comes, and the session stays closed, also once the gateway at last fails the login.
+TEST_F(LoginControllerTest, ASilentRequestGatewayHoldsUpNoStepOfTheStartUp) {
+    struct LongTransportWait {
+        const int64_t was = Engine::Net::NetBaseControl::NoProgressTimeoutMilliseconds();
+        LongTransportWait() { Engine::Net::NetBaseControl::SetNoProgressTimeoutMilliseconds(int64_t{3600} * 1000); }
+        ~LongTransportWait() {
+            Engine::Net::NetBaseControl::SetNoProgressTimeoutMilliseconds(was);
+            Engine::Net::NetManager::Reset();
+        }
+    } wait;
+    server_.Hold(RequestIdSession::GatewayScript);
+    StartApp();
+    CreateGuest();
+    const std::vector<Frame> frames = RecordUntilLobby();
+    EXPECT_EQ(LobbyStandIn::woken, 1) << ShownText();
+    EXPECT_EQ(Shown(), nullptr) << ShownText();
+    ASSERT_FALSE(frames.empty());
+    EXPECT_EQ(frames.back().progress, 100);
+    EXPECT_EQ(server_.Hits(RequestIdSession::GatewayScript), 1);
+    EXPECT_EQ(server_.Hits("RewardService/CheckLvReward"), 1) << "every start-up request went out";
+    EXPECT_FALSE(Engine::Net::NetManager::IsConnectToServer());
+
+    // The gateway answers at last, with a failure: the lobby stays as it was, the session closed.
+    server_.ReleaseHeld();
+    engine::HttpPump::Instance().Settle(5000);
+    engine::Engine::RunFrames(5);
+    EXPECT_FALSE(Engine::Net::NetManager::IsConnectToServer());
+    EXPECT_EQ(LobbyStandIn::woken, 1);
+    EXPECT_EQ(Shown(), nullptr) << ShownText();
 }
 
 TEST_F(LoginControllerTest, ANewAccountReportsTheInstallsAttributionValuesWhichAreThenReset) {

@@ -27,6 +27,7 @@
 #include <httplib.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -93,7 +94,10 @@ public:
             }));
         port_ = testsupport::StartServer(server_, thread_);
     }
-    ~LobbyFixture() { testsupport::StopServer(server_, thread_); }
+    ~LobbyFixture() {
+        ReleaseHeld();
+        testsupport::StopServer(server_, thread_);
+    }
 
     std::string base() const { return testsupport::LoopbackUrl(port_); }
 
@@ -127,6 +131,20 @@ public:
     void RemoveFile(const std::string& path) {
         engine::MutexLock lock(mutex_);
         missing_.push_back("/" + path);
+    }
+    // The route's requests are recorded and then get no answer until ReleaseHeld: a server that
+    // has gone silent.
+    void Hold(const std::string& route) {
+        engine::MutexLock lock(mutex_);
+        held_.push_back(route);
+    }
+    // The held requests are answered as any other, and no route is held any more.
+    void ReleaseHeld() {
+        {
+            engine::MutexLock lock(mutex_);
+            held_.clear();
+        }
+        released_.notify_all();
     }
     int Hits(const std::string& route) {
         engine::MutexLock lock(mutex_);
@@ -173,6 +191,8 @@ private:
             engine::MutexLock lock(mutex_);
             lobbyRequests_.push_back(route);
             bodies_[route] = req.body;
+            lock.Wait(released_,
+                      [&]() REQUIRES(mutex_) { return std::find(held_.begin(), held_.end(), route) == held_.end(); });
             auto it = replies_.find(route);
             if (it == replies_.end()) {
                 res.status = 404;
@@ -239,6 +259,8 @@ private:
     std::vector<std::string> missing_ GUARDED_BY(mutex_);
     std::vector<std::string> lobbyRequests_ GUARDED_BY(mutex_);
     std::map<std::string, std::string> bodies_ GUARDED_BY(mutex_);
+    std::vector<std::string> held_ GUARDED_BY(mutex_);
+    std::condition_variable released_;
 };
 
 }  // namespace logintest

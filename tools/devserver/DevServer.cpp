@@ -58,7 +58,11 @@ DevServer::DevServer(Options options)
     // Services beside the lobby's own, each from its file in services/.
     AddBugReportRoute(*this, options_.dbFile);
     AddRequestGatewayRoute(*this);
-    AddServiceTokenRoutes(*this);
+    // Its players, made without a lobby login, play every title and bet: a developer's, as the hooks are.
+    if (options_.developer)
+        AddServiceTokenRoutes(*this);
+    else
+        AddRefusedHook("POST", R"(.*/ServiceToken/LoginService/.*)");
     AddTranslationRoute(*this, options_.contentDir);
     AddSocialMethods(lobby_, options_.contentDir);
     AddInGameJackpotMethods(lobby_, options_.contentDir);
@@ -163,13 +167,14 @@ void DevServer::AddNamedRoutes(const std::vector<NamedRoute>& routes) {
 void DevServer::AddDeveloperHooks() {
     if (options_.developer) return AddNamedRoutes(DeveloperHooks());
     // Off, a hook's path is still taken, so that no other route answers it as something else.
-    for (const NamedRoute& hook : DeveloperHooks())
-        AddRoute(hook.method, hook.pattern,
-                 [](const httplib::Request&, httplib::Response& response, const std::smatch&) {
-                     response.status = 403;
-                     response.set_content("the developer hooks are off: start the devserver with --developer\n",
-                                          "text/plain");
-                 });
+    for (const NamedRoute& hook : DeveloperHooks()) AddRefusedHook(hook.method, hook.pattern);
+}
+
+void DevServer::AddRefusedHook(const std::string& method, const std::string& pattern) {
+    AddRoute(method, pattern, [](const httplib::Request&, httplib::Response& response, const std::smatch&) {
+        response.status = 403;
+        response.set_content("the developer hooks are off: start the devserver with --developer\n", "text/plain");
+    });
 }
 
 void DevServer::UnknownHook(const httplib::Request& request, httplib::Response& response, const std::smatch&) {
@@ -177,8 +182,9 @@ void DevServer::UnknownHook(const httplib::Request& request, httplib::Response& 
     response.set_content("no developer hook " + request.method + " " + request.path + "\n", "text/plain");
 }
 
-void DevServer::SetOnceRngHook(const httplib::Request&, httplib::Response& response, const std::smatch& match) {
-    const SlotService::DeveloperReply reply = slot_.SetOnceRng(match[1].str(), match[2].str(), match[3].str());
+void DevServer::SetOnceRngHook(const httplib::Request& request, httplib::Response& response, const std::smatch& match) {
+    const SlotService::DeveloperReply reply =
+        slot_.SetOnceRng(request.get_header_value("Authorization"), match[1].str(), match[2].str(), match[3].str());
     response.status = reply.httpStatus;
     response.set_content(reply.body, "application/json");
 }
@@ -302,23 +308,20 @@ void DevServer::LevelHook(const httplib::Request& request, httplib::Response& re
     const int64_t level = valid ? order["level"].get<int64_t>() : 0;
     const bool expValid = valid && (!order.contains("exp") || order["exp"].is_number_unsigned());
     const int64_t exp = expValid && order.contains("exp") ? order["exp"].get<int64_t>() : 0;
-    if (level < 1 || level > kMaxOrderedLevel || !expValid || exp < 0) {
+    const bool ssidValid = !order.is_object() || !order.contains("ssid") || order["ssid"].is_number_integer();
+    if (level < 1 || level > kMaxOrderedLevel || !expValid || exp < 0 || !ssidValid) {
         response.status = 400;
-        response.set_content(
-            "expected {\"level\": <1 to " + std::to_string(kMaxOrderedLevel) + ">, \"exp\": <0 or more, optional>}\n",
-            "text/plain");
+        response.set_content("expected {\"level\": <1 to " + std::to_string(kMaxOrderedLevel) +
+                                 ">, \"exp\": <0 or more, optional>, \"ssid\": <the token's player, optional>}\n",
+                             "text/plain");
         return;
     }
-    const int32_t status = lobby_.WithPlayer(
-        request.get_header_value("Authorization"), [&](PlayerStore& store, const PlayerAccount& account) {
-            store.SetProgress(account.ssid, static_cast<int32_t>(level), exp);
-            store.SetFeatureState(account.ssid, "levelup", nlohmann::json{{"rewarded", level}}.dump());
-        });
-    if (status != LobbyStatus::Success) {
-        response.status = 401;
-        response.set_content("no signed-in player's token\n", "text/plain");
-        return;
-    }
+    const int64_t ssid = OrderedPlayer(request, order, response, "the level is set");
+    if (ssid == 0) return;
+    lobby_.WithAccount(ssid, [&](PlayerStore& store, const PlayerAccount& account) {
+        store.SetProgress(account.ssid, static_cast<int32_t>(level), exp);
+        store.SetFeatureState(account.ssid, "levelup", nlohmann::json{{"rewarded", level}}.dump());
+    });
     response.set_content(nlohmann::json{{"level", level}}.dump(), "application/json");
 }
 

@@ -110,6 +110,8 @@ private:
     static const std::vector<NamedRoute>& StorageRoutes();
     void AddNamedRoutes(const std::vector<NamedRoute>& routes);
     void AddDeveloperHooks();
+    // A developer's path on a server without --developer: answered 403, changing nothing.
+    void AddRefusedHook(const std::string& method, const std::string& pattern);
 
     void ProvokeStatusHook(const httplib::Request& request, httplib::Response& response, const std::smatch&);
     void ClockHook(const httplib::Request& request, httplib::Response& response, const std::smatch&);

@@ -325,6 +325,13 @@ HttpServer::HttpServer(Limits limits) : limits_(limits) {
         queue_ = new ConnectionQueue(*this);
         return queue_;
     };
+    // The library's default shares the port (SO_REUSEPORT): a second server on a port in use would
+    // listen beside the first and take some of its connections. Reusing the address alone lets a
+    // restart bind past the old connections' waits, and a port that a server holds stays its own.
+    set_socket_options([](socket_t sock) {
+        int yes = 1;
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+    });
 }
 
 bool HttpServer::Admit() {

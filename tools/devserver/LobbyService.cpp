@@ -107,6 +107,16 @@ std::map<std::string, int64_t, std::less<>> BingoMostWins(const std::filesystem:
     return wins;
 }
 
+// The level each bingo title of the game book opens at, by game name.
+std::map<std::string, int32_t, std::less<>> BingoUnlockLevels(const LobbyService::Json& book) {
+    constexpr int32_t kBingoGame = 1;  // the book's Gametype of a bingo title
+    std::map<std::string, int32_t, std::less<>> levels;
+    for (const LobbyService::Json& row : book.at(LobbyService::Json::json_pointer("/Sheets/gameId/Rows")))
+        if (row.value("Gametype", 0) == kBingoGame)
+            levels[row.at("Name").get<std::string>()] = row.value("UnlockLevel", 1);
+    return levels;
+}
+
 // a * b, held at the largest int64 when it is larger.
 int64_t SaturatedProduct(int64_t a, int64_t b) {
     int64_t product = 0;
@@ -130,6 +140,7 @@ LobbyService::LobbyService(std::filesystem::path contentDir, const std::filesyst
       levelSteps_(LevelSteps(ReadJsonFile(contentDir_ / "bundles" / "table_level" / "level.json"))),
       topLevel_(TopLevel(contentDir_)),
       bingoMostWins_(BingoMostWins(contentDir_)),
+      bingoUnlockLevels_(BingoUnlockLevels(ReadJsonFile(contentDir_ / "bundles" / "table_game" / "game.json"))),
       store_(dbFile) {
     playObservers_.push_back([this](PlayerStore& store, const Play& play) { GainExperience(store, play); });
     engine::MutexLock lock(mutex_);
@@ -740,18 +751,25 @@ LobbyReply LobbyService::UpdateBingoBetAmount(const Request& request) {
         return Reply(std::move(reply), LobbyStatus::Success, "the round's win was paid before");
     }
 
+    // A title the book does not list as bingo, or one above the player's level, has no round to record.
+    const auto title = bingoUnlockLevels_.find(play.gameName);
+    if (title == bingoUnlockLevels_.end())
+        return Refuse(LobbyStatus::RequestRefused, "the bingo record names no bingo title of the game book");
+    if (account.lv < title->second)
+        return Refuse(LobbyStatus::RequestRefused,
+                      "the bingo record's title " + play.gameName + " opens at level " + std::to_string(title->second));
     const auto& balls = record.extraBalls;
-    const bool negative = record.totalBet < 0 || record.bet < 0 || record.winCredit < 0 || record.afterCredit < 0 ||
+    const bool negative = record.totalBet < 0 || record.bet < 0 || record.winCredit < 0 ||
                           (balls && std::any_of(balls->begin(), balls->end(), [](int32_t price) { return price < 0; }));
     if (negative) return Refuse(LobbyStatus::RequestRefused, "a bingo record with a negative amount");
     if (record.beforeCredit != account.credit)
         return Refuse(LobbyStatus::RequestRefused, "the bingo record does not start from the player's credit");
+    // The cards and the extra balls are bought before the round pays: its wins stake nothing.
+    if (record.totalBet > record.beforeCredit)
+        return Refuse(LobbyStatus::RequestRefused, "the bingo record stakes more than the player's credit");
     int64_t expected = 0;
     if (__builtin_add_overflow(record.beforeCredit - record.totalBet, record.winCredit, &expected))
         return Refuse(LobbyStatus::RequestRefused, "the bingo record's win takes the credit beyond its range");
-    // A stake is taken from the credit the player has, wins of the record's rounds included.
-    if (expected < 0)
-        return Refuse(LobbyStatus::RequestRefused, "the bingo record stakes more than the player's credit");
     if (record.afterCredit != expected)
         return Refuse(LobbyStatus::RequestRefused,
                       "the bingo record's after-credit is not its before-credit less bets plus wins");

@@ -206,6 +206,8 @@ private:
     const int32_t topLevel_;
     // Each bingo title's most win for each credit staked, by game name.
     const std::map<std::string, int64_t, std::less<>> bingoMostWins_;
+    // The level each bingo title of the game book opens at, by game name.
+    const std::map<std::string, int32_t, std::less<>> bingoUnlockLevels_;
 
     mutable engine::Mutex mutex_;
     PlayerStore store_ GUARDED_BY(mutex_);

@@ -408,8 +408,8 @@ std::optional<std::vector<int32_t>> SlotService::TakeOnceStopsLocked(int64_t ssi
     return stops;
 }
 
-SlotService::DeveloperReply SlotService::SetOnceRng(const std::string& memberId, const std::string& gameId,
-                                                    const std::string& rngJson) {
+SlotService::DeveloperReply SlotService::SetOnceRng(const std::string& token, const std::string& memberId,
+                                                    const std::string& gameId, const std::string& rngJson) {
     const auto refuse = [](int status, const std::string& message) {
         return DeveloperReply{status, Json{{"result", "refused"}, {"message", message}}.dump()};
     };
@@ -417,7 +417,10 @@ SlotService::DeveloperReply SlotService::SetOnceRng(const std::string& memberId,
     const char* end = memberId.data() + memberId.size();
     if (memberId.empty() || std::from_chars(memberId.data(), end, ssid).ptr != end || ssid <= 0)
         return refuse(400, "the member id is no login id");
-    if (!lobby_.HasPlayer(ssid)) return refuse(404, "no player " + memberId);
+    int64_t signedIn = 0;
+    lobby_.WithPlayer(token, [&](PlayerStore&, const PlayerAccount& account) { signedIn = account.ssid; });
+    if (signedIn == 0) return refuse(401, "only for a signed-in player: send its token (Authorization)");
+    if (signedIn != ssid) return refuse(403, "the token is not that player's");
     const auto game = games_.find(gameId);
     if (game == games_.end()) return refuse(404, "no slot game " + gameId);
     const slotmath::SlotMath& math = game->second.Math();

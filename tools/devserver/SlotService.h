@@ -58,13 +58,15 @@ public:
     // For development only: the next base spin of the player `memberId` (the login id) on machine
     // `gameId` takes the stops of `rngJson` ({"rngData": [v, ...]}, one value per reel, v = stop + 1
     // as the replies' rngInfo counts them, on the first base table) instead of drawing them. The
-    // reply is JSON text: 200 when set, 400 for numbers that do not fit the strips, 404 for an
-    // unknown player or machine.
+    // player is the one whose login `token` is; `memberId` must name it. The reply is JSON text:
+    // 200 when set, 400 for a member id or numbers that do not fit, 401 without a signed-in
+    // player's token, 403 for a member id of another player, 404 for an unknown machine.
     struct DeveloperReply {
         int httpStatus;
         std::string body;
     };
-    DeveloperReply SetOnceRng(const std::string& memberId, const std::string& gameId, const std::string& rngJson);
+    DeveloperReply SetOnceRng(const std::string& token, const std::string& memberId, const std::string& gameId,
+                              const std::string& rngJson);
 
 private:
     using Json = nlohmann::ordered_json;

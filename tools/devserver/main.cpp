@@ -101,7 +101,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (server->Start() < 0) {
-        std::fprintf(stderr, "devserver: cannot listen on 127.0.0.1:%d\n", options.port);
+        std::fprintf(stderr, "devserver: cannot listen on 127.0.0.1:%d (is another program listening on it?)\n",
+                     options.port);
         return 1;
     }
     std::printf("%s\n", server->BaseUrl().c_str());

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,8 @@ protected:
         view->resultText = Child("Result")->AddComponent<engine::Text>();
         view->repeatToggle = Child("Repeat")->AddComponent<engine::Toggle>();
         view->Btn_Skip = Child("Skip");
+        // The game's login token, as the lobby hands it to a game.
+        GameBridge::Instance()->RegisterJWT([this] { return panelToken.value_or(player.token); }, {});
         root->SetActive(true);
         Shared<IListener>()->Broadcast("InitProxyEvent.ON_INIT_DATA_SETUP");
     }
@@ -94,6 +97,7 @@ protected:
     int port = 0;
     devservertest::SlotPlayer player;
     std::string ssid;
+    std::optional<std::string> panelToken;  // the token the game holds, when not the player's
     engine::GameObject* root = nullptr;
     engine::Ref<SetNextRoundRNGView> view;
 };
@@ -145,6 +149,20 @@ TEST_F(SetNextRoundRNGTest, ARefusedRequestShowsItsStatusAndLeavesTheButtonUsabl
     EXPECT_TRUE(view->button->interactable());
     EXPECT_FALSE(view->currentRequest);
     EXPECT_EQ(PanelRequests(), 1u);
+}
+
+// The request carries the game's login token: a game holding another player's sets nothing, and
+// the refusal shows as any failed request does.
+TEST_F(SetNextRoundRNGTest, TheRequestCarriesTheGamesTokenAndAnotherPlayersSetsNothing) {
+    StartServer(true);
+    panelToken = devservertest::SlotPlayer::SignIn(port, "panel-2").token;
+    ASSERT_FALSE(panelToken->empty());
+    MakePanel();
+    view->rngInput->SetText("3,1,17,40,2");
+    view->OnButtonClick();
+    ASSERT_TRUE(AwaitReply());
+    EXPECT_EQ(view->resultText->text().rfind("ERROR : Status Code : 403 info : ", 0), 0u) << view->resultText->text();
+    EXPECT_NE(SpinRng("1"), Json::parse("[[3],[1],[17],[40],[2]]"));
 }
 
 TEST_F(SetNextRoundRNGTest, RepeatSendsAgainOnEachBaseIdleAndTheRoundsNumbersAreShown) {

@@ -1,5 +1,6 @@
 #include "slot/framework/ui/SetNextRoundRNGView.h"
 
+#include "app/bridge/GameBridge.h"
 #include "core/Injector.h"
 #include "core/Waiter.h"
 #include "engine/device/Clipboard.h"
@@ -70,6 +71,9 @@ void SetNextRoundRNGView::OnButtonClick() {
         rngData->postUrl() + kServicePath + rngData->memberID + "/" + rngData->gameID + "/" + rngData->rngJSon;
     engine::Log::Info(kOwner, "<Send> " + AddressWithoutMember());
     currentRequest = engine::WebRequest::Get(address);
+    // The service sets only the round of the player whose login token the request carries.
+    if (const std::string token = GameBridge::Instance()->GetJWT()(); !token.empty())
+        currentRequest->SetRequestHeader("Authorization", token);
     currentRequest->SendWebRequest();
     StartCoroutine(WaitForReply());
 }

@@ -27,6 +27,7 @@ protected:
             engine::BuildPaths::Content(), engine::BuildPaths::Bundles(), 0, work_ / "players.sqlite", {}};
         serverOptions.keptRequests = 4096;
         serverOptions.slotSeed = 1;
+        serverOptions.developer = true;  // the development token service
         server_ = new devserver::DevServer(serverOptions);
         ASSERT_GT(server_->Start(), 0);
         // The loader's folder as the build makes it: Crullen's bundle as scene-slot, beside the

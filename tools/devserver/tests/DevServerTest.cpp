@@ -13,11 +13,14 @@
 #include "engine/http/HttpPump.h"
 #include "engine/loop/Engine.h"
 #include "engine/runtime/Log.h"
+#include "engine/tests/TestFolders.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -149,6 +152,34 @@ TEST(DevServerRequestLogTest, OnlyTheNewestRequestPathsATestAsksForAreKept) {
         for (int i = 1; i <= 5; ++i) ASSERT_TRUE(client.Get("/missing-" + std::to_string(i) + "?v=1"));
         EXPECT_EQ(server.Requests(), kept.paths);
     }
+}
+
+// A port another server listens on is not shared: the second server does not start, every
+// connection reaches the first, and once the first has stopped the port is free again, its
+// connections' waits notwithstanding.
+TEST(DevServerPortTest, APortAnotherServerListensOnFailsTheStartAndStaysTheFirstsAlone) {
+    const std::filesystem::path folder = engine::testing::FreshFolder("devserver-port");
+    const auto options = [&](const char* name, int port) {
+        devserver::DevServer::Options made{
+            engine::BuildPaths::Content(), engine::BuildPaths::Bundles(), port, folder / name, {}};
+        made.keptRequests = 64;
+        return made;
+    };
+    auto first = std::make_unique<devserver::DevServer>(options("first.sqlite", 0));
+    const int port = first->Start();
+    ASSERT_GT(port, 0);
+    {
+        devserver::DevServer second(options("second.sqlite", port));
+        EXPECT_EQ(second.Start(), -1);
+        httplib::Client client("127.0.0.1", port);
+        for (int i = 0; i < 16; ++i) ASSERT_TRUE(client.Get("/asked-" + std::to_string(i)));
+        EXPECT_EQ(second.Requests().size(), 0u);
+    }
+    EXPECT_EQ(first->Requests().size(), 16u);
+
+    first.reset();
+    devserver::DevServer after(options("after.sqlite", port));
+    EXPECT_EQ(after.Start(), port) << "a stopped server's port is free";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -39,10 +40,15 @@ protected:
         ssid_ = player_.ssid;
         ASSERT_FALSE(player_.token.empty());
     }
-    // The developer service as the panel calls it: the JSON text in the path, unencoded.
-    httplib::Result SetOnceRng(const std::string& member, const std::string& game, const std::string& json) {
+    // The developer service as the panel calls it: the JSON text in the path, unencoded, and the
+    // player's token (the signed-in player's unless told).
+    httplib::Result SetOnceRng(const std::string& member, const std::string& game, const std::string& json,
+                               std::optional<std::string> token = std::nullopt) {
         httplib::Client client("127.0.0.1", port_);
-        return client.Get("/game/DeveloperSerivce/setOnceRng/" + member + "/" + game + "/" + json);
+        httplib::Headers headers;
+        const std::string sent = token.value_or(player_.token);
+        if (!sent.empty()) headers.emplace("Authorization", sent);
+        return client.Get("/game/DeveloperSerivce/setOnceRng/" + member + "/" + game + "/" + json, headers);
     }
     Json SpinRng(const std::string& requestSN) const { return player_.SpinRng(requestSN); }
 
@@ -98,7 +104,7 @@ TEST_F(DeveloperServiceTest, ABadRequestIsRefusedWithAClearStatusAndSetsNothing)
     } cases[] = {
         {"", kMachine, R"({"rngData":[1,1,1,1,1]})", 404, ""},  // no member segment: no route
         {"abc", kMachine, R"({"rngData":[1,1,1,1,1]})", 400, "no login id"},
-        {"999999", kMachine, R"({"rngData":[1,1,1,1,1]})", 404, "no player"},
+        {"999999", kMachine, R"({"rngData":[1,1,1,1,1]})", 403, "not that player's"},
         {"", "nosuchgame", R"({"rngData":[1,1,1,1,1]})", 404, "no slot game"},
         {"", kMachine, "not json", 400, "expected"},
         {"", kMachine, R"({"rngData":[1,1,1,1]})", 400, "5 reels, not 4"},
@@ -118,6 +124,35 @@ TEST_F(DeveloperServiceTest, ABadRequestIsRefusedWithAClearStatusAndSetsNothing)
         EXPECT_NE(reply->body.find(c.message), std::string::npos) << reply->body;
     }
     EXPECT_NE(SpinRng("1"), Json::parse("[[1],[1],[1],[1],[1]]")) << "nothing was set";
+}
+
+// As every hook for one player: the round set is the one of the player whose token the request
+// carries, and a member id of another player, or no signed-in player's token, sets nothing.
+TEST_F(DeveloperServiceTest, OnlyThePlayerWhoseTokenTheRequestCarriesHasItsRoundSet) {
+    Start(true);
+    const devservertest::SlotPlayer other =
+        devservertest::SlotPlayer::SignIn(port_, "dev-2", devservertest::SlotPlayer::kEveryTitleLevel);
+    struct Case {
+        const char* what;
+        std::string member, token;
+        int status;
+    } cases[] = {
+        {"no token", ssid_, "", 401},
+        {"a stale token", ssid_, "stale-token", 401},
+        {"another player's token", ssid_, other.token, 403},
+        {"another player's member id", other.ssid, player_.token, 403},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto reply = SetOnceRng(c.member, kMachine, R"({"rngData":[3,1,17,40,2]})", c.token);
+        ASSERT_TRUE(reply);
+        EXPECT_EQ(reply->status, c.status) << reply->body;
+    }
+    EXPECT_NE(SpinRng("1"), Json::parse("[[3],[1],[17],[40],[2]]")) << "nothing was set";
+    EXPECT_NE(other.SpinRng("1"), Json::parse("[[3],[1],[17],[40],[2]]")) << "nothing was set";
+    // The other player's own token sets its own round.
+    ASSERT_EQ(SetOnceRng(other.ssid, kMachine, R"({"rngData":[3,1,17,40,2]})", other.token)->status, 200);
+    EXPECT_EQ(other.SpinRng("2"), Json::parse("[[3],[1],[17],[40],[2]]"));
 }
 
 TEST_F(DeveloperServiceTest, WithoutTheDevelopmentOptionNoRoundCanBeSetFromOutside) {

@@ -133,6 +133,14 @@ protected:
                      {"afterCredit", afterCredit}},
                     token);
     }
+    // The player's level through the developer hook, with no experience toward the next.
+    void SetLevel(const std::string& token, int32_t level) {
+        ASSERT_EQ(Send("/_devserver/Level", Json{{"level", level}}.dump(), token).http, 200);
+    }
+    std::pair<int32_t, int64_t> Progress(const std::string& token) {
+        const Answer info = Post("LoginService/GetAccountInfo", Json::object(), token);
+        return {info.body.value("lv", 0), info.body.value("exp", int64_t{-1})};
+    }
     Json Avatars(const std::string& token) {
         return Post("LoginService/GetAvatorList", Json::object(), token).body["avatorList"];
     }
@@ -367,8 +375,9 @@ TEST_F(LobbyEndpointsTest, ABingoRecordMovesTheCreditOnlyWhenItMatchesTheStoredC
         {"a round that won", 1000, 5000, 999700, 1003700, LobbyStatus::Success, 1003700},
         {"bets beyond the credit are refused, never floored at zero", 2000000, 0, 1003700, 0,
          LobbyStatus::RequestRefused, 1003700},
-        {"bets beyond the credit before the record that its own wins paid for", 1003800, 200, 1003700, 100,
-         LobbyStatus::Success, 100},
+        {"bets beyond the credit before the record, though its own wins would cover them", 1003800, 200, 1003700, 100,
+         LobbyStatus::RequestRefused, 1003700},
+        {"the whole credit staked", 1003700, 0, 1003700, 0, LobbyStatus::Success, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -416,6 +425,85 @@ TEST_F(LobbyEndpointsTest, ABingoStakeBeyondTheCreditIsRefusedAndCountsNoExperie
     EXPECT_EQ(progress(), std::make_pair(4, int64_t{1000000 - 500000}));
 }
 
+// A stake comes out of the credit before the record, whatever the record wins: a player at credit 0
+// staking 200,000 and winning it back is refused with the stake's reason, four times over, and
+// gains no level, no level-up reward and no experience.
+TEST_F(LobbyEndpointsTest, ABingoStakeAboveTheCreditIsRefusedWhateverTheRecordWins) {
+    const Player player = NewPlayer();
+    ASSERT_EQ(Send("/_devserver/Credit", R"({"credit": 0})", player.jwt).http, 200);
+    struct Case {
+        const char* what;
+        int32_t stake;
+        int64_t win, before, after;
+    };
+    const Case cases[] = {
+        {"its win covers the stake", 200000, 200000, 0, 0},
+        {"its win covers more than the stake", 200000, 300000, 0, 100000},
+        {"its win covers part of the stake", 200000, 100000, 0, -100000},
+        {"a stake without a win", 200000, 0, 0, -200000},
+        {"a credit more than there is", 1, 1, 0, 0},
+    };
+    for (int round = 0; round < 4; ++round) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            const Answer reply =
+                Play(player.jwt, "R" + std::to_string(round) + c.what, c.stake, c.win, c.before, c.after);
+            EXPECT_EQ(reply.Status(), LobbyStatus::RequestRefused) << reply.text;
+            EXPECT_NE(reply.text.find("stakes more than the player's credit"), std::string::npos) << reply.text;
+        }
+    }
+    EXPECT_EQ(Credit(player.jwt), 0);
+    EXPECT_EQ(Progress(player.jwt), std::make_pair(1, int64_t{0}));
+    EXPECT_EQ(Post("RewardService/CheckLvReward", Json::object(), player.jwt).body.value("status", true), false);
+    EXPECT_EQ(Post("RewardService/GetLvReward", {{"watchADS", false}}, player.jwt).Status(),
+              LobbyStatus::RequestRefused);
+    EXPECT_EQ(Credit(player.jwt), 0);
+}
+
+// A record names a bingo title of the game book that the player's level opens: any other name, or
+// a title above the level, is refused and takes no stake and counts no experience. Each title
+// opens at its book's level and not one below.
+TEST_F(LobbyEndpointsTest, ABingoRecordNamesABingoTitleThePlayersLevelOpens) {
+    struct Case {
+        const char* game;
+        int32_t level;
+        int32_t status;
+    };
+    const Case cases[] = {
+        {"Quenmoor", 1, LobbyStatus::Success},
+        {"Birrolet", 2, LobbyStatus::RequestRefused},
+        {"Birrolet", 3, LobbyStatus::Success},
+        {"Halvane", 3, LobbyStatus::RequestRefused},
+        {"Halvane", 4, LobbyStatus::Success},
+        {"Tovenar", 4, LobbyStatus::RequestRefused},
+        {"Tovenar", 5, LobbyStatus::Success},
+        {"Fennick", 5, LobbyStatus::RequestRefused},
+        {"Fennick", 6, LobbyStatus::Success},
+        {"Mirazel", 1, LobbyStatus::RequestRefused},
+        {"Mirazel", 6, LobbyStatus::RequestRefused},
+        {"Mirazel", 7, LobbyStatus::Success},
+        {"Nowhere", 1, LobbyStatus::RequestRefused},
+        {"Nowhere", 300, LobbyStatus::RequestRefused},
+        {"Wexalon", 300, LobbyStatus::RequestRefused},  // a slot title of the book
+        {"200003", 300, LobbyStatus::RequestRefused},
+        {"5", 300, LobbyStatus::RequestRefused},
+        {"../../etc/passwd", 1, LobbyStatus::RequestRefused},
+        {"quenmoor", 1, LobbyStatus::RequestRefused},
+        {"", 1, LobbyStatus::RequestRefused},
+    };
+    int device = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.game) + " at level " + std::to_string(c.level));
+        const Player player = NewPlayer("device-" + std::to_string(++device));
+        SetLevel(player.jwt, c.level);
+        const Answer reply = Play(player.jwt, "R1", 1000, 0, 1000000, 999000, c.game);
+        EXPECT_EQ(reply.Status(), c.status) << reply.text;
+        const bool taken = c.status == LobbyStatus::Success;
+        EXPECT_EQ(Credit(player.jwt), taken ? 999000 : 1000000);
+        EXPECT_EQ(Progress(player.jwt).second, taken ? 1000 : 0);
+    }
+}
+
 // The most each bingo title's round pays for a credit staked, as the title's math publishes it.
 std::vector<std::pair<std::string, int64_t>> PublishedMostWins() {
     std::vector<std::pair<std::string, int64_t>> titles;
@@ -454,6 +542,7 @@ TEST_F(LobbyEndpointsTest, ABingoRecordWinsNoMoreThanItsTitlesRoundsPayForItsSta
         for (const Case& c : cases) {
             SCOPED_TRACE(c.what);
             const Player player = NewPlayer("device-" + std::to_string(++device));
+            SetLevel(player.jwt, 7);  // every bingo title open
             const Answer reply = Play(player.jwt, "R1", c.stake, c.win, 1000000, 1000000 - c.stake + c.win, name);
             EXPECT_EQ(reply.Status(), c.status) << reply.text;
             EXPECT_EQ(Credit(player.jwt), c.status == LobbyStatus::Success ? 1000000 - c.stake + c.win : 1000000);
@@ -466,6 +555,7 @@ TEST_F(LobbyEndpointsTest, ABingoRecordWinsNoMoreThanItsTitlesRoundsPayForItsSta
 // (the app stopped after paying the win and before forgetting it) is answered as paid before.
 TEST_F(LobbyEndpointsTest, AWinKeptForARoundIsPaidOnceAndNoMoreThanItsStakeCanWin) {
     const Player player = NewPlayer();
+    SetLevel(player.jwt, 4);         // Halvane's
     const int64_t most = 6445 * 40;  // Halvane's rounds at a stake of 40
     ASSERT_EQ(Play(player.jwt, "SN:1-1", 40, 0, 1000000, 999960, "Halvane").Status(), LobbyStatus::Success);
     const Answer beyond = Play(player.jwt, "SN:1-1", 0, most + 1, 999960, 999960 + most + 1, "Quenmoor");
@@ -978,6 +1068,39 @@ TEST_F(LobbyEndpointsTest, TheCreditHookSetsOnlyTheCreditOfThePlayerWhoseTokenIt
     EXPECT_EQ(Credit(second.jwt), 1000000);
 }
 
+// As the credit and the clock: the level hook orders the token's own player, and naming another
+// player is refused with both players as they were.
+TEST_F(LobbyEndpointsTest, TheLevelHookSetsOnlyTheLevelOfThePlayerWhoseTokenItCarries) {
+    const Player first = NewPlayer("device-1");
+    const Player second = NewPlayer("device-2");
+    const Answer set = Send("/_devserver/Level", R"({"level": 7, "exp": 5})", first.jwt);
+    EXPECT_EQ(set.http, 200) << set.text;
+    EXPECT_EQ(Progress(first.jwt), std::make_pair(7, int64_t{5}));
+    EXPECT_EQ(Send("/_devserver/Level", Json{{"level", 3}, {"ssid", second.ssid}}.dump(), second.jwt).http, 200)
+        << "naming the token's own player is the same order";
+    EXPECT_EQ(Progress(second.jwt), std::make_pair(3, int64_t{0}));
+    const struct {
+        const char* name;
+        std::string body, token;
+        int http;
+    } refused[] = {
+        {"no token", R"({"level": 9})", "", 401},
+        {"a stale token", R"({"level": 9})", "stale-token", 401},
+        {"another player's ssid", Json{{"level", 9}, {"ssid", first.ssid}}.dump(), second.jwt, 403},
+        {"another player's ssid, no token", Json{{"level", 9}, {"ssid", first.ssid}}.dump(), "", 401},
+        {"a text ssid", R"({"level": 9, "ssid": "x"})", first.jwt, 400},
+        {"no level", "{}", first.jwt, 400},
+        {"level 0", R"({"level": 0})", first.jwt, 400},
+        {"not JSON", "level", first.jwt, 400},
+    };
+    for (const auto& order : refused) {
+        const Answer reply = Send("/_devserver/Level", order.body, order.token);
+        EXPECT_EQ(reply.http, order.http) << order.name << ": " << reply.text;
+    }
+    EXPECT_EQ(Progress(first.jwt), std::make_pair(7, int64_t{5}));
+    EXPECT_EQ(Progress(second.jwt), std::make_pair(3, int64_t{0}));
+}
+
 // A devserver started without --developer answers no hook, whoever asks: a plain player's token
 // sets no credit, level or clock, and orders no status, reply or service setting.
 TEST_F(LobbyEndpointsTest, WithoutTheDeveloperOptionEveryHookIsRefusedAndChangesNothing) {
@@ -1010,6 +1133,9 @@ TEST_F(LobbyEndpointsTest, WithoutTheDeveloperOptionEveryHookIsRefusedAndChanges
          R"({"method": "GameSettingService/GetGameSetting", "patch": {"gameSetting": {"startgamemoney": 1}}})"},
         {"/_devserver/ServiceSetting", R"({"isoldversion": true})"},
         {"/_devserver/NoSuchHook", "{}"},
+        // The development token service makes players that no lobby login made.
+        {"/ServiceToken/LoginService/CreateAccount", R"({"action": "Quick"})"},
+        {"/game/ServiceToken/LoginService/LoginRequest", R"({"account": "a", "password": "b"})"},
     };
     for (const auto& hook : hooks) {
         const Answer refused = Send(hook.path, hook.body, player.jwt);

@@ -18,12 +18,13 @@ using devserver::DevServer;
 class ServiceTokenTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        server_ = std::make_unique<DevServer>(
-            DevServer::Options{engine::BuildPaths::Content(),
-                               engine::BuildPaths::Bundles(),
-                               0,
-                               engine::testing::FreshFolder("devserver-service-token") / "players.sqlite",
-                               {}});
+        DevServer::Options options{engine::BuildPaths::Content(),
+                                   engine::BuildPaths::Bundles(),
+                                   0,
+                                   engine::testing::FreshFolder("devserver-service-token") / "players.sqlite",
+                                   {}};
+        options.developer = true;  // the token service is a developer's
+        server_ = std::make_unique<DevServer>(options);
         port_ = server_->Start();
         ASSERT_GT(port_, 0);
     }

@@ -82,8 +82,15 @@ protected:
                                                         {"account", created["account"]},
                                                         {"password", created["password"]},
                                                         {"version", "1.1.10"}});
-        return login.value("jwt", "");
+        const std::string token = login.value("jwt", "");
+        // The level that opens the other title (Mirazel), its level-up rewards counted as paid.
+        server_->Lobby().WithPlayer(token, [](devserver::PlayerStore& store, const devserver::PlayerAccount& account) {
+            store.SetProgress(account.ssid, kOtherTitleLevel, 0);
+            store.SetFeatureState(account.ssid, "levelup", Json{{"rewarded", kOtherTitleLevel}}.dump());
+        });
+        return token;
     }
+    static constexpr int32_t kOtherTitleLevel = 7;
     int64_t ServerCredit() { return Lobby("LoginService/GetAccountInfo", Json::object(), token_)["userMoney"][0][1]; }
 
     // Plays a round and buys the first ball it offers when `buy`; ends the round (its win is
