@@ -3,6 +3,7 @@
 #include "bingo/base/BingoNotice.h"
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/base/PacketKeys.h"
+#include "bingo/common/GUIScore.h"
 #include "bingo/common/client/AutoPlayManager.h"
 #include "bingo/common/client/CreditController.h"
 #include "bingo/common/client/IdleState.h"
@@ -23,6 +24,7 @@
 #include "bingo/fennick/client/views/BingoAudioManager.h"
 #include "bingo/fennick/client/views/ChangeBaseGameScript.h"
 #include "bingo/fennick/client/views/FennickDollController.h"
+#include "bingo/fennick/client/views/JackpotController.h"
 #include "bingo/fennick/model/PatternBingoManager.h"
 #include "bingo/fennick/server/Fennick.h"
 #include "core/EventManager.h"
@@ -594,4 +596,58 @@ TEST_F(FennickScene, TheDollsClipsChainThroughTheShippedSkeletonsKeys) {
     EXPECT_EQ(playing(), "EatEnd");
     ASSERT_TRUE(FramesUntil([&] { return playing().starts_with("Idle"); }, 4)) << playing();
     EXPECT_TRUE(doll->isFreeToAnimation);
+}
+
+// Fennick's first meter is the blackout jackpot: set up for the bet as the game opens, then shown
+// by the bet level (a tenth of the pool at bet 1, a fifth at bet 2, the whole pool at any other),
+// whatever the denomination; the second meter takes the shared pool, its first value at once.
+TEST_F(FennickScene, TheBlackoutMeterStandsFirstAndFollowsTheBetLevel) {
+    Open(100000);
+    auto* meters = engine::Object::FindObjectOfType<Korvane::Bingo::Fennick::JackpotController>();
+    ASSERT_NE(meters, nullptr);
+    ASSERT_EQ(meters->tfJPPool.size(), 2u);
+    const auto meter = [&](size_t i) {
+        return meters->tfJPPool[i]->gameObject()->GetComponent<Korvane::Bingo::Common::GUIScore>();
+    };
+    ASSERT_TRUE(meter(0) && meter(1));
+    PatternBingoManager& model = PatternBingoManager::Instance();
+    EXPECT_EQ(meters->m_iPoolAmount, 3);
+    {
+        // A set of meters woken now starts its blackout meter at the bet times the denomination.
+        engine::GameObject* root = engine::GameObject::Create("FreshMeters");
+        root->SetActive(false);
+        auto* fresh = root->AddComponent<Korvane::Bingo::Fennick::JackpotController>();
+        for (int i = 0; i < 2; ++i) {
+            engine::GameObject* pool = engine::GameObject::Create("Pool" + std::to_string(i));
+            pool->transform()->SetParent(root->transform());
+            pool->AddComponent<Korvane::Bingo::Common::GUIScore>();
+            fresh->tfJPPool.emplace_back(pool->transform());
+        }
+        root->SetActive(true);
+        engine::Engine::Tick();
+        const auto denom = static_cast<uint64_t>(std::nearbyint(model.fCurrentDenom()));
+        const auto* first = fresh->tfJPPool[0]->gameObject()->GetComponent<Korvane::Bingo::Common::GUIScore>();
+        EXPECT_EQ(first->m_ulNowScore, static_cast<uint64_t>(model.iBet()) * denom * 1000000u);
+        engine::Object::Destroy(root);
+    }
+
+    model.IniBetArray({1, 2, 3, 5});
+    model.UpdateBetIndex(0, 3);
+    model.SetulBlackoutJackpotBrocastInfo(12345);
+    auto& centre = PBNotificationCenter::Instance();
+    const struct {
+        int32_t index;
+        uint64_t shown;
+    } bets[] = {{2, 1234500}, {0, 123400}, {1, 246900}, {3, 1234500}};
+    for (const auto& b : bets) {
+        model.SettingBet(b.index);
+        centre.PostNotification(nullptr, BingoNotice::BetChanged);
+        EXPECT_EQ(meter(0)->m_ulNowScore, b.shown) << "bet " << model.iBet();
+        EXPECT_EQ(meters->m_iCurrentBlakcout, std::min(model.iBet(), 3));
+    }
+    centre.PostNotification(nullptr, BingoNotice::JackpotBroadcast, int32_t{5000});
+    EXPECT_EQ(meter(1)->m_ulNowScore, 500000u);
+    centre.PostNotification(nullptr, BingoNotice::JackpotBroadcast, int32_t{6000});
+    EXPECT_EQ(meter(1)->m_ulGoalScore, 600000u);
+    EXPECT_EQ(meter(1)->m_ulNowScore, 500000u) << "a later pool rolls";
 }
