@@ -3,6 +3,7 @@
 #include "bingo/base/BingoNotice.h"
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/base/PacketKeys.h"
+#include "bingo/common/AllCardButtonController.h"
 #include "bingo/common/GUIScore.h"
 #include "bingo/common/client/AutoPlayManager.h"
 #include "bingo/common/client/CreditController.h"
@@ -315,8 +316,49 @@ TEST_F(FennickFreeBallScene, EndingThePhaseOnAFreeBallAsksFirstAndAutoPlayLeaves
     ExpectAutoPlayToLeaveTheFreeBallToThePlayer(Shown);
 }
 
-TEST_F(FennickScene, TheAllCardsButtonShowsWhileFewerThanFourCardsPlayUntilAGameStarts) {
-    ExpectTheAllCardsButtonToFollowTheCardCount(1, Shown);
+// Fennick plays at most four of its twelve cards, so the all-cards button shows at every count
+// (its clip playing the first time only) and hides only as a game starts, until the count next
+// changes; a tap on it puts one card in play.
+TEST_F(FennickScene, TheAllCardsButtonShowsWhileFewerThanTwelveCardsPlayUntilAGameStarts) {
+    static constexpr const char* kAll = "PBController/GUI/UI_BoardUnder/Button_CardCount/BtnAllCard";
+    static constexpr const char* kSub = "PBController/GUI/UI_BoardUnder/Button_CardCount/BtnSubCard";
+    static constexpr const char* kAdd = "PBController/GUI/UI_BoardUnder/Button_CardCount/BtnAddCard";
+    Open(1000000);
+    engine::GameObject* object = engine::GameObject::Find(kAll);
+    ASSERT_NE(object, nullptr);
+    auto* all = object->GetComponent<Korvane::Bingo::Common::AllCardButtonController>();
+    ASSERT_NE(all, nullptr);
+    auto* clip = object->GetComponent<engine::Animation>();
+    ASSERT_NE(clip, nullptr);
+    const auto cards = [] { return RIZori::PatternBingoModel::Current()->iCardCount(); };
+    EXPECT_EQ(RIZori::PatternBingoModel::Current()->CardSet(), 12);
+    EXPECT_EQ(cards(), 4);
+    EXPECT_TRUE(all->IsShown()) << "four of twelve cards leave the rest to show";
+    EXPECT_TRUE(all->m_bIsOpen);
+    for (int i = 0; i < 8; ++i) engine::Engine::Tick();
+
+    Tap(kSub);
+    ASSERT_TRUE(FramesUntil([&] { return cards() == 3; })) << Shown();
+    EXPECT_TRUE(all->IsShown());
+    EXPECT_FALSE(clip->IsPlaying("AllCardShow")) << "its clip played once already";
+
+    Tap(kPlay);
+    ASSERT_TRUE(FramesUntil([] { return State() != GameState::Idle; })) << Shown();
+    ASSERT_TRUE(FramesUntil([&] { return !all->IsShown(); })) << "a game start hides it";
+    ASSERT_TRUE(FramesUntil([] { return State() == GameState::PlayExtraBall || AtIdle(); })) << Shown();
+    if (State() == GameState::PlayExtraBall) {
+        SettleOffer();
+        Tap(kEnd);
+    }
+    ASSERT_TRUE(FramesUntil([] { return AtIdle(); })) << Shown();
+    EXPECT_FALSE(all->IsShown()) << "it stays hidden until the count changes";
+
+    Tap(kAdd);
+    ASSERT_TRUE(FramesUntil([&] { return cards() == 4; })) << Shown();
+    EXPECT_TRUE(all->IsShown()) << "four cards are not the whole set";
+    Tap(kAll);
+    ASSERT_TRUE(FramesUntil([&] { return cards() == 1; })) << Shown();
+    EXPECT_TRUE(all->IsShown());
 }
 
 TEST_F(FennickScene, ThePatternFlashStepsThroughItsPatternsAndMarksTheOnesTheRoundLit) {
