@@ -49,13 +49,13 @@ void AllCardButtonController::OnNotify(const Notification& notify) {
     }
 }
 
-// The full count is the cards one play holds, not the title's whole set: a set of twelve or
-// twenty plays four at most, so a button waiting for the whole set would never hide.
+// The full count is the title's whole set: where a play holds fewer cards than the set, the
+// button hides only as a game starts.
 void AllCardButtonController::UpdateCardCount() {
     PBDebug::LogError("UpdateCardCount");
     const std::shared_ptr<ISymbolButtonHost> host = Host();
     if (!host) return;
-    if (host->iCardCount() == RIZori::PatternBingoModel::kCardCount) {
+    if (host->iCardCount() == host->CardSet()) {
         m_bIsOpen = false;
         ShowRenderer(false);
         return;

@@ -5,7 +5,7 @@
 
 namespace Korvane::Bingo::Common {
 
-// The all-cards button: shown while fewer cards than a play can hold are in play (its show clip
+// The all-cards button: shown while fewer cards than the title's set are in play (its show clip
 // plays the first time), hidden when a game starts and shown again at the next card-count or
 // start-up notice. Only its renderer is switched; its click is the symbol button's.
 class AllCardButtonController : public SymbolButton, public INotification {

@@ -12,6 +12,8 @@ public:
     virtual ~ISymbolButtonHost() = default;
     virtual bool bIsBVInserting() const = 0;
     virtual int32_t iCardCount() const = 0;
+    // The cards of the title's whole set, of which iCardCount are in play.
+    virtual int32_t CardSet() const = 0;
     virtual bool AutoState() const = 0;
     virtual void OpenMenu() = 0;
     virtual void ClickStopButton() = 0;

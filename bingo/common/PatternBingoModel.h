@@ -187,6 +187,8 @@ public:
     const std::vector<PBCard*>& Cards() const { return m_vec_cCard; }
     // The numbers of the card set, fifteen per card.
     size_t CardNumbers() const { return static_cast<size_t>(title_.cardSet) * 15; }
+    // The cards of the title's whole set.
+    int32_t CardSet() const { return title_.cardSet; }
     // The title's patterns, ids in order.
     const std::vector<PBPattern>& Patterns() const { return *title_.patterns; }
     // The title's denominations, in index order.

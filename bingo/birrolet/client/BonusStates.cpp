@@ -6,6 +6,7 @@
 #include "bingo/birrolet/client/views/BonusMainCardController.h"
 #include "bingo/birrolet/client/views/BonusPlayBall.h"
 #include "bingo/common/PatternBingoModel.h"
+#include "bingo/common/client/views/BonusBaseButton.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Time.h"
 
@@ -19,10 +20,18 @@ void BonusIdleState::Enter() {
     hintLeft_ = -1;
     manager_->ShowHint(true);
     manager_->ShowStartButton(true);
+    if (Client::BonusBaseButton* button = manager_->StartButton())
+        button->OnClick.Add(engine::Delegate<void()>::Bind(this, &BonusIdleState::StartButtonClicked));
     GameStateBase::Enter();
 }
 
+void BonusIdleState::StartButtonClicked() {
+    PlayBonus();
+    if (Client::BonusBaseButton* button = manager_->StartButton()) button->OnClick.Clear();
+}
+
 void BonusIdleState::Exit() {
+    if (Client::BonusBaseButton* button = manager_->StartButton()) button->OnClick.RemoveAllOf(this);
     idle_.Cancel(this);
     m_IsSendIdleProtocal = false;
     hintLeft_ = -1;

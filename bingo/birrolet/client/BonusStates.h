@@ -30,6 +30,8 @@ public:
     void Exit() override;
     void UpdateState() override;
     void PlayBonus();
+    // The start button's click action, set on entering: it starts the bonus once.
+    void StartButtonClicked();
     // The hint goes after kHintTime; the bonus can then be started by Play or ExtraBall.
     void PlayBonusHint();
     // The idle count, armed at once (a card resumed at its first round).

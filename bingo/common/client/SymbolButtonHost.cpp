@@ -18,6 +18,11 @@ int32_t SymbolButtonHost::iCardCount() const {
     return m ? m->iCardCount() : 0;
 }
 
+int32_t SymbolButtonHost::CardSet() const {
+    const PatternBingoModel* m = PatternBingoModel::Current();
+    return m ? m->CardSet() : 0;
+}
+
 bool SymbolButtonHost::AutoState() const {
     const AutoPlayManager* menu = AutoPlayManager::Instance();
     return menu && menu->AutoState();

@@ -11,6 +11,7 @@ class SymbolButtonHost : public Common::ISymbolButtonHost {
 public:
     bool bIsBVInserting() const override;
     int32_t iCardCount() const override;
+    int32_t CardSet() const override;
     bool AutoState() const override;
     void OpenMenu() override;
     void ClickStopButton() override;

@@ -252,7 +252,11 @@ void PatternBingoServer<Rules>::SendRecoverAnswer() {
     reply.Set(RecoverReply::CardCount, Any(plain ? kCardCount : r.CardAmount));
     reply.Set(RecoverReply::Picks, Any(plain ? std::vector<bool>(kCardCount, true)
                                              : std::vector<bool>(r.ary_PickCards.begin(), r.ary_PickCards.end())));
-    reply.Set(RecoverReply::Bet, Any(static_cast<int32_t>(r.Bet)));
+    // A title whose finished round comes back at the lowest bet says so in its rules.
+    int32_t bet = static_cast<int32_t>(r.Bet);
+    if constexpr (requires { Rules::kPlainRecoveryBet; })
+        if (plain) bet = Rules::kPlainRecoveryBet;
+    reply.Set(RecoverReply::Bet, Any(bet));
     reply.Set(RecoverReply::WildPending, Any(r.HasWild));
     reply.Set(RecoverReply::WildBallNumber, Any(r.WildBallNumber));
     reply.Set(RecoverReply::PossibleCandidate, Any(r.PossibleCandidate));

@@ -43,6 +43,7 @@ class Host : public ISymbolButtonHost {
 public:
     bool bIsBVInserting() const override { return false; }
     int32_t iCardCount() const override { return 4; }
+    int32_t CardSet() const override { return 4; }
     bool AutoState() const override { return autoPlaying; }
     void OpenMenu() override { ++menus; }
     void ClickStopButton() override { ++stops; }

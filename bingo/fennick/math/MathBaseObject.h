@@ -31,6 +31,8 @@ public:
     MathBaseObject(const MathBaseObject&) = delete;
     MathBaseObject& operator=(const MathBaseObject&) = delete;
 
+    // The return rate the extra-ball prices keep to.
+    double dAPPRTP() const { return m_dAPPRTP; }
     const std::vector<Data::PatternBingoCard>& vec_cCards() const override { return m_vec_cCard; }
     SpinResultData& SpinResult() override { return m_clsGetSpinResult; }
     int32_t NextExtraBallNumber() const override { return NextExtraBallNumber_; }

@@ -57,11 +57,13 @@ int64_t Fennick::MostWinPerBet() {
 }
 
 void Fennick::Register() {
-    Registration::Register(
-        BingoProtocol::GameType::Fennick, [](const GameServerParams& p, std::unique_ptr<BingoMath::IRngGenerator> rng) {
-            return std::make_unique<Fennick>(p.machineId, p.denomIndex, static_cast<double>(p.baseRate), p.playerLevel,
-                                             p.wildLow, p.wildHigh, std::move(rng));
-        });
+    Registration::Register(BingoProtocol::GameType::Fennick,
+                           [](const GameServerParams& p, std::unique_ptr<BingoMath::IRngGenerator> rng) {
+                               // Fennick's prices keep to the setting's extra return rate, the one that follows the
+                               // player's level.
+                               return std::make_unique<Fennick>(p.machineId, p.denomIndex, p.extraRate, p.playerLevel,
+                                                                p.wildLow, p.wildHigh, std::move(rng));
+                           });
 }
 
 }  // namespace Tormelis::Fennick

@@ -31,6 +31,8 @@ struct FennickRules {
     static constexpr int32_t kBonusBallsPerRound = 0;
     static constexpr int32_t kBonusBallPositions = 0;
     static constexpr int32_t kPickedBallPositions = 0;
+    // A finished round comes back at bet 1, whatever it was played at.
+    static constexpr int32_t kPlainRecoveryBet = 1;
 };
 
 }  // namespace Tormelis::Fennick

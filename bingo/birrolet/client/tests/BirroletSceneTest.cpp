@@ -14,6 +14,7 @@
 #include "bingo/common/client/CreditController.h"
 #include "bingo/common/client/IdleState.h"
 #include "bingo/common/client/PBController.h"
+#include "bingo/common/client/views/BonusBaseButton.h"
 #include "bingo/common/client/views/BonusHitEffect.h"
 #include "bingo/common/client/views/CardBigAwardEffect.h"
 #include "bingo/common/client/views/MainCardController.h"
@@ -24,6 +25,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/device/Application.h"
 #include "engine/device/Screen.h"
+#include "engine/input/Collider.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Engine.h"
 #include "engine/object/GameObject.h"
@@ -373,12 +375,36 @@ TEST_F(BirroletScene, TheLargeCardsBigAwardFollowsTheTitlesPatternTable) {
             EXPECT_EQ(effect->mask(), c.mask) << c.pattern;
             EXPECT_EQ(effect->award(), c.award) << c.pattern;
         }
+        // The Blackout's plane is laid across Birrolet's card at its own x.
+        if (c.award == eAwardType::AWARD_BINGO) {
+            EXPECT_EQ(effect->transform()->localPosition().x, 279.0f);
+        }
         effect->FinishEffect();
     }
 }
 
 // Each expanding ball holds the balls while it burns, flies to its column and expands it, one step
 // after the other; its column is marked only once the expansion has played.
+// The bonus scene's start button and its play button each start the card's bonus game from a
+// tap; the play button then stays dimmed and takes no second tap.
+class BirroletBonusStartTap : public BirroletScene, public ::testing::WithParamInterface<const char*> {};
+INSTANTIATE_TEST_SUITE_P(Buttons, BirroletBonusStartTap,
+                         ::testing::Values("PBController/BonusGame/Button_Bonus_Start",
+                                           "PBController/BonusGame/Button_Bonus_Play"));
+
+TEST_P(BirroletBonusStartTap, ATapStartsTheBonusGame) {
+    ASSERT_TRUE(AtTheSeededBonusGame()) << Shown();
+    Tap(GetParam());
+    EXPECT_TRUE(FramesUntil([&] { return BonusState() == GameState::BonusPlay; }, 10)) << Shown();
+    EXPECT_FALSE(Bonus()->m_BonusStartButton->activeSelf());
+    ASSERT_TRUE(Bonus()->StartButton());
+    engine::GameObject* play = Bonus()->StartButton()->PlayButton.Get();
+    ASSERT_TRUE(play);
+    EXPECT_EQ(play->name(), "Button_Bonus_Play");
+    EXPECT_FALSE(play->GetComponent<engine::Collider>()->enabled());
+    EXPECT_TRUE(Bonus()->StartButton()->OnClick.Empty());
+}
+
 TEST_F(BirroletScene, AnExpandingBallBurnsFliesAndExpandsItsColumnWhileTheBallsWait) {
     ASSERT_TRUE(AtTheSeededBonusGame()) << Shown();
     PressPlay();

@@ -11,6 +11,7 @@
 #include "bingo/birrolet/model/PBBonusCard.h"
 #include "bingo/birrolet/model/PatternBingoManager.h"
 #include "bingo/common/client/PBController.h"
+#include "bingo/common/client/views/BonusBaseButton.h"
 #include "bingo/common/client/views/BonusHitEffect.h"
 #include "bingo/common/client/views/BonusPatternManager.h"
 #include "bingo/common/client/views/BonusRollingWinOnRoundController.h"
@@ -462,6 +463,10 @@ void BonusGameManager::ShowHint(bool shown) {
 
 void BonusGameManager::ShowStartButton(bool shown) {
     if (m_BonusStartButton) m_BonusStartButton->SetActive(shown);
+}
+
+Client::BonusBaseButton* BonusGameManager::StartButton() const {
+    return m_BonusStartButton ? m_BonusStartButton->GetComponent<Client::BonusBaseButton>() : nullptr;
 }
 
 // Asked of the live model each time: a released model leaves no result behind to read.

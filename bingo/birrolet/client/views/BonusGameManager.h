@@ -29,6 +29,7 @@ class IBonusResultSet;
 }  // namespace RIZori::Birrolet
 
 namespace Korvane::Bingo::Client {
+class BonusBaseButton;
 class BonusHitEffect;
 class BonusPatternManager;
 class BonusRollingWinOnRoundController;
@@ -157,6 +158,8 @@ public:
     void OnButtonClick();
     void ShowHint(bool shown);
     void ShowStartButton(bool shown);
+    // The start button's own component, when the scene gives it one.
+    Client::BonusBaseButton* StartButton() const;
     // The card's result: bonus win, the base game's win and their sum, with its sound. Once
     // shown it stays until the card closes; the player may close it once the sound has ended.
     void ShowAndPlayFinishWon();

@@ -237,3 +237,21 @@ TEST_F(ModelOverHost, ServerLockHoldsRequestsUntilTheUnlock) {
     model->ServerPacketIn(sound);
     EXPECT_TRUE(notes.Saw(21008, 3));
 }
+
+// The card count stays within one to four: below one wraps to four and above four to one; at
+// either end a step wraps round, and every card id is taken as it comes.
+TEST_F(ModelOverHost, TheCardCountWrapsWithinOneToFour) {
+    Open(1000);
+    const struct {
+        int32_t set, count;
+        bool overRange;
+    } cases[] = {{-1, 4, true}, {0, 4, true}, {1, 1, true}, {2, 2, false},
+                 {3, 3, false}, {4, 4, true}, {5, 1, true}, {9, 1, true}};
+    for (const auto& c : cases) {
+        model->SetiCardCount(c.set);
+        EXPECT_EQ(model->iCardCount(), c.count) << c.set;
+        EXPECT_EQ(model->IsCardCountOverRange(), c.overRange) << c.set;
+    }
+    EXPECT_FALSE(model->IsOverCardIdRange(-1));
+    EXPECT_FALSE(model->IsOverCardIdRange(7));
+}

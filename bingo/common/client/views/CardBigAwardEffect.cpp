@@ -23,7 +23,8 @@ ENGINE_TYPE(Korvane::Bingo::Client::CardBigAwardEffect, "Korvane.Bingo.Client.Ca
         .Field("m_MaskTextures", &C::m_MaskTextures)
         .Field("m_BonusTextures", &C::m_BonusTextures)
         .Field("m_BingoTextures", &C::m_BingoTextures)
-        .Field("m_ChildEffect", &C::m_ChildEffect);
+        .Field("m_ChildEffect", &C::m_ChildEffect)
+        .Field("bingoAwardX", &C::bingoAwardX);
 }
 
 namespace Korvane::Bingo::Client {
@@ -84,7 +85,7 @@ void CardBigAwardEffect::BeginEffect(float fLife, eMaskType eMask, eAwardType eA
     switch (eAward) {
         case eAwardType::AWARD_BINGO:
             transform()->SetLocalScale({721, 1, 378});
-            transform()->SetLocalPosition({280, m_OriPosition.y, -112});
+            transform()->SetLocalPosition({bingoAwardX, m_OriPosition.y, -112});
             if (child) child->SetActive(false);
             if (m_Mat) m_Mat->SetTexture("_MaskTex", White());
             break;

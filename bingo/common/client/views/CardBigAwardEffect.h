@@ -36,6 +36,8 @@ public:
     std::vector<std::shared_ptr<engine::Texture2D>> m_BonusTextures;
     std::vector<std::shared_ptr<engine::Texture2D>> m_BingoTextures;
     engine::Ref<engine::GameObject> m_ChildEffect;
+    // Where the Blackout award's plane sits across the card, a title's own layout.
+    float bingoAwardX = 280;
 
     void BeginEffect(float fLife, eMaskType eMask, eAwardType eAward);
     // The big award of a won pattern, for as long as it is not finished: LuckyHat or BigCross,

@@ -61,7 +61,9 @@ JackpotController::JackpotController(const JackpotController& other)
       tmJPHitAmount(other.tmJPHitAmount),
       m_bIsShowJPServerOffLine(other.m_bIsShowJPServerOffLine),
       m_clsscript_JPBrocast(other.m_clsscript_JPBrocast),
-      MegaBingoJackpot(other.MegaBingoJackpot) {}
+      MegaBingoJackpot(other.MegaBingoJackpot),
+      jackpotMeter_(other.jackpotMeter_),
+      blackoutMeter_(other.blackoutMeter_) {}
 
 const std::vector<int32_t>& JackpotController::Codes() {
     static const std::vector<int32_t> codes{BingoNotice::BetChanged, BingoNotice::DenomChanged,
@@ -123,14 +125,14 @@ void JackpotController::OnNotify(const Notification& notify) {
                 break;
             }
             const uint64_t score = static_cast<uint64_t>(pool) * 100u;
-            SendToPool(0, m_bIsFirstShowJackPot ? "SetScoreImmediate" : "SetScore", score);
+            SendToPool(jackpotMeter_, m_bIsFirstShowJackPot ? "SetScoreImmediate" : "SetScore", score);
             m_bIsFirstShowJackPot = false;
             break;
         }
         case BingoNotice::BlackoutJackpotBroadcast: {
             if (!PatternBingoModel::Current()) break;
             const uint64_t score = BlackoutForBet(PatternBingoModel::Current()->ulBlackoutJackpotBrocastInfo());
-            SendToPool(1, m_bIsFirstShowBlackoutJackpot ? "SetScoreImmediate" : "SetScore", score);
+            SendToPool(blackoutMeter_, m_bIsFirstShowBlackoutJackpot ? "SetScoreImmediate" : "SetScore", score);
             m_bIsFirstShowBlackoutJackpot = false;
             break;
         }
@@ -144,7 +146,7 @@ void JackpotController::OnNotify(const Notification& notify) {
             if (!PatternBingoModel::Current()) break;
             const PatternBingoModel& model = *PatternBingoModel::Current();
             PBDebug::Log(NetFormat::Format("Bet{0}", model.iBet()));
-            SendToPool(1, "SetScoreImmediate", BlackoutForBet(model.ulBlackoutJackpotBrocastInfo()));
+            SendToPool(blackoutMeter_, "SetScoreImmediate", BlackoutForBet(model.ulBlackoutJackpotBrocastInfo()));
             ShowMoveing();
             break;
         }
@@ -156,8 +158,8 @@ void JackpotController::ShowMoveing() {
     if (m_bIsMoveInIng || !PatternBingoModel::Current()) return;
     const int32_t bet = PatternBingoModel::Current()->iBet();
     const float scale = bet == 1 ? 1.3f : bet == 2 ? 1.5f : 2.0f;
-    if (tfJPPool.size() > 1 && tfJPPool[1])
-        if (auto* meter = tfJPPool[1]->gameObject()->GetComponent<Common::GUIScore>())
+    if (blackoutMeter_ < tfJPPool.size() && tfJPPool[blackoutMeter_])
+        if (auto* meter = tfJPPool[blackoutMeter_]->gameObject()->GetComponent<Common::GUIScore>())
             if (auto* tween = meter->TweenAnimation()) {
                 tween->m_TargetValue = Vector3(scale, scale, scale);
                 tween->Play(false);

@@ -15,9 +15,10 @@
 
 namespace Korvane::Bingo::Client {
 
-// The two jackpot pool meters (0 the main jackpot, 1 the blackout jackpot shown for the bet),
-// kept up to date from the host's broadcasts; the blackout meter grows with the bet level, and a
-// blackout win goes on to the blackout presentation.
+// The two jackpot pool meters (by default 0 the main jackpot, 1 the blackout jackpot shown for the
+// bet), kept up to date from the host's broadcasts; the blackout meter grows with the bet level,
+// and a blackout win goes on to the blackout presentation. A title whose meters stand the other
+// way round, or whose blackout pool follows its bet otherwise, says so in a subclass.
 class JackpotController : public engine::Behaviour, public INotification {
 public:
     static const std::vector<int32_t>& Codes();
@@ -45,6 +46,8 @@ public:
     JackpotController(const JackpotController& other);
 
     void OnNotify(const Notification& notify) override;
+    size_t JackpotMeter() const { return jackpotMeter_; }
+    size_t BlackoutMeter() const { return blackoutMeter_; }
 
     void SetPoolAmount(int32_t amount) { m_iPoolAmount = amount; }
     void SetPoolScore(const std::vector<uint64_t>& scores) { SendToPools("SetScore", scores); }
@@ -69,16 +72,20 @@ public:
     }
 
 protected:
+    // The blackout pool as the player's bet shows it, in hundredths.
+    virtual uint64_t BlackoutForBet(uint64_t score) const;
+    void SendToPool(size_t pool, std::string_view message, uint64_t score);
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
 
+    size_t jackpotMeter_ = 0;
+    size_t blackoutMeter_ = 1;
+
 private:
-    void SendToPool(size_t pool, std::string_view message, uint64_t score);
     void SendToPools(std::string_view message, const std::vector<uint64_t>& scores);
     void ShowMarquee(const std::string& text);
-    uint64_t BlackoutForBet(uint64_t score) const;
 };
 
 }  // namespace Korvane::Bingo::Client

@@ -3,6 +3,8 @@
 #include "bingo/base/BingoNotice.h"
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/base/PacketKeys.h"
+#include "bingo/common/AllCardButtonController.h"
+#include "bingo/common/GUIScore.h"
 #include "bingo/common/client/AutoPlayManager.h"
 #include "bingo/common/client/CreditController.h"
 #include "bingo/common/client/IdleState.h"
@@ -23,6 +25,7 @@
 #include "bingo/fennick/client/views/BingoAudioManager.h"
 #include "bingo/fennick/client/views/ChangeBaseGameScript.h"
 #include "bingo/fennick/client/views/FennickDollController.h"
+#include "bingo/fennick/client/views/JackpotController.h"
 #include "bingo/fennick/model/PatternBingoManager.h"
 #include "bingo/fennick/server/Fennick.h"
 #include "core/EventManager.h"
@@ -313,8 +316,49 @@ TEST_F(FennickFreeBallScene, EndingThePhaseOnAFreeBallAsksFirstAndAutoPlayLeaves
     ExpectAutoPlayToLeaveTheFreeBallToThePlayer(Shown);
 }
 
-TEST_F(FennickScene, TheAllCardsButtonShowsWhileFewerThanFourCardsPlayUntilAGameStarts) {
-    ExpectTheAllCardsButtonToFollowTheCardCount(1, Shown);
+// Fennick plays at most four of its twelve cards, so the all-cards button shows at every count
+// (its clip playing the first time only) and hides only as a game starts, until the count next
+// changes; a tap on it puts one card in play.
+TEST_F(FennickScene, TheAllCardsButtonShowsWhileFewerThanTwelveCardsPlayUntilAGameStarts) {
+    static constexpr const char* kAll = "PBController/GUI/UI_BoardUnder/Button_CardCount/BtnAllCard";
+    static constexpr const char* kSub = "PBController/GUI/UI_BoardUnder/Button_CardCount/BtnSubCard";
+    static constexpr const char* kAdd = "PBController/GUI/UI_BoardUnder/Button_CardCount/BtnAddCard";
+    Open(1000000);
+    engine::GameObject* object = engine::GameObject::Find(kAll);
+    ASSERT_NE(object, nullptr);
+    auto* all = object->GetComponent<Korvane::Bingo::Common::AllCardButtonController>();
+    ASSERT_NE(all, nullptr);
+    auto* clip = object->GetComponent<engine::Animation>();
+    ASSERT_NE(clip, nullptr);
+    const auto cards = [] { return RIZori::PatternBingoModel::Current()->iCardCount(); };
+    EXPECT_EQ(RIZori::PatternBingoModel::Current()->CardSet(), 12);
+    EXPECT_EQ(cards(), 4);
+    EXPECT_TRUE(all->IsShown()) << "four of twelve cards leave the rest to show";
+    EXPECT_TRUE(all->m_bIsOpen);
+    for (int i = 0; i < 8; ++i) engine::Engine::Tick();
+
+    Tap(kSub);
+    ASSERT_TRUE(FramesUntil([&] { return cards() == 3; })) << Shown();
+    EXPECT_TRUE(all->IsShown());
+    EXPECT_FALSE(clip->IsPlaying("AllCardShow")) << "its clip played once already";
+
+    Tap(kPlay);
+    ASSERT_TRUE(FramesUntil([] { return State() != GameState::Idle; })) << Shown();
+    ASSERT_TRUE(FramesUntil([&] { return !all->IsShown(); })) << "a game start hides it";
+    ASSERT_TRUE(FramesUntil([] { return State() == GameState::PlayExtraBall || AtIdle(); })) << Shown();
+    if (State() == GameState::PlayExtraBall) {
+        SettleOffer();
+        Tap(kEnd);
+    }
+    ASSERT_TRUE(FramesUntil([] { return AtIdle(); })) << Shown();
+    EXPECT_FALSE(all->IsShown()) << "it stays hidden until the count changes";
+
+    Tap(kAdd);
+    ASSERT_TRUE(FramesUntil([&] { return cards() == 4; })) << Shown();
+    EXPECT_TRUE(all->IsShown()) << "four cards are not the whole set";
+    Tap(kAll);
+    ASSERT_TRUE(FramesUntil([&] { return cards() == 1; })) << Shown();
+    EXPECT_TRUE(all->IsShown());
 }
 
 TEST_F(FennickScene, ThePatternFlashStepsThroughItsPatternsAndMarksTheOnesTheRoundLit) {
@@ -606,3 +650,57 @@ TEST_F(FennickScene, TheBallSetTellsTheFrameTheDealtBallsAreOver) { ExpectTheFra
 
 // A count shows the credit in every digit.
 TEST_F(FennickScene, ACountShowsTheCreditInEveryDigit) { ExpectACountToShowTheCredit("123,456,789", "123,456,797"); }
+
+// Fennick's first meter is the blackout jackpot: set up for the bet as the game opens, then shown
+// by the bet level (a tenth of the pool at bet 1, a fifth at bet 2, the whole pool at any other),
+// whatever the denomination; the second meter takes the shared pool, its first value at once.
+TEST_F(FennickScene, TheBlackoutMeterStandsFirstAndFollowsTheBetLevel) {
+    Open(100000);
+    auto* meters = engine::Object::FindObjectOfType<Korvane::Bingo::Fennick::JackpotController>();
+    ASSERT_NE(meters, nullptr);
+    ASSERT_EQ(meters->tfJPPool.size(), 2u);
+    const auto meter = [&](size_t i) {
+        return meters->tfJPPool[i]->gameObject()->GetComponent<Korvane::Bingo::Common::GUIScore>();
+    };
+    ASSERT_TRUE(meter(0) && meter(1));
+    PatternBingoManager& model = PatternBingoManager::Instance();
+    EXPECT_EQ(meters->m_iPoolAmount, 3);
+    {
+        // A set of meters woken now starts its blackout meter at the bet times the denomination.
+        engine::GameObject* root = engine::GameObject::Create("FreshMeters");
+        root->SetActive(false);
+        auto* fresh = root->AddComponent<Korvane::Bingo::Fennick::JackpotController>();
+        for (int i = 0; i < 2; ++i) {
+            engine::GameObject* pool = engine::GameObject::Create("Pool" + std::to_string(i));
+            pool->transform()->SetParent(root->transform());
+            pool->AddComponent<Korvane::Bingo::Common::GUIScore>();
+            fresh->tfJPPool.emplace_back(pool->transform());
+        }
+        root->SetActive(true);
+        engine::Engine::Tick();
+        const auto denom = static_cast<uint64_t>(std::nearbyint(model.fCurrentDenom()));
+        const auto* first = fresh->tfJPPool[0]->gameObject()->GetComponent<Korvane::Bingo::Common::GUIScore>();
+        EXPECT_EQ(first->m_ulNowScore, static_cast<uint64_t>(model.iBet()) * denom * 1000000u);
+        engine::Object::Destroy(root);
+    }
+
+    model.IniBetArray({1, 2, 3, 5});
+    model.UpdateBetIndex(0, 3);
+    model.SetulBlackoutJackpotBrocastInfo(12345);
+    auto& centre = PBNotificationCenter::Instance();
+    const struct {
+        int32_t index;
+        uint64_t shown;
+    } bets[] = {{2, 1234500}, {0, 123400}, {1, 246900}, {3, 1234500}};
+    for (const auto& b : bets) {
+        model.SettingBet(b.index);
+        centre.PostNotification(nullptr, BingoNotice::BetChanged);
+        EXPECT_EQ(meter(0)->m_ulNowScore, b.shown) << "bet " << model.iBet();
+        EXPECT_EQ(meters->m_iCurrentBlakcout, std::min(model.iBet(), 3));
+    }
+    centre.PostNotification(nullptr, BingoNotice::JackpotBroadcast, int32_t{5000});
+    EXPECT_EQ(meter(1)->m_ulNowScore, 500000u);
+    centre.PostNotification(nullptr, BingoNotice::JackpotBroadcast, int32_t{6000});
+    EXPECT_EQ(meter(1)->m_ulGoalScore, 600000u);
+    EXPECT_EQ(meter(1)->m_ulNowScore, 500000u) << "a later pool rolls";
+}

@@ -9,6 +9,7 @@
 #include "bingo/common/tests/TitleServerFixture.h"
 #include "bingo/fennick/math/BzRng.h"
 #include "bingo/fennick/math/DistributioBINGORowWithowsAlgorithm.h"
+#include "bingo/fennick/math/MathBaseObject.h"
 #include "bingo/fennick/math/MathObjectFactory.h"
 #include "bingo/fennick/server/Fennick.h"
 
@@ -49,10 +50,10 @@ protected:
     const MessageDictionary* Play(int32_t bet, int32_t cards) {
         return Ask(BingoCommand::Play, {{8, Any(bet)}, {9, Any(cards)}, {10, Any(Picks(cards))}}, {2});
     }
-    // Plays rounds of four cards at bet 1 until one offers an extra ball; its reply.
-    const MessageDictionary* PlayUntilOffered() {
+    // Plays rounds of four cards at `bet` until one offers an extra ball; its reply.
+    const MessageDictionary* PlayUntilOffered(int32_t bet = 1) {
         for (int32_t round = 0; round < 200; ++round) {
-            const MessageDictionary* play = Play(1, 4);
+            const MessageDictionary* play = Play(bet, 4);
             if (KindOf(play) != 2) return nullptr;
             if (WithServer([](Fennick& s) { return s.WithMath([](auto& m) { return m.SpinResult().HasExtraBall; }); }))
                 return play;
@@ -205,6 +206,29 @@ TEST_F(FennickServer, ARoundLeftWithAnExtraBallComesBackAfterARestartAndAFalseRe
     EXPECT_EQ(host->TotalCredit(), before - 1);
 }
 
+// A round whose record is refused comes back as nothing to resume, on all twelve cards at bet 1,
+// whatever bet it was played at.
+TEST_F(FennickServer, ARefusedRoundComesBackAtBetOneOnAllTwelveCards) {
+    const std::filesystem::path file = engine::testing::FreshFolder("fennick-refused") / "bingo-recovery.json";
+    BingoDummyServer::SetRecoverRecordFile(file);
+    Restart(100'000);
+    ASSERT_NE(PlayUntilOffered(7), nullptr);
+    ASSERT_EQ(KindOf(Buy(0)), 3);
+    nlohmann::json tampered = [&] {
+        std::ifstream in(file);
+        return nlohmann::json::parse(std::string(std::istreambuf_iterator<char>(in), {}));
+    }();
+    for (auto& entry : tampered["entries"])
+        if (entry["key"] == 21) entry["value"][1]["value"] = entry["value"][1]["value"].get<int64_t>() + 100;
+    std::ofstream(file) << tampered.dump();
+    Restart(host->TotalCredit());
+    const MessageDictionary* recover = model->Last(0);
+    ASSERT_NE(recover, nullptr);
+    EXPECT_EQ(PacketReader::Int32(*recover, RecoverReply::Stage), static_cast<int32_t>(RIZori::RecoverType::Normal));
+    EXPECT_EQ(PacketReader::Int32(*recover, RecoverReply::Bet), 1);
+    EXPECT_EQ(PacketReader::Int32(*recover, RecoverReply::CardCount), 12);
+}
+
 namespace {
 
 // A live card set and the first thirty of its sixty numbers as the dealt balls, the next ten as
@@ -232,11 +256,11 @@ TEST_F(FennickServer, AReplaysNextCardsReachTheClientWhenARoundEnds) {
     bingotest::ReplayFiles files("fennickreplayhost", kMachine);
     files.Write(bingotest::ReplayData(false, {first, second}));
     BingoGameServers::Register(GameType::Fennick, [&](const GameServerParams& p) {
-        auto parts = Fennick::MakeParts(kMachine, p.baseRate, p.playerLevel, p.wildLow, p.wildHigh,
+        auto parts = Fennick::MakeParts(kMachine, p.extraRate, p.playerLevel, p.wildLow, p.wildHigh,
                                         std::make_unique<MathDLL_QLV007::Rng::SeededRng>(5));
         parts.math = MathDLL_QLV007::Core::MathObjectFactory::CreateFor(BingoMath::MathDefine::MathVersion::Emulator,
-                                                                        kMachine, *parts.rng, p.baseRate, p.playerLevel,
-                                                                        20, 30, files.root);
+                                                                        kMachine, *parts.rng, p.extraRate,
+                                                                        p.playerLevel, 20, 30, files.root);
         return std::make_unique<Fennick>(kMachine, p.denomIndex, std::move(parts));
     });
     Open(1000);
@@ -256,4 +280,21 @@ TEST_F(FennickServer, AReplaysNextCardsReachTheClientWhenARoundEnds) {
     ASSERT_EQ(KindOf(play), 2);
     EXPECT_EQ(*PacketReader::Int32Array(*play, PlayReply::Balls), second.dealt);
     EXPECT_EQ(Bytes(*play, PlayReply::PlayedCards), bytes(second));
+}
+
+// Fennick's math keeps its extra-ball prices to the setting's extra return rate (the part that
+// follows the player's level), not to its base rate.
+TEST(FennickServerRate, TheMathTakesTheExtraReturnRate) {
+    Fennick::Register();
+    GameServerParams params;
+    params.baseRate = 80;
+    params.extraRate = 96.5;
+    std::unique_ptr<Tormelis::TormelisGameBase> game = BingoGameServers::Create(GameType::Fennick, params);
+    auto* fennick = dynamic_cast<Fennick*>(game.get());
+    ASSERT_NE(fennick, nullptr);
+    const double rate = fennick->WithMath([](auto& m) {
+        const auto* math = dynamic_cast<const MathDLL_QLV007::MathBaseObject*>(&m);
+        return math ? math->dAPPRTP() : -1.0;
+    });
+    EXPECT_EQ(rate, 96.5);
 }

@@ -8,12 +8,7 @@ namespace engine {
 class AudioClip;
 }
 
-namespace Korvane::Bingo::Client {}
-
-namespace Korvane::Bingo::Quenmoor {
-
-// Quenmoor's bonus game is played on the shared client flow.
-using namespace Client;
+namespace Korvane::Bingo::Client {
 
 // Plays one sound on a throw-away object, which goes when the sound has ended.
 class BonusAudioControl : public engine::Behaviour {
@@ -24,4 +19,4 @@ protected:
     void Update() override;
 };
 
-}  // namespace Korvane::Bingo::Quenmoor
+}  // namespace Korvane::Bingo::Client

@@ -1,15 +1,15 @@
-#include "bingo/quenmoor/client/views/BonusAudioControl.h"
+#include "bingo/common/client/views/BonusAudioControl.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
 
-ENGINE_TYPE(Korvane::Bingo::Quenmoor::BonusAudioControl, "Korvane.Bingo.Quenmoor.BonusAudioControl") {
+ENGINE_TYPE(Korvane::Bingo::Client::BonusAudioControl, "Korvane.Bingo.Client.BonusAudioControl") {
     type.Base<engine::Behaviour>();
 }
 
-namespace Korvane::Bingo::Quenmoor {
+namespace Korvane::Bingo::Client {
 
 BonusAudioControl* BonusAudioControl::CreateAudioPlayOntShot(const std::shared_ptr<engine::AudioClip>& clip) {
     engine::GameObject* object = engine::GameObject::Create("BonusOneShot");
@@ -27,4 +27,4 @@ void BonusAudioControl::Update() {
     if (!source || !source->isPlaying()) engine::Object::Destroy(gameObject());
 }
 
-}  // namespace Korvane::Bingo::Quenmoor
+}  // namespace Korvane::Bingo::Client
