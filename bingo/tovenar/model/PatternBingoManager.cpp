@@ -26,6 +26,7 @@ PatternBingoModel::Title TovenarTitle() {
     title.cardSet = Feature::kCards;
     title.ballRange = Feature::kBalls;
     title.columnSize = Feature::kColumnSize;
+    title.wildTieToLater = PatternBingoDefine::WILD_TIE_TO_LATER;
     return title;
 }
 
