@@ -74,8 +74,9 @@ protected:
     void OnDisable() override;
     void Update() override;
 
-private:
     void SendToPool(size_t pool, std::string_view message, uint64_t score);
+
+private:
     void SendToPools(std::string_view message, const std::vector<uint64_t>& scores);
     void ShowMarquee(const std::string& text);
     uint64_t BlackoutForBet(uint64_t score) const;
