@@ -42,6 +42,21 @@ PatternBingoManager::PatternBingoManager(uint16_t port, KeepAliveTicks ticks)
     SetCards(std::move(cards));
 }
 
+void PatternBingoManager::OnNotify(const Notification& notify) {
+    const int32_t code = notify.m_iMsgCode;
+    if (code != BingoNotice::ToggleCard && code != BingoNotice::CardCountDown) {
+        PatternBingoModel::OnNotify(notify);
+        return;
+    }
+    PBDebug::LogF("PBManager recevie OnNotify event MsgCode:{}", code);
+    if (IsRequestRefused() || m_bIsSendPlayRequesetToServer) return;
+    SetiCardCount(m_iCurrentCardCount + (code == BingoNotice::ToggleCard ? 1 : -1));
+    for (size_t k = 0; k < m_ary_bSelectCard.size(); ++k)
+        m_ary_bSelectCard[k] = static_cast<int32_t>(k) < m_iCurrentCardCount;
+    ClearCardAndInit();
+    Post(BingoNotice::CardsInPlayChanged);
+}
+
 bool PatternBingoManager::AcceptPlayedCards(const MessageDictionary& d) {
     const engine::Any* value = d.Find(PlayReply::PlayedCards);
     const auto* cards = value ? value->TryAs<std::vector<uint8_t>>() : nullptr;

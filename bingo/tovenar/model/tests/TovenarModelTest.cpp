@@ -184,6 +184,31 @@ TEST_F(TovenarModel, AWildBallIsSuggestedForTheEarlierOfTwoEquallyGoodCards) {
     EXPECT_EQ(model->iPossibleCandidate(), model->vec_cCards()[0]->iCandidateNumber());
 }
 
+// One card more from four goes round to one, one fewer from one to four, all cards is four; the
+// cards in play are always the first ones, and the play charges for them.
+TEST_F(TovenarModel, TheCardCountRequestsGoRoundOneToFourOverTheFirstCards) {
+    OpenReal(100000, 5);
+    struct Case {
+        int32_t request, from, to;
+    };
+    for (const Case& c : {Case{10005, 4, 1}, Case{10005, 1, 2}, Case{10005, 3, 4}, Case{10006, 1, 4}, Case{10006, 3, 2},
+                          Case{10007, 2, 4}}) {
+        model->SetiCardCount(c.from);
+        PostRequest(c.request);
+        EXPECT_EQ(model->iCardCount(), c.to) << c.request << " from " << c.from;
+        for (int32_t k = 0; k < 4; ++k)
+            EXPECT_EQ(model->ary_bSelectedCards()[static_cast<size_t>(k)], k < c.to) << c.request << " card " << k;
+    }
+    model->SetiCardCount(2);
+    PostRequest(10005);
+    ASSERT_EQ(model->iCardCount(), 3);
+    Recorder notes({20028});
+    const int64_t before = host->TotalCredit();
+    PostRequest(10018);
+    ASSERT_TRUE(FramesUntil([&] { return notes.Saw(20028); }));
+    EXPECT_EQ(host->TotalCredit(), before - 3 * model->iBet());
+}
+
 // A take-win that cannot leave (the host is gone) is not marked done: it is sent once the model
 // can, and never reported as taken before.
 TEST_F(TovenarModel, ATakeWinThatWasNotSentIsNotDone) {
