@@ -157,6 +157,37 @@ TEST(TovenarRecovery, TheReplayKeepsTheRecordsBestBallAndMultiplierSum) {
     EXPECT_TRUE(restored.IsWildBall(kept.candidate));
 }
 
+// A round that ended (or took all twelve extra balls) comes back as a game-end record: the cards
+// and the multipliers are restored, each multiplier of 200 or more raising one Rariz_200 event.
+TEST(TovenarRecovery, AGameEndRecordRestoresTheCardsAndMultipliersAndRaisesRariz200PerSlot) {
+    BingoMath::SeededRng liveRng(52);
+    MathBaseObject live(liveRng, 95, 1, 5, 9);
+    const std::vector<uint32_t> cards = PlayTo(live, 12);
+    Kept kept(live, cards, 12);
+    kept.info.GameState = BingoMath::GameNowState::GameEnd;
+    kept.info.m_ary_uiMultiplier.assign(12, 0);
+    kept.info.m_ary_uiMultiplier[2] = 200;
+    kept.info.m_ary_uiMultiplier[7] = 250;
+    kept.info.m_ary_uiMultiplier[9] = 150;
+    int raised = 0;
+    const Tormelis::MissionSystem::Event::Handler count = [&raised](BingoProtocol::GameType type) {
+        EXPECT_EQ(type, BingoProtocol::GameType::Tovenar);
+        ++raised;
+    };
+    Tormelis::MissionSystem::_rariz200().Add(count);
+    BingoMath::SeededRng otherRng(8);
+    MathBaseObject restored(otherRng, 95, 1, 5, 9);
+    restored.GetChangeCardInfo();
+    const bool accepted = kept.RestoreInto(restored);
+    Tormelis::MissionSystem::_rariz200().Remove(count);
+    ASSERT_TRUE(accepted);
+    EXPECT_EQ(raised, 2);
+    for (size_t k = 0; k < 20; ++k)
+        for (size_t cell = 0; cell < 15; ++cell)
+            EXPECT_EQ(static_cast<uint32_t>(restored.vec_cCards()[k].ary_iCardNumber()[cell]), cards[k * 15 + cell]);
+    EXPECT_EQ(restored.ary_uiMultiplier()[7], 250u);
+}
+
 TEST(TovenarRecovery, ARecordThatDisagreesWithItsBallsOrLacksNumbersIsRefused) {
     BingoMath::SeededRng liveRng(7);
     MathBaseObject live(liveRng, 90, 1, 100, 200);
