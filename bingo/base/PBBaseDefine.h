@@ -7,6 +7,9 @@
 // The server lock texts, by server event number.
 class PBBaseDefine {
 public:
+    // Two cards with the same best candidate value: the wild ball is suggested for the later one.
+    static constexpr bool WILD_TIE_TO_LATER = true;
+
     // A fresh copy each time, so callers cannot change the table.
     static std::vector<std::string> ary_sErrorMsg() { return {m_ary_sErrorMsg.begin(), m_ary_sErrorMsg.end()}; }
 

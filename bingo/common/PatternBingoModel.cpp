@@ -1273,14 +1273,27 @@ void PatternBingoModel::ChooseBestPossibleCardRank(int32_t iStartBallIndex, int3
     }
 }
 
+int32_t PatternBingoModel::WildCandidateIndex(const std::vector<int32_t>& values, bool tieToLater) {
+    int32_t chosen = -1, best = 0;
+    for (size_t k = 0; k < values.size(); ++k) {
+        const int32_t v = values[k];
+        if (v < 1 || v < best || (v == best && !tieToLater)) continue;
+        chosen = static_cast<int32_t>(k);
+        best = v;
+    }
+    return chosen;
+}
+
 void PatternBingoModel::FindBestCandidateCard() {
     m_iPossibleCandidate = 0;
     m_iWildBestPossibleCardID = 0;
+    std::vector<int32_t> values(m_vec_cCard.size(), 0);
+    for (size_t k = 0; k < m_vec_cCard.size(); ++k)
+        if (InPlay(k)) values[k] = m_vec_cCard[k]->iCandidatePossible();
+    const int32_t chosen = WildCandidateIndex(values, title_.wildTieToLater);
     int32_t best = 0;
-    for (size_t k = 0; k < m_vec_cCard.size(); ++k) {
-        if (!InPlay(k)) continue;
-        const PBCard& card = *m_vec_cCard[k];
-        if (card.iCandidatePossible() < 1 || card.iCandidatePossible() < best) continue;
+    if (chosen >= 0) {
+        const PBCard& card = *m_vec_cCard[static_cast<size_t>(chosen)];
         m_iPossibleCandidate = card.iCandidateNumber();
         m_iWildBestPossibleCardID = card.ID();
         best = card.iCandidatePossible();

@@ -2,6 +2,7 @@
 
 #include "bingo/base/BingoProtocol.h"
 #include "bingo/base/INotification.h"
+#include "bingo/base/PBBaseDefine.h"
 #include "bingo/base/PBCard.h"
 #include "bingo/base/PacketKeys.h"
 #include "bingo/base/REDazedurBaseManager.h"
@@ -63,6 +64,9 @@ public:
         // The entries of a play request's picks where the server deals more cards than the model
         // holds (the model's first, the rest unpicked); 0 for one per card of the set.
         int32_t pickEntries = 0;
+        // Two cards with the same best candidate value: the wild ball is suggested for the later
+        // card (true) or for the earlier one.
+        bool wildTieToLater = PBBaseDefine::WILD_TIE_TO_LATER;
     };
 
     // Warnings posted with 20000.
@@ -221,6 +225,9 @@ public:
     void ChoiceBestPossibleCard();
     void ChooseBestPossibleCardRank(int32_t iStartBallIndex, int32_t iEndBallIndex);
     void FindBestCandidateCard();
+    // The index of the value a wild ball is suggested for: the highest above 0, a tie going to the
+    // later index when tieToLater; -1 when none is above 0.
+    static int32_t WildCandidateIndex(const std::vector<int32_t>& values, bool tieToLater);
     int32_t CompareBestCardByBallWon(int32_t x, int32_t y) const;
     static int32_t CompareBestPossibleCard(const PBCard* cCardX, const PBCard* cCardY);
     bool CanBePlayExtraBallAfterDealingBall() const;

@@ -188,10 +188,17 @@ void PBController::ExtraBallReadyOver() {
 
 void PBController::DisplayRemainExtraBall(const std::vector<BallEnterData>& ary_tRemainData) {
     PatternBingoModel& m = Model();
-    PBDebug::LogF("Current extra ball idx:{}", m.iCurrentExtraBallIdx());
+    const int32_t drawn = m.iCurrentExtraBallIdx();
+    PBDebug::LogF("Current extra ball idx:{}", drawn);
+    // An unbought ball whose slot carries a multiplier of 25 or a multiple of it shows the mark.
+    std::vector<BallEnterData> remain = ary_tRemainData;
+    for (size_t i = 0; i < remain.size() && drawn + static_cast<int32_t>(i) < m.ExtraBalls(); ++i) {
+        const uint32_t multiplier = m.QueryMultiplier(drawn + static_cast<int32_t>(i));
+        if (multiplier != 0 && multiplier % 25 == 0) remain[i].scatter = true;
+    }
     if (BallSet) {
-        if (m.bCanPlayExtraBall() && !ary_tRemainData.empty())
-            remainExtraBallsBox_.Send(ary_tRemainData, [&](const Any& records) {
+        if (m.bCanPlayExtraBall() && !remain.empty())
+            remainExtraBallsBox_.Send(remain, [&](const Any& records) {
                 BallSet->SendMessage("DisplayRemainExtraBall", records,
                                      engine::SendMessageOptions::DontRequireReceiver);
             });

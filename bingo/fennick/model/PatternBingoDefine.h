@@ -11,6 +11,8 @@ namespace RIZori::Fennick {
 class PatternBingoDefine
     : public PatternBingoDefineT<EnumPatternID, EnumPatternID::Blackout, EnumPatternID::SuperSquare> {
 public:
+    // Two cards with the same best candidate value: the wild ball is suggested for the earlier one.
+    static constexpr bool WILD_TIE_TO_LATER = false;
     // The game server's seven denominations, all 1: credits are money, on both sides of the wire.
     static constexpr std::array<float, 7> ary_fDenomSet{1, 1, 1, 1, 1, 1, 1};
 };

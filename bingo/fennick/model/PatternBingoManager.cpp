@@ -26,6 +26,7 @@ PatternBingoModel::Title FennickTitle() {
     title.cardSet = Feature::kCards;
     title.ballRange = Feature::kNumbers;
     title.columnSize = 18;
+    title.wildTieToLater = PatternBingoDefine::WILD_TIE_TO_LATER;
     return title;
 }
 const PatternBingoModel::Title kFennick = FennickTitle();

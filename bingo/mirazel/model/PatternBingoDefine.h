@@ -11,6 +11,8 @@ namespace RIZori::Mirazel {
 class PatternBingoDefine
     : public PatternBingoDefineT<EnumPatternID, EnumPatternID::BingoBingo, EnumPatternID::SuperSquare> {
 public:
+    // Two cards with the same best candidate value: the wild ball is suggested for the earlier one.
+    static constexpr bool WILD_TIE_TO_LATER = false;
     static constexpr std::array<float, 7> ary_fDenomSet{10, 25, 50, 100, 200, 500, 1000};
 };
 

@@ -28,6 +28,7 @@ PatternBingoModel::Title MirazelTitle() {
     title.ballRange = 90;
     title.columnSize = 18;
     title.pickEntries = PatternBingoManager::kServerCards;
+    title.wildTieToLater = PatternBingoDefine::WILD_TIE_TO_LATER;
     return title;
 }
 

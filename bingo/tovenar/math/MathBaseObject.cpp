@@ -621,19 +621,23 @@ void MathBaseObject::ScoreLastExtraBall(uint32_t changed) {
     lastBest_ = 0;
 }
 
+bool MathBaseObject::IsIllegalGameInfo(const Data::udcGameInfo& info) {
+    if (info.ary_uiSelectedBalls.size() < 60 || info.ary_uiNoneSelectedBalls.size() < 30 ||
+        info.ary_iCardNumbers.size() < static_cast<size_t>(Feature::kCardNumbers))
+        return true;
+    const auto inRange = [](uint32_t n) { return n >= 1 && n <= static_cast<uint32_t>(Feature::kBalls); };
+    return !std::all_of(info.ary_uiSelectedBalls.begin(), info.ary_uiSelectedBalls.begin() + 60, inRange) ||
+           !std::all_of(info.ary_uiNoneSelectedBalls.begin(), info.ary_uiNoneSelectedBalls.begin() + 30, inRange) ||
+           !std::all_of(info.ary_iCardNumbers.begin(), info.ary_iCardNumbers.begin() + Feature::kCardNumbers, inRange);
+}
+
 bool MathBaseObject::RecoverData(const Data::udcGameInfo& info) {
     // The server writes every card's result around a recovery: the next extra ball rewrites them all.
     resultsWritten_ = (1u << kCards) - 1;
     resultsKept_ = 0;
     resultsPlain_ = 0;
-    if (info.ary_uiSelectedBalls.size() < 60 || info.ary_uiNoneSelectedBalls.size() < 30 ||
-        info.ary_iCardNumbers.size() < static_cast<size_t>(Feature::kCardNumbers))
-        return false;
-    const auto inRange = [](uint32_t n) { return n >= 1 && n <= static_cast<uint32_t>(Feature::kBalls); };
-    if (!std::all_of(info.ary_uiSelectedBalls.begin(), info.ary_uiSelectedBalls.begin() + 60, inRange) ||
-        !std::all_of(info.ary_uiNoneSelectedBalls.begin(), info.ary_uiNoneSelectedBalls.begin() + 30, inRange) ||
-        !std::all_of(info.ary_iCardNumbers.begin(), info.ary_iCardNumbers.begin() + Feature::kCardNumbers, inRange))
-        return false;
+    if (IsIllegalGameInfo(info)) return false;
+    // A state or a ball list the record cannot hold is refused before anything changes.
     const auto state = info.GameState;
     if (state != BingoMath::GameNowState::GameEnd && state != BingoMath::GameNowState::GamePlaying &&
         state != BingoMath::GameNowState::GameWild)
@@ -643,7 +647,7 @@ bool MathBaseObject::RecoverData(const Data::udcGameInfo& info) {
     const int32_t extra = info.iExtraBallCount;
     if (state != BingoMath::GameNowState::GameEnd &&
         (extra < 0 || extra > kExtraBalls || drawn.size() != static_cast<size_t>(kDealt + extra) ||
-         !std::all_of(drawn.begin(), drawn.end(), [&](int32_t n) { return inRange(static_cast<uint32_t>(n)); })))
+         !std::all_of(drawn.begin(), drawn.end(), [](int32_t n) { return n >= 1 && n <= Feature::kBalls; })))
         return false;
     if (!m_clsRandAlgorithm.RecoverData(info)) return false;
 
@@ -663,45 +667,10 @@ bool MathBaseObject::RecoverData(const Data::udcGameInfo& info) {
         m_ary_bWildBall[k] = k < info.ary_bWildBall.size() && info.ary_bWildBall[k];
     }
     m_iPossibleNum = state == BingoMath::GameNowState::GameWild ? m_clsGetSpinResult.PossibleCandidate : -1;
-
-    // The pool the interrupted play left: its undrawn used numbers in pool order, then its two
-    // additional numbers (the first two others) when not drawn.
-    std::vector<int32_t> pool;
-    pool.reserve(62);
-    const auto isDrawn = [&](int32_t n) { return std::find(drawn.begin(), drawn.end(), n) != drawn.end(); };
-    for (size_t i = 0; i < 60; ++i) {
-        const auto n = static_cast<int32_t>(info.ary_uiSelectedBalls[i]);
-        if (!isDrawn(n)) pool.push_back(n);
-    }
-    for (size_t i = 0; i < static_cast<size_t>(m_clsRandAlgorithm.AdditionalBallCount()); ++i) {
-        const auto n = static_cast<int32_t>(info.ary_uiNoneSelectedBalls[i]);
-        if (!isDrawn(n)) pool.push_back(n);
-    }
-    m_clsRandAlgorithm.RecoverExtraBall(pool);
-    return ReplayRound(drawn, extra);
-}
-
-// Scores the restored balls as the live round did and checks the result against the stored
-// card results; on a match the multiplier sum, the price and the best ball are rebuilt.
-bool MathBaseObject::ReplayRound(const std::vector<int32_t>& drawn, int32_t extraCount) {
+    RecoverExtraBall(info, drawn);
+    CalculatePreProbability(drawn, extra);
+    // A record whose card wins its balls do not make is refused: nothing of it is paid.
     auto& r = m_clsGetSpinResult;
-    KeepPicks();
-    std::array<bool, kCards> blackoutInDeal{};
-    // Ball by ball, so that the best ball found last in the game is the one held.
-    dealtPending_ = false;
-    for (int32_t k = 0; k <= extraCount; ++k) {
-        std::copy_n(drawn.begin(), kDealt + k, m_ary_iNormalBalls.begin());
-        normalBallCount_ = static_cast<size_t>(kDealt + k);
-        m_iExtraBallCount = k;
-        for (int32_t c = 0; c < kCards; ++c)
-            if (InPlay(c)) m_vec_cCard[static_cast<size_t>(c)].ClearMark();
-        MarkAndScore();
-        CheckMaxPossible();
-        if (k > 0) continue;
-        for (int32_t c = 0; c < kCards; ++c)
-            blackoutInDeal[static_cast<size_t>(c)] =
-                InPlay(c) && m_vec_cCard[static_cast<size_t>(c)].HasWon(static_cast<int32_t>(PatternID::BingoBingo));
-    }
     for (int32_t k = 0; k < kCards; ++k) {
         if (!InPlay(k)) continue;
         const Card& card = m_vec_cCard[static_cast<size_t>(k)];
@@ -710,18 +679,79 @@ bool MathBaseObject::ReplayRound(const std::vector<int32_t>& drawn, int32_t extr
             stored.m_uiPossible != static_cast<uint32_t>(card.iTotalPossible()))
             return false;
     }
-    r.uiMultiPay = 0;
-    for (int32_t i = 0; i < extraCount; ++i) r.uiMultiPay += m_ary_uiMultiplier[static_cast<size_t>(i)];
-    const BingoMath::NextExtralType keptState = r.ExtraBallState;
-    SetCardResult();
-    resultsKept_ = 0;
-    for (int32_t k = 0; k < kCards; ++k)
-        if (InPlay(k) && blackoutInDeal[static_cast<size_t>(k)])
-            r.ary_clsCardResult[static_cast<size_t>(k)].ary_uiExtraWon[1] =
+    return true;
+}
+
+// The interrupted play's pool: its used numbers not drawn, in pool order, then additional numbers
+// drawn afresh from the others not drawn, up to the dealer's count of additional numbers.
+void MathBaseObject::RecoverExtraBall(const Data::udcGameInfo& info, const std::vector<int32_t>& drawn) {
+    const auto isDrawn = [&](int32_t n) { return std::find(drawn.begin(), drawn.end(), n) != drawn.end(); };
+    std::vector<int32_t> notUsed(info.ary_uiNoneSelectedBalls.begin(), info.ary_uiNoneSelectedBalls.begin() + 30);
+    std::vector<int32_t> pool;
+    pool.reserve(62);
+    int32_t usedDrawn = 0;
+    for (size_t i = 0; i < 60; ++i) {
+        const auto n = static_cast<int32_t>(info.ary_uiSelectedBalls[i]);
+        if (isDrawn(n))
+            ++usedDrawn;
+        else
+            pool.push_back(n);
+    }
+    // The drawn numbers that are no used ones were additional numbers of the play.
+    int32_t additional = static_cast<int32_t>(drawn.size()) - usedDrawn;
+    std::erase_if(notUsed, isDrawn);
+    while (additional < m_clsRandAlgorithm.AdditionalBallCount() && !notUsed.empty()) {
+        const auto k = static_cast<size_t>(m_Rng->GenRanNumRange(static_cast<int32_t>(notUsed.size())));
+        pool.push_back(notUsed[k]);
+        notUsed.erase(notUsed.begin() + static_cast<std::ptrdiff_t>(k));
+        ++additional;
+    }
+    m_clsRandAlgorithm.RecoverExtraBall(pool);
+}
+
+// The deal and then each extra ball scored again in order. A step whose cards match their stored
+// results also clears the wild number and the multiplier sum and searches the best ball; the
+// stored results carry no extra-ball price share, so with a card of four marks or more no step
+// matches, and the best ball, the wild number and the multiplier sum stay as the server restored.
+void MathBaseObject::CalculatePreProbability(const std::vector<int32_t>& drawn, int32_t extraCount) {
+    KeepPicks();
+    dealtPending_ = false;
+    bool searched = false;
+    for (int32_t k = 0; k <= extraCount; ++k) {
+        std::copy_n(drawn.begin(), kDealt + k, m_ary_iNormalBalls.begin());
+        normalBallCount_ = static_cast<size_t>(kDealt + k);
+        m_iExtraBallCount = k;
+        searched = k == 0 ? GetSpinResultForInput() : GetExtraBallForInput();
+    }
+    if (!searched) {
+        m_iPossibleCandidate = std::max(m_clsGetSpinResult.PossibleCandidate, 0);
+        m_iPossibleCardID = std::max(m_clsGetSpinResult.PossibleCardID, 0);
+    }
+}
+
+bool MathBaseObject::GetSpinResultForInput() { return ReplayStep(true); }
+
+bool MathBaseObject::GetExtraBallForInput() { return ReplayStep(false); }
+
+bool MathBaseObject::ReplayStep(bool dealt) {
+    auto& r = m_clsGetSpinResult;
+    for (int32_t c = 0; c < kCards; ++c)
+        if (InPlay(c)) m_vec_cCard[static_cast<size_t>(c)].ClearMark();
+    MarkAndScore();
+    for (int32_t k = 0; k < kCards; ++k) {
+        if (!InPlay(k)) continue;
+        const Card& card = m_vec_cCard[static_cast<size_t>(k)];
+        auto& stored = r.ary_clsCardResult[static_cast<size_t>(k)];
+        if (stored.m_iID != k || stored.uiWon != static_cast<uint32_t>(card.iTotalWon()) ||
+            stored.m_uiPossible != static_cast<uint32_t>(card.iTotalPossible()) ||
+            stored.m_uiExtraBallCredit != static_cast<uint32_t>(card.iExtraBallCredit()))
+            return false;
+        if (dealt && card.HasWon(static_cast<int32_t>(PatternID::BingoBingo)))
+            stored.ary_uiExtraWon[1] =
                 static_cast<uint32_t>(static_cast<uint64_t>(Feature::NORMAL_BALL_BINGO_10000x) * r.Bet * 100);
-    r.ExtraBallState = keptState;
+    }
     r.WildBallNumber = 0;
-    r.PossibleCandidate = r.PossibleCardID = -1;
+    r.uiMultiPay = 0;
     CheckMaxPossible();
     return true;
 }

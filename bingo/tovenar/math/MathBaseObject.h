@@ -156,7 +156,15 @@ protected:
     // The play's order of the sixty used and thirty other numbers, for the recovery record; worked
     // out when first read after a deal, as most plays never read it.
     void KeepPlayOrder() const;
-    bool ReplayRound(const std::vector<int32_t>& drawn, int32_t extraCount);
+    // The record lacks or misstates the used, the other or the card numbers.
+    static bool IsIllegalGameInfo(const Data::udcGameInfo& info);
+    void RecoverExtraBall(const Data::udcGameInfo& info, const std::vector<int32_t>& drawn);
+    // The replay of a restored round's balls; the steps say whether the cards matched their
+    // stored results.
+    void CalculatePreProbability(const std::vector<int32_t>& drawn, int32_t extraCount);
+    bool GetSpinResultForInput();
+    bool GetExtraBallForInput();
+    bool ReplayStep(bool dealt);
 
     BingoMath::IRngGenerator* m_Rng;
     Spin m_clsGetSpinResult;

@@ -26,6 +26,7 @@ PatternBingoModel::Title TovenarTitle() {
     title.cardSet = Feature::kCards;
     title.ballRange = Feature::kBalls;
     title.columnSize = Feature::kColumnSize;
+    title.wildTieToLater = PatternBingoDefine::WILD_TIE_TO_LATER;
     return title;
 }
 
@@ -39,6 +40,21 @@ PatternBingoManager::PatternBingoManager(uint16_t port, KeepAliveTicks ticks)
         cards.push_back(m_vec_cTovenarCards.back().get());
     }
     SetCards(std::move(cards));
+}
+
+void PatternBingoManager::OnNotify(const Notification& notify) {
+    const int32_t code = notify.m_iMsgCode;
+    if (code != BingoNotice::ToggleCard && code != BingoNotice::CardCountDown) {
+        PatternBingoModel::OnNotify(notify);
+        return;
+    }
+    PBDebug::LogF("PBManager recevie OnNotify event MsgCode:{}", code);
+    if (IsRequestRefused() || m_bIsSendPlayRequesetToServer) return;
+    SetiCardCount(m_iCurrentCardCount + (code == BingoNotice::ToggleCard ? 1 : -1));
+    for (size_t k = 0; k < m_ary_bSelectCard.size(); ++k)
+        m_ary_bSelectCard[k] = static_cast<int32_t>(k) < m_iCurrentCardCount;
+    ClearCardAndInit();
+    Post(BingoNotice::CardsInPlayChanged);
 }
 
 bool PatternBingoManager::AcceptPlayedCards(const MessageDictionary& d) {

@@ -3,9 +3,11 @@
 #include "bingo/base/JackpotGameManager.h"
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/base/ProtocolFields.h"
+#include "bingo/common/GUIScore.h"
 #include "bingo/common/client/HeartBufferControl.h"
 #include "bingo/common/client/InitState.h"
 #include "bingo/common/client/NonBestNumberDialogController.h"
+#include "bingo/common/client/views/BallEnterData.h"
 #include "bingo/common/client/views/BallSprites.h"
 #include "bingo/common/client/views/Duradez888IconController.h"
 #include "bingo/common/client/views/MainCardController.h"
@@ -15,6 +17,7 @@
 #include "bingo/common/panels/KeepShaderReference.h"
 #include "bingo/common/tests/NoticeRecorder.h"
 #include "bingo/common/tests/TitleScene.h"
+#include "bingo/tovenar/client/views/JackpotController.h"
 #include "bingo/tovenar/model/PatternBingoManager.h"
 #include "bingo/tovenar/server/Tovenar.h"
 #include "engine/assets/AssetBundle.h"
@@ -53,6 +56,21 @@ public:
 }  // namespace
 ENGINE_TYPE(LobbyProbe, "Tests.TovenarLobbyProbe") {
     type.Base<engine::Behaviour>().Method("GameDisconnect", &LobbyProbe::GameDisconnect);
+}
+namespace {
+// Beside the ball set: keeps the unbought extra balls the game controller hands it.
+class RemainProbe : public engine::Behaviour {
+public:
+    void DisplayRemainExtraBall(const std::vector<BallEnterData>& records) {
+        remain = records;
+        ++shown;
+    }
+    std::vector<BallEnterData> remain;
+    int shown = 0;
+};
+}  // namespace
+ENGINE_TYPE(RemainProbe, "Tests.TovenarRemainProbe") {
+    type.Base<engine::Behaviour>().Method("DisplayRemainExtraBall", &RemainProbe::DisplayRemainExtraBall);
 }
 using RIZori::Tovenar::PatternBingoManager;
 
@@ -552,4 +570,66 @@ TEST_F(TovenarScene, TheBallSetTellsTheFrameTheDealtBallsAreOver) { ExpectTheFra
 // A count shows the credit in single-precision figures.
 TEST_F(TovenarScene, ACountShowsTheCreditInSinglePrecision) {
     ExpectACountToShowTheCredit("123,456,800", "123,456,800");
+
+// The jackpot panel opens pool 0 on bet x denomination x 10,000; the jackpot value goes to pool
+// 1, at once the first time and rolling after; bet, denomination and init notices change neither.
+TEST_F(TovenarScene, TheJackpotPanelOpensOnTheBetsJackpotAndPoolOneFollowsTheValue) {
+    Open(100000);
+    auto* meters = engine::Object::FindObjectOfType<Korvane::Bingo::Tovenar::JackpotController>();
+    ASSERT_NE(meters, nullptr);
+    ASSERT_GE(meters->tfJPPool.size(), 2u);
+    auto* pool0 = meters->tfJPPool[0]->gameObject()->GetComponent<Korvane::Bingo::Common::GUIScore>();
+    auto* pool1 = meters->tfJPPool[1]->gameObject()->GetComponent<Korvane::Bingo::Common::GUIScore>();
+    ASSERT_NE(pool0, nullptr);
+    ASSERT_NE(pool1, nullptr);
+    // The scene's panel opened on the model as it stood before the host's set-up; a panel
+    // started now opens on the bet in play.
+    EXPECT_GT(pool0->m_ulNowScore, 0u);
+    EXPECT_EQ(Korvane::Bingo::Tovenar::JackpotController::OpeningPool(3, 0.25f), 7500u);
+    auto* fresh = engine::GameObject::Create("FreshPanel")->AddComponent<Korvane::Bingo::Tovenar::JackpotController>();
+    auto* freshPool = engine::GameObject::Create("FreshPool0")->AddComponent<Korvane::Bingo::Common::GUIScore>();
+    fresh->tfJPPool = {freshPool->transform()};
+    engine::Engine::Tick();
+    EXPECT_EQ(Model().fCurrentDenom(), 1.0f);
+    EXPECT_EQ(freshPool->m_ulNowScore, static_cast<uint64_t>(Model().iBet()) * 10000u);
+    EXPECT_EQ(fresh->m_iPoolAmount, 3);
+    const uint64_t opening = pool0->m_ulNowScore;
+    auto& centre = PBNotificationCenter::Instance();
+    centre.PostNotification(nullptr, BingoNotice::JackpotBroadcast, int32_t{1234});
+    EXPECT_EQ(pool1->m_ulNowScore, 123400u);
+    EXPECT_EQ(pool0->m_ulNowScore, opening);
+    centre.PostNotification(nullptr, BingoNotice::JackpotBroadcast, int32_t{1300});
+    EXPECT_EQ(pool1->m_ulGoalScore, 130000u);
+    EXPECT_EQ(pool1->m_ulNowScore, 123400u) << "a later value rolls";
+    for (int32_t code : {BingoNotice::BetChanged, BingoNotice::DenomChanged, BingoNotice::UI_GP_Init_Finish})
+        centre.PostNotification(nullptr, code);
+    EXPECT_EQ(pool1->m_ulGoalScore, 130000u);
+    EXPECT_EQ(pool0->m_ulNowScore, opening);
+    centre.PostNotification(nullptr, BingoNotice::JackpotBroadcast, int32_t{-5});
+    EXPECT_EQ(pool1->m_ulGoalScore, 130000u);
+}
+
+// Ending the extra-ball phase shows the unbought balls; each one whose slot carries a multiplier
+// of 25 or a multiple of it is marked, any other (0, 30) is not.
+TEST_F(TovenarScene, TheUnboughtExtraBallsShowTheirMultipliersOfTwentyFive) {
+    Open(1000000);
+    auto* probe = Controller()->BallSet->AddComponent<RemainProbe>();
+    int marked = 0;
+    for (int round = 0; round < 20 && marked == 0; ++round) {
+        if (!PlayToTheOffer()) continue;
+        const int32_t drawn = Model().iCurrentExtraBallIdx();
+        std::vector<uint32_t> multipliers;
+        for (int32_t i = drawn; i < 12; ++i) multipliers.push_back(Model().QueryMultiplier(i));
+        const int before = probe->shown;
+        EndToIdle();
+        ASSERT_EQ(probe->shown, before + 1);
+        ASSERT_EQ(probe->remain.size(), multipliers.size());
+        for (size_t i = 0; i < multipliers.size(); ++i) {
+            const bool mark = multipliers[i] != 0 && multipliers[i] % 25 == 0;
+            EXPECT_EQ(probe->remain[i].scatter, mark)
+                << "slot " << drawn + static_cast<int32_t>(i) << " x" << multipliers[i];
+            marked += mark ? 1 : 0;
+        }
+    }
+    EXPECT_GT(marked, 0) << "no seeded round left a multiplier ball unbought";
 }

@@ -153,6 +153,62 @@ TEST_F(TovenarModel, AWildChoiceThatIsNotTwoNumbersIsRefusedAndTheChoiceStaysOpe
     EXPECT_TRUE(model->bIsSendSetWildBallPacketToServer());
 }
 
+// Cards 0 and 1 alike, the dealt balls a row of theirs but one cell: the two cards' best cells
+// are worth the same, and the wild ball is suggested for the earlier card.
+TEST_F(TovenarModel, AWildBallIsSuggestedForTheEarlierOfTwoEquallyGoodCards) {
+    OpenReal(1000, 5);
+    std::vector<uint8_t> cards(model->ary_uiCardNumber().begin(), model->ary_uiCardNumber().end());
+    std::copy_n(cards.begin(), 15, cards.begin() + 15);
+    std::vector<int32_t> balls;
+    for (int32_t cell : {0, 3, 6, 9}) balls.push_back(cards[static_cast<size_t>(cell)]);
+    for (int32_t n = 1; n <= 90 && balls.size() < 30; ++n)
+        if (std::find(cards.begin(), cards.begin() + 60, static_cast<uint8_t>(n)) == cards.begin() + 60)
+            balls.push_back(n);
+    MessageDictionary play = GamePlay(1000, balls, 0, 0);
+    play.Set(PlayReply::CardsChanged, Any(false));
+    play.Set(PlayReply::PlayedCards, Any(cards));
+    model->ServerPacketIn(play);
+    ASSERT_EQ(model->vec_cCards()[1]->ary_iCardNumber(), model->vec_cCards()[0]->ary_iCardNumber());
+    MessageDictionary wild = Packet(udeServerPacketHeader::GP_ShowWildBall);
+    wild.Set(ShowWildBallReply::IsWildBall, Any(true));
+    wild.Set(ShowWildBallReply::Credit, Any(int32_t{1000}));
+    wild.Set(ShowWildBallReply::Money, Any(int32_t{1000}));
+    wild.Set(ShowWildBallReply::Loan, Any(int32_t{0}));
+    model->ServerPacketIn(wild);
+    ASSERT_TRUE(model->bTriggerWildBall());
+    const int32_t value = model->vec_cCards()[0]->iCandidatePossible();
+    ASSERT_GT(value, 0);
+    ASSERT_EQ(model->vec_cCards()[1]->iCandidatePossible(), value);
+    for (size_t k = 2; k < 4; ++k) ASSERT_LT(model->vec_cCards()[k]->iCandidatePossible(), value) << k;
+    EXPECT_EQ(model->iWildBestPossibleCardID(), 0);
+    EXPECT_EQ(model->iPossibleCandidate(), model->vec_cCards()[0]->iCandidateNumber());
+}
+
+// One card more from four goes round to one, one fewer from one to four, all cards is four; the
+// cards in play are always the first ones, and the play charges for them.
+TEST_F(TovenarModel, TheCardCountRequestsGoRoundOneToFourOverTheFirstCards) {
+    OpenReal(100000, 5);
+    struct Case {
+        int32_t request, from, to;
+    };
+    for (const Case& c : {Case{10005, 4, 1}, Case{10005, 1, 2}, Case{10005, 3, 4}, Case{10006, 1, 4}, Case{10006, 3, 2},
+                          Case{10007, 2, 4}}) {
+        model->SetiCardCount(c.from);
+        PostRequest(c.request);
+        EXPECT_EQ(model->iCardCount(), c.to) << c.request << " from " << c.from;
+        for (int32_t k = 0; k < 4; ++k)
+            EXPECT_EQ(model->ary_bSelectedCards()[static_cast<size_t>(k)], k < c.to) << c.request << " card " << k;
+    }
+    model->SetiCardCount(2);
+    PostRequest(10005);
+    ASSERT_EQ(model->iCardCount(), 3);
+    Recorder notes({20028});
+    const int64_t before = host->TotalCredit();
+    PostRequest(10018);
+    ASSERT_TRUE(FramesUntil([&] { return notes.Saw(20028); }));
+    EXPECT_EQ(host->TotalCredit(), before - 3 * model->iBet());
+}
+
 // A take-win that cannot leave (the host is gone) is not marked done: it is sent once the model
 // can, and never reported as taken before.
 TEST_F(TovenarModel, ATakeWinThatWasNotSentIsNotDone) {

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <numeric>
 #include <set>
+#include <utility>
 #include <vector>
 
 using engine::Any;
@@ -135,8 +136,9 @@ TEST_F(TovenarServer, AGameEndedAfterTheDealShowsItsTwelveUnboughtBalls) {
 }
 
 // The host restarts in the middle of a round: the new server, with a new math, restores the round
-// from the host's record and goes on drawing from the same balls the first would have drawn.
-TEST_F(TovenarServer, ARoundRestoredAfterARestartDrawsFromTheSamePool) {
+// from the host's record and goes on drawing from the same used balls the first would have drawn,
+// with additional numbers drawn afresh in place of those the first had not drawn.
+TEST_F(TovenarServer, ARoundRestoredAfterARestartDrawsFromTheSameUsedBallsAndFreshAdditionalOnes) {
     BingoDummyServer::SetRecoverRecordFile(engine::testing::FreshFolder("tovenarrecord") / "record.sqlite");
     Restart();
     Open(1'000'000);
@@ -156,6 +158,18 @@ TEST_F(TovenarServer, ARoundRestoredAfterARestartDrawsFromTheSamePool) {
     }
     ASSERT_EQ(bought, 3) << "no seeded round sold three extra balls";
     pool = Remaining();
+    const std::vector<uint32_t> others =
+        WithServer([](Tovenar& s) { return s.WithMath([](auto& m) { return m.uiNonSelectBall(); }); });
+    // The pool's used numbers in order, and how many additional ones it holds.
+    const auto split = [&](const std::vector<int32_t>& balls) {
+        std::pair<std::vector<int32_t>, size_t> parts;
+        for (int32_t n : balls)
+            if (std::find(others.begin(), others.end(), static_cast<uint32_t>(n)) == others.end())
+                parts.first.push_back(n);
+            else
+                ++parts.second;
+        return parts;
+    };
     won = WithServer([](Tovenar& s) {
         return s.WithMath([](auto& m) {
             std::vector<int32_t> totals;
@@ -172,7 +186,9 @@ TEST_F(TovenarServer, ARoundRestoredAfterARestartDrawsFromTheSamePool) {
     const MessageDictionary* answer = model->Last(0);
     ASSERT_NE(answer, nullptr) << "the round was not restored";
     EXPECT_EQ(PacketReader::Int32(*answer, RecoverReply::ExtraBallCount), 3);
-    EXPECT_EQ(Remaining(), pool);
+    const std::vector<int32_t> restoredPool = Remaining();
+    EXPECT_EQ(split(restoredPool), split(pool));
+    EXPECT_EQ(restoredPool.size(), pool.size());
     EXPECT_EQ(WithServer([](Tovenar& s) { return s.AllWon(); }), allWon);
     const std::vector<int32_t> restoredWon = WithServer([](Tovenar& s) {
         return s.WithMath([](auto& m) {
