@@ -570,6 +570,7 @@ TEST_F(TovenarScene, TheBallSetTellsTheFrameTheDealtBallsAreOver) { ExpectTheFra
 // A count shows the credit in single-precision figures.
 TEST_F(TovenarScene, ACountShowsTheCreditInSinglePrecision) {
     ExpectACountToShowTheCredit("123,456,800", "123,456,800");
+}
 
 // The jackpot panel opens pool 0 on bet x denomination x 10,000; the jackpot value goes to pool
 // 1, at once the first time and rolling after; bet, denomination and init notices change neither.
