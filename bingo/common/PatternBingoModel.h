@@ -47,8 +47,8 @@ public:
     // What a title's model is: its game type, its pattern list (which must outlive the model),
     // the bonus balls one triggering card brings, its denominations, the extra balls it sells,
     // the possible pay that allows the first extra ball and the kind of its bonus data.
-    // What the title's game flow does in its idle state where titles differ.
-    struct IdleFlow {
+    // What the title's game flow does with its lower panel where titles differ.
+    struct PanelFlow {
         // The lower panel's set-up buttons, undimmed while there is money on the machine.
         std::vector<std::string> setUpButtons{"Button_CardBet/BtnIncreaseBet", "Button_CardBet/BtnDecreaseBet",
                                               "Button_AutoPlay", "Button_Denom/Denom", "Button_Play"};
@@ -56,8 +56,10 @@ public:
         // count at which every card is already in play); empty where the panel has none.
         std::string allCardButton;
         int32_t allCardsDimAt = 0;
-        // A notice posted when a ticket out was accepted; 0 for none.
+        // A notice the idle state posts when a ticket out was accepted; 0 for none.
         int32_t ticketOutNotice = 0;
+        // The buttons the extra-ball and settlement states undim when the help closes.
+        std::vector<std::string> helpClosedRoundButtons{"Button_Play"};
     };
 
     // A board message an error code of 20000 locks the machine with; afterwards the lobby hears
@@ -232,7 +234,7 @@ public:
     int32_t ColumnSize() const { return title_.columnSize; }
     // The extra balls the title sells, and its ball indexes (dealt and extra).
     int32_t ExtraBalls() const { return title_.extraBalls; }
-    const IdleFlow& TitleIdleFlow() const { return idleFlow_; }
+    const PanelFlow& TitlePanelFlow() const { return panelFlow_; }
     const LockFlow& TitleLockFlow() const { return lockFlow_; }
     int32_t Balls() const { return kDealtBalls + title_.extraBalls; }
     std::vector<int32_t> GetBonusCardIDsSequence() const;
@@ -291,8 +293,8 @@ protected:
     PatternBingoModel(uint16_t port, KeepAliveTicks ticks, const Title& title);
 
     // The title's game-flow rules where they are not the shared ones; from its constructor.
-    void SetTitleFlows(IdleFlow idle, LockFlow lock) {
-        idleFlow_ = std::move(idle);
+    void SetTitleFlows(PanelFlow panel, LockFlow lock) {
+        panelFlow_ = std::move(panel);
         lockFlow_ = std::move(lock);
     }
     // The title's four cards (ids 0 to 3), which it owns; called once from its constructor.
@@ -421,7 +423,7 @@ private:
     bool IsBallIndex(int32_t i) const { return i >= 0 && i < Balls(); }
 
     Title title_;
-    IdleFlow idleFlow_;
+    PanelFlow panelFlow_;
     LockFlow lockFlow_;
 
 protected:

@@ -385,7 +385,7 @@ void IdleState::SwitchButtonLight(bool) {
 void IdleState::ControlCashOutButtonLight() { Model().IO_ButtonLedSet(1, !Model().bIsPromotion()); }
 
 void IdleState::UnDimSetUpButtons() {
-    const auto& flow = Model().TitleIdleFlow();
+    const auto& flow = Model().TitlePanelFlow();
     SendToGui("UI_BoardUnder", "UnDimButton", Any(flow.setUpButtons));
     if (!flow.allCardButton.empty() && Model().iCardCount() != flow.allCardsDimAt)
         SendToGui("UI_BoardUnder", "UnDimButton", Any(std::vector<std::string>{flow.allCardButton}));
@@ -490,7 +490,7 @@ void IdleState::OnNotify(const Notification& notify) {
             break;
         case BingoNotice::TicketOutAccepted:
             AllStandBy();
-            if (const int32_t notice = m.TitleIdleFlow().ticketOutNotice; notice != 0) Post(notice);
+            if (const int32_t notice = m.TitlePanelFlow().ticketOutNotice; notice != 0) Post(notice);
             Send(goGui, "SetGameInfoMessage",
                  Any("Cash out:" +
                      engine::NetFormat::ToString(

@@ -60,7 +60,7 @@ void SettlementState::OnNotify(const Notification& notify) {
     switch (notify.m_iMsgCode) {
         case BingoNotice::TakeWinDone: Send(goPatternIcon, "AppendCredit"); break;
         case BingoNotice::HelpClosed:
-            SendToGui("UI_BoardUnder", "UnDimButton", Any(std::vector<std::string>{"Button_Play"}));
+            SendToGui("UI_BoardUnder", "UnDimButton", Any(Model().TitlePanelFlow().helpClosedRoundButtons));
             break;
         case BingoNotice::UI_UNLOCK:
             if (const int32_t* type = notify.m_data.TryAs<int32_t>();

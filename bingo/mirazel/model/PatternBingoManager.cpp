@@ -32,20 +32,21 @@ PatternBingoModel::Title MirazelTitle() {
     return title;
 }
 
-PatternBingoModel::IdleFlow MirazelIdleFlow() {
-    PatternBingoModel::IdleFlow idle;
-    idle.setUpButtons = {"Button_CardBet/BtnIncreaseBet",
-                         "Button_CardCount/BtnSubCard",
-                         "Button_CardBet/BtnDecreaseBet",
-                         "Button_CardCount/BtnAddCard",
-                         "Button_AutoPlay",
-                         "Button_Denom/Denom",
-                         "Button_Play",
-                         "Button_ChangeNumber"};
-    idle.allCardButton = "Button_CardCount/BtnAllCard";
-    idle.allCardsDimAt = PatternBingoManager::kServerCards;
-    idle.ticketOutNotice = BingoNotice::Idle10013;
-    return idle;
+PatternBingoModel::PanelFlow MirazelPanelFlow() {
+    PatternBingoModel::PanelFlow panel;
+    panel.setUpButtons = {"Button_CardBet/BtnIncreaseBet",
+                          "Button_CardCount/BtnSubCard",
+                          "Button_CardBet/BtnDecreaseBet",
+                          "Button_CardCount/BtnAddCard",
+                          "Button_AutoPlay",
+                          "Button_Denom/Denom",
+                          "Button_Play",
+                          "Button_ChangeNumber"};
+    panel.allCardButton = "Button_CardCount/BtnAllCard";
+    panel.allCardsDimAt = PatternBingoManager::kServerCards;
+    panel.ticketOutNotice = BingoNotice::Idle10013;
+    panel.helpClosedRoundButtons = {"Button_Play", "Button_ChangeNumber"};
+    return panel;
 }
 
 PatternBingoModel::LockFlow MirazelLockFlow() {
@@ -93,7 +94,7 @@ PatternBingoManager::PatternBingoManager(uint16_t port, KeepAliveTicks ticks)
         cards.push_back(m_vec_cMirazelCards.back().get());
     }
     SetCards(std::move(cards));
-    SetTitleFlows(MirazelIdleFlow(), MirazelLockFlow());
+    SetTitleFlows(MirazelPanelFlow(), MirazelLockFlow());
     // A new model plays card 0 alone until the init's answer puts all four in play.
     SetiCardCount(kServerCards);
     SetSelectCardArray();

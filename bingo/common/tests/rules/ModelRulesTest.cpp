@@ -48,10 +48,18 @@ constexpr Cards kCardOne{true, false, false, false};
 
 const CardCountRow kCardCountRows[] = {
     // The card toggle: at four cards it closes the first card after card 0.
-    {"Quenmoor", BingoProtocol::GameType::Quenmoor, &Tormelis::Quenmoor::Quenmoor::Register,
-     &Make<RIZori::Quenmoor::PatternBingoManager>, {true, false, true, true}, kAll},
-    {"Birrolet", BingoProtocol::GameType::Birrolet, &Tormelis::Birrolet::Birrolet::Register,
-     &Make<RIZori::Birrolet::PatternBingoManager>, {true, false, true, true}, kAll},
+    {"Quenmoor",
+     BingoProtocol::GameType::Quenmoor,
+     &Tormelis::Quenmoor::Quenmoor::Register,
+     &Make<RIZori::Quenmoor::PatternBingoManager>,
+     {true, false, true, true},
+     kAll},
+    {"Birrolet",
+     BingoProtocol::GameType::Birrolet,
+     &Tormelis::Birrolet::Birrolet::Register,
+     &Make<RIZori::Birrolet::PatternBingoManager>,
+     {true, false, true, true},
+     kAll},
     // The wrapping count: four and one more is one; all cards is one card for Fennick.
     {"Fennick", BingoProtocol::GameType::Fennick, &Tormelis::Fennick::Fennick::Register,
      &Make<RIZori::Fennick::PatternBingoManager>, kCardOne, kCardOne},
@@ -69,10 +77,11 @@ protected:
         host->SetGame(
             GetParam().type, 1, 100000, 0, 1000, [](int64_t) {}, [](int64_t) {}, [](int64_t) {});
         model = &GetParam().make(BingoDummyServer::BoundPort());
-        ASSERT_TRUE(bingotest::FramesUntil([&] { return model->bInitDone(); }, 5000, [&] {
-            engine::Engine::Tick();
-            model->Update();
-        }));
+        ASSERT_TRUE(bingotest::FramesUntil([&] { return model->bInitDone(); }, 5000,
+                                           [&] {
+                                               engine::Engine::Tick();
+                                               model->Update();
+                                           }));
     }
     void TearDown() override {
         if (RIZori::PatternBingoModel* live = RIZori::PatternBingoModel::Current()) live->Free();

@@ -815,3 +815,17 @@ TEST_F(MirazelScene, ErrorsAndLocksShowTheTitlesTextsAndLockTheScreenOnly) {
     EXPECT_EQ(board->tmTitle->text, "System Lock");
     EXPECT_EQ(board->tmContent->text, "Over Credit Limit");
 }
+
+// Closing the help in the extra-ball phase brings back play and change-number, as the title's
+// panel has them.
+TEST_F(MirazelScene, ClosingTheHelpInTheExtraBallPhaseUndimsPlayAndChangeNumber) {
+    Open(100000);
+    Tap(kPlay);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::PlayExtraBall; })) << Shown();
+    auto* panel = Controller()->gui->transform()->Find("UI_BoardUnder")->gameObject()->GetComponent<ButtonController>();
+    ASSERT_NE(panel, nullptr);
+    const std::vector<std::string> buttons{"Button_Play", "Button_ChangeNumber"};
+    panel->DimButton(true, buttons);
+    PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::HelpClosed);
+    for (const std::string& button : buttons) EXPECT_FALSE(panel->IsDimmed(button)) << button;
+}
