@@ -829,3 +829,13 @@ TEST_F(MirazelScene, ClosingTheHelpInTheExtraBallPhaseUndimsPlayAndChangeNumber)
     PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::HelpClosed);
     for (const std::string& button : buttons) EXPECT_FALSE(panel->IsDimmed(button)) << button;
 }
+
+// A round's free extra-ball positions are the title's ten, 30 to 39.
+TEST_F(MirazelScene, ARoundOpensWithTheTitlesTenExtraBallPositions) {
+    Open(100000);
+    Tap(kPlay);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::DealingBall; })) << Shown();
+    std::vector<int32_t> positions;
+    for (int32_t p = 30; p < 40; ++p) positions.push_back(p);
+    EXPECT_EQ(Controller()->vec_iRemainExtraBallPosIdx(), positions);
+}

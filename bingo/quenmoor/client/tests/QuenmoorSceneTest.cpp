@@ -1073,3 +1073,13 @@ TEST_F(QuenmoorScene, AnEndTapAsTheExtraBallPhaseBeginsIsTakenOrRefused) {
     EXPECT_EQ(phases, 3) << "the seed's rounds offer extra balls";
     EXPECT_GT(refusedAtEntry, 0) << "the phase opens with the tray still holding its buttons";
 }
+
+// A round's free extra-ball positions are the title's twelve, 30 to 41.
+TEST_F(QuenmoorScene, ARoundOpensWithTheTitlesTwelveExtraBallPositions) {
+    ASSERT_TRUE(OpenAtIdle(100000));
+    Tap(kPlay);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::DealingBall; }));
+    std::vector<int32_t> positions;
+    for (int32_t p = 30; p < 42; ++p) positions.push_back(p);
+    EXPECT_EQ(Controller()->vec_iRemainExtraBallPosIdx(), positions);
+}
