@@ -824,12 +824,15 @@ bool CasinoApp::RunTap(const CommandLine& command) {
         TapWaitSeconds * options_.clockSpeed);
     if (interrupted_) return false;
     // A button that takes no press now says so, rather than swallow the tap unseen.
-    if (const engine::GameObject* target = engine::GameObject::Find(arg))
-        if (const auto* button = target->GetComponent<engine::Button>();
-            button && button->isActiveAndEnabled() && !button->IsInteractable()) {
+    if (const engine::GameObject* target = engine::GameObject::Find(arg)) {
+        const auto* button = target->GetComponent<engine::Button>();
+        const bool refused = button ? button->isActiveAndEnabled() && !button->IsInteractable()
+                                    : GameTapRefused() && GameTapRefused()(*target);
+        if (refused) {
             Say("tap " + arg + ": the button takes no press now");
             return true;
         }
+    }
     presenter_->Execute(command.line);
     return true;
 }
@@ -1250,6 +1253,11 @@ void CasinoApp::AddGameShownLines(std::vector<std::string> (*lines)()) {
         for (std::string& line : lines()) all.push_back(std::move(line));
         return all;
     };
+}
+
+std::function<bool(const engine::GameObject&)>& CasinoApp::GameTapRefused() {
+    static std::function<bool(const engine::GameObject&)> refused;
+    return refused;
 }
 
 std::vector<std::string> CasinoApp::ShownLines() const {

@@ -61,6 +61,9 @@ public:
     static std::function<std::vector<std::string>()>& GameShownLines();
     // Adds a game family's lines after those installed before it.
     static void AddGameShownLines(std::vector<std::string> (*lines)());
+    // Whether a game's own button (one that is no UI button) takes no press now, so that a tap
+    // on it says so; the games install it, since they sit above the app.
+    static std::function<bool(const engine::GameObject& target)>& GameTapRefused();
     // Opens the scene bundle of --scene-bundle in place of the login stage; false, with the reason,
     // when it cannot. The slot games install it, since they sit above the app.
     static std::function<bool(const AppOptions& options, std::string& why)>& SceneBundleOpener();

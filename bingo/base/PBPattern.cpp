@@ -1,5 +1,7 @@
 #include "bingo/base/PBPattern.h"
 
+#include <algorithm>
+
 namespace RIZori {
 
 PBPattern::PBPattern(int32_t id, std::string name, int32_t prize, const std::string& shape) {
@@ -15,7 +17,15 @@ PBPattern::PBPattern(int32_t id, std::string name, int32_t prize, const std::str
         ary_bPosition[cell] = shape[cell] == '1';
         if (ary_bPosition[cell]) ++iCount;
     }
+    SetPositions();
     CalculateCode();
+}
+
+void PBPattern::SetPositions() {
+    vec_tPosition.clear();
+    for (size_t cell = 0; cell < ary_bPosition.size(); ++cell)
+        if (ary_bPosition[cell])
+            vec_tPosition.emplace_back(static_cast<int32_t>(cell / 3), static_cast<int32_t>(cell % 3));
 }
 
 void PBPattern::Init() {
@@ -25,6 +35,8 @@ void PBPattern::Init() {
     iCode = 0;
     sName = "None";
     ary_bPosition.fill(false);
+    std::fill(iCoverPattern.begin(), iCoverPattern.end(), -1);
+    vec_iCoverPattern.clear();
 }
 
 int32_t PBPattern::CalculateCode() {
@@ -34,8 +46,9 @@ int32_t PBPattern::CalculateCode() {
 }
 
 std::string PBPattern::ToString() const {
-    return "---------------- Pattern Info ----------------\nID:" + std::to_string(ID) + "\nName:" + sName +
-           "\n----------------------------------------------\n";
+    m_sbLog = "---------------- Pattern Info ----------------\nID:" + std::to_string(ID) + "\nName:" + sName +
+              "\n----------------------------------------------\n";
+    return m_sbLog;
 }
 
 const PBPattern* FindPattern(const std::vector<PBPattern>& patterns, int32_t id) {

@@ -7,6 +7,13 @@
 
 namespace RIZori {
 
+// A cell of a pattern by its column and row.
+struct TPatternPosition {
+    TPatternPosition(int32_t col, int32_t row) : iCol(col), iRow(row) {}
+    int32_t iCol;
+    int32_t iRow;
+};
+
 // One pattern of a title's table as the client model scores it: the cells it needs (cell =
 // column x 3 + row), their 15-bit code (cell 0 in bit 14) and its prize in bets.
 class PBPattern {
@@ -26,6 +33,18 @@ public:
     int32_t iCount = 0;
     int32_t iCode = 0;
     std::array<bool, 15> ary_bPosition{};
+    // The table's cover records, which no scoring reads: one entry a pattern of the table (all
+    // -1), the patterns the whole card covers (the blackout's only), and an empty group list.
+    std::vector<int32_t> iCoverPattern;
+    std::vector<int32_t> vec_iCoverPattern;
+    std::vector<int32_t> vec_iGroup;
+    // The cells again, as column and row.
+    std::vector<TPatternPosition> vec_tPosition;
+    // The debug text ToString last gave.
+    mutable std::string m_sbLog;
+
+    // The cells' positions from the mask.
+    void SetPositions();
 };
 
 // A title's pattern list: the pattern with that id, or null outside the list.

@@ -318,15 +318,7 @@ void PatternBingoModel::OnNotify(const Notification& notify) {
         case BingoNotice::CardCountDown:
         case BingoNotice::AllCards:
             if (playPending) break;
-            if (notify.m_iMsgCode == BingoNotice::ToggleCard) {
-                ToggleCard();
-            } else if (notify.m_iMsgCode == BingoNotice::CardCountDown) {
-                CountDownCards();
-            } else {
-                // All cards: every card comes into play, so the count and the cards agree.
-                m_ary_bSelectCard.fill(true);
-                CountSelectedCards();
-            }
+            ChangeCardCount(notify.m_iMsgCode);
             ClearCardAndInit();
             Post(BingoNotice::CardsInPlayChanged);
             break;
@@ -410,7 +402,22 @@ void PatternBingoModel::OnNotify(const Notification& notify) {
     }
 }
 
+void PatternBingoModel::ChangeCardCount(int32_t code) {
+    if (code == BingoNotice::ToggleCard) {
+        ToggleCard();
+    } else if (code == BingoNotice::CardCountDown) {
+        CountDownCards();
+    } else {
+        // All cards: every card comes into play, so the count and the cards agree.
+        m_ary_bSelectCard.fill(true);
+        CountSelectedCards();
+    }
+}
+
+// The choice counts as made before its text is read: a text that names no card and number sends
+// nothing, and no other choice is taken for this wild ball.
 void PatternBingoModel::ChooseWildBall(const Any& data) {
+    m_bIsSendSetWildBallPacketToServer = true;
     const std::string* text = data.TryAs<std::string>();
     int32_t card = -1, number = -1;
     bool parsed = false;
@@ -425,11 +432,9 @@ void PatternBingoModel::ChooseWildBall(const Any& data) {
         }
     }
     if (!parsed || card < 0 || card > 3 || number < 1 || number > title_.ballRange) {
-        // The choice is not marked pending, so the player can choose again.
         PBDebug::LogError("SYS_SetWildBall data error. Data:" + (text ? *text : std::string("(not text)")));
         return;
     }
-    m_bIsSendSetWildBallPacketToServer = true;
     answerFramesLeft_ = kAnswerFrames;
     m_iWildCardID = card;
     m_iWildBallNumber = number;
@@ -850,6 +855,7 @@ void PatternBingoModel::OnInitFinish(const MessageDictionary& d) {
     // In this reply key 11 is the money and key 12 the credit.
     m_uiTotalCredit = credit;
     m_uiMoney = money;
+    OnInitFinishApplied();
     Post(BingoNotice::CreditChanged);
     Post(BingoNotice::CardsChanged);
     Post(BingoNotice::UI_GP_Init_Finish, false);

@@ -48,6 +48,40 @@ public:
     // What a title's model is: its game type, its pattern list (which must outlive the model),
     // the bonus balls one triggering card brings, its denominations, the extra balls it sells,
     // the possible pay that allows the first extra ball and the kind of its bonus data.
+    // What the title's game flow does with its lower panel where titles differ.
+    struct PanelFlow {
+        // The lower panel's set-up buttons, undimmed while there is money on the machine.
+        std::vector<std::string> setUpButtons{"Button_CardBet/BtnIncreaseBet", "Button_CardBet/BtnDecreaseBet",
+                                              "Button_AutoPlay", "Button_Denom/Denom", "Button_Play"};
+        // The all-cards button, undimmed with them unless the card count is allCardsDimAt (the
+        // count at which every card is already in play); empty where the panel has none.
+        std::string allCardButton;
+        int32_t allCardsDimAt = 0;
+        // A notice the idle state posts when a ticket out was accepted; 0 for none.
+        int32_t ticketOutNotice = 0;
+        // The buttons the extra-ball and settlement states undim when the help closes.
+        std::vector<std::string> helpClosedRoundButtons{"Button_Play"};
+    };
+
+    // A board message an error code of 20000 locks the machine with; afterwards the lobby hears
+    // that the game lost its connection where `connectError` says so.
+    struct ErrorBoard {
+        int32_t code;
+        const char* title;
+        const char* content;
+        bool connectError;
+    };
+    // How the title's game flow locks on notices where titles differ.
+    struct LockFlow {
+        // The error codes with a board message; empty for the shared table.
+        std::vector<ErrorBoard> errorBoards;
+        // Lock, shift, reboot and shut-down notices and server events hold the machine too, not
+        // only the screen.
+        bool noticesHoldMachine = true;
+        // A server event ends the game: the lobby hears that its connection is lost.
+        bool serverEventEndsGame = false;
+    };
+
     struct Title {
         BingoProtocol::GameType gameType;
         const std::vector<PBPattern>* patterns;
@@ -206,6 +240,8 @@ public:
     int32_t ColumnSize() const { return title_.columnSize; }
     // The extra balls the title sells, and its ball indexes (dealt and extra).
     int32_t ExtraBalls() const { return title_.extraBalls; }
+    const PanelFlow& TitlePanelFlow() const { return panelFlow_; }
+    const LockFlow& TitleLockFlow() const { return lockFlow_; }
     int32_t Balls() const { return kDealtBalls + title_.extraBalls; }
     std::vector<int32_t> GetBonusCardIDsSequence() const;
     // The bonus scene's progress, kept by the bonus holder; 0 before the login.
@@ -265,6 +301,11 @@ public:
 protected:
     PatternBingoModel(uint16_t port, KeepAliveTicks ticks, const Title& title);
 
+    // The title's game-flow rules where they are not the shared ones; from its constructor.
+    void SetTitleFlows(PanelFlow panel, LockFlow lock) {
+        panelFlow_ = std::move(panel);
+        lockFlow_ = std::move(lock);
+    }
     // The title's four cards (ids 0 to 3), which it owns; called once from its constructor.
     void SetCards(std::vector<PBCard*> cards);
     // A fresh bonus bookkeeping for the login, and the current one (null before the login).
@@ -282,6 +323,12 @@ protected:
     // New card numbers were installed (the whole set's, card by card) on the cards given to
     // SetCards; a title that keeps more cards than those fills the rest here.
     virtual void OnCardNumbers(const std::vector<uint32_t>& /*numbers*/) {}
+    // Requests 10005 (one card more), 10006 (one card fewer) and 10007 (all cards): by default
+    // the card toggle, which opens the first closed card and, once all four are open, closes
+    // the last ones again.
+    virtual void ChangeCardCount(int32_t code);
+    // The init's answer has been applied and its notices are about to go out.
+    virtual void OnInitFinishApplied() {}
 
     // True when the request left for the host.
     bool Request(int32_t command, std::initializer_list<std::pair<uint8_t, engine::Any>> keys = {});
@@ -385,6 +432,8 @@ private:
     bool IsBallIndex(int32_t i) const { return i >= 0 && i < Balls(); }
 
     Title title_;
+    PanelFlow panelFlow_;
+    LockFlow lockFlow_;
 
 protected:
     int32_t m_iCurrentCardCount = 4;

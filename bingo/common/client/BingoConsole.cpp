@@ -426,6 +426,26 @@ std::vector<std::string> BingoConsole::Lines() {
     return lines;
 }
 
-void BingoConsole::Install() { CasinoApp::AddGameShownLines(&BingoConsole::Lines); }
+bool BingoConsole::RefusesTap(const engine::GameObject& target) {
+    const auto* button = target.GetComponent<Common::SymbolButton>();
+    if (!button || !CanTap(*button)) return false;
+    const PBController* controller = engine::Object::FindObjectOfType<PBController>();
+    const PatternBingoModel* model = PatternBingoModel::Current();
+    if (!controller || !controller->isActiveAndEnabled() || !model) return false;
+    // The auto button opens its menu or stops auto play itself; every other press goes through
+    // the controller, which drops it while the game is locked.
+    const bool own = button->message == ButtonMessage::AutoPlay || button->message == ButtonMessage::Stop;
+    if (!own && (controller->bIsLock() || model->bIsLock())) return true;
+    return !FlowTakes(*controller, *button);
+}
+
+void BingoConsole::Install() {
+    CasinoApp::AddGameShownLines(&BingoConsole::Lines);
+    // A tap the flow would drop says so, as `show` leaves the button out.
+    auto& refused = CasinoApp::GameTapRefused();
+    refused = [others = refused](const engine::GameObject& target) {
+        return RefusesTap(target) || (others && others(target));
+    };
+}
 
 }  // namespace Korvane::Bingo::Client

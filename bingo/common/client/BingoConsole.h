@@ -3,6 +3,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class GameObject;
+}  // namespace engine
+
 namespace Korvane::Bingo::Client {
 
 // What a player sees of a running Quenmoor game, as console lines: the state, the meters, the
@@ -13,7 +17,10 @@ class BingoConsole {
 public:
     // No lines while no Quenmoor scene is up.
     static std::vector<std::string> Lines();
-    // Adds Lines() to what the program's `show` prints.
+    // Whether the object is a button of the game the flow takes no press on now (a press it
+    // would drop unseen); false for anything else.
+    static bool RefusesTap(const engine::GameObject& target);
+    // Adds Lines() to what the program's `show` prints, and RefusesTap to what `tap` checks.
     static void Install();
 };
 

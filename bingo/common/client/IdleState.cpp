@@ -5,6 +5,7 @@
 #include "bingo/base/BingoNotice.h"
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/PBNotificationCenter.h"
+#include "bingo/base/PBUtil.h"
 #include "bingo/base/ProtocolFields.h"
 #include "bingo/common/PatternBingoModel.h"
 #include "bingo/common/client/PBController.h"
@@ -31,8 +32,6 @@ using GS = GameState;
 namespace {
 void Post(int32_t code) { PBNotificationCenter::Instance().PostNotification(nullptr, code); }
 const std::vector<std::string> kPlayButtons{"Button_AutoPlay", "Button_Play", "Button_Denom/Denom"};
-const std::vector<std::string> kBetButtons{"Button_CardBet/BtnIncreaseBet", "Button_CardBet/BtnDecreaseBet",
-                                           "Button_AutoPlay", "Button_Denom/Denom", "Button_Play"};
 
 // Boxed once: the help button is dimmed and undimmed every round.
 const Any& HelpButton() {
@@ -340,7 +339,11 @@ void IdleState::Action(InputAction action) {
             if (Model().bTPReady()) Post(BingoNotice::CashOut);
             break;
         case InputAction::ExtraBall:
-            if (Model().Money() != 0) AutoProcess();
+            if (Model().Money() == 0) break;
+            // The cabinet's key sounds as the auto button does when it is tapped.
+            if (engine::Transform* button = goGui ? goGui->transform()->Find("UI_BoardUnder/Button_AutoPlay") : nullptr)
+                if (auto* source = button->gameObject()->GetComponent<engine::AudioSource>()) source->Play();
+            AutoProcess();
             break;
         case InputAction::OpenCard:
             if (m_cPBController) m_cPBController->PlayOpenCardAudio();
@@ -380,6 +383,13 @@ void IdleState::SwitchButtonLight(bool) {
 }
 
 void IdleState::ControlCashOutButtonLight() { Model().IO_ButtonLedSet(1, !Model().bIsPromotion()); }
+
+void IdleState::UnDimSetUpButtons() {
+    const auto& flow = Model().TitlePanelFlow();
+    SendToGui("UI_BoardUnder", "UnDimButton", Any(flow.setUpButtons));
+    if (!flow.allCardButton.empty() && Model().iCardCount() != flow.allCardsDimAt)
+        SendToGui("UI_BoardUnder", "UnDimButton", Any(std::vector<std::string>{flow.allCardButton}));
+}
 
 void IdleState::SendRecordFor20002() {
     if (m_cPBController) m_cPBController->SetCardWinToZero();
@@ -435,7 +445,7 @@ void IdleState::OnNotify(const Notification& notify) {
             break;
         case BingoNotice::CreditChanged:
             if (m.Money() != 0) {
-                SendToGui("UI_BoardUnder", "UnDimButton", Any(kBetButtons));
+                UnDimSetUpButtons();
             } else {
                 SendToGui("UI_BoardUnder", "DimButton",
                           Any(std::vector<std::string>{"Button_AutoPlay", "Button_Play"}));
@@ -446,7 +456,12 @@ void IdleState::OnNotify(const Notification& notify) {
             }
             break;
         case BingoNotice::DenomChanged:
-            if (m_cCreditController) m_cCreditController->SetbIsSendChangeDenomToServer(false);
+            if (!m_cCreditController) break;
+            // The meter shows the denomination the server settled on, which may not be the
+            // one asked for.
+            if (static_cast<double>(m.fCurrentDenom()) != m_cCreditController->GetDenom())
+                m_cCreditController->SetCurrentDenom(RIZori::PBUtil::ConvertDenomToDenomIdx(m.fCurrentDenom()));
+            m_cCreditController->SetbIsSendChangeDenomToServer(false);
             break;
         case BingoNotice::TicketPrinted:
             m_bIsLock = true;
@@ -457,7 +472,7 @@ void IdleState::OnNotify(const Notification& notify) {
             break;
         case BingoNotice::HelpClosed:
             if (m.Money() != 0) {
-                SendToGui("UI_BoardUnder", "UnDimButton", Any(kBetButtons));
+                UnDimSetUpButtons();
                 if (!m.bIsServerError() && m.cSettings().bHasIOButton()) {
                     SwitchButtonLight(true);
                     ControlCashOutButtonLight();
@@ -475,6 +490,7 @@ void IdleState::OnNotify(const Notification& notify) {
             break;
         case BingoNotice::TicketOutAccepted:
             AllStandBy();
+            if (const int32_t notice = m.TitlePanelFlow().ticketOutNotice; notice != 0) Post(notice);
             Send(goGui, "SetGameInfoMessage",
                  Any("Cash out:" +
                      engine::NetFormat::ToString(

@@ -60,6 +60,7 @@ private:
     void RequestPlay(bool fromAutoButton);
     void UploadBetAmount();
     void SendRecordFor20002();
+    void UnDimSetUpButtons();
     void DimPlayButtons(bool dim);
     void EndAutoPlay();
 

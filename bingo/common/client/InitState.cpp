@@ -175,9 +175,10 @@ void InitState::PlaceBoughtExtraBalls() {
     PBDebug::Log("ary_iDealingBall count:" + std::to_string(balls.size()));
     for (size_t i = 0; i < 30 && i < balls.size(); ++i) m_ary_iBallNumber[i] = balls[i];
     const auto& positions = m.ary_iExtraBallPosition();
-    for (size_t i = 0; i < 12; ++i) {
+    const int32_t extraBalls = m.ExtraBalls();
+    for (size_t i = 0; i < static_cast<size_t>(extraBalls) && i < positions.size(); ++i) {
         const int32_t p = positions[i];
-        if (p != 0 && p > 0 && p < 42 && 30 + i < balls.size())
+        if (p >= 30 && p < 30 + extraBalls && 30 + i < balls.size())
             m_ary_iBallNumber[static_cast<size_t>(p)] = balls[30 + i];
     }
 }
@@ -237,7 +238,7 @@ void InitState::RecoverToWildBall() {
     RecoverOpening();
     PlaceBoughtExtraBalls();
     const int32_t wild = m.iRecoverWildBallPos();
-    if (wild >= 0 && wild < 42) m_ary_iBallNumber[static_cast<size_t>(wild)] = 100;
+    if (wild >= 0 && wild < 30 + m.ExtraBalls()) m_ary_iBallNumber[static_cast<size_t>(wild)] = 100;
     if (m_cPBController) m_cPBController->RecoverData(PositionsOf(m), m.ary_iDealingBall(), wild);
     if (m_cBallController) m_cBallController->RecoverData(m_ary_iBallNumber, wild);
     PostCardsAndBet();
@@ -309,7 +310,7 @@ void InitState::GameEndViews(bool gameEndForm, bool markRemain) {
 
 void InitState::RecoverToGameEnd() {
     auto& m = Model();
-    GameEndViews(true, !m.bCanPlayExtraBall() && m.iCurrentExtraBallIdx() != 12);
+    GameEndViews(true, !m.bCanPlayExtraBall() && m.iCurrentExtraBallIdx() != m.ExtraBalls());
 }
 
 void InitState::RecoverBonusGame() {

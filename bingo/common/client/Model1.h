@@ -4,14 +4,19 @@
 #include "engine/reflect/Any.h"
 #include "engine/runtime/OrderedMap.h"
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 
 namespace Korvane::Bingo::Client {
 
 // Keeps the underscore fields of scene components across a reload of the bingo scene, in memory
-// for the run. Fields are those the component's type registers; one entry per exact type.
+// for the run. Fields are those the component's type registers; one entry per exact type and
+// title, so a title's meters never open with another title's figures. A component's title is that
+// of the game controller above it when it loads (none where there is none).
 class Model1 {
 public:
     static Model1& Instance();
@@ -20,12 +25,24 @@ public:
     void Save(const engine::Object& controller);
     // Writes back what was recorded for the component's type; a value that no longer fits the
     // field ends the load with the error, the fields written before it keep their new values.
-    void Load(engine::Object& controller) const;
+    void Load(engine::Object& controller);
 
-    bool Has(std::type_index type) const { return dictionary.count(type) != 0; }
+    // Whether the title (-1: none) has a saved entry for the type.
+    bool Has(std::type_index type, int32_t title = -1) const { return dictionary.count({title, type}) != 0; }
 
 private:
-    std::unordered_map<std::type_index, engine::OrderedMap<std::string, engine::Any>> dictionary;
+    using Key = std::pair<int32_t, std::type_index>;
+    struct KeyHash {
+        size_t operator()(const Key& key) const {
+            return std::hash<std::type_index>()(key.second) * 31 + std::hash<int32_t>()(key.first);
+        }
+    };
+    static int32_t TitleAbove(const engine::Object& controller);
+
+    std::unordered_map<Key, engine::OrderedMap<std::string, engine::Any>, KeyHash> dictionary;
+    // The title each loaded component found above it, for its save: the scene may be torn down
+    // around it by then.
+    std::unordered_map<const engine::Object*, int32_t> titleOf_;
 };
 
 }  // namespace Korvane::Bingo::Client

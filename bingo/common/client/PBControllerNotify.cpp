@@ -12,6 +12,7 @@
 #include "engine/object/Transform.h"
 #include "engine/runtime/Log.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace Korvane::Bingo::Client {
@@ -229,8 +230,10 @@ bool PBController::OnLockNotice(const Notification& notify) {
                 return false;
             }
             m_bIsLock = true;
-            SetMachineLock(true);
+            const auto& flow = Model().TitleLockFlow();
+            if (flow.noticesHoldMachine) SetMachineLock(true);
             BoardMessage("Event", texts[static_cast<size_t>(*index)], 5.0f);
+            if (flow.serverEventEndsGame) ConnectError();
             break;
         }
         case BingoNotice::ErrorCode: {
@@ -245,7 +248,7 @@ bool PBController::OnLockNotice(const Notification& notify) {
         case BingoNotice::SystemReboot:
         case BingoNotice::SystemShutDown:
             m_bIsLock = true;
-            SetMachineLock(true);
+            if (Model().TitleLockFlow().noticesHoldMachine) SetMachineLock(true);
             ChangeBlackMiniGameScene(true);
             BoardMessage(code == BingoNotice::SystemReboot ? "System Reboot" : "System Shut Down", "");
             break;
@@ -327,7 +330,7 @@ void PBController::OnRoundNotice(const Notification& notify) {
         case BingoNotice::BetChanged: SendToGuiRoot("UpdateCashBet"); break;
         case BingoNotice::BallsReady:
             m_vec_iRemainExtraBallPosIdx.clear();
-            for (int32_t p = 30; p < 42; ++p) m_vec_iRemainExtraBallPosIdx.push_back(p);
+            for (int32_t p = 30; p < 30 + m.ExtraBalls(); ++p) m_vec_iRemainExtraBallPosIdx.push_back(p);
             m_tGameEndInfo.Reset();
             m_dic_CreditInfo.Set(ProtocolFields::uiCredit, Any(m.TotalCredit()));
             m_dic_CreditInfo.Set(ProtocolFields::uiBet, Any(m.iBet() * m.iCardCount()));
@@ -440,6 +443,17 @@ void PBController::OnMiniGameNotice(const Notification& notify) {
 }
 
 void PBController::ErrorCode(int32_t code) {
+    const auto& boards = Model().TitleLockFlow().errorBoards;
+    if (!boards.empty()) {
+        const auto it = std::find_if(boards.begin(), boards.end(), [code](const auto& b) { return b.code == code; });
+        if (it == boards.end()) return;
+        m_bIsLock = true;
+        SetMachineLock(true);
+        ChangeBlackMiniGameScene(true);
+        BoardMessage(it->title, it->content);
+        if (it->connectError) ConnectError();
+        return;
+    }
     for (const LockText& entry : kErrorCodes) {
         if (entry.code != code) continue;
         m_bIsLock = true;
@@ -459,10 +473,10 @@ void PBController::Lock(const Notification& notify) {
     const int32_t type = IntOf(notify).value_or(-1);
     PBDebug::LogWarning("PBController UI_Lock type:" + std::to_string(type));
     CloseHelp();
-    m_bIsLock = true;
-    SetMachineLock(true);
-    ChangeBlackMiniGameScene(true);
     PatternBingoModel& m = Model();
+    m_bIsLock = true;
+    if (m.TitleLockFlow().noticesHoldMachine) SetMachineLock(true);
+    ChangeBlackMiniGameScene(true);
     const GS state = CurrentState();
     if (m.bHasBeenTakeWin() && m.eLimitLockType() == udeLimitLockType::Credit &&
         (state == GS::PlayExtraBall || state == GS::WaitingForChooseWildBall))
@@ -501,17 +515,18 @@ void PBController::Unlock(const Notification& notify) {
 
 // 0 and 2: a shift change holds the machine; any other value: it is over.
 void PBController::ShiftChange(int32_t state) {
+    const bool holdsMachine = Model().TitleLockFlow().noticesHoldMachine;
     if (state == 0 || state == 2) {
         CloseHelp();
         m_bIsLock = true;
-        SetMachineLock(true);
+        if (holdsMachine) SetMachineLock(true);
         ChangeBlackMiniGameScene(true);
         BoardMessage("Change Shift", "");
         LampsOff();
         return;
     }
     m_bIsLock = false;
-    SetMachineLock(false);
+    if (holdsMachine) SetMachineLock(false);
     ChangeBlackMiniGameScene(false);
     if (m_cMessageBoardController) m_cMessageBoardController->Idle();
     if (Model().cSettings().bHasIOButton()) LampsOn();

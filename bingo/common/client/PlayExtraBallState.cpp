@@ -289,7 +289,9 @@ void PlayExtraBallState::OnNotify(const Notification& notify) {
             }
             break;
         case BingoNotice::LoanOfferWithdrawn: Send(goGui, "UseWinningNo"); break;
-        case BingoNotice::HelpClosed: SendToGui("UI_BoardUnder", "UnDimButton", Any(Paths{"Button_Play"})); break;
+        case BingoNotice::HelpClosed:
+            SendToGui("UI_BoardUnder", "UnDimButton", Any(Model().TitlePanelFlow().helpClosedRoundButtons));
+            break;
         case BingoNotice::ErrorCode:
             if (!data) break;
             PBDebug::LogWarning("UI Recv Error Message. Code:" + std::to_string(*data));

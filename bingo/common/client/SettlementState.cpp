@@ -60,7 +60,7 @@ void SettlementState::OnNotify(const Notification& notify) {
     switch (notify.m_iMsgCode) {
         case BingoNotice::TakeWinDone: Send(goPatternIcon, "AppendCredit"); break;
         case BingoNotice::HelpClosed:
-            SendToGui("UI_BoardUnder", "UnDimButton", Any(std::vector<std::string>{"Button_Play"}));
+            SendToGui("UI_BoardUnder", "UnDimButton", Any(Model().TitlePanelFlow().helpClosedRoundButtons));
             break;
         case BingoNotice::UI_UNLOCK:
             if (const int32_t* type = notify.m_data.TryAs<int32_t>();
@@ -118,7 +118,7 @@ void SettlementState::BonusAdded() {
     }
     PBDebug::LogF("BonusAdded iAllWon:{}", m.iAllWon());
     if (auto* credit = dynamic_cast<CreditController*>(m_cCreditController.Get())) {
-        const bool notAllBalls = m.iCurrentTotalBallIdx() + 1 <= 41;
+        const bool notAllBalls = m.iCurrentTotalBallIdx() + 1 < 30 + m.ExtraBalls();
         const bool noPercent = !m_cPatternIconController || m_cPatternIconController->percent() == 0;
         credit->SetbTakeWinImmediately(!(notAllBalls && noPercent && credit->AutoTakeWin));
     }

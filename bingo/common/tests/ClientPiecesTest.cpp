@@ -1,4 +1,5 @@
 #include "bingo/base/BingoNotice.h"
+#include "bingo/base/BingoProtocol.h"
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/common/CustomTweenColor.h"
 #include "bingo/common/CustomTweenFloat.h"
@@ -13,6 +14,7 @@
 #include "bingo/common/client/LinkModuleController.h"
 #include "bingo/common/client/Model1.h"
 #include "bingo/common/client/NonBestNumberDialogController.h"
+#include "bingo/common/client/PBController.h"
 #include "engine/loop/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/SceneManager.h"
@@ -115,6 +117,36 @@ TEST_F(ClientPieces, FieldStoreCarriesUnderscoreFieldsToTheNextComponentOfTheSam
     empty->value = 4;
     Model1::Instance().Load(*empty);
     EXPECT_EQ(empty->value, 4);
+}
+
+// Each title keeps its own saved fields: a component under one title's game controller never
+// loads what a component under another title's saved, and its own title's come back.
+TEST_F(ClientPieces, FieldStoreKeepsEachTitlesFieldsApart) {
+    // The controllers stay asleep (their objects inactive): only their titles are read.
+    const auto meterUnder = [](BingoProtocol::GameType title) {
+        engine::GameObject* game = engine::GameObject::Create("Game");
+        game->SetActive(false);
+        game->AddComponent<PBController>()->Title = static_cast<int32_t>(title);
+        engine::GameObject* meter = engine::GameObject::Create("Meter");
+        meter->transform()->SetParent(game->transform());
+        return meter->AddComponent<MeterProbe>();
+    };
+    MeterProbe* quenmoor = meterUnder(BingoProtocol::GameType::Quenmoor);
+    Model1::Instance().Load(*quenmoor);
+    quenmoor->_credit = 1234;
+    quenmoor->_dollarSign = "Q";
+    Model1::Instance().Save(*quenmoor);
+    MeterProbe* mirazel = meterUnder(BingoProtocol::GameType::Mirazel);
+    Model1::Instance().Load(*mirazel);
+    EXPECT_EQ(mirazel->_credit, 0u) << "another title's meter figures";
+    EXPECT_EQ(mirazel->_dollarSign, "");
+    mirazel->_credit = 55;
+    Model1::Instance().Save(*mirazel);
+    MeterProbe* again = meterUnder(BingoProtocol::GameType::Quenmoor);
+    Model1::Instance().Load(*again);
+    EXPECT_EQ(again->_credit, 1234u);
+    EXPECT_EQ(again->_dollarSign, "Q");
+    EXPECT_TRUE(Model1::Instance().Has(typeid(MeterProbe), static_cast<int32_t>(BingoProtocol::GameType::Mirazel)));
 }
 
 TEST_F(ClientPieces, ConsoleRunsARegisteredCommandWithItsFirstWord) {

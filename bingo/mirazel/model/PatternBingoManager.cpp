@@ -1,6 +1,7 @@
 #include "bingo/mirazel/model/PatternBingoManager.h"
 
 #include "bingo/base/BingoCommand.h"
+#include "bingo/base/BingoNotice.h"
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/PacketKeys.h"
 #include "bingo/common/model/PatternBingoModelSingletonImpl.h"
@@ -32,6 +33,58 @@ PatternBingoModel::Title MirazelTitle() {
     return title;
 }
 
+PatternBingoModel::PanelFlow MirazelPanelFlow() {
+    PatternBingoModel::PanelFlow panel;
+    panel.setUpButtons = {"Button_CardBet/BtnIncreaseBet",
+                          "Button_CardCount/BtnSubCard",
+                          "Button_CardBet/BtnDecreaseBet",
+                          "Button_CardCount/BtnAddCard",
+                          "Button_AutoPlay",
+                          "Button_Denom/Denom",
+                          "Button_Play",
+                          "Button_ChangeNumber"};
+    panel.allCardButton = "Button_CardCount/BtnAllCard";
+    panel.allCardsDimAt = PatternBingoManager::kServerCards;
+    panel.ticketOutNotice = BingoNotice::Idle10013;
+    panel.helpClosedRoundButtons = {"Button_Play", "Button_ChangeNumber"};
+    return panel;
+}
+
+PatternBingoModel::LockFlow MirazelLockFlow() {
+    PatternBingoModel::LockFlow lock;
+    lock.errorBoards = {
+        {-50009, "Machine Lock", "TP System Error", false},
+        {-50008, "Machine Lock", "TP Door Open", false},
+        {-50007, "Machine Lock", "TP Print Time Out", false},
+        {-50006, "Machine Lock", "TP Com Error", false},
+        {-50005, "Machine Lock", "TP Disconnect", true},
+        {-50004, "Machine Lock", "TP Paper Wrong", false},
+        {-50003, "Machine Lock", "TP Head Open", false},
+        {-50002, "Machine Lock", "TP Paper Jam", false},
+        {-50001, "Machine Lock", "Tp Cutter Error", false},
+        {-50000, "Machine Lock", "TP Paper Out", false},
+        {-60007, "Machine Lock", "BV System Error", false},
+        {-60006, "Machine Lock", "Bill Jam", false},
+        {-60005, "Machine Lock", "BV Disconnect", true},
+        {-60004, "Machine Lock", "BV Stacker Error", false},
+        {-60003, "Machine Lock", "BV Stacker Opened", false},
+        {-60002, "Machine Lock", "BV No Device", false},
+        {-60001, "Machine Lock", "BV Com Error", false},
+        {-60000, "Machine Lock", "BV No Stacker", false},
+        {REDazedurBaseManager::kMessageDisconnect, "Disconnect", "", true},
+        // The model locks itself on cards out of step; the player is told why nothing answers.
+        {PatternBingoModel::kWarningCardsOutOfStep, "System Lock", "Code:1001", false},
+        {-10006, "Machine Lock", "Belly Door Open", false},
+        {-10005, "TK server offline", "Please Call Attendant", false},
+        {-10004, "Machine Lock", "Stacker Door Open", true},
+        {-10003, "Machine Lock", "Main Door Open", true},
+        {-10002, "ServerError", "", true},
+    };
+    lock.noticesHoldMachine = false;
+    lock.serverEventEndsGame = true;
+    return lock;
+}
+
 }  // namespace
 
 PatternBingoManager::PatternBingoManager(uint16_t port, KeepAliveTicks ticks)
@@ -42,7 +95,45 @@ PatternBingoManager::PatternBingoManager(uint16_t port, KeepAliveTicks ticks)
         cards.push_back(m_vec_cMirazelCards.back().get());
     }
     SetCards(std::move(cards));
+    SetTitleFlows(MirazelPanelFlow(), MirazelLockFlow());
+    // A new model plays card 0 alone until the init's answer puts all four in play.
+    SetiCardCount(kServerCards);
+    SetSelectCardArray();
     m_clsSetting->UpdateIdleToDemoTimeByGame(PatternBingoManager::kGameType);
+}
+
+void PatternBingoManager::SetiCardCount(int32_t v) {
+    if (v < 1) {
+        m_iCurrentCardCount = 4;
+        PBDebug::LogError("Card Count set222 " + std::to_string(v));
+    } else if (v > 4) {
+        m_iCurrentCardCount = 1;
+        PBDebug::LogError("Card Count set3333 " + std::to_string(v));
+    } else {
+        m_iCurrentCardCount = v;
+        PBDebug::LogError("Card Count set " + std::to_string(v));
+    }
+}
+
+void PatternBingoManager::SetSelectCardArray() {
+    for (size_t k = 0; k < m_ary_bSelectCard.size(); ++k)
+        m_ary_bSelectCard[k] = static_cast<int32_t>(k) < m_iCurrentCardCount;
+}
+
+void PatternBingoManager::ChangeCardCount(int32_t code) {
+    if (code == BingoNotice::ToggleCard)
+        SetiCardCount(m_iCurrentCardCount + 1);
+    else if (code == BingoNotice::CardCountDown)
+        SetiCardCount(m_iCurrentCardCount - 1);
+    else
+        SetiCardCount(4);
+    SetSelectCardArray();
+}
+
+void PatternBingoManager::OnInitFinishApplied() {
+    SetiCardCount(4);
+    SetSelectCardArray();
+    Post(BingoNotice::CardsInPlayChanged);
 }
 
 bool PatternBingoManager::IsCorrectCardNumber(const std::vector<uint8_t>& r_aryCardNumber) const {

@@ -23,7 +23,9 @@ public:
     static constexpr int32_t kServerCards = 20;
 
     // The card count kept within one to four: below one is four, above four is one.
-    void SetiCardCount(int32_t v) { m_iCurrentCardCount = v < 1 ? 4 : (v > 4 ? 1 : v); }
+    void SetiCardCount(int32_t v);
+    // The first iCardCount cards in play, the others not.
+    void SetSelectCardArray();
     // The model's four cards, ids 0 to 3.
     const std::vector<std::unique_ptr<PBCard>>& vec_cCards() const { return m_vec_cMirazelCards; }
     static const RIZori::PBPattern* GetPatternByID(int32_t iPatternID) { return PBPattern::GetPatternByID(iPatternID); }
@@ -35,6 +37,10 @@ protected:
     IBonusBook* BonusBook() const override { return nullptr; }
     void BonusGameRecordDataSendServer(bool) override {}
     bool AcceptPlayedCards(const MessageDictionary& d) override;
+    // One card more (four go round to one), one fewer (one goes round to four), or all four.
+    void ChangeCardCount(int32_t code) override;
+    // The init's answer puts four cards in play and says so with 20002.
+    void OnInitFinishApplied() override;
 
 private:
     friend class RIZori::PatternBingoModelSingleton<PatternBingoManager>;

@@ -21,15 +21,22 @@ std::vector<RIZori::PBPattern> PBPattern::BuildTable(const MathDLL_QLV003::PayTa
             p.ary_bPosition[cell] = true;
             ++p.iCount;
         }
+        p.iCoverPattern.assign(table.patterns.size(), -1);
+        p.SetPositions();
         p.CalculateCode();
         list.push_back(std::move(p));
     }
+    // The whole card covers every pattern, itself too.
+    for (RIZori::PBPattern& p : list)
+        if (p.ID == kBlackout)
+            for (const RIZori::PBPattern& other : list) p.vec_iCoverPattern.push_back(other.ID);
     return list;
 }
 
 const std::vector<RIZori::PBPattern>& PBPattern::patterns() {
-    static const std::vector<RIZori::PBPattern> table = BuildTable(MathDLL_QLV003::MathGameFeature_QLV003::Table());
-    return table;
+    static const std::vector<RIZori::PBPattern> m_vec_cPattern =
+        BuildTable(MathDLL_QLV003::MathGameFeature_QLV003::Table());
+    return m_vec_cPattern;
 }
 
 const RIZori::PBPattern* PBPattern::GetPatternByID(int32_t iPatternID) { return FindPattern(patterns(), iPatternID); }

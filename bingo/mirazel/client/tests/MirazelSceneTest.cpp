@@ -5,9 +5,12 @@
 #include "bingo/base/BingoCommand.h"
 #include "bingo/base/BingoNotice.h"
 #include "bingo/base/PBNotificationCenter.h"
+#include "bingo/base/PBUtil.h"
 #include "bingo/base/PacketKeys.h"
 #include "bingo/common/GUIScore.h"
+#include "bingo/common/MachineLock.h"
 #include "bingo/common/client/AutoPlayManager.h"
+#include "bingo/common/client/ButtonController.h"
 #include "bingo/common/client/ButtonMessage.h"
 #include "bingo/common/client/CreditController.h"
 #include "bingo/common/client/IdleState.h"
@@ -33,6 +36,7 @@
 #include "bingo/mirazel/server/Mirazel.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
@@ -85,6 +89,13 @@ struct Heard : INotification {
 
 constexpr auto ExtraBallsBought = bingotest::ExtraBallsOnTray;
 
+// The lobby's side of a lost connection: counts the "GameDisconnect" it is sent.
+class DisconnectProbe : public engine::Behaviour {
+public:
+    void GameDisconnect() { ++told; }
+    int32_t told = 0;
+};
+
 // A frame view that counts the "Hide" it is sent.
 class HideProbe : public engine::Behaviour {
 public:
@@ -104,6 +115,9 @@ protected:
 
 }  // namespace
 
+ENGINE_TYPE(DisconnectProbe, "MirazelSceneTests.DisconnectProbe") {
+    type.Base<engine::Behaviour>().Method("GameDisconnect", &DisconnectProbe::GameDisconnect);
+}
 ENGINE_TYPE(HideProbe, "MirazelSceneTests.HideProbe") {
     type.Base<engine::Behaviour>().Method("Hide", &HideProbe::Hide);
 }
@@ -738,4 +752,103 @@ TEST_F(MirazelScene, TheBallSetTellsTheFrameTheDealtBallsAreOver) { ExpectTheFra
 // A count shows the credit in single-precision figures.
 TEST_F(MirazelScene, ACountShowsTheCreditInSinglePrecision) {
     ExpectACountToShowTheCredit("123,456,800", "123,456,800");
+}
+
+// Between rounds the panel's set-up buttons, the all-cards one among them, come back with the
+// credit; a ticket out posts 10013; the denomination the server settled on is the one the meter
+// lights; and the cabinet's extra-ball key clicks as the auto button does before it plays.
+TEST_F(MirazelScene, TheIdleStateAnswersCreditTicketOutDenominationAndTheCabinetsExtraBallKey) {
+    Open(100000);
+    auto* panel = Controller()->gui->transform()->Find("UI_BoardUnder")->gameObject()->GetComponent<ButtonController>();
+    ASSERT_NE(panel, nullptr);
+    const std::vector<std::string> setUp{"Button_CardCount/BtnSubCard", "Button_CardCount/BtnAddCard",
+                                         "Button_ChangeNumber", "Button_CardCount/BtnAllCard"};
+    panel->DimButton(true, setUp);
+    PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::CreditChanged);
+    for (const std::string& button : setUp) EXPECT_FALSE(panel->IsDimmed(button)) << button;
+
+    Heard cleared(BingoNotice::Idle10013);
+    PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::TicketOutAccepted, int32_t{12345});
+    EXPECT_EQ(cleared.count, 1);
+
+    auto* meters = Controller()->gui->GetComponent<CreditController>();
+    ASSERT_NE(meters, nullptr);
+    const int32_t settled = RIZori::PBUtil::ConvertDenomToDenomIdx(Model().fCurrentDenom());
+    ASSERT_GE(settled, 0);
+    meters->SetCurrentDenom((settled + 1) % 7);
+    PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::DenomChanged);
+    EXPECT_EQ(meters->DenomIndex(), settled);
+    EXPECT_FALSE(meters->bIsSendChangeDenomToServer());
+
+    auto* click = Controller()
+                      ->gui->transform()
+                      ->Find("UI_BoardUnder/Button_AutoPlay")
+                      ->gameObject()
+                      ->GetComponent<engine::AudioSource>();
+    ASSERT_NE(click, nullptr);
+    click->Stop();
+    Controller()->Action(InputAction::ExtraBall);
+    EXPECT_TRUE(click->isPlaying());
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::DealingBall; })) << Shown();
+}
+
+// Mirazel's own board texts and locks: the cabinet codes show its texts (a lost device also tells
+// the lobby), and a lock notice locks the screen only, leaving the machine lock as it was.
+TEST_F(MirazelScene, ErrorsAndLocksShowTheTitlesTextsAndLockTheScreenOnly) {
+    Open(100000);
+    auto* board = engine::Object::FindObjectOfType<MessageBoardController>();
+    ASSERT_TRUE(board && board->tmTitle && board->tmContent);
+    auto* lobby = engine::GameObject::Create("LobbyController")->AddComponent<DisconnectProbe>();
+    struct Case {
+        int32_t code;
+        const char* title;
+        const char* content;
+        int32_t told;
+    };
+    // The board's standing message tells the lobby once; a lost device tells it again.
+    for (const Case& c :
+         {Case{-60004, "Machine Lock", "BV Stacker Error", 1}, Case{-50005, "Machine Lock", "TP Disconnect", 2},
+          Case{-60005, "Machine Lock", "BV Disconnect", 2}, Case{-10002, "ServerError", "", 2}}) {
+        SCOPED_TRACE(c.code);
+        lobby->told = 0;
+        PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::ErrorCode, c.code);
+        EXPECT_EQ(board->tmTitle->text, c.title);
+        EXPECT_EQ(board->tmContent->text, c.content);
+        EXPECT_EQ(lobby->told, c.told);
+        EXPECT_TRUE(Controller()->bIsLock());
+        EXPECT_TRUE(Korvane::Bingo::Common::MachineLock::IsLocked());
+        PBNotificationCenter::Instance().PostNotification(
+            nullptr, BingoNotice::UI_UNLOCK, std::to_string(static_cast<int32_t>(udeMachineLockType::Normal)));
+        EXPECT_FALSE(Controller()->bIsLock());
+        EXPECT_FALSE(Korvane::Bingo::Common::MachineLock::IsLocked());
+    }
+    PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::UI_Lock, std::string("0"));
+    EXPECT_TRUE(Controller()->bIsLock());
+    EXPECT_FALSE(Korvane::Bingo::Common::MachineLock::IsLocked()) << "a lock notice holds the screen, not the machine";
+    EXPECT_EQ(board->tmTitle->text, "System Lock");
+    EXPECT_EQ(board->tmContent->text, "Over Credit Limit");
+}
+
+// Closing the help in the extra-ball phase brings back play and change-number, as the title's
+// panel has them.
+TEST_F(MirazelScene, ClosingTheHelpInTheExtraBallPhaseUndimsPlayAndChangeNumber) {
+    Open(100000);
+    Tap(kPlay);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::PlayExtraBall; })) << Shown();
+    auto* panel = Controller()->gui->transform()->Find("UI_BoardUnder")->gameObject()->GetComponent<ButtonController>();
+    ASSERT_NE(panel, nullptr);
+    const std::vector<std::string> buttons{"Button_Play", "Button_ChangeNumber"};
+    panel->DimButton(true, buttons);
+    PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::HelpClosed);
+    for (const std::string& button : buttons) EXPECT_FALSE(panel->IsDimmed(button)) << button;
+}
+
+// A round's free extra-ball positions are the title's ten, 30 to 39.
+TEST_F(MirazelScene, ARoundOpensWithTheTitlesTenExtraBallPositions) {
+    Open(100000);
+    Tap(kPlay);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::DealingBall; })) << Shown();
+    std::vector<int32_t> positions;
+    for (int32_t p = 30; p < 40; ++p) positions.push_back(p);
+    EXPECT_EQ(Controller()->vec_iRemainExtraBallPosIdx(), positions);
 }

@@ -10,6 +10,7 @@
 #include "bingo/common/tests/ScriptedGameServer.h"
 #include "bingo/common/tests/SeededModelOverHost.h"
 #include "bingo/common/tests/ServerScript.h"
+#include "bingo/host/BingoDummyServer.h"
 #include "bingo/host/BingoGameServers.h"
 #include "bingo/mirazel/model/PatternBingoManager.h"
 #include "bingo/mirazel/server/Mirazel.h"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -144,4 +146,65 @@ TEST_F(MirazelModel, ADenominationOutsideTheSetIsNeverSent) {
     for (const auto& d : script->Requests(BingoCommand::ChangeDenom))
         sent.push_back(PacketReader::Int32(d, ChangeDenomRequest::DenomIndex).value_or(-2));
     EXPECT_EQ(sent, (std::vector<int32_t>{1, 6}));
+}
+
+// A new model plays card 0 alone; the init's answer puts four cards in play and says so with
+// 20002 before its credit, card and init notices.
+TEST_F(MirazelModel, TheInitAnswerPutsFourCardsInPlay) {
+    script->Answer(BingoCommand::Init, [](const MessageDictionary&, int32_t money) {
+        MessageDictionary d = Packet(udeServerPacketHeader::GP_InitFinish);
+        d.Set(InitFinishReply::Money, Any(money));
+        d.Set(InitFinishReply::Credit, Any(money));
+        d.Set(InitFinishReply::Cards, Any(TwentyCards()));
+        return std::vector<MessageDictionary>{d};
+    });
+    Recorder notes({10001, 20002, 20013, 20016});
+    host->SetGame(
+        BingoProtocol::GameType::Mirazel, 1, 1000, 0, 1000, [](int64_t) {}, [](int64_t) {}, [](int64_t) {});
+    model = &PatternBingoManager::CreateInstance(BingoDummyServer::BoundPort(), KeepAliveTicks::Manual);
+    EXPECT_EQ(model->iCardCount(), 1);
+    EXPECT_EQ(model->ary_bSelectedCards(), (std::array<bool, 4>{true, false, false, false}));
+    ASSERT_TRUE(FramesUntil([&] { return model->bInitDone(); }));
+    EXPECT_EQ(model->iCardCount(), 4);
+    EXPECT_EQ(model->ary_bSelectedCards(), (std::array<bool, 4>{true, true, true, true}));
+    std::vector<int32_t> codes;
+    for (const auto& [code, data] : notes.seen) codes.push_back(code);
+    EXPECT_EQ(codes, (std::vector<int32_t>{10001, 20002, 20013, 10001, 20016}));
+}
+
+// The card buttons count up and down through one to four, going round at either end, and the
+// cards in play follow the count; each change says so with 20002.
+TEST_F(MirazelModel, CardCountRequestsGoRoundThroughOneToFour) {
+    OpenScripted(1000);
+    struct Case {
+        int32_t from;
+        int32_t request;
+        int32_t count;
+    };
+    const Case cases[] = {{4, 10005, 1}, {1, 10005, 2}, {3, 10005, 4}, {1, 10006, 4},
+                          {4, 10006, 3}, {2, 10006, 1}, {1, 10007, 4}, {3, 10007, 4}};
+    for (const Case& c : cases) {
+        const std::string at = std::to_string(c.request) + " from " + std::to_string(c.from);
+        model->SetiCardCount(c.from);
+        model->SetSelectCardArray();
+        Recorder notes({20002});
+        PostRequest(c.request);
+        EXPECT_EQ(model->iCardCount(), c.count) << at;
+        for (int32_t card = 0; card < 4; ++card)
+            EXPECT_EQ(model->ary_bSelectedCards()[static_cast<size_t>(card)], card < c.count) << at << " card " << card;
+        EXPECT_EQ(notes.Count(20002), 1) << at;
+        PBNotificationCenter::Instance().DetachAll(&notes);
+    }
+    // A play asks for the cards the count names.
+    model->SetiCardCount(2);
+    model->SetSelectCardArray();
+    PostRequest(10018);
+    ASSERT_TRUE(FramesUntil([&] { return !script->Requests(BingoCommand::Play).empty(); }));
+    const auto plays = script->Requests(BingoCommand::Play);
+    const MessageDictionary& play = plays.front();
+    EXPECT_EQ(PacketReader::Int32(play, PlayRequest::Cards), 2);
+    const auto picks = PacketReader::BoolArray(play, PlayRequest::Picks);
+    ASSERT_TRUE(picks.has_value());
+    EXPECT_EQ(std::count(picks->begin(), picks->end(), true), 2);
+    EXPECT_TRUE((*picks)[0] && (*picks)[1]);
 }

@@ -1096,3 +1096,47 @@ TEST_F(QuenmoorScene, TheFrameIsNotToldTheDealtBallsAreOver) { ExpectTheFrameToH
 TEST_F(QuenmoorScene, ACountShowsTheCreditInSinglePrecision) {
     ExpectACountToShowTheCredit("123,456,800", "123,456,800");
 }
+
+// End tapped the moment the extra-ball phase begins is taken or refused where the player sees it:
+// while the flow would drop the press the console's tap says the button takes no press, and a
+// press it does not refuse ends the phase.
+TEST_F(QuenmoorScene, AnEndTapAsTheExtraBallPhaseBeginsIsTakenOrRefused) {
+    ASSERT_TRUE(OpenAtIdle(1000000));
+    constexpr const char* kEnd = "PBController/GUI/UI_BoardUnder/Button_End";
+    int32_t phases = 0, refusedAtEntry = 0;
+    for (int32_t round = 0; round < 60 && phases < 3; ++round) {
+        ASSERT_TRUE(FramesUntil([&] { return AtIdle(); })) << "round " << round;
+        Tap(kPlay);
+        ASSERT_TRUE(FramesUntil([&] { return State() != GameState::Idle; })) << "round " << round;
+        ASSERT_TRUE(FramesUntil([&] { return State() == GameState::PlayExtraBall || State() == GameState::Idle; }));
+        if (State() != GameState::PlayExtraBall) continue;
+        ++phases;
+        const engine::GameObject* end = engine::GameObject::Find(kEnd);
+        ASSERT_TRUE(end && end->activeInHierarchy());
+        bool refused = BingoConsole::RefusesTap(*end);
+        refusedAtEntry += refused;
+        for (int32_t frame = 0; refused && frame < 2000; ++frame) {
+            Tap(kEnd);
+            engine::Engine::Tick();
+            ASSERT_EQ(State(), GameState::PlayExtraBall) << "a refused press ended the phase";
+            refused = BingoConsole::RefusesTap(*end);
+        }
+        ASSERT_FALSE(refused) << "End never took a press";
+        Tap(kEnd);
+        EXPECT_TRUE(FramesUntil([&] { return State() != GameState::PlayExtraBall; }, 10))
+            << "a press the console did not refuse was lost, round " << round;
+        ASSERT_TRUE(FramesUntil([&] { return AtIdle(); }));
+    }
+    EXPECT_EQ(phases, 3) << "the seed's rounds offer extra balls";
+    EXPECT_GT(refusedAtEntry, 0) << "the phase opens with the tray still holding its buttons";
+}
+
+// A round's free extra-ball positions are the title's twelve, 30 to 41.
+TEST_F(QuenmoorScene, ARoundOpensWithTheTitlesTwelveExtraBallPositions) {
+    ASSERT_TRUE(OpenAtIdle(100000));
+    Tap(kPlay);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::DealingBall; }));
+    std::vector<int32_t> positions;
+    for (int32_t p = 30; p < 42; ++p) positions.push_back(p);
+    EXPECT_EQ(Controller()->vec_iRemainExtraBallPosIdx(), positions);
+}

@@ -62,26 +62,24 @@ TEST_F(ModelOverHost, MalformedWildChoiceAndLostAnswersDoNotHoldTheRound) {
         PostRequest(10017);
         return FramesUntil([&] { return recorder.Count(20026) > ends; });
     };
-    bool offered = false;
-    for (int round = 0; round < 300 && !offered; ++round) {
-        PostRequest(10002);
-        PostRequest(10018);
-        ASSERT_TRUE(FramesUntil([&] { return !model->bIsSendPlayRequesetToServer(); }));
-        for (int32_t p = 30; p < 42 && !offered && model->bCanPlayExtraBall(); ++p) {
-            const size_t before = recorder.seen.size();
-            PostRequest(10008, p);
-            ASSERT_TRUE(FramesUntil([&] { return recorder.seen.size() > before || model->bTriggerWildBall(); }));
-            offered = model->bTriggerWildBall();
+    // Plays rounds, buying extra balls, until one offers a wild ball.
+    const auto untilWildBall = [&] {
+        for (int round = 0; round < 300; ++round) {
+            PostRequest(10002);
+            PostRequest(10018);
+            if (!FramesUntil([&] { return !model->bIsSendPlayRequesetToServer(); })) return false;
+            for (int32_t p = 30; p < 42 && model->bCanPlayExtraBall(); ++p) {
+                const size_t before = recorder.seen.size();
+                PostRequest(10008, p);
+                if (!FramesUntil([&] { return recorder.seen.size() > before || model->bTriggerWildBall(); }))
+                    return false;
+                if (model->bTriggerWildBall()) return true;
+            }
+            if (!endRound()) return false;
         }
-        if (!offered) {
-            ASSERT_TRUE(endRound());
-        }
-    }
-    ASSERT_TRUE(offered) << "no wild ball came";
-    for (const char* text : {"2", "x_7", "1_", "9_5", "0_61"}) {
-        PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::SetWildBall, std::string(text));
-        EXPECT_FALSE(model->bIsSendSetWildBallPacketToServer()) << text;
-    }
+        return false;
+    };
+    ASSERT_TRUE(untilWildBall()) << "no wild ball came";
     // A number already drawn: the server refuses, and the choice may be made again.
     const int32_t drawn = model->vec_iNormalBall().front();
     PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::SetWildBall, "0_" + std::to_string(drawn));
@@ -91,6 +89,25 @@ TEST_F(ModelOverHost, MalformedWildChoiceAndLostAnswersDoNotHoldTheRound) {
     PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::SetWildBall,
                                                       "0_" + std::to_string(allowed));
     ASSERT_TRUE(FramesUntil([&] { return recorder.Saw(20010, allowed); }));
+
+    // A text that names no card and number takes the wild ball's one choice and sends nothing,
+    // so a choice after it is refused too; the wait for an answer then frees the choice again.
+    ASSERT_TRUE(endRound());
+    ASSERT_TRUE(untilWildBall()) << "no second wild ball came";
+    for (const char* text : {"2", "x_7", "1_", "9_5", "0_61"}) {
+        PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::SetWildBall, std::string(text));
+        EXPECT_TRUE(model->bIsSendSetWildBallPacketToServer()) << text;
+    }
+    const int32_t set = recorder.Count(20010);
+    const int32_t free = WithMath([](auto& math) { return math.GetRemainBall().front(); });
+    PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::SetWildBall, "0_" + std::to_string(free));
+    for (int i = 0; i < PatternBingoManager::kAnswerFrames; ++i) Frame();
+    EXPECT_EQ(recorder.Count(20010), set);
+    EXPECT_TRUE(model->bTriggerWildBall());
+    EXPECT_FALSE(model->bIsSendSetWildBallPacketToServer());
+    EXPECT_TRUE(recorder.Saw(20000, PatternBingoManager::kWarningNoAnswer));
+    PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::SetWildBall, "0_" + std::to_string(free));
+    ASSERT_TRUE(FramesUntil([&] { return recorder.Saw(20010, free); }));
 
     // A play whose answer never comes (the host is asked for a game type that is no title, so it
     // has no game to hand the play to): after the wait the pending play is dropped with a warning

@@ -39,6 +39,33 @@ TEST(ModelPatterns, TableMatchesThePayTableAndItsCovers) {
     EXPECT_EQ(PBPattern::GetPatternByID(-1), nullptr);
 }
 
+// Each pattern carries its cells again as column and row, a cover array of one -1 a pattern, an
+// empty group list, and a cover list that only the whole card fills, with every id.
+TEST(ModelPatterns, EachPatternCarriesItsPositionsAndCoverRecords) {
+    const auto& table = PBPattern::patterns();
+    ASSERT_EQ(table.size(), 16u);
+    for (const auto& p : table) {
+        ASSERT_EQ(p.vec_tPosition.size(), static_cast<size_t>(p.iCount)) << p.sName;
+        for (const RIZori::TPatternPosition& cell : p.vec_tPosition)
+            EXPECT_TRUE(p.ary_bPosition[static_cast<size_t>(cell.iCol * 3 + cell.iRow)]) << p.sName;
+        EXPECT_EQ(p.iCoverPattern, std::vector<int32_t>(16, -1)) << p.sName;
+        EXPECT_TRUE(p.vec_iGroup.empty()) << p.sName;
+        if (p.ID != 15) {
+            EXPECT_TRUE(p.vec_iCoverPattern.empty()) << p.sName;
+        }
+    }
+    std::vector<int32_t> all(16);
+    for (int32_t id = 0; id < 16; ++id) all[static_cast<size_t>(id)] = id;
+    EXPECT_EQ(table[15].vec_iCoverPattern, all);
+    // TopOneLine is the top row: row 0 of each column.
+    ASSERT_EQ(table[2].vec_tPosition.size(), 5u);
+    for (int32_t col = 0; col < 5; ++col) {
+        EXPECT_EQ(table[2].vec_tPosition[static_cast<size_t>(col)].iCol, col);
+        EXPECT_EQ(table[2].vec_tPosition[static_cast<size_t>(col)].iRow, 0);
+    }
+    EXPECT_EQ(table[2].ToString(), table[2].m_sbLog);
+}
+
 TEST(ModelPatterns, FilterKeepsTheIndependentPatterns) {
     struct Case {
         std::vector<int32_t> in, out;

@@ -133,8 +133,9 @@ TEST_F(TovenarModel, APacketWithABadKeyIsRefusedWhole) {
 }
 
 // A wild-ball choice whose text is not a card and a ball number (two whole numbers, the card in
-// play, the ball 1 to 90) is not sent; the choice stays open and a good one goes through.
-TEST_F(TovenarModel, AWildChoiceThatIsNotTwoNumbersIsRefusedAndTheChoiceStaysOpen) {
+// play, the ball 1 to 90) takes the wild ball's choice and sends nothing; the wait for an answer
+// frees the choice again, and a good one goes through.
+TEST_F(TovenarModel, AWildChoiceThatIsNotTwoNumbersSendsNothingUntilTheWaitFreesTheChoice) {
     OpenReal(1000, 5);
     model->ServerPacketIn(PlayOnOwnCards());
     MessageDictionary wild = Packet(udeServerPacketHeader::GP_ShowWildBall);
@@ -146,6 +147,8 @@ TEST_F(TovenarModel, AWildChoiceThatIsNotTwoNumbersIsRefusedAndTheChoiceStaysOpe
     ASSERT_TRUE(model->bTriggerWildBall());
     for (const char* text : {"", "3", "3_", "_5", "x_5", "3_x", "1_2_3", "9_5", "1_91", "1_0", " 1_5"}) {
         PostRequest(10010, std::string(text));
+        EXPECT_TRUE(model->bIsSendSetWildBallPacketToServer()) << '"' << text << '"';
+        for (int32_t frame = 0; frame < RIZori::PatternBingoModel::kAnswerFrames; ++frame) model->Update();
         EXPECT_FALSE(model->bIsSendSetWildBallPacketToServer()) << '"' << text << '"';
         EXPECT_TRUE(model->bTriggerWildBall()) << '"' << text << '"';
     }

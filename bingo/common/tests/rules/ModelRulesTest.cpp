@@ -1,0 +1,128 @@
+// The client models' rules that differ between titles, a row per title, each model over the real
+// host with its title's own game server on loop-back.
+#include "bingo/base/BingoNotice.h"
+#include "bingo/base/PBNotificationCenter.h"
+#include "bingo/birrolet/model/PatternBingoManager.h"
+#include "bingo/birrolet/server/Birrolet.h"
+#include "bingo/common/tests/HostFrames.h"
+#include "bingo/fennick/model/PatternBingoManager.h"
+#include "bingo/fennick/server/Fennick.h"
+#include "bingo/host/BingoDummyServer.h"
+#include "bingo/host/BingoGameServers.h"
+#include "bingo/mirazel/model/PatternBingoManager.h"
+#include "bingo/mirazel/server/Mirazel.h"
+#include "bingo/quenmoor/model/PatternBingoManager.h"
+#include "bingo/quenmoor/server/Quenmoor.h"
+#include "engine/loop/Engine.h"
+#include "engine/object/GameObject.h"
+#include "engine/tests/EngineTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <ostream>
+
+namespace {
+
+using Cards = std::array<bool, 4>;
+
+struct CardCountRow {
+    const char* name;
+    BingoProtocol::GameType type;
+    void (*registerServer)();
+    RIZori::PatternBingoModel& (*make)(uint16_t port);
+    // The cards in play after 10005 at four cards, and after 10007 at two.
+    Cards oneMoreAtFour;
+    Cards allAtTwo;
+};
+
+std::ostream& operator<<(std::ostream& out, const CardCountRow& row) { return out << row.name; }
+
+template <class Manager>
+RIZori::PatternBingoModel& Make(uint16_t port) {
+    return Manager::CreateInstance(port, KeepAliveTicks::Manual);
+}
+
+constexpr Cards kAll{true, true, true, true};
+constexpr Cards kCardOne{true, false, false, false};
+
+const CardCountRow kCardCountRows[] = {
+    // The card toggle: at four cards it closes the first card after card 0.
+    {"Quenmoor",
+     BingoProtocol::GameType::Quenmoor,
+     &Tormelis::Quenmoor::Quenmoor::Register,
+     &Make<RIZori::Quenmoor::PatternBingoManager>,
+     {true, false, true, true},
+     kAll},
+    {"Birrolet",
+     BingoProtocol::GameType::Birrolet,
+     &Tormelis::Birrolet::Birrolet::Register,
+     &Make<RIZori::Birrolet::PatternBingoManager>,
+     {true, false, true, true},
+     kAll},
+    // The wrapping count: four and one more is one; all cards is one card for Fennick.
+    {"Fennick", BingoProtocol::GameType::Fennick, &Tormelis::Fennick::Fennick::Register,
+     &Make<RIZori::Fennick::PatternBingoManager>, kCardOne, kCardOne},
+    {"Mirazel", BingoProtocol::GameType::Mirazel, &Tormelis::Mirazel::Mirazel::Register,
+     &Make<RIZori::Mirazel::PatternBingoManager>, kCardOne, kAll},
+};
+
+class CardCountRules : public enginetest::EngineFixture, public ::testing::WithParamInterface<CardCountRow> {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        GetParam().registerServer();
+        BingoDummyServer::SetListenPort(0);
+        host = BingoDummyServer::instance();
+        host->SetGame(
+            GetParam().type, 1, 100000, 0, 1000, [](int64_t) {}, [](int64_t) {}, [](int64_t) {});
+        model = &GetParam().make(BingoDummyServer::BoundPort());
+        ASSERT_TRUE(bingotest::FramesUntil([&] { return model->bInitDone(); }, 5000,
+                                           [&] {
+                                               engine::Engine::Tick();
+                                               model->Update();
+                                           }));
+    }
+    void TearDown() override {
+        if (RIZori::PatternBingoModel* live = RIZori::PatternBingoModel::Current()) live->Free();
+        if (host) {
+            host->DisConnect();
+            engine::Object::DestroyImmediate(host->gameObject());
+        }
+        BingoGameServers::Unregister(GetParam().type);
+        EngineFixture::TearDown();
+    }
+    void Post(int32_t code) { PBNotificationCenter::Instance().PostNotification(nullptr, code); }
+    Cards InPlay() const { return model->ary_bSelectedCards(); }
+    static int32_t Count(const Cards& cards) {
+        int32_t n = 0;
+        for (bool card : cards) n += card;
+        return n;
+    }
+
+    BingoDummyServer* host = nullptr;
+    RIZori::PatternBingoModel* model = nullptr;
+};
+
+}  // namespace
+
+TEST_P(CardCountRules, TheCardButtonsFollowTheTitlesCount) {
+    const CardCountRow& row = GetParam();
+    ASSERT_EQ(InPlay(), kAll) << "the init's answer plays four cards";
+    Post(BingoNotice::ToggleCard);
+    EXPECT_EQ(InPlay(), row.oneMoreAtFour);
+    EXPECT_EQ(model->iCardCount(), Count(row.oneMoreAtFour));
+
+    // Back to four, then down to two: both counts take the last cards out of play.
+    Post(BingoNotice::AllCards);
+    for (int32_t i = 0; i < 4 && Count(InPlay()) != 4; ++i) Post(BingoNotice::ToggleCard);
+    Post(BingoNotice::CardCountDown);
+    Post(BingoNotice::CardCountDown);
+    ASSERT_EQ(InPlay(), (Cards{true, true, false, false}));
+    Post(BingoNotice::AllCards);
+    EXPECT_EQ(InPlay(), row.allAtTwo);
+    EXPECT_EQ(model->iCardCount(), Count(row.allAtTwo));
+}
+
+INSTANTIATE_TEST_SUITE_P(Titles, CardCountRules, ::testing::ValuesIn(kCardCountRows),
+                         [](const auto& info) { return std::string(info.param.name); });
