@@ -196,6 +196,11 @@ TEST_F(QuestsTest, TheKindsAdvanceByTheirRulesAndAFinishedQuestLightsTheBadge) {
     for (int32_t win : {49, 50, 120}) once.SetQuestsValue(win);
     EXPECT_EQ(once.QuestsValue(), 3);  // the record of quest 1 at 10 is capped at this kind's 3
     EXPECT_THROW(QuestsManager::Instance().GetQuestsInstance(QuestsUnlockType::GetRaRiz200), std::invalid_argument);
+    try {
+        QuestsManager::Instance().GetQuestsInstance(QuestsUnlockType::GetRaRiz200);
+    } catch (const std::invalid_argument& error) {
+        EXPECT_STREQ(error.what(), "沒有此成就類型! 條件 id=11");
+    }
 }
 
 // The quests travel on the request-id transport's gateway; without a session there they ask
