@@ -9,6 +9,7 @@
 #include "app/bridge/SlotGameUtility.h"
 #include "core/EventManager.h"
 #include "core/routine/CoroutineV2.h"
+#include "data/CSSettingsV3.h"
 #include "data/GameDatasManager.h"
 #include "data/LobbyShellHooks.h"
 #include "data/UserData.h"
@@ -532,12 +533,16 @@ protected:
         page_->GameLoadingBar = engine::GameObject::Create("GameLoadingBar");
         page_->GameLoadingContainer = engine::GameObject::Create("GameLoadingContainer");
         root_->FullLoadingMask = page_;
-        LoadingPage::TipsSource() = [](const std::string& type) {
-            return std::vector<std::string>{type + "0", type + "1", type + "2"};
-        };
+        // The tips book with three rows, 0 to 2, in each table.
+        TableManager::AddTable(R"({"Name": "tips", "ClassName": "#tips", "Sheets": {
+            "loading": {"Name": "loading", "ClassName": "#loading", "Rows": [
+                {"Id": 0, "Eng": "Loading0"}, {"Id": 1, "Eng": "Loading1"}, {"Id": 2, "Eng": "Loading2"}]},
+            "Game": {"Name": "Game", "ClassName": "#Game", "Rows": [
+                {"Id": 0, "Eng": "Game0"}, {"Id": 1, "Eng": "Game1"}, {"Id": 2, "Eng": "Game2"}]}}})",
+                               true);
     }
     void TearDown() override {
-        LoadingPage::TipsSource() = {};
+        CSSettingsV3::Reset();
         MainControlTest::TearDown();
     }
     LoadingPage* page_ = nullptr;
