@@ -30,6 +30,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Random.h"
+#include "engine/runtime/Settings.h"
 #include "engine/tests/TestFolders.h"
 #include "engine/tests/UiTestSupport.h"
 #include "engine/tests/support/FixtureServer.h"
@@ -45,6 +46,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <fstream>
 #include <mutex>
 #include <set>
 #include <utility>
@@ -542,6 +544,7 @@ protected:
                                true);
     }
     void TearDown() override {
+        LanguageManager::ResetForTests();
         CSSettingsV3::Reset();
         MainControlTest::TearDown();
     }
@@ -587,6 +590,26 @@ TEST_F(LoadingPageOnRootTest, ADelayedHideLeavesAPageShownAgainDuringItsWait) {
         CoroutineV2::StartCoroutine(root_->EnumeratorHideLoadingPage(0));
         EXPECT_FALSE(page_->gameObject()->activeSelf());
     }
+}
+
+// The tips that ship: a loading page in the lobby's language shows one of the tips book's rows.
+TEST_F(LoadingPageOnRootTest, TheShippedTipsBookFillsBothTipLinesInTheCurrentLanguage) {
+    std::ifstream in(engine::Settings::ContentDir() / "bundles" / "table_tips" / "tips.json", std::ios::binary);
+    TableManager::AddTable(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), true);
+    page_->GameLoadTip = engine::GameObject::Create("GameLoadTip")->AddComponent<engine::Text>();
+    const auto& loading = *CSSettingsV3::Tips()->Loading();
+    const auto& game = *CSSettingsV3::Tips()->Game();
+    for (const LanguageType language : {LanguageType::ENG, LanguageType::SPA}) {
+        LanguageManager::SetLanguageForTests(language);
+        std::set<std::string> loadingTips, gameTips;
+        for (int32_t id = 1; id < loading.Count(); ++id) loadingTips.insert(loading.Item(id)->Msg());
+        for (int32_t id = 1; id < game.Count(); ++id) gameTips.insert(game.Item(id)->Msg());
+        CoroutineV2::StartCoroutine(root_->EnumeratorShowLoadingPage(LoadingPage::LoadingTipsType::GameLoading, 101));
+        EXPECT_TRUE(loadingTips.contains(page_->LoadTip->text())) << page_->LoadTip->text();
+        EXPECT_TRUE(gameTips.contains(page_->GameLoadTip->text())) << page_->GameLoadTip->text();
+        CoroutineV2::StartCoroutine(root_->EnumeratorHideLoadingPage(0));
+    }
+    EXPECT_EQ(LoadingPage::GetRandomTipStr("Other"), "");
 }
 
 TEST_F(LoadingPageOnRootTest, AGameLoadShowsTheGameBarAndAPlainLoadStartsNoTips) {
