@@ -71,7 +71,8 @@ void WalkScene(const json& node, const std::string& file, TitleSounds& sounds) {
         if (name == "Korvane.MixerController")
             for (const json& setting : fields.value("soundSetting", json::array()))
                 for (const json& clip : setting.value("audioClips", json::array()))
-                    if (clip.is_object() && clip.contains("asset")) sounds.listed.insert(clip["asset"].get<std::string>());
+                    if (clip.is_object() && clip.contains("asset"))
+                        sounds.listed.insert(clip["asset"].get<std::string>());
         for (const auto& [key, value] : fields.items())
             if (value.is_string() && IsSoundName(value.get<std::string>()))
                 sounds.named.emplace(value.get<std::string>(), file + ": " + name + "." + key);
@@ -120,9 +121,11 @@ TEST(ShippedSounds, EverySoundASlotTitleNamesIsAClipItsControllerListsAndItsBund
         named += sounds.named.size();
         for (const auto& [sound, where] : sounds.named)
             if (!Listed(sound, sounds.listed))
-                problems += id + ": \"" + sound + "\" is not among the sound controller's clips, named by " + where + "\n";
+                problems +=
+                    id + ": \"" + sound + "\" is not among the sound controller's clips, named by " + where + "\n";
         for (const std::string& clip : sounds.listed)
-            if (!carried.contains(clip)) problems += id + ": the controller lists \"" + clip + "\", the bundle has no such clip\n";
+            if (!carried.contains(clip))
+                problems += id + ": the controller lists \"" + clip + "\", the bundle has no such clip\n";
     }
     // The walk met the titles and the sounds they name.
     EXPECT_GT(titles, 20u);
