@@ -5,7 +5,9 @@
 #include "core/timer/ITimer.h"
 #include "core/timer/TimerEx.h"
 #include "core/utility/RandomEx.h"
+#include "data/CSSettingsV3.h"
 #include "data/GameDatasManager.h"
+#include "data/TableManager.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -56,22 +58,30 @@ void LoadingPage::ClearTimer() {
     _timer.reset();
 }
 
-std::string LoadingPage::GetRandomTipStr(const std::string& type) {
-    if ((type != "Loading" && type != "Game") || !TipsSource()) return {};
-    const std::vector<std::string> rows = TipsSource()(type);
-    const int32_t count = static_cast<int32_t>(rows.size());
+namespace {
+
+// A random row of a tips table, drawn from 1 up to but not including its row count: row 0 is
+// never shown, and a table of one row gives row 1.
+template <class Table>
+std::string RandomRow(const std::shared_ptr<Table>& rows) {
+    const int32_t count = rows ? rows->Count() : 0;
     if (count < 1) return {};
     const int32_t id = count == 1 ? 1 : RandomEx::GetInt(1, count);
-    return id < count ? rows[static_cast<size_t>(id)] : std::string();
+    const auto* row = rows->Item(id);
+    return row ? row->Msg() : std::string();
+}
+
+}  // namespace
+
+std::string LoadingPage::GetRandomTipStr(const std::string& type) {
+    if (type == "Loading")
+        return TableManager::ContainsTable("#tips#loading") ? RandomRow(CSSettingsV3::Tips()->Loading()) : "";
+    if (type == "Game") return TableManager::ContainsTable("#tips#Game") ? RandomRow(CSSettingsV3::Tips()->Game()) : "";
+    return {};
 }
 
 void LoadingPage::OnClick() {
     if (NowLoadingTipsType != LoadingTipsType::Loading) ShowLoadingTip(0);
-}
-
-std::function<std::vector<std::string>(const std::string&)>& LoadingPage::TipsSource() {
-    static std::function<std::vector<std::string>(const std::string&)> source;
-    return source;
 }
 
 void LoadingPage::SetGameLoadingPage(int32_t GameId) {

@@ -70,13 +70,11 @@ public:
     void ShowLoadingTip(float time);
     void StartRandomTip();
     void ClearTimer();
-    // A random row, never row 0, of the "Loading" or "Game" tips table; empty for other types.
+    // A random row, never row 0, of the tips book's "Loading" or "Game" table, in the current
+    // language; empty for other types and before the book is in.
     static std::string GetRandomTipStr(const std::string& type);
     // A tap shows new tips at once, unless the page shows a fixed text.
     void OnClick();
-
-    // The tips tables' texts by row id, installed by the data layer. Unset: no tips.
-    static std::function<std::vector<std::string>(const std::string& type)>& TipsSource();
 
 protected:
     void OnDestroy() override { ClearTimer(); }

@@ -121,12 +121,18 @@ void UpDownBar::UpdateMailIcon(const Common::Event::EventParam& obj) {
 }
 
 void UpDownBar::OnLanguageChange(const Common::Event::EventParam&) {
-    const std::pair<engine::Text*, int32_t> captions[] = {{InboxText.Get(), 52},      {FriendText.Get(), 53},
-                                                          {TimeRewardText.Get(), 54}, {StoreInfoText.Get(), 55},
-                                                          {DailyIconText.Get(), 56},  {RewardAdsIconText.Get(), 57},
-                                                          {BuyIconText.Get(), 58},    {WheelIconText.Get(), 64}};
-    for (const auto& [label, row] : captions)
-        if (label) label->SetText(Msg(row));
+    // Each caption names its row where it asks for it, so the shipped-texts check finds it.
+    const auto caption = [](const engine::Ref<engine::Text>& label, const std::string& text) {
+        if (label) label->SetText(text);
+    };
+    caption(InboxText, Msg(52));
+    caption(FriendText, Msg(53));
+    caption(TimeRewardText, Msg(54));
+    caption(StoreInfoText, Msg(55));
+    caption(DailyIconText, Msg(56));
+    caption(RewardAdsIconText, Msg(57));
+    caption(BuyIconText, Msg(58));
+    caption(WheelIconText, Msg(64));
 }
 
 void UpDownBar::OnHomeClick() { EventManager::RaiseLobby(LobbyUpdate::Home); }

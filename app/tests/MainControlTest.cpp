@@ -9,6 +9,7 @@
 #include "app/bridge/SlotGameUtility.h"
 #include "core/EventManager.h"
 #include "core/routine/CoroutineV2.h"
+#include "data/CSSettingsV3.h"
 #include "data/GameDatasManager.h"
 #include "data/LobbyShellHooks.h"
 #include "data/UserData.h"
@@ -29,6 +30,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Random.h"
+#include "engine/runtime/Settings.h"
 #include "engine/tests/TestFolders.h"
 #include "engine/tests/UiTestSupport.h"
 #include "engine/tests/support/FixtureServer.h"
@@ -44,6 +46,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <fstream>
 #include <mutex>
 #include <set>
 #include <utility>
@@ -532,12 +535,17 @@ protected:
         page_->GameLoadingBar = engine::GameObject::Create("GameLoadingBar");
         page_->GameLoadingContainer = engine::GameObject::Create("GameLoadingContainer");
         root_->FullLoadingMask = page_;
-        LoadingPage::TipsSource() = [](const std::string& type) {
-            return std::vector<std::string>{type + "0", type + "1", type + "2"};
-        };
+        // The tips book with three rows, 0 to 2, in each table.
+        TableManager::AddTable(R"({"Name": "tips", "ClassName": "#tips", "Sheets": {
+            "loading": {"Name": "loading", "ClassName": "#loading", "Rows": [
+                {"Id": 0, "Eng": "Loading0"}, {"Id": 1, "Eng": "Loading1"}, {"Id": 2, "Eng": "Loading2"}]},
+            "Game": {"Name": "Game", "ClassName": "#Game", "Rows": [
+                {"Id": 0, "Eng": "Game0"}, {"Id": 1, "Eng": "Game1"}, {"Id": 2, "Eng": "Game2"}]}}})",
+                               true);
     }
     void TearDown() override {
-        LoadingPage::TipsSource() = {};
+        LanguageManager::ResetForTests();
+        CSSettingsV3::Reset();
         MainControlTest::TearDown();
     }
     LoadingPage* page_ = nullptr;
@@ -582,6 +590,26 @@ TEST_F(LoadingPageOnRootTest, ADelayedHideLeavesAPageShownAgainDuringItsWait) {
         CoroutineV2::StartCoroutine(root_->EnumeratorHideLoadingPage(0));
         EXPECT_FALSE(page_->gameObject()->activeSelf());
     }
+}
+
+// The tips that ship: a loading page in the lobby's language shows one of the tips book's rows.
+TEST_F(LoadingPageOnRootTest, TheShippedTipsBookFillsBothTipLinesInTheCurrentLanguage) {
+    std::ifstream in(engine::Settings::ContentDir() / "bundles" / "table_tips" / "tips.json", std::ios::binary);
+    TableManager::AddTable(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), true);
+    page_->GameLoadTip = engine::GameObject::Create("GameLoadTip")->AddComponent<engine::Text>();
+    const auto& loading = *CSSettingsV3::Tips()->Loading();
+    const auto& game = *CSSettingsV3::Tips()->Game();
+    for (const LanguageType language : {LanguageType::ENG, LanguageType::SPA}) {
+        LanguageManager::SetLanguageForTests(language);
+        std::set<std::string> loadingTips, gameTips;
+        for (int32_t id = 1; id < loading.Count(); ++id) loadingTips.insert(loading.Item(id)->Msg());
+        for (int32_t id = 1; id < game.Count(); ++id) gameTips.insert(game.Item(id)->Msg());
+        CoroutineV2::StartCoroutine(root_->EnumeratorShowLoadingPage(LoadingPage::LoadingTipsType::GameLoading, 101));
+        EXPECT_TRUE(loadingTips.contains(page_->LoadTip->text())) << page_->LoadTip->text();
+        EXPECT_TRUE(gameTips.contains(page_->GameLoadTip->text())) << page_->GameLoadTip->text();
+        CoroutineV2::StartCoroutine(root_->EnumeratorHideLoadingPage(0));
+    }
+    EXPECT_EQ(LoadingPage::GetRandomTipStr("Other"), "");
 }
 
 TEST_F(LoadingPageOnRootTest, AGameLoadShowsTheGameBarAndAPlainLoadStartsNoTips) {

@@ -1,6 +1,8 @@
 // Every text id the code asks for has a text in every language the lobby speaks, in the content
-// that ships: the built-in system strings, the string book and the games' text sheet. The ids are
-// found where the code asks for them, so a new call site is checked without touching this test.
+// that ships: the built-in system strings, the string book and the games' text sheet; and every
+// text a slot title's code and scenes ask its language service for is in that title's language
+// tables. The ids are found where the code asks for them, so a new call site is checked without
+// touching this test.
 #include "app/LoginController.h"
 #include "data/CSSettingsV3.h"
 #include "data/tables/LanguageManager.h"
@@ -8,11 +10,13 @@
 #include "engine/runtime/Settings.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -273,6 +277,161 @@ TEST_F(ShippedTextsTest, TheSystemStringBookShipsTheBuiltInTexts) {
         }
     }
     EXPECT_EQ(static_cast<size_t>(sheet.Count()), builtIn.size());
+}
+
+// The slot side. A game's texts come from the language service of its scenes, whose tables carry
+// the languages the game ships; the shared framework's texts are asked for by every title, a
+// title's own folder asks for its own.
+
+// The calls that hand their first argument, a text id, to a game's language service.
+const std::set<std::string>& GameTextLookups() {
+    static const std::set<std::string> lookups = {"GetContent", "Content", "Text", "GameText"};
+    return lookups;
+}
+
+// The ids the sources below `folder` ask for, each with the first file that asks: a literal first
+// argument, or a name whose definition in the same file or its header/source partner gives one.
+std::map<std::string, std::string> GameTextIds(const fs::path& folder, const fs::path& root) {
+    std::map<std::string, std::string> ids;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        const std::string path = entry.path().generic_string();
+        const std::string extension = entry.path().extension().string();
+        if (!entry.is_regular_file() || path.find("/tests/") != std::string::npos ||
+            path.find("/bench/") != std::string::npos || (extension != ".cpp" && extension != ".h"))
+            continue;
+        const std::string text = ReadText(entry.path());
+        fs::path partner = entry.path();
+        partner.replace_extension(extension == ".cpp" ? ".h" : ".cpp");
+        const std::string pool = text + (fs::exists(partner) ? ReadText(partner) : std::string());
+        for (const std::string& name : GameTextLookups()) {
+            for (size_t at = text.find(name + "("); at != std::string::npos; at = text.find(name + "(", at + 1)) {
+                if (at > 0 && IsNameChar(text[at - 1])) continue;
+                size_t arg = text.find_first_not_of(" \t\r\n", at + name.size() + 1);
+                if (arg == std::string::npos) continue;
+                std::string id;
+                if (text[arg] == '"') {
+                    const size_t close = text.find('"', arg + 1);
+                    if (close == std::string::npos) continue;
+                    id = text.substr(arg + 1, close - arg - 1);
+                } else {
+                    size_t end = arg;
+                    while (end < text.size() &&
+                           (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_'))
+                        ++end;
+                    if (end == arg) continue;
+                    std::smatch defined;
+                    const std::regex definition("\\b" + text.substr(arg, end - arg) + "\\s*=\\s*\"([^\"]+)\"");
+                    if (!std::regex_search(pool, defined, definition)) continue;
+                    id = defined[1];
+                }
+                if (!id.empty()) ids.emplace(id, fs::relative(entry.path(), root).generic_string());
+            }
+        }
+    }
+    return ids;
+}
+
+// The class names a title folder's sources register.
+std::set<std::string> RegisteredTypes(const fs::path& folder) {
+    std::set<std::string> types;
+    const std::regex registration("ENGINE_TYPE\\(\\s*[\\w:]+\\s*,\\s*\"([^\"]+)\"");
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file() || entry.path().generic_string().find("/tests/") != std::string::npos) continue;
+        const std::string text = ReadText(entry.path());
+        for (std::sregex_iterator it(text.begin(), text.end(), registration), end; it != end; ++it)
+            types.insert((*it)[1]);
+    }
+    return types;
+}
+
+// What a slot title's bundle holds of texts: the ids with a text per language its tables carry,
+// the ids its scenes name, and the class names its scenes use.
+struct GameBundle {
+    std::map<std::string, std::set<std::string>> texts;  // language -> ids with a text
+    std::map<std::string, std::string> asked;            // id -> the scene that names it
+    std::set<std::string> types;
+};
+
+void ReadScene(const nlohmann::json& node, const std::string& file, GameBundle& bundle) {
+    if (node.is_array()) {
+        for (const auto& item : node) ReadScene(item, file, bundle);
+        return;
+    }
+    if (!node.is_object()) return;
+    if (auto type = node.find("type"); type != node.end() && type->is_string()) {
+        bundle.types.insert(type->get<std::string>());
+        if (*type == "Korvane.LanguageService") {
+            for (const auto& table : node["fields"]["languageTables"]) {
+                auto& ids = bundle.texts[table.value("languageType", "ENG")];
+                for (const auto& part : table["languageTable"])
+                    for (const auto& setting : part["languageSettings"])
+                        if (!setting.value("content", "").empty()) ids.insert(setting.value("id", ""));
+            }
+        }
+    }
+    for (const auto& [key, value] : node.items()) {
+        const bool namesText = key == "titleID" || key.ends_with("LangKey") || key.ends_with("LangID");
+        if (namesText && value.is_string()) bundle.asked.emplace(value.get<std::string>(), file);
+        ReadScene(value, file, bundle);
+    }
+}
+
+std::map<std::string, GameBundle> SlotBundles(const fs::path& bundles) {
+    std::map<std::string, GameBundle> found;
+    for (const auto& folder : fs::directory_iterator(bundles)) {
+        const std::string name = folder.path().filename().string();
+        if (!folder.is_directory() || name.size() != 6 || !name.starts_with("2000")) continue;
+        GameBundle bundle;
+        for (const auto& file : fs::directory_iterator(folder.path()))
+            if (file.path().filename().string().ends_with(".scene.json"))
+                ReadScene(nlohmann::json::parse(ReadText(file.path())), name + "/" + file.path().filename().string(),
+                          bundle);
+        found.emplace(name, std::move(bundle));
+    }
+    return found;
+}
+
+TEST(ShippedGameTextsTest, EveryTextASlotTitleAsksForIsInItsTablesInEveryLanguageTheyCarry) {
+    const fs::path root = engine::Settings::ContentDir().parent_path();
+    const std::map<std::string, std::string> shared = GameTextIds(root / "slot" / "framework", root);
+    // A scan that finds nothing would pass everything: these are known to be asked for.
+    for (const char* id : {"COMMON_MACHINE_NUMBER", "FEATURE_RESPIN", "REPLAY_OVER", "TMP_BigWinShare"})
+        EXPECT_TRUE(shared.contains(id)) << id;
+
+    std::map<std::string, GameBundle> bundles = SlotBundles(engine::Settings::ContentDir() / "bundles");
+    ASSERT_GT(bundles.size(), 20u);
+    std::map<std::string, std::map<std::string, std::string>> ownIds;  // bundle -> its folder's ids
+    for (const auto& folder : fs::directory_iterator(root / "slot" / "games")) {
+        if (!folder.is_directory()) continue;
+        const std::set<std::string> types = RegisteredTypes(folder.path());
+        const std::map<std::string, std::string> ids = GameTextIds(folder.path(), root);
+        for (const auto& [id, bundle] : bundles)
+            if (std::any_of(types.begin(), types.end(),
+                            [&](const std::string& type) { return bundle.types.contains(type); }))
+                ownIds[id].insert(ids.begin(), ids.end());
+    }
+    EXPECT_TRUE(ownIds["200001"].contains("FEATURE_BONUSGAME"));
+    EXPECT_TRUE(ownIds["200028"].contains("Feature_DownBar_Round"));
+
+    std::string missing;
+    for (const auto& [gameId, bundle] : bundles) {
+        if (bundle.texts.empty()) {
+            missing += gameId + ": its scenes carry no language service\n";
+            continue;
+        }
+        std::map<std::string, std::string> asked = shared;
+        asked.insert(ownIds[gameId].begin(), ownIds[gameId].end());
+        asked.insert(bundle.asked.begin(), bundle.asked.end());
+        for (const auto& [language, ids] : bundle.texts) {
+            for (const auto& [asked_id, where] : asked) {
+                // An id that ends in a dot is completed by the game's id.
+                const std::string id = asked_id.ends_with('.') ? asked_id + gameId : asked_id;
+                if (!ids.contains(id))
+                    missing += gameId + " " + language + ": no text for \"" + id + "\", asked for by " + where + "\n";
+            }
+        }
+    }
+    EXPECT_TRUE(missing.empty()) << "game texts missing from the shipped content:\n" << missing;
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "data/assets/WWWMgr.h"
 
 namespace {
-constexpr const char* kLoadFailed = "loading failed";
+constexpr const char* kLoadFailed = "載入失敗";
 
 // An asset's object name: its file name without directories and extension.
 std::string ObjectName(const std::string& assetName) {
@@ -92,5 +92,5 @@ void AssetBundleEx::Dispose() {
     _loadAssets = false;
     isDone_ = true;
     progress_ = 1;
-    error_ = "disposed by Dispose()";
+    error_ = "已呼叫Dispose()銷燬";
 }

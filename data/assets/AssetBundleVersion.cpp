@@ -22,7 +22,7 @@ engine::Coroutine AssetBundleVersion::Init() {
     std::shared_ptr<IWWW> download = WWWMgr::LoadFromUrl(DMV2Settings::AssetBundleVersionFileName);
     while (download->MoveNext()) co_yield nullptr;
     if (download->error()) {
-        DebugEx::LogWarning("loading [", DMV2Settings::AssetBundleVersionFileName, "] failed:", *download->error());
+        DebugEx::LogWarning("載入[", DMV2Settings::AssetBundleVersionFileName, "]失敗:", *download->error());
     }
     _versions = download->error() ? std::map<std::string, Column>() : Parse(download->text());
     download->Dispose();
@@ -31,7 +31,7 @@ engine::Coroutine AssetBundleVersion::Init() {
 
 int32_t AssetBundleVersion::GetVersion(const std::string& url) {
     if (!_isLoaded) {
-        engine::Log::Warning(kLogSource, "AssetBundleVersion is not initialised yet");
+        engine::Log::Warning(kLogSource, "AssetBundleVersion尚未初始化");
         return -1;
     }
     auto it = _versions.find(url);

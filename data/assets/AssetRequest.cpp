@@ -27,11 +27,11 @@ AssetRequest::AssetRequest(std::string name, std::type_index type, std::shared_p
     _req = std::move(collection);
 }
 
-// "loading {0} resource failed: ({1}){2}@{3}": the source kind, the type, the name and the address.
+// "載入{0}資源失敗: ({1}){2}@{3}": the source kind, the type, the name and the address.
 std::string AssetRequest::MissingText() const {
     const char* from = _req && _req->From() == AssetsFrom::Resources ? "Resources" : "AssetBundle";
     const std::string typeName = engine::AssetLoaders::TypeNameOf(type_).value_or(type_.name());
-    return std::string("loading ") + from + " resource failed: (" + typeName + ")" + name_ + "@" + url_;
+    return std::string("載入") + from + "資源失敗: (" + typeName + ")" + name_ + "@" + url_;
 }
 
 bool AssetRequest::MoveNext() {
@@ -54,5 +54,5 @@ void AssetRequest::Dispose() {
     asset_.reset();
     isDone_ = true;
     progress_ = 1;
-    error_ = "the object was disposed by Dispose()";
+    error_ = "物件已呼叫Dispose()銷燬";
 }

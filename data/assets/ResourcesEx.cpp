@@ -6,7 +6,7 @@
 #include "engine/render/Sprite.h"
 
 namespace {
-constexpr const char* kLoadFailed = "loading failed";
+constexpr const char* kLoadFailed = "載入失敗";
 }
 
 std::string ResourcesEx::LoadResourceTextfile(const std::string& path) {
@@ -51,5 +51,5 @@ void ResourcesEx::Dispose() {
     held_.reset();
     isDone_ = true;
     progress_ = 1;
-    error_ = "the object was disposed by Dispose()";
+    error_ = "物件已呼叫Dispose()銷燬";
 }

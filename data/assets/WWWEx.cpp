@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr const char* kDisposed = "the object was disposed by Dispose()";
+constexpr const char* kDisposed = "物件已呼叫Dispose()銷燬";
 
 // Seconds from 1 September 2016 to now, local time: a fresh query for files without a version.
 int64_t SecondsSinceEpoch2016() {

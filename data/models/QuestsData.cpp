@@ -28,7 +28,7 @@ void QuestsData::SetQuestsStatus(const Json& questsdata) {
         const bool known = std::any_of(QuestsStatusList.begin(), QuestsStatusList.end(),
                                        [id](const QuestsStatusSingleData& quest) { return quest.QuestsId == id; });
         if (known) {
-            engine::Log::Error("QuestsData", "duplicate quest id");
+            engine::Log::Error("QuestsData", "成就id重複");
             return;
         }
         QuestsStatusList.emplace_back(id, entry.value[0].IntValue() != 0, entry.value[1].IntValue());

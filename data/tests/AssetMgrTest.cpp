@@ -50,7 +50,13 @@ TEST_F(AssetMgrTest, OneCollectionPerAddressAndVersionServesItsObjectsFromOneDow
     EXPECT_FALSE(missing->isDone());
     Wait(missing);
     ASSERT_TRUE(RunUntil([&] { return missing->isDone(); }));
-    EXPECT_EQ(missing->error(), "loading AssetBundle resource failed: (TextAsset)ruby@" + path);
+    EXPECT_EQ(missing->error(), "載入AssetBundle資源失敗: (TextAsset)ruby@" + path);
+
+    // Disposed, the request and the collection say so.
+    gold->Dispose();
+    EXPECT_EQ(gold->error(), "物件已呼叫Dispose()銷燬");
+    coins->Dispose();
+    EXPECT_EQ(coins->error(), "已呼叫Dispose()銷燬");
 }
 
 TEST_F(AssetMgrTest, ABundleThatCannotBeHadFailsItsRequestsAndLaterOnesAtOnce) {
@@ -59,11 +65,11 @@ TEST_F(AssetMgrTest, ABundleThatCannotBeHadFailsItsRequestsAndLaterOnesAtOnce) {
     auto icon = none->GetAssetAsync<TextAsset>("icon");
     Wait(icon);
     ASSERT_TRUE(RunUntil([&] { return icon->isDone(); }));
-    EXPECT_EQ(none->error(), "loading failed");
+    EXPECT_EQ(none->error(), "載入失敗");
     EXPECT_FALSE(icon->hasAsset());
     auto later = none->GetAssetAsync<TextAsset>("icon");
     EXPECT_TRUE(later->isDone());
-    EXPECT_EQ(later->error(), "loading AssetBundle resource failed: (TextAsset)icon@" + path);
+    EXPECT_EQ(later->error(), "載入AssetBundle資源失敗: (TextAsset)icon@" + path);
     EXPECT_EQ(WWWMgr::runningCount(), 0u);  // no prompt answered: the download gave its slot back
 }
 

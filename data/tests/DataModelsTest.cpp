@@ -12,6 +12,7 @@
 #include "data/models/QuestsData.h"
 #include "data/models/StoreData.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/runtime/Log.h"
 #include "engine/runtime/NetFormat.h"
 #include "engine/tests/EngineTestSupport.h"
 #include "engine/tests/TestFolders.h"
@@ -324,7 +325,13 @@ TEST_F(DataModelsTest, PersistedValuesHaveDefaultsAndSurviveOnlyThePermanentKeys
 
 TEST_F(DataModelsTest, QuestStatusStopsAtARepeatedIdAndRegionsSortByName) {
     auto& quests = GameDatasManager::Get<Common::Data::QuestsData>();
+    std::vector<std::string> errors;
+    const int sink = engine::Log::AddSink([&errors](const engine::LogRecord& record) {
+        if (record.level == engine::LogLevel::Error) errors.emplace_back(record.message);
+    });
     quests.SetQuestsStatus(Json::Parse(std::string_view(R"({"3": [1, 10], "5": [0, 2], "03": [0, 0], "8": [1, 1]})")));
+    engine::Log::RemoveSink(sink);
+    EXPECT_EQ(errors, std::vector<std::string>{"成就id重複"});
     ASSERT_EQ(quests.QuestsStatusList.size(), 2u);
     EXPECT_TRUE(quests.QuestsStatusList[0].IsCollect);
     EXPECT_EQ(quests.QuestsStatusList[1].QuestsValue, 2);

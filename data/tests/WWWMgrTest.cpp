@@ -92,7 +92,7 @@ TEST_F(WWWMgrTest, UnversionedFilesAskWithTheSecondsSince2016AndDisposedRecordsS
     ASSERT_EQ(query.rfind("/list.txt?v=", 0), 0u);
     EXPECT_GT(std::stoll(query.substr(12)), 300000000LL);  // more than nine years of seconds
     record->Dispose();
-    EXPECT_EQ(record->error(), "the object was disposed by Dispose()");
+    EXPECT_EQ(record->error(), "物件已呼叫Dispose()銷燬");
     EXPECT_EQ(record->text(), "");
     EXPECT_EQ(WWWMgr::runningCount(), 0u);
 }

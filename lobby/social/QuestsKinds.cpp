@@ -113,6 +113,6 @@ std::shared_ptr<QuestsBase> MakeQuests(int32_t kind) {
         case QuestsUnlockType::ChangeAvatar: return std::make_shared<Quests103>();
         case QuestsUnlockType::CollectCoin: return std::make_shared<Quests104>();
         case QuestsUnlockType::AppOpinion: return std::make_shared<Quests105>();
-        default: throw std::invalid_argument("no such quest kind! condition id=" + std::to_string(kind));
+        default: throw std::invalid_argument("沒有此成就類型! 條件 id=" + std::to_string(kind));
     }
 }

@@ -196,6 +196,11 @@ TEST_F(QuestsTest, TheKindsAdvanceByTheirRulesAndAFinishedQuestLightsTheBadge) {
     for (int32_t win : {49, 50, 120}) once.SetQuestsValue(win);
     EXPECT_EQ(once.QuestsValue(), 3);  // the record of quest 1 at 10 is capped at this kind's 3
     EXPECT_THROW(QuestsManager::Instance().GetQuestsInstance(QuestsUnlockType::GetRaRiz200), std::invalid_argument);
+    try {
+        QuestsManager::Instance().GetQuestsInstance(QuestsUnlockType::GetRaRiz200);
+    } catch (const std::invalid_argument& error) {
+        EXPECT_STREQ(error.what(), "沒有此成就類型! 條件 id=11");
+    }
 }
 
 // The quests travel on the request-id transport's gateway; without a session there they ask
@@ -244,6 +249,28 @@ TEST_F(QuestsTest, ACollectTappedTwiceIsAskedOnceAndPaidOnce) {
 
 // A row's Collect plays its collect animation once the server has paid, and each section title
 // takes its kind's background.
+// The page as it ships: the daily title and the achievement title each show their own background.
+TEST_F(QuestsTest, TheShippedSectionTitlesShowTheBackgroundOfTheirKind) {
+    Play("Quenmoor", 40, 25);
+    QuestsPanel* page = OpenPage();
+    ASSERT_TRUE(page);
+    engine::Transform* content = page->DailyQuestsScrollRect->itemContainer();
+    std::vector<std::shared_ptr<engine::Sprite>> shown, shipped;
+    for (int32_t i = 0; i < content->childCount(); ++i) {
+        auto* item = content->GetChild(i)->gameObject()->GetComponent<QuestsItem>();
+        if (!item || !item->gameObject()->activeSelf() || !item->QuestsTitle->gameObject()->activeSelf()) continue;
+        const QuestsTitleObj& title = *item->QuestsTitle;
+        ASSERT_EQ(title.TitleSprite.size(), 2u);
+        shipped = title.TitleSprite;
+        shown.push_back(title.TitleBg->sprite());
+    }
+    // The daily title comes first, the achievement title after it; each with its own background.
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_TRUE(shipped[0] && shipped[1]);
+    EXPECT_NE(shipped[0], shipped[1]);
+    EXPECT_EQ(shown, shipped);
+}
+
 TEST_F(QuestsTest, ACollectedRowPlaysItsAnimationAndEachTitleTakesItsKindsBackground) {
     Play("Quenmoor", 40, 25);
     QuestsPanel* page = OpenPage();

@@ -241,7 +241,12 @@ std::string BarLine(const BalanceProxy& balance) {
     std::string win = Grouped(balance.Win());
     if (const CBWView* bar = engine::Object::FindObjectOfType<CBWView>()) {
         if (bar->totalBetText) bet = bar->totalBetText->text();
-        if (bar->winText && !bar->winText->text().empty()) win = bar->winText->text();
+        // A prompt ("Good luck!", "Spin again") stands where the round has paid nothing yet.
+        const std::string shown = bar->winText ? bar->winText->text() : std::string();
+        if (!shown.empty() && (shown == bar->GoodLuckText() || shown == bar->SpinAgainText()))
+            win += " (" + shown + ")";
+        else if (!shown.empty())
+            win = shown;
     }
     return "bar: credit " + Grouped(balance.Credit()) + ", bet " + bet + ", win " + win;
 }
@@ -529,8 +534,10 @@ void RestingRowsCheck(const GameStateProxy& state, const BalanceProxy& balance, 
     int64_t listed = 0;
     for (size_t i = firstRow; i < lines.size(); ++i)
         if (lines[i].starts_with("win: ")) listed += RowAmount(lines[i]);
-    const std::string pays =
-        bar && bar->winText && !bar->winText->text().empty() ? bar->winText->text() : Grouped(balance.Win());
+    // The bar's prompts ("Good luck!", "Spin again") stand where a round paid nothing.
+    const bool paysAmount = bar && bar->winText && !bar->winText->text().empty() &&
+                            bar->winText->text() != bar->GoodLuckText() && bar->winText->text() != bar->SpinAgainText();
+    const std::string pays = paysAmount ? bar->winText->text() : Grouped(balance.Win());
     if (Grouped(listed) == pays) {
         reported.clear();
         return;

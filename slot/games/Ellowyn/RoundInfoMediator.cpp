@@ -27,9 +27,7 @@ int32_t RoundInfoMediator::GetRemainRound() const {
         case 5: return 20;
         default: break;
     }
-    if (logger)
-        logger->LogError("The trigger shows " + std::to_string(featureProxy->scatterPosition.size()) +
-                         " scatters, not 3 to 5; the free game starts with 10 rounds");
+    if (logger) logger->LogError("ERROR : Scatter Count Is Out of Specification");
     return 10;
 }
 

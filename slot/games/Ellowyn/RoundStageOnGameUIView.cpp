@@ -60,7 +60,9 @@ void RoundStageOnGameUIView::ShowRound() {
 }
 
 void RoundStageOnGameUIView::AppendConsoleLines(std::vector<std::string>& lines) const {
-    lines.push_back("stage " + std::to_string(round) + " of the free game");
+    std::string line = "stage " + std::to_string(round) + " of the free game";
+    if (TMP_FreeSpinRound) line += ", the bar reads \"" + TMP_FreeSpinRound->text() + "\"";
+    lines.push_back(std::move(line));
 }
 
 }  // namespace Korvane::Slot::Ellowyn

@@ -57,13 +57,26 @@ void Kestavar_R1_TMP_View::ShowBigActive() {
         view.ShowActive(true);
         if (view.mediator) view.mediator->OnShowBigActiveComplete();
     };
-    if (text_MidBigMessage) {
-        text_MidBigMessage->gameObject()->SetActive(true);
-        text_MidBigMessage->SetLocalScale({10, 7, 0});
-        engine::TweenScale(text_MidBigMessage.Get(), engine::Vector3{8.5f, 5.5f, 0}, 0.2f).SetTarget(this);
+    if (!text_MidBigMessage) {
+        engine::Tweens::DelayedCall(1.5f, engine::WeakBind(this, done)).SetTarget(this);
+        return;
     }
-    // Shown 0.2 s, held 1 s, shrunk into the line over 0.5 s.
-    engine::Tweens::DelayedCall(1.7f, engine::WeakBind(this, done)).SetTarget(this);
+    text_MidBigMessage->gameObject()->SetActive(true);
+    text_MidBigMessage->SetLocalScale({10, 7, 0});
+    engine::TweenScale(text_MidBigMessage.Get(), engine::Vector3{8.5f, 5.5f, 0}, 0.2f).SetTarget(this);
+    // Held a second, then it shrinks into the active text of the line.
+    const auto shrink = [done](Kestavar_R1_TMP_View& view) {
+        engine::Transform* message = view.text_MidBigMessage.Get();
+        const engine::Transform* active = view.text_Active ? view.text_Active->transform() : nullptr;
+        if (!message || !active) {
+            done(view);
+            return;
+        }
+        const engine::Vector3 scale = active->localScale();
+        engine::TweenScale(message, engine::Vector3{scale.x, scale.y, 0}, 0.5f).SetTarget(&view);
+        engine::TweenMove(message, active->position(), 0.5f).SetTarget(&view).OnComplete(engine::WeakBind(&view, done));
+    };
+    engine::Tweens::DelayedCall(1.0f, engine::WeakBind(this, shrink)).SetTarget(this);
 }
 
 void Kestavar_R1_TMP_View::MoveLeft(float holderX, float by) {

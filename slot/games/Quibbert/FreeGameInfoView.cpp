@@ -20,6 +20,11 @@ void FreeGameInfoView::Start() {
     isSetup = true;
 }
 
+void FreeGameInfoView::AppendConsoleLines(std::vector<std::string>& lines) const {
+    if (isActiveAndEnabled() && TMP_FreeSpinRound && TMP_FreeSpinRound->gameObject()->activeInHierarchy())
+        lines.push_back("respin round label: " + TMP_FreeSpinRound->text());
+}
+
 }  // namespace Korvane::Slot::Quibbert
 
 namespace {

@@ -1,3 +1,4 @@
+#include "core/DummyLogger.h"
 #include "core/MessageListenerAttribute.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -688,6 +689,51 @@ TEST_F(EllowynFeatureTest, MoreScattersThanFiguresFlyThoseThePoolHoldsAndTheFlig
     engine::Engine::RunFor(1);
     EXPECT_EQ(done.count, 1) << "one report for the whole flight";
     bus->RemoveListener(&done);
+}
+
+// Keeps the errors the board logs.
+class ErrorRecorder : public DummyLogger {
+public:
+    std::vector<std::string> errors;
+    void LogError(std::string_view message, Where = Where::current()) override { errors.emplace_back(message); }
+};
+
+// The first stage's rounds by the trigger's scatters; a count outside 3 to 5 logs its error and
+// starts with 10.
+TEST_F(EllowynFeatureTest, TheFirstStageTakesItsRoundsFromTheScatterCount) {
+    const struct {
+        int32_t scatters;
+        const char* rounds;
+        bool error;
+    } cases[] = {{3, "10", false}, {4, "15", false}, {5, "20", false}, {6, "10", true}, {2, "10", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.scatters) + " scatters");
+        engine::GameObject* host = engine::GameObject::Create("Board");
+        hosts.push_back(host);
+        host->SetActive(false);
+        auto* view = host->AddComponent<RoundInfoView>();
+        const auto label = [host](const char* name) {
+            engine::GameObject* part = engine::GameObject::Create(name);
+            part->transform()->SetParent(host->transform());
+            return engine::Ref<engine::Text>(part->AddComponent<engine::Text>());
+        };
+        view->odds = label("Odds");
+        view->remainRound = label("Remain");
+        view->nextStageRound = label("Next");
+        host->SetActive(true);
+        ASSERT_TRUE(view->mediator);
+        auto recorder = std::make_shared<ErrorRecorder>();
+        view->mediator->logger = recorder;
+        features->scatterPosition.clear();
+        for (int32_t k = 0; k < c.scatters; ++k) features->scatterPosition.push_back({static_cast<float>(k), -1});
+        bus->Broadcast(FeatureEvent::REQUEST_SET_START_PARAMETER);
+        EXPECT_EQ(view->remainRound->text(), c.rounds);
+        EXPECT_EQ(view->odds->text(), "1X");
+        EXPECT_EQ(view->nextStageRound->text(), "0");
+        EXPECT_EQ(recorder->errors, c.error ? std::vector<std::string>{"ERROR : Scatter Count Is Out of Specification"}
+                                            : std::vector<std::string>{});
+        host->SetActive(false);
+    }
 }
 
 }  // namespace

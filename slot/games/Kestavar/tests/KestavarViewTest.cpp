@@ -27,6 +27,7 @@
 #include "slot/games/Kestavar/KestavarTakeScrollView.h"
 #include "slot/games/Kestavar/Kestavar_JumpInMove.h"
 #include "slot/games/Kestavar/Kestavar_JumpOutMove.h"
+#include "slot/games/Kestavar/Kestavar_R1_TMP_View.h"
 #include "slot/games/Kestavar/Kestavar_R2StartViewGroup.h"
 #include "slot/games/Kestavar/Kestavar_Round1_ScrollRoot.h"
 #include "slot/games/Kestavar/Kestavar_TakeScrollMove.h"
@@ -283,6 +284,55 @@ TEST_F(ShippedBarTest, AFullScrollRollsUpAndTheMaskCarriesItToTheFirstPlaceOfThe
             {1.1f, {}, 4.2f, 0.0f, 0.0f, 1, -0.5f * 0.75f},
             {1.25f, {}, {}, {}, {}, 1, -0.5f},
             {3.0f, 0.0f, 4.2f, 0.0f, 0.0f, 1, -0.5f}});
+}
+
+// The tenth shuriken fills the scroll: the bar plays its new-scroll animation with its effect
+// shown, and only the animation's end asks for the big message; at round 1's end the bar's title
+// fades with the scroll.
+TEST_F(ShippedBarTest, AFullScrollPlaysTheNewScrollAnimationWhoseEndAsksForTheBigMessage) {
+    ASSERT_TRUE(bar->Free_R1ScrollUI && bar->newScrollEffect && bar->ScrollTitle);
+    EXPECT_FALSE(bar->newScrollEffect->activeSelf());
+    bar->needCount = 10;
+    bar->NewStart();
+    ASSERT_TRUE(engine::Engine::RunUntil([&] { return Lit(*bar) == 10; }, engine::RunLimit::Seconds(10)));
+    engine::Engine::RunFrames(1);
+    EXPECT_TRUE(bar->Free_R1ScrollUI->GetCurrentAnimatorStateInfo(0).IsName("Free_R1GetNewScroll_New"));
+    EXPECT_TRUE(bar->newScrollEffect->activeSelf());
+    EXPECT_EQ(heard.bigMessages, 0) << "not before the animation ends";
+    engine::Engine::RunFor(1);
+    EXPECT_EQ(heard.bigMessages, 1);
+    EXPECT_FALSE(bar->newScrollEffect->activeSelf());
+
+    EXPECT_FLOAT_EQ(bar->ScrollTitle->color.a, 1);
+    bar->FadeOutView();
+    engine::Engine::RunFor(1.1f);
+    EXPECT_FLOAT_EQ(bar->ScrollTitle->color.a, 0);
+}
+
+// The first filled scroll's big message: shown big, held a second, then it shrinks into the
+// message line's active text over half a second and the line shows that text.
+TEST_F(KestavarViewTest, TheShippedBigMessageShrinksIntoTheActiveText) {
+    slottest::ShippedSceneParts parts("200033", "KestavarFree.scene.json", {"FreeRound1/MessageLine"});
+    auto* line = parts.Get<Kestavar_R1_TMP_View>("FreeRound1/MessageLine");
+    ASSERT_TRUE(line && line->text_MidBigMessage && line->text_Active && line->text_Gather);
+    engine::Transform& big = *line->text_MidBigMessage;
+    const engine::Transform& active = *line->text_Active->transform();
+    const engine::Vector3 start = big.position(), target = active.position();
+    ASSERT_GT(std::abs(start.x - target.x) + std::abs(start.y - target.y), 0.5f);
+    line->ShowBigActive();
+    engine::Engine::RunFor(0.5f);
+    EXPECT_TRUE(big.gameObject()->activeSelf());
+    EXPECT_NEAR(big.localScale().x, 8.5f, 0.01f);
+    EXPECT_NEAR(big.position().x, start.x, 0.01f) << "held in mid-screen for a second";
+    engine::Engine::RunFor(0.75f);  // halfway through the shrink
+    EXPECT_LT(big.localScale().x, 8.4f);
+    EXPECT_GT(big.localScale().x, active.localScale().x);
+    EXPECT_GT(std::abs(big.position().x - start.x) + std::abs(big.position().y - start.y), 0.1f);
+    EXPECT_TRUE(line->text_Gather->activeSelf());
+    engine::Engine::RunFor(0.3f);
+    EXPECT_FALSE(big.gameObject()->activeSelf());
+    EXPECT_TRUE(line->text_Active->activeSelf());
+    EXPECT_FALSE(line->text_Gather->activeSelf());
 }
 
 TEST_F(ShippedBarTest, EachCountedShurikenFliesInFromTheRightAndItsSlotFlashes) {
