@@ -201,6 +201,8 @@ public:
     // The extra balls the title sells, and its ball indexes (dealt and extra).
     int32_t ExtraBalls() const { return title_.extraBalls; }
     int32_t Balls() const { return kDealtBalls + title_.extraBalls; }
+    // The index of the round's last ball, the last extra ball's.
+    int32_t LastBallIndex() const { return Balls() - 1; }
     std::vector<int32_t> GetBonusCardIDsSequence() const;
     // The bonus scene's progress, kept by the bonus holder; 0 before the login.
     int32_t BonusGameRound() const;

@@ -5,6 +5,7 @@
 #include "bingo/base/BingoNotice.h"
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/PBNotificationCenter.h"
+#include "bingo/base/PBUtil.h"
 #include "bingo/base/ProtocolFields.h"
 #include "bingo/common/PatternBingoModel.h"
 #include "bingo/common/client/PBController.h"
@@ -247,6 +248,11 @@ bool IdleState::PlayAllowed() const {
 }
 
 void IdleState::RequestPlay(bool fromAutoButton) {
+    if (!CheckIsOverBetOneCiredt()) {
+        PBNotificationCenter::Instance().PostNotification(this, BingoNotice::ServerMessage,
+                                                          std::string(kMinimumBetMessage));
+        return;
+    }
     if (!PlayAllowed()) return;
     if (!CheckCreditSufficient()) {
         PBDebug::Log("Insufficient credit");
@@ -301,10 +307,7 @@ void IdleState::ButtonClicked(ButtonMessage message) {
     }
 }
 
-void IdleState::AutoProcess() {
-    if (m_cCreditController && m_cCreditController->bIsSendChangeDenomToServer()) return;
-    RequestPlay(true);
-}
+void IdleState::AutoProcess() { RequestPlay(true); }
 
 void IdleState::EndAutoPlay() {
     IAutoPlayManager* autoPlay = IAutoPlayManager::Instance();
@@ -446,7 +449,13 @@ void IdleState::OnNotify(const Notification& notify) {
             }
             break;
         case BingoNotice::DenomChanged:
-            if (m_cCreditController) m_cCreditController->SetbIsSendChangeDenomToServer(false);
+            // The denomination button shows the one the server took, which may not be the one asked.
+            if (m_cCreditController) {
+                const float denom = m.fCurrentDenom();
+                if (static_cast<double>(denom) != m_cCreditController->GetDenom())
+                    m_cCreditController->SetCurrentDenom(RIZori::PBUtil::ConvertDenomToDenomIdx(denom));
+                m_cCreditController->SetbIsSendChangeDenomToServer(false);
+            }
             break;
         case BingoNotice::TicketPrinted:
             m_bIsLock = true;

@@ -300,7 +300,8 @@ void InitState::GameEndViews(bool gameEndForm, bool markRemain) {
 
 void InitState::RecoverToGameEnd() {
     auto& m = Model();
-    GameEndViews(true, !m.bCanPlayExtraBall() && m.iCurrentExtraBallIdx() != 12);
+    // A round that bought every extra ball of the title keeps them on the tray.
+    GameEndViews(true, !m.bCanPlayExtraBall() && m.iCurrentExtraBallIdx() != m.ExtraBalls());
 }
 
 void InitState::RecoverBonusGame() {

@@ -118,7 +118,7 @@ void SettlementState::BonusAdded() {
     }
     PBDebug::LogF("BonusAdded iAllWon:{}", m.iAllWon());
     if (auto* credit = dynamic_cast<CreditController*>(m_cCreditController.Get())) {
-        const bool notAllBalls = m.iCurrentTotalBallIdx() + 1 <= 41;
+        const bool notAllBalls = m.iCurrentTotalBallIdx() + 1 <= m.LastBallIndex();
         const bool noPercent = !m_cPatternIconController || m_cPatternIconController->percent() == 0;
         credit->SetbTakeWinImmediately(!(notAllBalls && noPercent && credit->AutoTakeWin));
     }

@@ -1,9 +1,15 @@
+#include "bingo/base/BingoCommand.h"
 #include "bingo/base/BingoNotice.h"
+#include "bingo/base/PacketKeys.h"
 #include "bingo/common/CustomTweenPositionMove.h"
 #include "bingo/common/client/NonBestNumberDialogController.h"
 #include "bingo/common/client/views/BallController.h"
+#include "bingo/common/client/views/Duradez888IconController.h"
 #include "bingo/common/tests/BusListener.h"
 #include "bingo/common/tests/NoticeRecorder.h"
+#include "bingo/common/tests/PatternPackets.h"
+#include "bingo/common/tests/ScriptedGameServer.h"
+#include "bingo/common/tests/ServerScript.h"
 #include "bingo/common/tests/TitleScene.h"
 #include "bingo/halvane/client/views/BingoAudioManager.h"
 #include "bingo/halvane/client/views/BonusBattleAnimController.h"
@@ -15,6 +21,7 @@
 #include "bingo/halvane/client/views/SettlementBoardController.h"
 #include "bingo/halvane/model/PatternBingoManager.h"
 #include "bingo/halvane/server/Halvane.h"
+#include "bingo/host/BingoGameServers.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/SpriteSheetAnimation.h"
 #include "engine/audio/AudioClip.h"
@@ -831,4 +838,84 @@ TEST_F(HalvaneScene, TheScreenHelpPagesWithItsButtonsAndClosesWithItsMask) { Pag
 // The card marks of the card module, one per card place of the title's layout.
 TEST_F(HalvaneScene, TheLinkMarkersFollowTheChosenAndTheRankedCards) {
     ExpectTheLinkMarkersToFollowTheCards("GUI/CardModule", 4, 3);
+}
+
+// The title's demo film: on the GUI, played by the demo state from the video folder to its end.
+TEST_F(HalvaneScene, TheDemoStatePlaysAFilmFromTheVideoFolderToItsEnd) { ExpectTheDemoStateToPlayAFilmToItsEnd(); }
+
+// The pattern board writes a pay of 1,000 or more in thousands ("1.5-"), of a million or more in
+// millions ("1.5/").
+TEST_F(HalvaneScene, PatternPaysAreWrittenInThousandsFromAThousand) {
+    ASSERT_TRUE(OpenAtIdle(1000000)) << Shown();
+    auto* icons = Controller()->PatternIcon->GetComponent<Duradez888IconController>();
+    ASSERT_TRUE(icons);
+    struct Case {
+        int32_t price, bet;
+        const char* text;
+    };
+    const Case cases[] = {{2, 10, "20"},        {150, 10, "1.5-"}, {400, 10, "4-"}, {1500, 10, "15-"},
+                          {1500, 1000, "1.5/"}, {999, 1, "999"},   {1000, 1, "1-"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(PatternIconController::PriceText(c.price, c.bet, icons->thousandsFrom), c.text)
+            << c.price << " x " << c.bet;
+    icons->SetBet(10);
+    const auto label = [&](int32_t k) {
+        engine::Transform* text = icons->transform()->Find("Pattern" + std::to_string(k) + "/Text");
+        return text ? text->gameObject()->GetComponent<engine::TextMesh>()->text : std::string("(none)");
+    };
+    // Prices 3, 100, 200 and 1500 at a bet of 10.
+    EXPECT_EQ(label(0), "30");
+    EXPECT_EQ(label(4), "1-");
+    EXPECT_EQ(label(8), "2-");
+    EXPECT_EQ(label(11), "15-");
+}
+
+// While the balls are dealt Play only cuts their effects short and clicks without its sound; back
+// in Idle it sounds again. Cells an award left at rest play on at the next round's start.
+TEST_F(HalvaneScene, PlayClicksSilentlyWhileTheBallsAreDealtAndTheCellsPlayOnAtTheRoundsStart) {
+    ASSERT_TRUE(OpenAtIdle(1000000)) << Shown();
+    engine::Transform* play = Controller()->gui->transform()->Find("UI_BoardUnder/Button_Play");
+    ASSERT_TRUE(play);
+    auto* click = play->gameObject()->GetComponent<engine::AudioSource>();
+    ASSERT_TRUE(click);
+    auto* card = Controller()->CardModule->GetComponentInChildren<MainCardController>();
+    ASSERT_TRUE(card && card->Cell(0));
+    card->Cell(0)->SetAnimationSpeed(0);
+    EXPECT_FALSE(click->mute);
+    Tap(kPlay);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::DealingBall; })) << Shown();
+    EXPECT_EQ(card->Cell(0)->AnimationSpeed(), 1.0f);
+    EXPECT_TRUE(click->mute);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::PlayExtraBall || AtIdle(); })) << Shown();
+    if (State() == GameState::PlayExtraBall) {
+        SettleOffer();
+        Tap(kEnd);
+    }
+    ASSERT_TRUE(FramesUntil([&] { return AtIdle(); })) << Shown();
+    EXPECT_FALSE(click->mute);
+}
+
+// A round put back at its end after every one of its ten extra balls was bought keeps them on the
+// tray: all forty balls show.
+TEST_F(HalvaneScene, ARoundPutBackAtItsEndWithEveryExtraBallBoughtKeepsThemOnTheTray) {
+    auto script = std::make_shared<bingotest::Script>();
+    BingoGameServers::Register(BingoProtocol::GameType::Halvane, [script](const GameServerParams& p) {
+        return std::make_unique<bingotest::ScriptedGameServer>(p, script, BingoProtocol::GameType::Halvane);
+    });
+    const std::vector<int32_t> dealt = bingotest::DealtBalls();
+    std::vector<int32_t> extras;
+    for (int32_t n = 1; extras.size() < 10; ++n)
+        if (std::find(dealt.begin(), dealt.end(), n) == dealt.end()) extras.push_back(n);
+    MessageDictionary record = bingotest::Recover(static_cast<int32_t>(RIZori::RecoverType::GameEnd), extras);
+    std::vector<int32_t> positions(15, 0);
+    for (int32_t i = 0; i < 10; ++i) positions[static_cast<size_t>(i)] = 30 + i;
+    record.Set(RecoverReply::ExtraBallPositions, engine::Any(positions));
+    record.Set(RecoverReply::CanBuyExtraBall, engine::Any(false));
+    script->Answer(BingoCommand::Init,
+                   [record](const MessageDictionary&, int32_t) { return std::vector<MessageDictionary>{record}; });
+    Load(100000);
+    ASSERT_TRUE(FramesUntil([&] { return State() != GameState::None && State() != GameState::Init; })) << Shown();
+    const auto* balls = engine::Object::FindObjectOfType<BallController>();
+    ASSERT_NE(balls, nullptr);
+    EXPECT_EQ(balls->ballCount(), 40) << Shown();
 }
