@@ -4,6 +4,8 @@
 // the title's shipped scene.
 
 #include "bingo/base/BingoNotice.h"
+#include "bingo/birrolet/model/PatternBingoManager.h"
+#include "bingo/birrolet/server/Birrolet.h"
 #include "bingo/common/client/CreditController.h"
 #include "bingo/common/client/SettlementState.h"
 #include "bingo/common/client/UIDefine.h"
@@ -12,8 +14,6 @@
 #include "bingo/common/tests/NoticeRecorder.h"
 #include "bingo/common/tests/PatternPackets.h"
 #include "bingo/common/tests/TitleScene.h"
-#include "bingo/birrolet/model/PatternBingoManager.h"
-#include "bingo/birrolet/server/Birrolet.h"
 #include "bingo/fennick/client/UIDefine.h"
 #include "bingo/fennick/model/PatternBingoManager.h"
 #include "bingo/fennick/server/Fennick.h"
@@ -163,7 +163,6 @@ TEST(TitleUIDefine, TheGoldWinRangeEndsAtTheTitlesLastBall) {
     }
 }
 
-
 // ---- the round flow on each title's shipped scene ----
 
 template <class ServerT, class ModelT, GameType kTitle, bool kChecks, bool kStopEnds, bool kDeals>
@@ -268,7 +267,6 @@ TYPED_TEST(TitleStake, PlayIsRefusedBelowTheTitlesMinimumStakeWithItsMessage) {
     EXPECT_EQ(notes.Count(BingoNotice::Play), 1);
 }
 
-
 template <class T>
 class TitleDealing : public bingotest::TitleScene<T> {
 protected:
@@ -310,8 +308,8 @@ TYPED_TEST(TitleInitialUnlock, AnInitialMachineUnlockBeforeTheDealReturnsToIdle)
     this->Controller()->Machine()->ChangeCurrentStateTo(GameState::StartDealingBall);
     EXPECT_EQ(this->State(), GameState::StartDealingBall);
     EXPECT_EQ(notes.Count(BingoNotice::StartDealing), 0) << "no deal is asked for while the machine is locked";
-    PBNotificationCenter::Instance().PostNotification(
-        nullptr, BingoNotice::UI_UNLOCK, static_cast<int32_t>(udeMachineLockType::InitialMachine));
+    PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::UI_UNLOCK,
+                                                      static_cast<int32_t>(udeMachineLockType::InitialMachine));
     EXPECT_EQ(this->State(), GameState::Idle);
     EXPECT_EQ(notes.Count(BingoNotice::StartDealing), TypeParam::kDealsAfterInitialUnlock ? 1 : 0);
 }

@@ -919,3 +919,19 @@ TEST_F(HalvaneScene, ARoundPutBackAtItsEndWithEveryExtraBallBoughtKeepsThemOnThe
     ASSERT_NE(balls, nullptr);
     EXPECT_EQ(balls->ballCount(), 40) << Shown();
 }
+
+// A denomination change the server confirmed in Idle lights the denomination the model now plays,
+// whatever the button showed before.
+TEST_F(HalvaneScene, IdleLightsTheDenominationTheServerConfirmed) {
+    ASSERT_TRUE(OpenAtIdle(1000000)) << Shown();
+    CreditController* meters = Meters();
+    ASSERT_TRUE(meters);
+    meters->SetCurrentDenom(0);
+    ASSERT_EQ(meters->DenomIndex(), 0);
+    auto& model = PatternBingoManager::Instance();
+    PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::ChangeDenom, 25.0f);
+    ASSERT_TRUE(FramesUntil([&] { return model.fCurrentDenom() == 25.0f; })) << Shown();
+    EXPECT_EQ(State(), GameState::Idle);
+    EXPECT_EQ(meters->DenomIndex(), 1);
+    EXPECT_FALSE(meters->bIsSendChangeDenomToServer());
+}
