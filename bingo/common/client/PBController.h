@@ -259,6 +259,8 @@ private:
     void AutoOpenDenom();
     void RefreshRecord();
     void SendRecord() { HU_Number(m_dic_CreditInfo); }
+    // Every extra-ball place of the title's tray (30 up to its last ball) unused again.
+    void ResetRemainExtraBallPositions();
     void ShowDealtBallCredit(RIZori::PatternBingoModel& m, int32_t iBallIdx);
     void SendToGui(std::string_view path, std::string_view message, const engine::Any& value = {});
     void SendToGuiRoot(std::string_view message, const engine::Any& value = {});

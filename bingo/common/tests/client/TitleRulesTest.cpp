@@ -195,7 +195,7 @@ public:
 };
 
 template <class T>
-class TitleStake : public bingotest::TitleScene<T> {
+class TitleRound : public bingotest::TitleScene<T> {
 protected:
     // One card in play at a bet of `bet`; the stake the minimum-bet check weighs.
     static int64_t StakeOf(int32_t bet) {
@@ -203,7 +203,7 @@ protected:
         // The least denomination of the title's set, asked of the server as the pop-up asks it.
         if (T::kChecksMinimumBet && m.fCurrentDenom() != m.DenomSet()[0]) {
             PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::ChangeDenom, m.DenomSet()[0]);
-            EXPECT_TRUE(TitleStake::FramesUntil([&] { return m.fCurrentDenom() == m.DenomSet()[0]; }));
+            EXPECT_TRUE(TitleRound::FramesUntil([&] { return m.fCurrentDenom() == m.DenomSet()[0]; }));
         }
         for (int32_t id = 1; id < 4; ++id) m.CloseCard(id);
         m.IniBetArray({bet});
@@ -224,12 +224,12 @@ protected:
 
 using SceneTitles =
     ::testing::Types<QuenmoorScene, BirroletScene, HalvaneScene, TovenarScene, FennickScene, MirazelScene>;
-TYPED_TEST_SUITE(TitleStake, SceneTitles);
+TYPED_TEST_SUITE(TitleRound, SceneTitles);
 
 // At the round's end under the controller's auto play the next round is asked for once (10018),
 // except where the title checks the stake and it is one credit or less (90): auto play ends in
 // Idle, and a stake of 100 goes on.
-TYPED_TEST(TitleStake, AutoPlayGoesOnAtTheRoundsEndUnlessTheStakeIsBelowTheTitlesMinimum) {
+TYPED_TEST(TitleRound, AutoPlayGoesOnAtTheRoundsEndUnlessTheStakeIsBelowTheTitlesMinimum) {
     using GS = GameState;
     ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
     for (const int32_t bet : {9, 10}) {
@@ -249,7 +249,7 @@ TYPED_TEST(TitleStake, AutoPlayGoesOnAtTheRoundsEndUnlessTheStakeIsBelowTheTitle
 
 // Play in Idle: a title that checks the stake refuses one of a credit or less with its message and
 // asks the server for nothing; a stake of exactly 100 plays, as every stake does elsewhere.
-TYPED_TEST(TitleStake, PlayIsRefusedBelowTheTitlesMinimumStakeWithItsMessage) {
+TYPED_TEST(TitleRound, PlayIsRefusedBelowTheTitlesMinimumStakeWithItsMessage) {
     ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
     MessageRecorder messages;
     bingotest::Recorder notes({BingoNotice::Play});
@@ -265,6 +265,18 @@ TYPED_TEST(TitleStake, PlayIsRefusedBelowTheTitlesMinimumStakeWithItsMessage) {
     EXPECT_EQ(this->StakeOf(10), 100);
     this->Tap(this->kPlay);
     EXPECT_EQ(notes.Count(BingoNotice::Play), 1);
+}
+
+// A round's extra balls go to the places of the title's tray, 30 up to its last ball.
+TYPED_TEST(TitleRound, ARoundOffersTheExtraBallPlacesOfTheTitlesTray) {
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    this->Tap(this->kPlay);
+    ASSERT_TRUE(this->FramesUntil([&] { return this->State() == GameState::DealingBall; }))
+        << bingotest::ConsoleShown();
+    std::vector<int32_t> places;
+    for (int32_t p = 30; p < TypeParam::Model::Instance().Balls(); ++p) places.push_back(p);
+    EXPECT_EQ(places.size(), static_cast<size_t>(TypeParam::Model::Instance().ExtraBalls()));
+    EXPECT_EQ(this->Controller()->vec_iRemainExtraBallPosIdx(), places);
 }
 
 template <class T>
