@@ -116,8 +116,19 @@ protected:
     }
 };
 
+// Rows are named after their titles.
+struct TitleName {
+    template <class T>
+    static std::string GetName(int) {
+        if constexpr (requires { T::kType; })
+            return BingoProtocol::GameTypeName(T::kType);
+        else
+            return BingoProtocol::GameTypeName(T::kGame);
+    }
+};
+
 using Titles = ::testing::Types<Quenmoor, Birrolet, Halvane, Tovenar, Fennick, Mirazel>;
-TYPED_TEST_SUITE(TitleBounds, Titles);
+TYPED_TEST_SUITE(TitleBounds, Titles, TitleName);
 
 TYPED_TEST(TitleBounds, TheTitlesLastBallEndsItsRound) {
     EXPECT_EQ(this->model->LastBallIndex(), TypeParam::kLastBall);
@@ -224,7 +235,7 @@ protected:
 
 using SceneTitles =
     ::testing::Types<QuenmoorScene, BirroletScene, HalvaneScene, TovenarScene, FennickScene, MirazelScene>;
-TYPED_TEST_SUITE(TitleRound, SceneTitles);
+TYPED_TEST_SUITE(TitleRound, SceneTitles, TitleName);
 
 // At the round's end under the controller's auto play the next round is asked for once (10018),
 // except where the title checks the stake and it is one credit or less (90): auto play ends in
@@ -295,7 +306,7 @@ protected:
 // The titles whose dealing Stop is told either way (Tovenar's Stop, which ends it, and Birrolet's are
 // their own sessions').
 using DealingTitles = ::testing::Types<QuenmoorScene, HalvaneScene, FennickScene, MirazelScene>;
-TYPED_TEST_SUITE(TitleDealing, DealingTitles);
+TYPED_TEST_SUITE(TitleDealing, DealingTitles, TitleName);
 
 TYPED_TEST(TitleDealing, StopWhileTheBallsAreDealtEndsAutoPlayWhereTheTitleSaysSo) {
     ASSERT_NO_FATAL_FAILURE(this->IntoTheDeal());
@@ -309,7 +320,7 @@ class TitleInitialUnlock : public bingotest::TitleScene<T> {};
 
 // The titles whose InitialMachine unlock is told here (the others' sessions tell theirs).
 using UnlockTitles = ::testing::Types<HalvaneScene, FennickScene, TovenarScene>;
-TYPED_TEST_SUITE(TitleInitialUnlock, UnlockTitles);
+TYPED_TEST_SUITE(TitleInitialUnlock, UnlockTitles, TitleName);
 
 // A round held before its deal by a locked machine: an InitialMachine unlock abandons it to Idle,
 // and where the title says so the deal is still asked for (10002), once; its answer finds Idle.
