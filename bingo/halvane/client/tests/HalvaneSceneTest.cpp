@@ -895,17 +895,14 @@ TEST_F(HalvaneScene, PlayClicksSilentlyWhileTheBallsAreDealtAndTheCellsPlayOnAtT
     EXPECT_FALSE(click->mute);
 }
 
-// A round put back at its end after every one of its ten extra balls was bought keeps them on the
-// tray: all forty balls show.
-TEST_F(HalvaneScene, ARoundPutBackAtItsEndWithEveryExtraBallBoughtKeepsThemOnTheTray) {
+namespace {
+// The host's game server answers the init with a round put back at its end after all ten extra
+// balls, `extras`, were bought on the test cards.
+void RecoverAtTheEnd(const std::vector<int32_t>& extras) {
     auto script = std::make_shared<bingotest::Script>();
     BingoGameServers::Register(BingoProtocol::GameType::Halvane, [script](const GameServerParams& p) {
         return std::make_unique<bingotest::ScriptedGameServer>(p, script, BingoProtocol::GameType::Halvane);
     });
-    const std::vector<int32_t> dealt = bingotest::DealtBalls();
-    std::vector<int32_t> extras;
-    for (int32_t n = 1; extras.size() < 10; ++n)
-        if (std::find(dealt.begin(), dealt.end(), n) == dealt.end()) extras.push_back(n);
     MessageDictionary record = bingotest::Recover(static_cast<int32_t>(RIZori::RecoverType::GameEnd), extras);
     std::vector<int32_t> positions(15, 0);
     for (int32_t i = 0; i < 10; ++i) positions[static_cast<size_t>(i)] = 30 + i;
@@ -913,11 +910,56 @@ TEST_F(HalvaneScene, ARoundPutBackAtItsEndWithEveryExtraBallBoughtKeepsThemOnThe
     record.Set(RecoverReply::CanBuyExtraBall, engine::Any(false));
     script->Answer(BingoCommand::Init,
                    [record](const MessageDictionary&, int32_t) { return std::vector<MessageDictionary>{record}; });
+}
+}  // namespace
+
+// A round put back at its end after every one of its ten extra balls was bought keeps them on the
+// tray: all forty balls show.
+TEST_F(HalvaneScene, ARoundPutBackAtItsEndWithEveryExtraBallBoughtKeepsThemOnTheTray) {
+    const std::vector<int32_t> dealt = bingotest::DealtBalls();
+    std::vector<int32_t> extras;
+    for (int32_t n = 1; extras.size() < 10; ++n)
+        if (std::find(dealt.begin(), dealt.end(), n) == dealt.end()) extras.push_back(n);
+    RecoverAtTheEnd(extras);
     Load(100000);
     ASSERT_TRUE(FramesUntil([&] { return State() != GameState::None && State() != GameState::Init; })) << Shown();
     const auto* balls = engine::Object::FindObjectOfType<BallController>();
     ASSERT_NE(balls, nullptr);
     EXPECT_EQ(balls->ballCount(), 40) << Shown();
+}
+
+// Put back at its end, the round shows the squeeze hint when a card was one cell short of a
+// squeeze pattern at the last ball (39) and at the ball before; one that came one cell short only
+// with the last ball shows none. Card 1's BigCross lacks cells 5, 8, 11 and 13 after the deal; the
+// extra balls bring 5 and 8, then 11 at ball 38 or at ball 39, and never 13.
+TEST_F(HalvaneScene, ARoundPutBackAtItsEndShowsTheSqueezeHintOnlyForASqueezeBeforeTheLastBall) {
+    using bingotest::NumberOf;
+    struct Case {
+        const char* what;
+        int32_t cellAt38, cellAt39;
+        bool hint;
+    };
+    const Case cases[] = {{"one cell short from ball 38", 11, 14, true}, {"one cell short at ball 39", 14, 11, false}};
+    for (const Case& c : cases) {
+        // Cells 12 and 14 of the other cards bring none of their squeeze patterns near.
+        std::vector<int32_t> extras{NumberOf(0, 5), NumberOf(0, 8)};
+        for (int32_t card = 1; card < 4; ++card)
+            for (int32_t cell : {12, 14}) extras.push_back(NumberOf(card, cell));
+        extras.push_back(NumberOf(0, c.cellAt38));
+        extras.push_back(NumberOf(0, c.cellAt39));
+        RecoverAtTheEnd(extras);
+        Load(100000);
+        ASSERT_TRUE(FramesUntil([&] { return State() != GameState::None && State() != GameState::Init; }))
+            << c.what << Shown();
+        const auto& card = *PatternBingoManager::Instance().Cards()[0];
+        EXPECT_TRUE(card.ary_bIsSqueeze()[39]) << c.what;
+        EXPECT_EQ(card.ary_bIsSqueeze()[38], c.hint) << c.what;
+        const auto* balls = engine::Object::FindObjectOfType<BallController>();
+        ASSERT_NE(balls, nullptr);
+        EXPECT_EQ(balls->m_bHasBeenTriggerSqueeze, c.hint) << c.what << Shown();
+        Close();
+        NewHost();
+    }
 }
 
 // A denomination change the server confirmed in Idle lights the denomination the model now plays,
