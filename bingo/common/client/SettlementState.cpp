@@ -52,6 +52,7 @@ void SettlementState::Exit() {
     isAuto = false;
     if (AutoPlayManager* menu = Menu(); menu && menu->LeftRounds() < 1 && !menu->IsUnlimited())
         menu->SetAutoState(false);
+    if (m_cBallController) m_cBallController->settlementEnded();
     GameStateBase::Exit();
 }
 

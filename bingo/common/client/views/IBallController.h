@@ -34,6 +34,8 @@ public:
     virtual bool IsWildPlaying() const { return false; }
     // A title's own show on the big ball, as the console tells it; empty when there is none.
     virtual std::string Describe() const { return {}; }
+    // The round's settlement is over; a title whose squeeze hint ends with it takes it down here.
+    virtual void settlementEnded() {}
 };
 
 }  // namespace Korvane::Bingo::Client

@@ -11,6 +11,7 @@
 #include "bingo/common/tests/ScriptedGameServer.h"
 #include "bingo/common/tests/ServerScript.h"
 #include "bingo/common/tests/TitleScene.h"
+#include "bingo/halvane/client/views/Ball888Controller.h"
 #include "bingo/halvane/client/views/BingoAudioManager.h"
 #include "bingo/halvane/client/views/BonusBattleAnimController.h"
 #include "bingo/halvane/client/views/BonusBattlePointcontainer.h"
@@ -976,4 +977,21 @@ TEST_F(HalvaneScene, IdleLightsTheDenominationTheServerConfirmed) {
     EXPECT_EQ(State(), GameState::Idle);
     EXPECT_EQ(meters->DenomIndex(), 1);
     EXPECT_FALSE(meters->bIsSendChangeDenomToServer());
+}
+
+// The squeeze hint and the lucky punch's ready pose end with the round's settlement: back in Idle
+// neither shows.
+TEST_F(HalvaneScene, TheSqueezeHintEndsWithTheRoundsSettlement) {
+    ASSERT_TRUE(OpenAtIdle(1000000)) << Shown();
+    Tap(kPlay);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::PlayExtraBall; })) << Shown();
+    SettleOffer();
+    Tap(kEnd);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::Settlement; })) << Shown();
+    auto* balls = engine::Object::FindObjectOfType<Korvane::Bingo::Halvane::Ball888Controller>();
+    ASSERT_TRUE(balls && balls->SqueezeBonusDecorator);
+    balls->EnableSqueezeBonusDecorator();
+    ASSERT_TRUE(balls->SqueezeBonusDecorator->gameObject()->activeSelf());
+    ASSERT_TRUE(FramesUntil([&] { return AtIdle(); })) << Shown();
+    EXPECT_FALSE(balls->SqueezeBonusDecorator->gameObject()->activeSelf());
 }
