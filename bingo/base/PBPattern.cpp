@@ -9,16 +9,23 @@ PBPattern::PBPattern(int32_t id, std::string name, int32_t prize, const std::str
     ID = id;
     sName = std::move(name);
     iPrize = prize;
-    if (shape.size() != ary_bPosition.size()) {
+    ParsePatternCode(shape);
+    iCount = GetPatternCount();
+}
+
+int32_t PBPattern::ParsePatternCode(const std::string& r_sPosition) {
+    ary_bPosition.fill(false);
+    if (r_sPosition.size() != ary_bPosition.size()) {
         iCode = -1;
-        return;
+        return iCode;
     }
-    for (size_t cell = 0; cell < shape.size(); ++cell) {
-        ary_bPosition[cell] = shape[cell] == '1';
-        if (ary_bPosition[cell]) ++iCount;
-    }
+    for (size_t cell = 0; cell < r_sPosition.size(); ++cell) ary_bPosition[cell] = r_sPosition[cell] == '1';
     SetPositions();
-    CalculateCode();
+    return CalculateCode();
+}
+
+int32_t PBPattern::GetPatternCount() const {
+    return static_cast<int32_t>(std::count(ary_bPosition.begin(), ary_bPosition.end(), true));
 }
 
 void PBPattern::SetPositions() {

@@ -24,7 +24,12 @@ public:
     PBPattern(int32_t id, std::string name, int32_t prize, const std::string& shape);
 
     void Init();
+    // Takes the cells from a 15-character shape ('1' a cell of the pattern) and returns the code;
+    // a shape of another length leaves no cells and the code -1.
+    int32_t ParsePatternCode(const std::string& r_sPosition);
     int32_t CalculateCode();
+    // The cells the pattern needs.
+    int32_t GetPatternCount() const;
     std::string ToString() const;
 
     int32_t ID = -1;

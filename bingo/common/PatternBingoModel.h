@@ -243,6 +243,8 @@ public:
     const PanelFlow& TitlePanelFlow() const { return panelFlow_; }
     const LockFlow& TitleLockFlow() const { return lockFlow_; }
     int32_t Balls() const { return kDealtBalls + title_.extraBalls; }
+    // The index of the round's last ball, the last extra ball's.
+    int32_t LastBallIndex() const { return Balls() - 1; }
     std::vector<int32_t> GetBonusCardIDsSequence() const;
     // The bonus scene's progress, kept by the bonus holder; 0 before the login.
     int32_t BonusGameRound() const;

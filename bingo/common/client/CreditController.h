@@ -53,6 +53,7 @@ public:
 
     CreditState state() const { return m_CreditState; }
     void Setstate(CreditState value) { m_CreditState = value; }
+    bool bTakeWinImmediately() const { return m_bTakeWinImmediately; }
     void SetbTakeWinImmediately(bool value) { m_bTakeWinImmediately = value; }
     uint64_t FinalWin() const { return m_ulFinalWin; }
 

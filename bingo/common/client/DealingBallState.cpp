@@ -5,6 +5,7 @@
 #include "bingo/common/PatternBingoModel.h"
 #include "bingo/common/client/PBController.h"
 #include "bingo/common/client/views/IPopupButton.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/object/Transform.h"
 
 #include <string>
@@ -31,6 +32,9 @@ void DealingBallState::Enter() {
         const auto popup = ViewRef<IPopupButton>::On(button ? button->gameObject() : nullptr);
         if (popup && popup->bIsOpen()) SendToGui(path, "Click");
     }
+    if (m_cPBController && m_cPBController->mutesPlayWhileDealing && goGui)
+        if (engine::Transform* play = goGui->transform()->Find("UI_BoardUnder/Button_Play"))
+            if (auto* click = play->gameObject()->GetComponent<engine::AudioSource>()) click->mute = true;
     if (m_cPBController && m_cPBController->m_UnderUI) m_cPBController->m_UnderUI->StateExit(GameState::DealingBall);
     Send(goBallSet, "PlayBall");
     if (Model().cSettings().bHasIOButton()) Model().IO_ButtonLedSet(185, false);
@@ -55,6 +59,10 @@ void DealingBallState::ButtonClicked(ButtonMessage message) {
             SendToGui("UI_BoardUnder/Button_AutoPlay", "SetButtonMessage", Any(ButtonMessage::Stop));
             SendToGui("UI_BoardUnder", "DimButton", Any(Paths{"Button_Play"}));
             m_cPBController->AutoPlay(true);
+            break;
+        case ButtonMessage::Stop:
+            if (m_cPBController && m_cPBController->stopEndsAutoPlayWhileDealing && m_cPBController->bIsAutoPlay())
+                m_cPBController->AutoPlay(false);
             break;
         case ButtonMessage::Play:
             if (m_cBallController) m_cBallController->IgnoreSFX();

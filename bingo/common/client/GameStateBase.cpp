@@ -3,8 +3,10 @@
 #include "bingo/base/BingoDefines.h"
 #include "bingo/base/PBDebug.h"
 #include "bingo/common/PatternBingoModel.h"
+#include "bingo/common/client/PBController.h"
 #include "engine/object/Transform.h"
 #include "engine/runtime/Log.h"
+#include "engine/runtime/NetMath.h"
 
 namespace Korvane::Bingo::Client {
 
@@ -44,6 +46,13 @@ void GameStateBase::SendRecord(const MessageDictionary& record) {
     else
         recordArgument_ = engine::Any(record);
     Send(goGui, "HU_Number", recordArgument_);
+}
+
+bool GameStateBase::CheckIsOverBetOneCiredt() const {
+    if (!m_cPBController || !m_cPBController->checksMinimumBet) return true;
+    const auto& m = Model();
+    const auto denom = static_cast<int64_t>(engine::NetMath::Round(m.fCurrentDenom()));
+    return denom * m.iCardCount() * m.iBet() > 99;
 }
 
 void GameStateBase::Enter() {

@@ -46,6 +46,11 @@ public:
     void Action(InputAction) override {}
     void SwitchButtonLight(bool bSwitch) override;
 
+    // Where the title checks it (its controller's checksMinimumBet), whether the stake is above one
+    // credit: the denomination rounded to whole units (halves to even) x cards x bet above 99.
+    // Always true for a title without the check.
+    bool CheckIsOverBetOneCiredt() const;
+
     engine::Ref<engine::GameObject> goGui;
     engine::Ref<engine::GameObject> goBallSet;
     engine::Ref<engine::GameObject> goPatternIcon;

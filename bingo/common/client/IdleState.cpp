@@ -246,6 +246,11 @@ bool IdleState::PlayAllowed() const {
 }
 
 void IdleState::RequestPlay(bool fromAutoButton) {
+    if (!CheckIsOverBetOneCiredt()) {
+        PBNotificationCenter::Instance().PostNotification(this, BingoNotice::ServerMessage,
+                                                          std::string(kMinimumBetMessage));
+        return;
+    }
     if (!PlayAllowed()) return;
     if (!CheckCreditSufficient()) {
         PBDebug::Log("Insufficient credit");
@@ -300,10 +305,7 @@ void IdleState::ButtonClicked(ButtonMessage message) {
     }
 }
 
-void IdleState::AutoProcess() {
-    if (m_cCreditController && m_cCreditController->bIsSendChangeDenomToServer()) return;
-    RequestPlay(true);
-}
+void IdleState::AutoProcess() { RequestPlay(true); }
 
 void IdleState::EndAutoPlay() {
     IAutoPlayManager* autoPlay = IAutoPlayManager::Instance();

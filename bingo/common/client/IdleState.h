@@ -20,6 +20,8 @@ public:
     using BetAmountUpload = std::function<void(std::function<void(bool ok)> done)>;
     static BetAmountUpload& LobbyBetAmountUpload();
 
+    // Shown (20038) for a play refused below the title's minimum bet.
+    static constexpr const char* kMinimumBetMessage = "Minimum bet P 1.00";
     // The game time a denomination change may wait for the server's confirmation.
     static constexpr float kDenomAnswerSeconds = 10.0f;
 
@@ -43,7 +45,6 @@ public:
     void AllStandBy();
     void ControlCashOutButtonLight();
     bool CheckCreditSufficient() const;
-    bool CheckIsOverBetOneCiredt() const { return true; }
 
     bool bIsClean() const { return m_bIsClean; }
     void SetbIsClean(bool value) { m_bIsClean = value; }

@@ -178,7 +178,7 @@ void InitState::PlaceBoughtExtraBalls() {
     const int32_t extraBalls = m.ExtraBalls();
     for (size_t i = 0; i < static_cast<size_t>(extraBalls) && i < positions.size(); ++i) {
         const int32_t p = positions[i];
-        if (p >= 30 && p < 30 + extraBalls && 30 + i < balls.size())
+        if (p >= RIZori::PatternBingoModel::kDealtBalls && p < m.Balls() && 30 + i < balls.size())
             m_ary_iBallNumber[static_cast<size_t>(p)] = balls[30 + i];
     }
 }
@@ -238,7 +238,7 @@ void InitState::RecoverToWildBall() {
     RecoverOpening();
     PlaceBoughtExtraBalls();
     const int32_t wild = m.iRecoverWildBallPos();
-    if (wild >= 0 && wild < 30 + m.ExtraBalls()) m_ary_iBallNumber[static_cast<size_t>(wild)] = 100;
+    if (wild >= 0 && wild < m.Balls()) m_ary_iBallNumber[static_cast<size_t>(wild)] = 100;
     if (m_cPBController) m_cPBController->RecoverData(PositionsOf(m), m.ary_iDealingBall(), wild);
     if (m_cBallController) m_cBallController->RecoverData(m_ary_iBallNumber, wild);
     PostCardsAndBet();
@@ -310,6 +310,7 @@ void InitState::GameEndViews(bool gameEndForm, bool markRemain) {
 
 void InitState::RecoverToGameEnd() {
     auto& m = Model();
+    // A round that bought every extra ball of the title keeps them on the tray.
     GameEndViews(true, !m.bCanPlayExtraBall() && m.iCurrentExtraBallIdx() != m.ExtraBalls());
 }
 

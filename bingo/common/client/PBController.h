@@ -91,6 +91,18 @@ public:
     // "MiniGame/WaitToMiniGame".
     bool ensureClient = false;
     bool entersMiniGame = false;
+    // The title's own turns of the round flow, scene settings as well:
+    // - checksMinimumBet: a stake (denomination x cards x bet) of 99 or less is refused in Idle
+    //   with "Minimum bet P 1.00", and ends auto play at the round's end;
+    // - stopEndsAutoPlayWhileDealing: the Stop button ends auto play while the balls are dealt;
+    // - mutesPlayWhileDealing: the Play button, which only cuts the ball's effects short while the
+    //   balls are dealt, clicks without its sound then;
+    // - dealsAfterInitialUnlock: an InitialMachine unlock that abandons the deal still asks for it,
+    //   the answer reaching Idle, which leaves it alone.
+    bool checksMinimumBet = false;
+    bool stopEndsAutoPlayWhileDealing = false;
+    bool mutesPlayWhileDealing = false;
+    bool dealsAfterInitialUnlock = false;
     // The scene object "Client", found or made before the first frame.
     engine::Ref<engine::GameObject> client;
 
@@ -247,6 +259,8 @@ private:
     void AutoOpenDenom();
     void RefreshRecord();
     void SendRecord() { HU_Number(m_dic_CreditInfo); }
+    // Every extra-ball place of the title's tray (30 up to its last ball) unused again.
+    void ResetRemainExtraBallPositions();
     void ShowDealtBallCredit(RIZori::PatternBingoModel& m, int32_t iBallIdx);
     void SendToGui(std::string_view path, std::string_view message, const engine::Any& value = {});
     void SendToGuiRoot(std::string_view message, const engine::Any& value = {});

@@ -351,6 +351,12 @@ void PBController::SettingJackpotType() {
 
 // ---- recovery ----
 
+void PBController::ResetRemainExtraBallPositions() {
+    m_vec_iRemainExtraBallPosIdx.clear();
+    for (int32_t p = PatternBingoModel::kDealtBalls; p < Model().Balls(); ++p)
+        m_vec_iRemainExtraBallPosIdx.push_back(p);
+}
+
 void PBController::RecoverData() {
     RefreshRecord();
     m_dic_CreditInfo.Set(ProtocolFields::uiCardWin, Any(Model().iAllCardWon() + Model().iAllJackpotWon()));
@@ -358,8 +364,7 @@ void PBController::RecoverData() {
 
 void PBController::RecoverData(const std::vector<int32_t>& ary_iExtraBallPos,
                                const std::vector<int32_t>& ary_iDealingBall) {
-    m_vec_iRemainExtraBallPosIdx.clear();
-    for (int32_t p = 30; p < 30 + Model().ExtraBalls(); ++p) m_vec_iRemainExtraBallPosIdx.push_back(p);
+    ResetRemainExtraBallPositions();
     for (size_t i = 0; i < ary_iExtraBallPos.size() && i < RIZori::TGameEndInfo::kSize; ++i) {
         const int32_t p = ary_iExtraBallPos[i];
         if (p == 0 || std::find(m_vec_iRemainExtraBallPosIdx.begin(), m_vec_iRemainExtraBallPosIdx.end(), p) ==

@@ -329,8 +329,7 @@ void PBController::OnRoundNotice(const Notification& notify) {
         case BingoNotice::CardsInPlayChanged:
         case BingoNotice::BetChanged: SendToGuiRoot("UpdateCashBet"); break;
         case BingoNotice::BallsReady:
-            m_vec_iRemainExtraBallPosIdx.clear();
-            for (int32_t p = 30; p < 30 + m.ExtraBalls(); ++p) m_vec_iRemainExtraBallPosIdx.push_back(p);
+            ResetRemainExtraBallPositions();
             m_tGameEndInfo.Reset();
             m_dic_CreditInfo.Set(ProtocolFields::uiCredit, Any(m.TotalCredit()));
             m_dic_CreditInfo.Set(ProtocolFields::uiBet, Any(m.iBet() * m.iCardCount()));

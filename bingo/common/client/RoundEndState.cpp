@@ -16,7 +16,7 @@ void RoundEndState::Enter() {
     PBDebug::LogF("RoundEnd Enter bIsAutoPlay:{}", autoPlay ? "True" : "False");
     auto& m = Model();
     if (m.iHitJackpotCount() < 1) {
-        if (autoPlay && !m.bIsServerError()) {
+        if (autoPlay && !m.bIsServerError() && CheckIsOverBetOneCiredt()) {
             PBNotificationCenter::Instance().PostNotification(this, BingoNotice::Play);
             return;
         }
@@ -57,11 +57,6 @@ void RoundEndState::OnNotify(const Notification& notify) {
 bool RoundEndState::CheckCreditSufficient() const {
     const int64_t total = int64_t{Model().iBet()} * Model().iCardCount();
     return total < 0 || Model().TotalCredit() >= static_cast<uint64_t>(total);
-}
-
-bool RoundEndState::CheckIsOverBetOneCiredt() const {
-    const auto& m = Model();
-    return int64_t{static_cast<int32_t>(m.fCurrentDenom())} * m.iCardCount() * m.iBet() > 99;
 }
 
 }  // namespace Korvane::Bingo::Client

@@ -14,7 +14,6 @@ public:
     void UpdateState() override {}
     void OnNotify(const Notification& notify) override;
     bool CheckCreditSufficient() const;
-    bool CheckIsOverBetOneCiredt() const;
 };
 
 }  // namespace Korvane::Bingo::Client

@@ -6,6 +6,8 @@ namespace Korvane::Bingo::Client {
 
 void RoundStartState::Enter() {
     GameStateBase::Enter();
+    // Cells an award left at rest play on with the new round.
+    Send(goCardModule, "ActiveCardCellAnimationSpeedToOne");
     Send(goGui, "StandBy");
     Send(goGui, "RoundStart");
     SendToGui("LinkModule", "StandByRemainMainCard");

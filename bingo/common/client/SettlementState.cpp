@@ -52,6 +52,7 @@ void SettlementState::Exit() {
     isAuto = false;
     if (AutoPlayManager* menu = Menu(); menu && menu->LeftRounds() < 1 && !menu->IsUnlimited())
         menu->SetAutoState(false);
+    if (m_cBallController) m_cBallController->settlementEnded();
     GameStateBase::Exit();
 }
 
@@ -118,7 +119,7 @@ void SettlementState::BonusAdded() {
     }
     PBDebug::LogF("BonusAdded iAllWon:{}", m.iAllWon());
     if (auto* credit = dynamic_cast<CreditController*>(m_cCreditController.Get())) {
-        const bool notAllBalls = m.iCurrentTotalBallIdx() + 1 < 30 + m.ExtraBalls();
+        const bool notAllBalls = m.iCurrentTotalBallIdx() + 1 <= m.LastBallIndex();
         const bool noPercent = !m_cPatternIconController || m_cPatternIconController->percent() == 0;
         credit->SetbTakeWinImmediately(!(notAllBalls && noPercent && credit->AutoTakeWin));
     }

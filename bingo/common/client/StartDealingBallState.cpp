@@ -69,8 +69,10 @@ void StartDealingBallState::OnNotify(const Notification& notify) {
             if (type && *type == static_cast<int32_t>(udeMachineLockType::InitialMachine)) {
                 PBDebug::WriteLog("StartDealingBall Unlock:InitialMachine", LogLevel::Warning, true);
                 Send(goGui, "FinishDrawBall");
+                const bool dealsStill = m_cPBController && m_cPBController->dealsAfterInitialUnlock;
                 ChangeState(GameState::Idle);
-                // Back in Idle, no deal is asked for.
+                // Leaving cleared the flag: a title that asks for the deal still asks from Idle.
+                if (dealsStill && !m_bHasBeenStartDrawBall) RequestBalls();
                 break;
             }
             if (!m_bHasBeenStartDrawBall) RequestBalls();

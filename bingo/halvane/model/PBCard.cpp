@@ -6,6 +6,33 @@
 
 namespace RIZori::Halvane {
 
+PBCard::PBCard() {
+    vec_cPattern(PBPattern::patterns());
+    InitPossiblePatternInfo();
+}
+
+void PBCard::InitPossiblePatternInfo() {
+    for (PBPatternInfo& info : m_ary_cPossiblePatternInfo) info.Init();
+}
+
+void PBCard::Init() {
+    RIZori::PBCard::Init();
+    InitPossiblePatternInfo();
+}
+
+void PBCard::ClearMark() {
+    RIZori::PBCard::ClearMark();
+    InitPossiblePatternInfo();
+}
+
+void PBCard::OnPossiblePattern(int32_t iPatternID, int32_t iCell) {
+    if (iPatternID < 0 || iPatternID >= static_cast<int32_t>(m_ary_cPossiblePatternInfo.size())) return;
+    PBPatternInfo& info = m_ary_cPossiblePatternInfo[static_cast<size_t>(iPatternID)];
+    info.SetiPatternID(iPatternID);
+    info.SetiType(1);
+    info.SetiPossiblePos(iCell);
+}
+
 int32_t PBCard::BlackoutID() const { return static_cast<int32_t>(EnumPatternID::Blackout); }
 
 bool PBCard::IsSqueezePattern(int32_t iPatternID) const { return PatternBingoDefine::IsSqueezePattern(iPatternID); }

@@ -3,6 +3,7 @@
 #include "bingo/base/PBCard.h"
 #include "bingo/base/PBUtil.h"
 #include "bingo/halvane/model/PBPattern.h"
+#include "bingo/halvane/model/PBPatternInfo.h"
 
 #include <array>
 #include <cstdint>
@@ -22,8 +23,10 @@ using TBingoColumn = RIZori::TBingoColumn;
 // wild-ball candidate.
 class PBCard : public RIZori::PBCard {
 public:
-    PBCard() { vec_cPattern(PBPattern::patterns()); }
+    PBCard();
 
+    void Init() override;
+    void ClearMark() override;
     int32_t BlackoutID() const override;
     bool IsSqueezePattern(int32_t iPatternID) const override;
     bool HasBonusPossiblePattern() const;
@@ -31,9 +34,17 @@ public:
     std::vector<int32_t> GetBonusPossiblePatternIDs() const;
     // The missing cell of each of those patterns that is possible, in the order given.
     std::vector<int32_t> GetPossiblePatternCellIndexes(const std::vector<int32_t>& ary_iPatternIDs) const;
+    // Per pattern id, the whole-card check's entry of a pattern one cell away; -1s for the others.
+    const std::array<PBPatternInfo, 21>& ary_cPossiblePatternInfo() const { return m_ary_cPossiblePatternInfo; }
 
 protected:
     void WeighCandidateCells(std::array<int32_t, 15>& weighted) const override;
+    void OnPossiblePattern(int32_t iPatternID, int32_t iCell) override;
+
+private:
+    void InitPossiblePatternInfo();
+
+    std::array<PBPatternInfo, 21> m_ary_cPossiblePatternInfo;
 };
 
 }  // namespace RIZori::Halvane

@@ -17,6 +17,8 @@ const std::vector<RIZori::PBPattern>& PBPattern::patterns() {
     return table;
 }
 
+void PBPattern::InitPattern() { patterns(); }
+
 const RIZori::PBPattern* PBPattern::GetPatternByID(int32_t iPatternID) { return FindPattern(patterns(), iPatternID); }
 
 }  // namespace RIZori::Halvane

@@ -13,6 +13,8 @@ class PBPattern : public RIZori::PBPattern {
 public:
     using RIZori::PBPattern::PBPattern;
 
+    // Builds the table once; patterns() builds it as well on first use.
+    static void InitPattern();
     static const std::vector<RIZori::PBPattern>& patterns();
     // The pattern with that id; null outside 0 to 20.
     static const RIZori::PBPattern* GetPatternByID(int32_t iPatternID);

@@ -964,11 +964,14 @@ void BallController::RecoverGameEndSqueezeBonusDecorator() {
     const PatternBingoModel* model = Model();
     if (!model) return;
     const int32_t i = model->iCurrentTotalBallIdx();
-    const bool squeezes =
-        i == 41 ? std::ranges::any_of(
-                      model->Cards(),
-                      [](const auto& card) { return card && card->ary_bIsSqueeze()[41] && card->ary_bIsSqueeze()[40]; })
-                : AnyCardSqueezesAt(i);
+    // At the title's last ball a card counts only when it squeezed at the ball before as well.
+    const bool squeezes = i == model->LastBallIndex() && i > 0
+                              ? std::ranges::any_of(model->Cards(),
+                                                    [i](const auto& card) {
+                                                        return card && card->ary_bIsSqueeze()[static_cast<size_t>(i)] &&
+                                                               card->ary_bIsSqueeze()[static_cast<size_t>(i - 1)];
+                                                    })
+                              : AnyCardSqueezesAt(i);
     if (!squeezes) return;
     EnableSqueezeBonusDecorator();
     m_bHasBeenTriggerSqueeze = true;
@@ -1056,7 +1059,7 @@ void BallController::RecoverData(const std::vector<int32_t>& ary_iBallNumber,
     const PatternBingoModel* model = Model();
     if (!model || !model->bCanPlayExtraBall()) return;
     std::vector<BallEnterData> records;
-    for (int32_t slot = std::max(model->iCurrentExtraBallIdx(), 0); slot < 12; ++slot) {
+    for (int32_t slot = std::max(model->iCurrentExtraBallIdx(), 0); slot < model->ExtraBalls(); ++slot) {
         const auto s = static_cast<size_t>(slot);
         if (s >= ary_iRemainBallPos.size() || s >= ary_iRemainBallNumber.size()) break;
         BallEnterData record;

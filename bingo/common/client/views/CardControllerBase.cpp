@@ -24,6 +24,11 @@ using RIZori::PBCard;
 
 PatternBingoModel* CardControllerBase::Model() { return PatternBingoModel::Current(); }
 
+int32_t CardControllerBase::LastBallIndex() {
+    const PatternBingoModel* model = Model();
+    return model ? model->LastBallIndex() : PatternBingoModel::kBalls - 1;
+}
+
 int32_t CardControllerBase::BlackoutID() {
     const PatternBingoModel* model = Model();
     return model ? model->BlackoutID() : -1;

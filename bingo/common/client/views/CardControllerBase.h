@@ -35,7 +35,8 @@ public:
     engine::Ref<engine::GameObject> CardCell;  // the cell template
     engine::Ref<engine::GameObject> m_goLogo;
 
-    bool isOneToBingo(int32_t iSeq) const { return iSeq != 41 && m_bIsOneToBingo; }
+    // One number from the Blackout, except at the title's last ball, after which none can come.
+    bool isOneToBingo(int32_t iSeq) const { return iSeq != LastBallIndex() && m_bIsOneToBingo; }
     bool CloseCard() const { return m_bIsCloseCard; }
     bool bIsBlinkHitPattern() const { return m_bIsBlinkHitPattern; }
     void SetbIsBlinkHitPattern(bool value);
@@ -57,6 +58,8 @@ protected:
     CardControllerBase(CardType type, int32_t cardsRead) : iCardType(type), cardsRead_(cardsRead) {}
 
     static RIZori::PatternBingoModel* Model();
+    // The model's last ball index; the most a title has without a model.
+    static int32_t LastBallIndex();
 
     // The card's children named "CardCell...", which the cells replace.
     std::vector<engine::Transform*> CellPlaceholders() const;

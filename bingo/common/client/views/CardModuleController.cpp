@@ -36,6 +36,7 @@ ENGINE_TYPE(Korvane::Bingo::Client::CardModuleController, "Korvane.Bingo.Client.
         .Method("ReadyOver", &C::ReadyOver)
         .Method("NormalBallOver", &C::NormalBallOver)
         .Method("StandBy", &C::StandBy)
+        .Method("ActiveCardCellAnimationSpeedToOne", &C::ActiveCardCellAnimationSpeedToOne)
         .Method("ShowWildBallSettlement", &C::ShowWildBallSettlement)
         .Method("ShowBonusEffectFinish", &C::ShowBonusEffectFinish)
         .Method("SendExtraBallCredit", &C::SendExtraBallCredit);
@@ -348,6 +349,10 @@ void CardModuleController::ActiveCards() {
 
 void CardModuleController::DeactiveCard() {
     EachCard([](MainCardController& card) { card.DeactiveCard(); });
+}
+
+void CardModuleController::ActiveCardCellAnimationSpeedToOne() {
+    EachCard([](MainCardController& card) { card.ActiveCardCellAnimationSpeedToOne(); });
 }
 
 void CardModuleController::SwitchLayout(int32_t iCardCount) {

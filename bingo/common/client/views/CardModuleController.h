@@ -59,6 +59,8 @@ public:
     void SetBet(int32_t iBet) override;
     void ActiveCards() override;
     void DeactiveCard() override;
+    // Every large card's cells back at their normal animation speed.
+    void ActiveCardCellAnimationSpeedToOne();
     void CloseAudio() override;
     void RecoverData(int32_t iBallIdx, RIZori::RecoverType iRecoverType) override;
     bool TryToPlayOneToBingo(int32_t iBallIdx) override;

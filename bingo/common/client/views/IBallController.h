@@ -41,6 +41,8 @@ public:
     virtual engine::GameObject* frameObject() const { return nullptr; }
     // A title's own show on the big ball, as the console tells it; empty when there is none.
     virtual std::string Describe() const { return {}; }
+    // The round's settlement is over; a title whose squeeze hint ends with it takes it down here.
+    virtual void settlementEnded() {}
 };
 
 }  // namespace Korvane::Bingo::Client

@@ -27,6 +27,7 @@ ENGINE_TYPE(Korvane::Bingo::Client::PatternIconController, "Korvane.Bingo.Client
         .Field("indicator", &C::indicator)
         .Field("prices", &C::prices)
         .Field("bet", &C::bet)
+        .Field("thousandsFrom", &C::thousandsFrom)
         .Field("aPrices", &C::aPrices)
         .Field("bPrices", &C::bPrices)
         .Field("cPrices", &C::cPrices)
@@ -68,10 +69,11 @@ void Off(Renderer* renderer) {
 }
 }  // namespace
 
-std::string PatternIconController::PriceText(int32_t price, int32_t unitBet) {
+std::string PatternIconController::PriceText(int32_t price, int32_t unitBet, int32_t thousandsFrom) {
     // The pay is computed in single precision, as the label font's marks are chosen by it.
     const float value = static_cast<float>(unitBet) * static_cast<float>(price);
-    if (value >= 10000.0f && value < 1000000.0f) return NetFormat::ToString(value / 1000.0f) + "-";
+    if (value >= static_cast<float>(thousandsFrom) && value < 1000000.0f)
+        return NetFormat::ToString(value / 1000.0f) + "-";
     if (value >= 1000000.0f) return NetFormat::ToString(value / 1000000.0f) + "/";
     return std::to_string(static_cast<int64_t>(price) * unitBet);
 }
@@ -118,7 +120,7 @@ void PatternIconController::SetBet(int32_t newBet) {
         Transform* child = transform()->Find(path);
         if (!child) continue;
         if (auto* label = child->gameObject()->GetComponent<TextMesh>())
-            label->text = PriceText(prices[static_cast<size_t>(k)], bet);
+            label->text = PriceText(prices[static_cast<size_t>(k)], bet, thousandsFrom);
         child->SetLocalPosition(LabelPosition(k));
     }
     SetSpecialPrice();

@@ -34,6 +34,8 @@ public:
     // Pay per unit bet of the labels "Pattern0" .. "Pattern11".
     std::vector<int32_t> prices = std::vector<int32_t>(kLabels, 0);
     int32_t bet = 1;
+    // The smallest pay a label writes in thousands ("1.5-"); a title's scene may start lower.
+    int32_t thousandsFrom = 10000;
     // Per-level pays of "Pattern11", "Pattern10" and "Pattern9", level 1 first.
     std::vector<int32_t> aPrices, bPrices, cPrices;
     // The flash pictures that mark the patterns this panel lights; cleared at its stand-by.
@@ -47,8 +49,9 @@ public:
     PatternIconController() = default;
     PatternIconController(const PatternIconController& other) = default;
 
-    // The text of a price label: "12.5-" for thousands, "1/" for millions, else the integer.
-    static std::string PriceText(int32_t price, int32_t bet);
+    // The text of a price label: "12.5-" for thousands (from `thousandsFrom`), "1/" for millions,
+    // else the integer.
+    static std::string PriceText(int32_t price, int32_t bet, int32_t thousandsFrom = 10000);
 
     void StandBy() override;
     void RecoverData(int32_t ballIndex) override;

@@ -207,9 +207,9 @@ TEST_F(FennickScene, TheBackKeyMidRoundGoesHomeAndNeverEndsTheRound) {
 }
 
 // A round whose deal the model refuses (a server lock came while its play was answered) waits in
-// StartDealingBall; the initial-machine unlock then sends it back to Idle, and no second deal
-// request follows it there.
-TEST_F(FennickScene, AnUnlockThatSendsTheDealBackToIdleAsksForNoDeal) {
+// StartDealingBall; the initial-machine unlock then sends it back to Idle and still asks for the
+// deal once more, whose answer Idle leaves alone.
+TEST_F(FennickScene, AnUnlockThatSendsTheDealBackToIdleStillAsksForItThere) {
     Open(1000);
     bingotest::Recorder deals({BingoNotice::StartDealing});
     // Pressed without a frame, so the lock lands while the play's answer is still on its way.
@@ -225,8 +225,10 @@ TEST_F(FennickScene, AnUnlockThatSendsTheDealBackToIdleAsksForNoDeal) {
     PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::UI_UNLOCK,
                                                       static_cast<int32_t>(udeMachineLockType::InitialMachine));
     EXPECT_EQ(State(), GameState::Idle);
+    EXPECT_EQ(deals.Count(BingoNotice::StartDealing), 2) << Shown();
     for (int i = 0; i < 20; ++i) engine::Engine::Tick();
-    EXPECT_EQ(deals.Count(BingoNotice::StartDealing), 1) << Shown();
+    EXPECT_EQ(State(), GameState::Idle) << Shown();
+    EXPECT_EQ(deals.Count(BingoNotice::StartDealing), 2) << Shown();
 }
 
 // The possible-win frame weighs the model's bet against the possible win, whatever the bet

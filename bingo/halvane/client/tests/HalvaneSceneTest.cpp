@@ -1,10 +1,17 @@
+#include "bingo/base/BingoCommand.h"
 #include "bingo/base/BingoNotice.h"
+#include "bingo/base/PacketKeys.h"
 #include "bingo/common/CustomTweenPositionMove.h"
 #include "bingo/common/client/NonBestNumberDialogController.h"
 #include "bingo/common/client/views/BallController.h"
+#include "bingo/common/client/views/Duradez888IconController.h"
 #include "bingo/common/tests/BusListener.h"
 #include "bingo/common/tests/NoticeRecorder.h"
+#include "bingo/common/tests/PatternPackets.h"
+#include "bingo/common/tests/ScriptedGameServer.h"
+#include "bingo/common/tests/ServerScript.h"
 #include "bingo/common/tests/TitleScene.h"
+#include "bingo/halvane/client/views/Ball888Controller.h"
 #include "bingo/halvane/client/views/BingoAudioManager.h"
 #include "bingo/halvane/client/views/BonusBattleAnimController.h"
 #include "bingo/halvane/client/views/BonusBattlePointcontainer.h"
@@ -15,6 +22,7 @@
 #include "bingo/halvane/client/views/SettlementBoardController.h"
 #include "bingo/halvane/model/PatternBingoManager.h"
 #include "bingo/halvane/server/Halvane.h"
+#include "bingo/host/BingoGameServers.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/SpriteSheetAnimation.h"
 #include "engine/audio/AudioClip.h"
@@ -843,3 +851,158 @@ TEST_F(HalvaneScene, TheFrameIsNotToldTheDealtBallsAreOver) { ExpectTheFrameToHe
 
 // A count shows the credit in every digit.
 TEST_F(HalvaneScene, ACountShowsTheCreditInEveryDigit) { ExpectACountToShowTheCredit("123,456,789", "123,456,797"); }
+
+// The title's demo film: on the GUI, played by the demo state from the video folder to its end.
+TEST_F(HalvaneScene, TheDemoStatePlaysAFilmFromTheVideoFolderToItsEnd) { ExpectTheDemoStateToPlayAFilmToItsEnd(); }
+
+// The pattern board writes a pay of 1,000 or more in thousands ("1.5-"), of a million or more in
+// millions ("1.5/").
+TEST_F(HalvaneScene, PatternPaysAreWrittenInThousandsFromAThousand) {
+    ASSERT_TRUE(OpenAtIdle(1000000)) << Shown();
+    auto* icons = Controller()->PatternIcon->GetComponent<Duradez888IconController>();
+    ASSERT_TRUE(icons);
+    struct Case {
+        int32_t price, bet;
+        const char* text;
+    };
+    const Case cases[] = {{2, 10, "20"},        {150, 10, "1.5-"}, {400, 10, "4-"}, {1500, 10, "15-"},
+                          {1500, 1000, "1.5/"}, {999, 1, "999"},   {1000, 1, "1-"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(PatternIconController::PriceText(c.price, c.bet, icons->thousandsFrom), c.text)
+            << c.price << " x " << c.bet;
+    icons->SetBet(10);
+    const auto label = [&](int32_t k) {
+        engine::Transform* text = icons->transform()->Find("Pattern" + std::to_string(k) + "/Text");
+        return text ? text->gameObject()->GetComponent<engine::TextMesh>()->text : std::string("(none)");
+    };
+    // Prices 3, 100, 200 and 1500 at a bet of 10.
+    EXPECT_EQ(label(0), "30");
+    EXPECT_EQ(label(4), "1-");
+    EXPECT_EQ(label(8), "2-");
+    EXPECT_EQ(label(11), "15-");
+}
+
+// While the balls are dealt Play only cuts their effects short and clicks without its sound; back
+// in Idle it sounds again. Cells an award left at rest play on at the next round's start.
+TEST_F(HalvaneScene, PlayClicksSilentlyWhileTheBallsAreDealtAndTheCellsPlayOnAtTheRoundsStart) {
+    ASSERT_TRUE(OpenAtIdle(1000000)) << Shown();
+    engine::Transform* play = Controller()->gui->transform()->Find("UI_BoardUnder/Button_Play");
+    ASSERT_TRUE(play);
+    auto* click = play->gameObject()->GetComponent<engine::AudioSource>();
+    ASSERT_TRUE(click);
+    auto* card = Controller()->CardModule->GetComponentInChildren<MainCardController>();
+    ASSERT_TRUE(card && card->Cell(0));
+    card->Cell(0)->SetAnimationSpeed(0);
+    EXPECT_FALSE(click->mute);
+    Tap(kPlay);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::DealingBall; })) << Shown();
+    EXPECT_EQ(card->Cell(0)->AnimationSpeed(), 1.0f);
+    EXPECT_TRUE(click->mute);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::PlayExtraBall || AtIdle(); })) << Shown();
+    if (State() == GameState::PlayExtraBall) {
+        SettleOffer();
+        Tap(kEnd);
+    }
+    ASSERT_TRUE(FramesUntil([&] { return AtIdle(); })) << Shown();
+    EXPECT_FALSE(click->mute);
+}
+
+namespace {
+// The host's game server answers the init with a round put back at its end after all ten extra
+// balls, `extras`, were bought on the test cards.
+void RecoverAtTheEnd(const std::vector<int32_t>& extras) {
+    auto script = std::make_shared<bingotest::Script>();
+    BingoGameServers::Register(BingoProtocol::GameType::Halvane, [script](const GameServerParams& p) {
+        return std::make_unique<bingotest::ScriptedGameServer>(p, script, BingoProtocol::GameType::Halvane);
+    });
+    MessageDictionary record = bingotest::Recover(static_cast<int32_t>(RIZori::RecoverType::GameEnd), extras);
+    std::vector<int32_t> positions(15, 0);
+    for (int32_t i = 0; i < 10; ++i) positions[static_cast<size_t>(i)] = 30 + i;
+    record.Set(RecoverReply::ExtraBallPositions, engine::Any(positions));
+    record.Set(RecoverReply::CanBuyExtraBall, engine::Any(false));
+    script->Answer(BingoCommand::Init,
+                   [record](const MessageDictionary&, int32_t) { return std::vector<MessageDictionary>{record}; });
+}
+}  // namespace
+
+// A round put back at its end after every one of its ten extra balls was bought keeps them on the
+// tray: all forty balls show.
+TEST_F(HalvaneScene, ARoundPutBackAtItsEndWithEveryExtraBallBoughtKeepsThemOnTheTray) {
+    const std::vector<int32_t> dealt = bingotest::DealtBalls();
+    std::vector<int32_t> extras;
+    for (int32_t n = 1; extras.size() < 10; ++n)
+        if (std::find(dealt.begin(), dealt.end(), n) == dealt.end()) extras.push_back(n);
+    RecoverAtTheEnd(extras);
+    Load(100000);
+    ASSERT_TRUE(FramesUntil([&] { return State() != GameState::None && State() != GameState::Init; })) << Shown();
+    const auto* balls = engine::Object::FindObjectOfType<BallController>();
+    ASSERT_NE(balls, nullptr);
+    EXPECT_EQ(balls->ballCount(), 40) << Shown();
+}
+
+// Put back at its end, the round shows the squeeze hint when a card was one cell short of a
+// squeeze pattern at the last ball (39) and at the ball before; one that came one cell short only
+// with the last ball shows none. Card 1's BigCross lacks cells 5, 8, 11 and 13 after the deal; the
+// extra balls bring 5 and 8, then 11 at ball 38 or at ball 39, and never 13.
+TEST_F(HalvaneScene, ARoundPutBackAtItsEndShowsTheSqueezeHintOnlyForASqueezeBeforeTheLastBall) {
+    using bingotest::NumberOf;
+    struct Case {
+        const char* what;
+        int32_t cellAt38, cellAt39;
+        bool hint;
+    };
+    const Case cases[] = {{"one cell short from ball 38", 11, 14, true}, {"one cell short at ball 39", 14, 11, false}};
+    for (const Case& c : cases) {
+        // Cells 12 and 14 of the other cards bring none of their squeeze patterns near.
+        std::vector<int32_t> extras{NumberOf(0, 5), NumberOf(0, 8)};
+        for (int32_t card = 1; card < 4; ++card)
+            for (int32_t cell : {12, 14}) extras.push_back(NumberOf(card, cell));
+        extras.push_back(NumberOf(0, c.cellAt38));
+        extras.push_back(NumberOf(0, c.cellAt39));
+        RecoverAtTheEnd(extras);
+        Load(100000);
+        ASSERT_TRUE(FramesUntil([&] { return State() != GameState::None && State() != GameState::Init; }))
+            << c.what << Shown();
+        const auto& card = *PatternBingoManager::Instance().Cards()[0];
+        EXPECT_TRUE(card.ary_bIsSqueeze()[39]) << c.what;
+        EXPECT_EQ(card.ary_bIsSqueeze()[38], c.hint) << c.what;
+        const auto* balls = engine::Object::FindObjectOfType<BallController>();
+        ASSERT_NE(balls, nullptr);
+        EXPECT_EQ(balls->m_bHasBeenTriggerSqueeze, c.hint) << c.what << Shown();
+        Close();
+        NewHost();
+    }
+}
+
+// A denomination change the server confirmed in Idle lights the denomination the model now plays,
+// whatever the button showed before.
+TEST_F(HalvaneScene, IdleLightsTheDenominationTheServerConfirmed) {
+    ASSERT_TRUE(OpenAtIdle(1000000)) << Shown();
+    CreditController* meters = Meters();
+    ASSERT_TRUE(meters);
+    meters->SetCurrentDenom(0);
+    ASSERT_EQ(meters->DenomIndex(), 0);
+    auto& model = PatternBingoManager::Instance();
+    PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::ChangeDenom, 25.0f);
+    ASSERT_TRUE(FramesUntil([&] { return model.fCurrentDenom() == 25.0f; })) << Shown();
+    EXPECT_EQ(State(), GameState::Idle);
+    EXPECT_EQ(meters->DenomIndex(), 1);
+    EXPECT_FALSE(meters->bIsSendChangeDenomToServer());
+}
+
+// The squeeze hint and the lucky punch's ready pose end with the round's settlement: back in Idle
+// neither shows.
+TEST_F(HalvaneScene, TheSqueezeHintEndsWithTheRoundsSettlement) {
+    ASSERT_TRUE(OpenAtIdle(1000000)) << Shown();
+    Tap(kPlay);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::PlayExtraBall; })) << Shown();
+    SettleOffer();
+    Tap(kEnd);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::Settlement; })) << Shown();
+    auto* balls = engine::Object::FindObjectOfType<Korvane::Bingo::Halvane::Ball888Controller>();
+    ASSERT_TRUE(balls && balls->SqueezeBonusDecorator);
+    balls->EnableSqueezeBonusDecorator();
+    ASSERT_TRUE(balls->SqueezeBonusDecorator->gameObject()->activeSelf());
+    ASSERT_TRUE(FramesUntil([&] { return AtIdle(); })) << Shown();
+    EXPECT_FALSE(balls->SqueezeBonusDecorator->gameObject()->activeSelf());
+}

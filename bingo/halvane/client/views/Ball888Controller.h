@@ -41,6 +41,8 @@ public:
     void IgnoreSFX() override;
     void EnableSqueezeBonusDecorator() override;
     void DisableSqueezeBonusDecorator() override;
+    // The squeeze hint and the lucky punch's ready pose end with the round's settlement.
+    void settlementEnded() override { DisableSqueezeBonusDecorator(); }
     void DisplayRemainExtraBall(const std::vector<Client::BallEnterData>& records) override;
     // What the big ball shows now: the decoy during a lucky punch, else the ball's number.
     int32_t ShownNumber() const { return shownNumber_; }

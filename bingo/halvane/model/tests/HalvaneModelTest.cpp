@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 using namespace RIZori::Halvane;
@@ -61,6 +62,64 @@ TEST(HalvanePatterns, TheTableIsTheMathsTwentyOnePatternsWithTheirCodesAndPays) 
     EXPECT_EQ(PBPattern::GetPatternByID(21), nullptr);
     EXPECT_TRUE(PatternBingoDefine::IsSqueezePattern(17) && PatternBingoDefine::IsSqueezePattern(19) &&
                 PatternBingoDefine::IsSqueezePattern(20) && !PatternBingoDefine::IsSqueezePattern(18));
+}
+
+// A shape's cells and code: '1' a cell (cell 0 the code's bit 14); a shape of another length has no
+// cells and the code -1.
+TEST(HalvanePatterns, AShapeGivesItsCellsCodeAndCount) {
+    PBPattern::InitPattern();
+    struct Case {
+        const char* shape;
+        int32_t code, count;
+    };
+    const Case cases[] = {{"100100100100100", 18724, 5}, {"111111111111111", 32767, 15}, {"000000000000001", 1, 1},
+                          {"10010010010010", -1, 0},     {"1001001001001001", -1, 0},    {"1x01001001001a0", 18724, 5}};
+    for (const Case& c : cases) {
+        PBPattern pattern;
+        EXPECT_EQ(pattern.ParsePatternCode(c.shape), c.code) << c.shape;
+        EXPECT_EQ(pattern.iCode, c.code) << c.shape;
+        EXPECT_EQ(pattern.GetPatternCount(), c.count) << c.shape;
+    }
+    for (const auto& p : PBPattern::patterns()) EXPECT_EQ(p.GetPatternCount(), p.iCount) << p.sName;
+}
+
+// The whole-card check keeps, per pattern id, the entry of each pattern one cell away (id, kind 1,
+// the missing cell); every other entry, and every entry after a reset, is -1s.
+TEST(HalvaneCard, TheWholeCardCheckKeepsAnEntryPerPatternOneCellAway) {
+    PBCard card;
+    for (const PBPatternInfo& info : card.ary_cPossiblePatternInfo())
+        EXPECT_TRUE(info.iPatternID() == -1 && info.iType() == -1 && info.iPossiblePos() == -1);
+    FillCard(card);
+    // The top row (cells 0, 3, 6, 9, 12) short of cell 12.
+    Mark(card, {0, 3, 6, 9});
+    card.CheckAllPattern();
+    const auto& infos = card.ary_cPossiblePatternInfo();
+    for (int32_t id = 0; id < 21; ++id) {
+        const PBPatternInfo& info = infos[static_cast<size_t>(id)];
+        const auto it = std::find(card.vec_iPossiblePatternID().begin(), card.vec_iPossiblePatternID().end(), id);
+        if (it == card.vec_iPossiblePatternID().end()) {
+            EXPECT_EQ(info.iPatternID(), -1) << id;
+            continue;
+        }
+        EXPECT_EQ(info.iPatternID(), id);
+        EXPECT_EQ(info.iType(), 1) << id;
+        EXPECT_EQ(info.iPossiblePos(),
+                  card.vec_iPossiblePatternPos()[static_cast<size_t>(it - card.vec_iPossiblePatternID().begin())])
+            << id;
+    }
+    EXPECT_EQ(infos[2].iPossiblePos(), 12) << "TopOneLine";
+    card.ClearMark();
+    EXPECT_EQ(card.ary_cPossiblePatternInfo()[2].iPatternID(), -1);
+    // The setters keep their field for a value out of range.
+    PBPatternInfo info;
+    info.Init();
+    info.SetiPatternID(21);
+    info.SetiPatternID(22);
+    info.SetiPossiblePos(15);
+    info.SetiType(-1);
+    EXPECT_EQ(info.iPatternID(), 21);
+    EXPECT_EQ(info.iPossiblePos(), -1);
+    EXPECT_EQ(info.iType(), -1);
 }
 
 // The wild-ball candidate: the cell whose number adds the most possible pay, a battle pattern one

@@ -1,0 +1,340 @@
+// The shared client's rules that differ between titles, a row per title. The bounds it takes from
+// each title's balls (a title of twelve extra balls ends its round at ball 41, one of ten at ball
+// 39) on the title's own model over the real host with its own server; the round flow's turns on
+// the title's shipped scene.
+
+#include "bingo/base/BingoNotice.h"
+#include "bingo/birrolet/model/PatternBingoManager.h"
+#include "bingo/birrolet/server/Birrolet.h"
+#include "bingo/common/client/CreditController.h"
+#include "bingo/common/client/SettlementState.h"
+#include "bingo/common/client/UIDefine.h"
+#include "bingo/common/client/views/CardControllerBase.h"
+#include "bingo/common/tests/ModelOverHostBase.h"
+#include "bingo/common/tests/NoticeRecorder.h"
+#include "bingo/common/tests/PatternPackets.h"
+#include "bingo/common/tests/TitleScene.h"
+#include "bingo/fennick/client/UIDefine.h"
+#include "bingo/fennick/model/PatternBingoManager.h"
+#include "bingo/fennick/server/Fennick.h"
+#include "bingo/halvane/client/UIDefine.h"
+#include "bingo/halvane/model/PatternBingoManager.h"
+#include "bingo/halvane/server/Halvane.h"
+#include "bingo/host/BingoGameServers.h"
+#include "bingo/mirazel/model/PatternBingoManager.h"
+#include "bingo/mirazel/server/Mirazel.h"
+#include "bingo/quenmoor/model/PatternBingoManager.h"
+#include "bingo/quenmoor/server/Quenmoor.h"
+#include "bingo/tovenar/model/PatternBingoManager.h"
+#include "bingo/tovenar/server/Tovenar.h"
+#include "engine/object/GameObject.h"
+#include "engine/runtime/NetMath.h"
+#include "engine/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using namespace Korvane::Bingo::Client;
+using BingoProtocol::GameType;
+
+namespace {
+
+template <class ModelT, class ServerT, GameType kTitle, int32_t kLast>
+struct Title {
+    using Model = ModelT;
+    using Server = ServerT;
+    static constexpr GameType kType = kTitle;
+    static constexpr int32_t kLastBall = kLast;
+};
+
+using Quenmoor = Title<RIZori::Quenmoor::PatternBingoManager, Tormelis::Quenmoor::Quenmoor, GameType::Quenmoor, 41>;
+using Birrolet = Title<RIZori::Birrolet::PatternBingoManager, Tormelis::Birrolet::Birrolet, GameType::Birrolet, 41>;
+using Halvane = Title<RIZori::Halvane::PatternBingoManager, Tormelis::Halvane::Halvane, GameType::Halvane, 39>;
+using Tovenar = Title<RIZori::Tovenar::PatternBingoManager, Tormelis::Tovenar::Tovenar, GameType::Tovenar, 41>;
+using Fennick = Title<RIZori::Fennick::PatternBingoManager, Tormelis::Fennick::Fennick, GameType::Fennick, 39>;
+using Mirazel = Title<RIZori::Mirazel::PatternBingoManager, Tormelis::Mirazel::Mirazel, GameType::Mirazel, 39>;
+
+// A card one number from its Blackout.
+class OneAwayCard : public CardControllerBase {
+public:
+    OneAwayCard() : CardControllerBase(CardType::FourCard, 4) { m_bIsOneToBingo = true; }
+    void OnNotify(const Notification&) override {}
+
+protected:
+    void ShowBlackoutCover() override {}
+    bool ShowsGoldWin() const override { return false; }
+};
+
+template <class T>
+class TitleBounds : public bingotest::ModelOverHostBase<typename T::Model> {
+protected:
+    void SetUp() override {
+        enginetest::EngineFixture::SetUp();
+        T::Server::Register();
+        this->StartHost();
+        this->Connect(T::kType, 1000000);
+    }
+    void TearDown() override {
+        bingotest::ModelOverHostBase<typename T::Model>::TearDown();
+        BingoGameServers::Unregister(T::kType);
+    }
+
+    // The title's server deals the round; then the extra balls come, an answer each as the server
+    // sends it for a ball it offered, until `total` balls are in.
+    void DrawTo(int32_t total) {
+        auto& m = *this->model;
+        if (m.vec_iNormalBall().empty()) {
+            this->PostRequest(BingoNotice::Play);
+            ASSERT_TRUE(this->FramesUntil([&] { return m.vec_iNormalBall().size() == 30u; }));
+        }
+        const std::vector<int32_t> dealt = m.vec_iNormalBall();
+        int32_t number = 0;
+        while (m.iCurrentTotalBallIdx() + 1 < total) {
+            do ++number;
+            while (std::find(dealt.begin(), dealt.end(), number) != dealt.end());
+            const int32_t before = m.iCurrentExtraBallIdx();
+            m.ServerPacketIn(bingotest::BuyExtraBall(1000000, number, 0));
+            ASSERT_EQ(m.iCurrentExtraBallIdx(), before + 1) << "extra ball " << number << " not taken";
+        }
+        ASSERT_EQ(m.iCurrentTotalBallIdx() + 1, total);
+    }
+
+    // What the settlement makes of the take-win delay with auto take-win on and no bonus percent.
+    bool TakesWinAtOnce() {
+        engine::GameObject* gui = engine::GameObject::Create("GUI");
+        auto* credit = gui->AddComponent<CreditController>();
+        credit->AutoTakeWin = true;
+        SettlementState settlement(GameState::Settlement);
+        settlement.m_cCreditController = ViewRef<ICreditController>::On(gui);
+        settlement.BonusAdded();
+        const bool atOnce = credit->bTakeWinImmediately();
+        engine::Object::DestroyImmediate(gui);
+        return atOnce;
+    }
+};
+
+// Rows are named after their titles.
+struct TitleName {
+    template <class T>
+    static std::string GetName(int) {
+        if constexpr (requires { T::kType; })
+            return BingoProtocol::GameTypeName(T::kType);
+        else
+            return BingoProtocol::GameTypeName(T::kGame);
+    }
+};
+
+using Titles = ::testing::Types<Quenmoor, Birrolet, Halvane, Tovenar, Fennick, Mirazel>;
+TYPED_TEST_SUITE(TitleBounds, Titles, TitleName);
+
+TYPED_TEST(TitleBounds, TheTitlesLastBallEndsItsRound) {
+    EXPECT_EQ(this->model->LastBallIndex(), TypeParam::kLastBall);
+    EXPECT_EQ(this->model->Balls(), TypeParam::kLastBall + 1);
+}
+
+// One number from the Blackout is told up to the ball before the last; at the last ball no
+// number can come any more.
+TYPED_TEST(TitleBounds, ACardIsOneToBingoUpToTheBallBeforeTheLast) {
+    const OneAwayCard card;
+    EXPECT_TRUE(card.isOneToBingo(29));
+    EXPECT_TRUE(card.isOneToBingo(TypeParam::kLastBall - 1));
+    EXPECT_FALSE(card.isOneToBingo(TypeParam::kLastBall));
+}
+
+// The win is counted at once when every ball was drawn; a ball short of it, auto take-win waits.
+TYPED_TEST(TitleBounds, TheWinIsTakenAtOnceOnlyAfterTheLastBall) {
+    ASSERT_NO_FATAL_FAILURE(this->DrawTo(TypeParam::kLastBall));
+    EXPECT_FALSE(this->TakesWinAtOnce()) << "at ball " << this->model->iCurrentTotalBallIdx();
+    ASSERT_NO_FATAL_FAILURE(this->DrawTo(TypeParam::kLastBall + 1));
+    EXPECT_TRUE(this->TakesWinAtOnce()) << "at ball " << this->model->iCurrentTotalBallIdx();
+}
+
+// The Blackout's normal gold win runs to the title's last ball; a forty-ball title of these has
+// no jackpot score of its own.
+TEST(TitleUIDefine, TheGoldWinRangeEndsAtTheTitlesLastBall) {
+    struct Row {
+        const char* title;
+        int32_t goldenWinNormalEnd, jackpotScore;
+        int32_t expectedEnd, expectedJackpot;
+    };
+    using Korvane::Bingo::Client::UIDefine;
+    namespace FennickUI = Korvane::Bingo::Fennick;
+    namespace HalvaneUI = Korvane::Bingo::Halvane;
+    const Row rows[] = {
+        {"shared (Quenmoor)", UIDefine::INDEX_GoldenWinNormal_End, UIDefine::SCORE_Jackpot, 41, 10000},
+        {"Halvane", HalvaneUI::UIDefine::INDEX_GoldenWinNormal_End, HalvaneUI::UIDefine::SCORE_Jackpot, 39, 10000},
+        {"Fennick", FennickUI::UIDefine::INDEX_GoldenWinNormal_End, FennickUI::UIDefine::SCORE_Jackpot, 39, 0},
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(r.goldenWinNormalEnd, r.expectedEnd) << r.title;
+        EXPECT_EQ(r.jackpotScore, r.expectedJackpot) << r.title;
+    }
+}
+
+// ---- the round flow on each title's shipped scene ----
+
+template <class ServerT, class ModelT, GameType kTitle, bool kChecks, bool kStopEnds, bool kDeals>
+struct SceneRow : bingotest::SceneTitle<ServerT, ModelT, kTitle, 94> {
+    // The title refuses a stake of one credit or less (denomination x cards x bet up to 99).
+    static constexpr bool kChecksMinimumBet = kChecks;
+    // Stop ends the controller's auto play while the balls are dealt.
+    static constexpr bool kStopEndsAutoPlayWhileDealing = kStopEnds;
+    // An InitialMachine unlock that abandons the deal still asks for it (10002).
+    static constexpr bool kDealsAfterInitialUnlock = kDeals;
+};
+
+using QuenmoorScene = SceneRow<Tormelis::Quenmoor::Quenmoor, Quenmoor::Model, GameType::Quenmoor, false, false, true>;
+using BirroletScene = SceneRow<Tormelis::Birrolet::Birrolet, Birrolet::Model, GameType::Birrolet, false, false, true>;
+using HalvaneScene = SceneRow<Tormelis::Halvane::Halvane, Halvane::Model, GameType::Halvane, true, true, true>;
+using TovenarScene = SceneRow<Tormelis::Tovenar::Tovenar, Tovenar::Model, GameType::Tovenar, false, true, false>;
+using FennickScene = SceneRow<Tormelis::Fennick::Fennick, Fennick::Model, GameType::Fennick, false, false, true>;
+using MirazelScene = SceneRow<Tormelis::Mirazel::Mirazel, Mirazel::Model, GameType::Mirazel, false, false, true>;
+
+// The texts shown with 20038.
+class MessageRecorder : public INotification {
+public:
+    MessageRecorder() { PBNotificationCenter::Instance().Attach(this, BingoNotice::ServerMessage); }
+    ~MessageRecorder() override { PBNotificationCenter::Instance().DetachAll(this); }
+    void OnNotify(const Notification& n) override {
+        const std::string* text = n.m_data.TryAs<std::string>();
+        texts.push_back(text ? *text : std::string());
+    }
+    std::vector<std::string> texts;
+};
+
+template <class T>
+class TitleRound : public bingotest::TitleScene<T> {
+protected:
+    // One card in play at a bet of `bet`; the stake the minimum-bet check weighs.
+    static int64_t StakeOf(int32_t bet) {
+        auto& m = T::Model::Instance();
+        // The least denomination of the title's set, asked of the server as the pop-up asks it.
+        if (T::kChecksMinimumBet && m.fCurrentDenom() != m.DenomSet()[0]) {
+            PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::ChangeDenom, m.DenomSet()[0]);
+            EXPECT_TRUE(TitleRound::FramesUntil([&] { return m.fCurrentDenom() == m.DenomSet()[0]; }));
+        }
+        for (int32_t id = 1; id < 4; ++id) m.CloseCard(id);
+        m.IniBetArray({bet});
+        m.SettingBet(0);
+        EXPECT_EQ(m.iCardCount(), 1);
+        EXPECT_EQ(m.iBet(), bet);
+        return static_cast<int64_t>(engine::NetMath::Round(m.fCurrentDenom())) * m.iCardCount() * m.iBet();
+    }
+    // The stake of a bet of 9 on one card, below one credit where the title checks it.
+    static int64_t LowStake() {
+        const int64_t stake = StakeOf(9);
+        if (T::kChecksMinimumBet) {
+            EXPECT_EQ(stake, 90);
+        }
+        return stake;
+    }
+};
+
+using SceneTitles =
+    ::testing::Types<QuenmoorScene, BirroletScene, HalvaneScene, TovenarScene, FennickScene, MirazelScene>;
+TYPED_TEST_SUITE(TitleRound, SceneTitles, TitleName);
+
+// At the round's end under the controller's auto play the next round is asked for once (10018),
+// except where the title checks the stake and it is one credit or less (90): auto play ends in
+// Idle, and a stake of 100 goes on.
+TYPED_TEST(TitleRound, AutoPlayGoesOnAtTheRoundsEndUnlessTheStakeIsBelowTheTitlesMinimum) {
+    using GS = GameState;
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    for (const int32_t bet : {9, 10}) {
+        const int64_t stake = bet == 9 ? this->LowStake() : this->StakeOf(bet);
+        const bool stops = TypeParam::kChecksMinimumBet && stake <= 99;
+        bingotest::Recorder notes({BingoNotice::Play});
+        auto* controller = this->Controller();
+        controller->AutoPlay(true);
+        controller->Machine()->ChangeCurrentStateTo(GS::RoundEnd);
+        EXPECT_EQ(notes.Count(BingoNotice::Play), stops ? 0 : 1) << "stake " << stake;
+        EXPECT_EQ(this->State(), stops ? GS::Idle : GS::RoundEnd) << "stake " << stake;
+        EXPECT_EQ(controller->bIsAutoPlay(), !stops) << "stake " << stake;
+        // The request asked, the round end waits for the next round's start.
+        if (!stops) return;
+    }
+}
+
+// Play in Idle: a title that checks the stake refuses one of a credit or less with its message and
+// asks the server for nothing; a stake of exactly 100 plays, as every stake does elsewhere.
+TYPED_TEST(TitleRound, PlayIsRefusedBelowTheTitlesMinimumStakeWithItsMessage) {
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    MessageRecorder messages;
+    bingotest::Recorder notes({BingoNotice::Play});
+    const int64_t low = this->LowStake();
+    this->Tap(this->kPlay);
+    const bool refused = TypeParam::kChecksMinimumBet && low <= 99;
+    EXPECT_EQ(notes.Count(BingoNotice::Play), refused ? 0 : 1) << "stake " << low;
+    EXPECT_EQ(messages.texts, refused ? std::vector<std::string>{"Minimum bet P 1.00"} : std::vector<std::string>{});
+    if (!refused) return;
+    EXPECT_EQ(this->State(), GameState::Idle);
+    // Refused at once; the board's reminder over, a stake of 100 plays.
+    ASSERT_TRUE(this->FramesUntil([&] { return this->AtIdle() && !this->Controller()->bIsLock(); }, 40));
+    EXPECT_EQ(this->StakeOf(10), 100);
+    this->Tap(this->kPlay);
+    EXPECT_EQ(notes.Count(BingoNotice::Play), 1);
+}
+
+// A round's extra balls go to the places of the title's tray, 30 up to its last ball.
+TYPED_TEST(TitleRound, ARoundOffersTheExtraBallPlacesOfTheTitlesTray) {
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    this->Tap(this->kPlay);
+    ASSERT_TRUE(this->FramesUntil([&] { return this->State() == GameState::DealingBall; }))
+        << bingotest::ConsoleShown();
+    std::vector<int32_t> places;
+    for (int32_t p = 30; p < TypeParam::Model::Instance().Balls(); ++p) places.push_back(p);
+    EXPECT_EQ(places.size(), static_cast<size_t>(TypeParam::Model::Instance().ExtraBalls()));
+    EXPECT_EQ(this->Controller()->vec_iRemainExtraBallPosIdx(), places);
+}
+
+template <class T>
+class TitleDealing : public bingotest::TitleScene<T> {
+protected:
+    // A round asked for and in its deal, the controller's auto play on.
+    void IntoTheDeal() {
+        ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+        this->Tap(this->kPlay);
+        ASSERT_TRUE(this->FramesUntil([&] { return this->State() == GameState::DealingBall; }))
+            << bingotest::ConsoleShown();
+        this->Controller()->AutoPlay(true);
+    }
+};
+
+// The titles whose dealing Stop is told either way (Tovenar's Stop, which ends it, and Birrolet's are
+// their own sessions').
+using DealingTitles = ::testing::Types<QuenmoorScene, HalvaneScene, FennickScene, MirazelScene>;
+TYPED_TEST_SUITE(TitleDealing, DealingTitles, TitleName);
+
+TYPED_TEST(TitleDealing, StopWhileTheBallsAreDealtEndsAutoPlayWhereTheTitleSaysSo) {
+    ASSERT_NO_FATAL_FAILURE(this->IntoTheDeal());
+    this->Controller()->ButtonClicked(ButtonMessage::Stop);
+    EXPECT_EQ(this->Controller()->bIsAutoPlay(), !TypeParam::kStopEndsAutoPlayWhileDealing);
+    EXPECT_EQ(this->State(), GameState::DealingBall);
+}
+
+template <class T>
+class TitleInitialUnlock : public bingotest::TitleScene<T> {};
+
+// The titles whose InitialMachine unlock is told here (the others' sessions tell theirs).
+using UnlockTitles = ::testing::Types<HalvaneScene, FennickScene, TovenarScene>;
+TYPED_TEST_SUITE(TitleInitialUnlock, UnlockTitles, TitleName);
+
+// A round held before its deal by a locked machine: an InitialMachine unlock abandons it to Idle,
+// and where the title says so the deal is still asked for (10002), once; its answer finds Idle.
+TYPED_TEST(TitleInitialUnlock, AnInitialMachineUnlockBeforeTheDealReturnsToIdle) {
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    TypeParam::Model::Instance().MachineLock(eMachineLockPriority::BV_StakcerFull);
+    bingotest::Recorder notes({BingoNotice::StartDealing});
+    this->Controller()->Machine()->ChangeCurrentStateTo(GameState::StartDealingBall);
+    EXPECT_EQ(this->State(), GameState::StartDealingBall);
+    EXPECT_EQ(notes.Count(BingoNotice::StartDealing), 0) << "no deal is asked for while the machine is locked";
+    PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::UI_UNLOCK,
+                                                      static_cast<int32_t>(udeMachineLockType::InitialMachine));
+    EXPECT_EQ(this->State(), GameState::Idle);
+    EXPECT_EQ(notes.Count(BingoNotice::StartDealing), TypeParam::kDealsAfterInitialUnlock ? 1 : 0);
+}
+
+}  // namespace
