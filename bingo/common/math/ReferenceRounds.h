@@ -3,9 +3,11 @@
 // What the titles' benchmark references share: a reference is a title's round written from its
 // rules alone, as plainly and fast as they go (cards and patterns as bit masks, a ball's cell
 // found by one look-up, the pay table walked once per card, no allocation, no virtual call and no
-// text in the round), drawing from a copy of the shipped math's seeded stream. A benchmark first
-// checks that the reference deals and pays what the shipped math does, then times the two in turns
-// and reports the shipped rate as a share of the reference's.
+// text in the round), drawing from a copy of the shipped math's seeded stream (its deal from a local
+// copy of that, as the shipped dealers draw theirs: InlineShuffles.h). The benchmark is compiled
+// with its title's math options (casino_math_options), so both sides are compiled alike. A benchmark
+// first checks that the reference deals and pays what the shipped math does, then times the two in
+// turns and reports the shipped rate as a share of the reference's.
 #include "bingo/common/math/DynamicDistributionWeighting.h"
 #include "bingo/common/math/MathTypes.h"
 

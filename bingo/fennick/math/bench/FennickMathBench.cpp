@@ -147,9 +147,10 @@ public:
 
     void Play() {
         using Dealer = RandomAlgorithm::DistributioBINGORowWithowsAlgorithm;
-        // The deal.
-        const uint32_t s = stream_.Range(Dealer::BINGO_DISTRIBUTION_SETTING_COUNT);
-        const auto w = static_cast<int32_t>(1 + stream_.Range(Dealer::WEIGHTING_BASE));
+        // The deal, drawn from a local copy of the stream as the dealer draws it.
+        BingoMath::SeededStream stream = stream_;
+        const uint32_t s = stream.Range(Dealer::BINGO_DISTRIBUTION_SETTING_COUNT);
+        const auto w = static_cast<int32_t>(1 + stream.Range(Dealer::WEIGHTING_BASE));
         const size_t row = Reference::RowOfWeight(highs_, w);
         const std::array<int32_t, 2>& split = splits_[row < highs_.size() ? row : 0];
         std::array<int32_t, 36> group;
@@ -158,7 +159,7 @@ public:
             for (size_t i = 0; i < count; ++i)
                 for (size_t j = 0; j < 12; ++j)
                     group[12 * i + j] = static_cast<int32_t>(used_[12 * static_cast<size_t>(columns[i]) + j]);
-            stream_.Shuffle(group.data(), static_cast<uint32_t>(12 * count));
+            stream.Shuffle(group.data(), static_cast<uint32_t>(12 * count));
             const auto d = static_cast<size_t>(dealt);
             std::copy_n(group.begin(), d, dealt_.begin() + static_cast<ptrdiff_t>(nDealt));
             std::copy(group.begin() + static_cast<ptrdiff_t>(d), group.begin() + static_cast<ptrdiff_t>(12 * count),
@@ -168,8 +169,9 @@ public:
         };
         take(Dealer::BINGO_DISTRIBUTION_TABLE_GROUP1[s].data(), 3, split[0]);
         take(Dealer::BINGO_DISTRIBUTION_TABLE_GROUP2[s].data(), 2, split[1]);
-        stream_.Shuffle(dealt_.data(), 30);
-        stream_.Shuffle(extra_.data(), 30);
+        stream.Shuffle(dealt_.data(), 30);
+        stream.Shuffle(extra_.data(), 30);
+        stream_ = stream;
         uint64_t marks = 0;
         for (size_t i = 0; i < 30; ++i) marks |= cells_[static_cast<size_t>(dealt_[i])];
         marks_ = marks;

@@ -123,14 +123,16 @@ public:
         Result& out = last_;
         out = Result{};
         // The deal: the row's counts shuffled over the cards, each card's cells shuffled and its
-        // first `count` dealt, then the dealt and the extra balls shuffled on their own.
-        std::array<int32_t, 4> counts = ways_.Of(1 + static_cast<int32_t>(stream_.Range(1999999)));
-        stream_.Shuffle(counts.data(), 4);
+        // first `count` dealt, then the dealt and the extra balls shuffled on their own; drawn
+        // from a local copy of the stream, as the dealer draws it.
+        BingoMath::SeededStream stream = stream_;
+        std::array<int32_t, 4> counts = ways_.Of(1 + static_cast<int32_t>(stream.Range(1999999)));
+        stream.Shuffle(counts.data(), 4);
         std::array<uint32_t, 4> marks{};
         nDealt_ = nExtra_ = 0;
         for (size_t k = 0; k < 4; ++k) {
             std::array<int32_t, 15> cells{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
-            stream_.Shuffle(cells.data(), 15);
+            stream.Shuffle(cells.data(), 15);
             const auto count = static_cast<size_t>(std::clamp(counts[k], 0, 15));
             // All fifteen numbers go to both lists, each list taking its own part of them.
             std::array<int32_t, 32> drawn{};
@@ -145,8 +147,9 @@ public:
             nExtra_ += 15 - count;
             marks[k] &= inColumn_[k];
         }
-        stream_.Shuffle(dealt_.data(), static_cast<uint32_t>(nDealt_));
-        stream_.Shuffle(extra_.data(), static_cast<uint32_t>(nExtra_));
+        stream.Shuffle(dealt_.data(), static_cast<uint32_t>(nDealt_));
+        stream.Shuffle(extra_.data(), static_cast<uint32_t>(nExtra_));
+        stream_ = stream;
         // The cards. The gains of the last deal are cleared where they were set.
         for (uint64_t t = gained_; t != 0; t &= t - 1) gains_[static_cast<size_t>(std::countr_zero(t))] = 0;
         gained_ = 0;

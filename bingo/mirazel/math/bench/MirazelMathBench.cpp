@@ -168,8 +168,9 @@ public:
     void Play() {
         Result& out = last_;
         out = Result{};
-        // The deal.
-        const int64_t w = 1 + stream_.Range(total_ - 1);
+        // The deal, drawn from a local copy of the stream as the dealer draws it.
+        BingoMath::SeededStream stream = stream_;
+        const int64_t w = 1 + stream.Range(total_ - 1);
         const size_t row = Reference::RowOfWeightByHalving(highs_, w);
         const std::array<int32_t, 2>& split = splits_[row < splits_.size() ? row : 0];
         std::array<int32_t, 36> group;
@@ -177,7 +178,7 @@ public:
         nExtra_ = 0;
         const auto take = [&](const std::array<size_t, 3>& columns, size_t count, int32_t dealt) {
             for (size_t i = 0; i < count; ++i) std::copy_n(used_.begin() + 12 * columns[i], 12, group.begin() + 12 * i);
-            stream_.Shuffle(group.data(), static_cast<uint32_t>(12 * count));
+            stream.Shuffle(group.data(), static_cast<uint32_t>(12 * count));
             const size_t d = std::min(static_cast<size_t>(dealt), 12 * count);
             std::copy_n(group.begin(), d, dealt_.begin() + static_cast<ptrdiff_t>(nDealt));
             std::copy(group.begin() + static_cast<ptrdiff_t>(d), group.begin() + static_cast<ptrdiff_t>(12 * count),
@@ -187,8 +188,9 @@ public:
         };
         take({0, 2, 4}, 3, split[0]);
         take({1, 3, 0}, 2, split[1]);
-        stream_.Shuffle(dealt_.data(), static_cast<uint32_t>(nDealt));
-        stream_.Shuffle(extra_.data(), static_cast<uint32_t>(nExtra_));
+        stream.Shuffle(dealt_.data(), static_cast<uint32_t>(nDealt));
+        stream.Shuffle(extra_.data(), static_cast<uint32_t>(nExtra_));
+        stream_ = stream;
         uint64_t marks = 0;
         for (size_t i = 0; i < nDealt; ++i) marks |= cells_[static_cast<size_t>(dealt_[i])];
         // The cards.
@@ -372,8 +374,9 @@ public:
     // timed rounds keep nothing, as the shipped ones.
     void Play(bool trace = false) {
         trace_ = trace;
-        // The deal.
-        const int64_t w = 1 + stream_.Range(total_ - 1);
+        // The deal, drawn from a local copy of the stream as the dealer draws it.
+        BingoMath::SeededStream stream = stream_;
+        const int64_t w = 1 + stream.Range(total_ - 1);
         const size_t row = Reference::RowOfWeightByHalving(highs_, w);
         const std::array<int32_t, 2>& split = splits_[row < splits_.size() ? row : 0];
         std::array<int32_t, 36> group;
@@ -381,7 +384,7 @@ public:
         poolCount_ = 0;
         const auto take = [&](const std::array<size_t, 3>& columns, size_t count, int32_t dealt) {
             for (size_t i = 0; i < count; ++i) std::copy_n(used_.begin() + 12 * columns[i], 12, group.begin() + 12 * i);
-            stream_.Shuffle(group.data(), static_cast<uint32_t>(12 * count));
+            stream.Shuffle(group.data(), static_cast<uint32_t>(12 * count));
             const size_t d = std::min(static_cast<size_t>(dealt), 12 * count);
             std::copy_n(group.begin(), d, drawn_.begin() + static_cast<ptrdiff_t>(nDealt));
             std::copy(group.begin() + static_cast<ptrdiff_t>(d), group.begin() + static_cast<ptrdiff_t>(12 * count),
@@ -391,8 +394,9 @@ public:
         };
         take({0, 2, 4}, 3, split[0]);
         take({1, 3, 0}, 2, split[1]);
-        stream_.Shuffle(drawn_.data(), static_cast<uint32_t>(nDealt));
-        stream_.Shuffle(pool_.data(), static_cast<uint32_t>(poolCount_));
+        stream.Shuffle(drawn_.data(), static_cast<uint32_t>(nDealt));
+        stream.Shuffle(pool_.data(), static_cast<uint32_t>(poolCount_));
+        stream_ = stream;
         marks_ = 0;
         for (size_t i = 0; i < nDealt; ++i) marks_ |= cells_[static_cast<size_t>(drawn_[i])];
         dead_ = others_;

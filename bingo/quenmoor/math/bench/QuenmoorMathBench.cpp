@@ -83,14 +83,16 @@ public:
         out = Result{};
         ++sinceBonus_;
         // The deal: the row's counts shuffled over the cards, each card's cells shuffled and its
-        // first `count` dealt, then the dealt and the extra balls shuffled on their own.
-        std::array<int32_t, 4> counts = ways_.Of(1 + static_cast<int32_t>(stream_.Range(2000000)));
-        stream_.Shuffle(counts.data(), 4);
+        // first `count` dealt, then the dealt and the extra balls shuffled on their own; drawn
+        // from a local copy of the stream, as the dealer draws it.
+        BingoMath::SeededStream stream = stream_;
+        std::array<int32_t, 4> counts = ways_.Of(1 + static_cast<int32_t>(stream.Range(2000000)));
+        stream.Shuffle(counts.data(), 4);
         std::array<uint32_t, 4> marks{};
         nDealt_ = nExtra_ = 0;
         for (size_t k = 0; k < 4; ++k) {
             std::array<int32_t, 15> cells{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
-            stream_.Shuffle(cells.data(), 15);
+            stream.Shuffle(cells.data(), 15);
             const auto count = static_cast<size_t>(std::clamp(counts[k], 0, 15));
             // All fifteen numbers go to both lists, each list taking its own part of them.
             std::array<int32_t, 32> drawn{};
@@ -104,8 +106,9 @@ public:
             nDealt_ += count;
             nExtra_ += 15 - count;
         }
-        stream_.Shuffle(dealt_.data(), static_cast<uint32_t>(nDealt_));
-        stream_.Shuffle(extra_.data(), static_cast<uint32_t>(nExtra_));
+        stream.Shuffle(dealt_.data(), static_cast<uint32_t>(nDealt_));
+        stream.Shuffle(extra_.data(), static_cast<uint32_t>(nExtra_));
+        stream_ = stream;
         // The cards. The gains and cell pays of the last deal are cleared whole (a few wide stores).
         if (gained_ != 0) gains_ = {};
         gained_ = 0;
@@ -295,13 +298,15 @@ public:
 
     // The deal.
     void Play() {
-        std::array<int32_t, 4> counts = ways_.Of(1 + static_cast<int32_t>(stream_.Range(2000000)));
-        stream_.Shuffle(counts.data(), 4);
+        // Drawn from a local copy of the stream, as the dealer draws the deal.
+        BingoMath::SeededStream stream = stream_;
+        std::array<int32_t, 4> counts = ways_.Of(1 + static_cast<int32_t>(stream.Range(2000000)));
+        stream.Shuffle(counts.data(), 4);
         uint64_t marks = 0;
         size_t nDealt = 0, nPool = 0;
         for (size_t k = 0; k < 4; ++k) {
             std::array<int32_t, 15> cells{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
-            stream_.Shuffle(cells.data(), 15);
+            stream.Shuffle(cells.data(), 15);
             const auto count = static_cast<size_t>(std::clamp(counts[k], 0, 15));
             std::array<int32_t, 32> drawn{};
             for (size_t j = 0; j < 15; ++j) {
@@ -314,8 +319,9 @@ public:
             nDealt += count;
             nPool += 15 - count;
         }
-        stream_.Shuffle(drawn_.data(), static_cast<uint32_t>(nDealt));
-        stream_.Shuffle(pool_.data(), static_cast<uint32_t>(nPool));
+        stream.Shuffle(drawn_.data(), static_cast<uint32_t>(nDealt));
+        stream.Shuffle(pool_.data(), static_cast<uint32_t>(nPool));
+        stream_ = stream;
         nDrawn_ = nDealt;
         nPool_ = nPool;
         drawnSet_ = 0;

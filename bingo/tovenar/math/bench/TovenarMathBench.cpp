@@ -138,9 +138,12 @@ public:
         // The deal.
         std::array<int32_t, 30> picks;
         std::iota(picks.begin(), picks.end(), 0);
-        stream_.Shuffle(picks.data(), 30);
+        // Drawn from a local copy of the stream, as the dealer draws the deal.
+        BingoMath::SeededStream stream = stream_;
+        stream.Shuffle(picks.data(), 30);
         std::copy_n(used_.begin(), 60, balls_.begin());
-        stream_.Shuffle(balls_.data(), 60);
+        stream.Shuffle(balls_.data(), 60);
+        stream_ = stream;
         balls_[60] = others_[static_cast<size_t>(picks[0])];
         balls_[61] = others_[static_cast<size_t>(picks[1])];
         uint64_t marks = 0;
@@ -336,9 +339,12 @@ public:
         // The deal.
         std::array<int32_t, 30> picks;
         std::iota(picks.begin(), picks.end(), 0);
-        stream_.Shuffle(picks.data(), 30);
+        // Drawn from a local copy of the stream, as the dealer draws the deal.
+        BingoMath::SeededStream stream = stream_;
+        stream.Shuffle(picks.data(), 30);
         std::copy_n(used_.begin(), 60, drawn_.begin());
-        stream_.Shuffle(drawn_.data(), 60);
+        stream.Shuffle(drawn_.data(), 60);
+        stream_ = stream;
         std::copy_n(drawn_.begin() + 30, 30, pool_.begin());
         pool_[30] = others_[static_cast<size_t>(picks[0])];
         pool_[31] = others_[static_cast<size_t>(picks[1])];
