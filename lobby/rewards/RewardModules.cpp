@@ -36,7 +36,9 @@ void RewardModules::BindHooks() {
         if (GameModuleManager::Contains<DeepLinkModule>()) GameModuleManager::Get<DeepLinkModule>().OnDeepLinkTrigger();
     };
     lobby.setSlotGameLastGameId = &BigWheelModule::SetSlotGameLastGameIdTemp;
-    AttributionHooks::Instance().setDeepLinkData = &DeepLinkManager::SetConversionData;
+    AttributionHooks::Instance().setDeepLinkData = [](const nlohmann::ordered_json& data) {
+        DeepLinkManager::Instance()->SetConversionData(data);
+    };
     // A claim that pays nothing says why only to a player who followed a link into the app.
     DeepLinkRewardPanel::AppsFlyerLinkType = [] {
         const auto& linkType = AttributionHooks::Instance().linkType;
