@@ -1,5 +1,8 @@
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
+
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -9,6 +12,11 @@ struct AttributionHooks {
     std::function<std::string()> isOrganic;
     std::function<std::string()> conversionData;
     std::function<void()> resetTemp;
+    // The data of an install or of an app-open through a link, for the deep-link rewards to keep
+    // a reward id they carry; installed by the rewards.
+    std::function<void(const nlohmann::ordered_json& data)> setDeepLinkData;
+    // Which data this run has taken: 0 none, 1 an install's conversion, 2 an app-open through a link.
+    std::function<int32_t()> linkType;
 
     static AttributionHooks& Instance() {
         static AttributionHooks hooks;
@@ -21,5 +29,8 @@ struct AttributionHooks {
     }
     static void ResetTemp() {
         if (Instance().resetTemp) Instance().resetTemp();
+    }
+    static void SetDeepLinkData(const nlohmann::ordered_json& data) {
+        if (Instance().setDeepLinkData) Instance().setDeepLinkData(data);
     }
 };

@@ -2,6 +2,7 @@
 
 #include "engine/sdk/HttpBugReport.h"
 #include "engine/sdk/Platform.h"
+#include "engine/sdk/ScriptedAttribution.h"
 #include "engine/sdk/ScriptedCamera.h"
 #include "engine/sdk/ScriptedProtectedStorage.h"
 #include "engine/sdk/ScriptedQrDecoder.h"
@@ -14,7 +15,6 @@
 #include "app/lobby/BingoGameIcon.h"
 #include "app/lobby/LobbyController.h"
 #include "app/lobby/LobbyMain.h"
-#include "app/lobby/LobbyStageHooks.h"
 #include "core/EventManager.h"
 #include "core/routine/CoroutineV2.h"
 #include "core/timer/TimerEx.h"
@@ -915,6 +915,14 @@ bool CasinoApp::RunOpen(const CommandLine& command) {
             return true;
         }
         Say("open " + arg + ": home from " + name + " first");
+    } else if (lobby && (lobby->GoingHome() || lobby->OpenAfterHome())) {
+        // The lobby opens the last game asked for once it is home; an earlier one waiting gives way.
+        std::string said = "open " + arg + (lobby->GoingHome() ? ": opens once the lobby is home" : ": opens now");
+        if (const std::optional<int32_t> waiting = lobby->OpenAfterHome(); waiting && *waiting != *gameId) {
+            const auto* row = CSSettingsV3::Game()->GameId()->Item(*waiting);
+            said += ", in place of " + (row ? row->Name : "game " + std::to_string(*waiting));
+        }
+        Say(said);
     }
     // A commands file says where it has got to: which of its titles opens now.
     if (titlesInFile_ > 0) {
@@ -926,11 +934,11 @@ bool CasinoApp::RunOpen(const CommandLine& command) {
     return true;
 }
 
-// Deep links: the link's data reach the lobby as the platform's app-open attribution would.
+// Deep links: the link's data reach the app as the attribution SDK's app-open data, on its next
+// pump, and go the way a real link's go.
 bool CasinoApp::RunLink(const CommandLine& command) {
-    const auto& opened = LobbyStageHooks::Instance().deepLinkOpened;
-    if (command.argument.empty() || !opened) {
-        Say(command.argument.empty() ? "link needs the link's data as JSON" : "link: the lobby takes no links");
+    if (command.argument.empty()) {
+        Say("link needs the link's data as JSON");
         return true;
     }
     // A link's data are the members of one object; anything else would reach the lobby as no data.
@@ -939,7 +947,12 @@ bool CasinoApp::RunLink(const CommandLine& command) {
             ": expected the link's data as a JSON object ({\"deeplinkrewardid\": \"welcome-back\"})");
         return true;
     }
-    opened(std::string(command.argument));
+    auto* sdk = dynamic_cast<engine::sdk::ScriptedAttribution*>(&engine::sdk::Platform::Attribution());
+    if (!sdk || !sdk->started()) {
+        Say(sdk ? "link: the attribution SDK has not started yet" : "link: the app takes no links");
+        return true;
+    }
+    sdk->OpenDeepLink(engine::sdk::AttributionOutcome::Data(std::string(command.argument)));
     return true;
 }
 

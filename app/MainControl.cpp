@@ -15,6 +15,7 @@
 #include "core/EventManager.h"
 #include "core/routine/CoroutineV2.h"
 #include "core/utility/ApplicationEx.h"
+#include "data/CSSettingsV3.h"
 #include "data/DatasManager.h"
 #include "data/GameDatasManager.h"
 #include "data/LobbyShellHooks.h"
@@ -26,6 +27,7 @@
 #include "data/models/GameModuleManager.h"
 #include "data/models/LoginData.h"
 #include "data/models/ResourceManager.h"
+#include "data/tables/GameSettings.h"
 #include "data/tables/LanguageManager.h"
 #include "data/tables/SystemString.h"
 #include "engine/device/Application.h"
@@ -412,7 +414,12 @@ engine::Coroutine MainControl::BackToLogin(bool isClear) {
 
 void MainControl::RemoveWebServiceEvent() { CoroutineV2::StopCoroutinesBy(WebServiceOwner(), true); }
 
-void MainControl::ResetCSData() { GameDatasManager::Clear(); }
+// The next login loads the settings and the tables afresh, for the account it signs in.
+void MainControl::ResetCSData() {
+    GameDatasManager::Clear();
+    GameSettings::Reset();
+    CSSettingsV3::Reset();
+}
 
 // ---- the social network's long-lived token ----
 

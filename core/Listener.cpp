@@ -75,6 +75,8 @@ void Listener::ReportError(std::string_view text) {
 }
 
 void Listener::AddListener(engine::TypedObject target) {
+    // A bus the container has not set up binds nothing.
+    if (!logger) return;
     if (!target) {
         ReportError(target.object ? "AddListener: the target's class is not registered" : "AddListener: no target");
         return;

@@ -288,28 +288,21 @@ void LobbyController::OnSlotGameStateChange(const EventParam& obj) {
 
 void LobbyController::OnBingoGameIdle(const engine::ObjectArray&) { DailyBonusCheck(); }
 
-// The panel is the lobby's: it offers itself only while the lobby shows, never over a game, whose
-// play it would hold (the player comes home to it), and it waits for a series of pop-ups to end
-// rather than cut in on it.
+// While today's bonus waits, each idle of a game and each resume offers its panel, over the game as
+// in the lobby. In the lobby it waits for a start-up series to end rather than cut in on it, and
+// nothing opens on the way home, whose loading page would cover it.
 void LobbyController::DailyBonusCheck() {
-    if (!CSGameConfig::DailyBounsPopFlag()) return;
-    if (LobbyMode != LobbyType::LOBBY || homing_ || PopFlowManager::Instance()->IsProcess()) return;
+    if (!CSGameConfig::DailyBounsPopFlag() || homing_) return;
+    if (LobbyMode == LobbyType::LOBBY && PopFlowManager::Instance()->IsProcess()) return;
     if (const SinglePanel* panel = PanelManager::Instance().Entry(PanelType::DailyBounsPanel); panel && panel->IsActive)
         return;
     StartCoroutine(PanelManager::Instance().AddObject(PanelType::DailyBounsPanel, NowCanvas(), PopType::None, {}));
 }
 
-// Back at the lobby from a game: the series the game stopped goes on, and then the daily bonus,
-// waiting since, offers itself.
+// Back at the lobby from a game: the series the game stopped goes on.
 void LobbyController::LobbyPopUpsGoOn() {
     if (LobbyMode != LobbyType::LOBBY) return;
     PopFlowManager::Instance()->ResumeStopped();
-    StartCoroutine(DailyBonusAfterSeries());
-}
-
-engine::Coroutine LobbyController::DailyBonusAfterSeries() {
-    while (PopFlowManager::Instance()->IsProcess()) co_yield nullptr;
-    DailyBonusCheck();
 }
 
 void LobbyController::OnBingoGameStateChange(LobbyGameUpdate::GameState state) {
@@ -379,7 +372,10 @@ engine::Coroutine LobbyController::PopFlow() {
 // ---- opening a game ----
 
 void LobbyController::OnOpenGame(const EventParam& obj) {
-    if (auto id = IntegerArg(obj, 0)) StartCoroutine(StartOpenGame(static_cast<int32_t>(*id)));
+    const auto id = IntegerArg(obj, 0);
+    if (!id) return;
+    lastAsked_ = static_cast<int32_t>(*id);
+    StartCoroutine(StartOpenGame(lastAsked_, ++opensAsked_));
 }
 
 std::shared_ptr<GameIconSingleData> LobbyController::GameEntry(int32_t gameId) {
@@ -403,9 +399,17 @@ std::optional<std::string> LobbyController::WhyGameCannotOpen(int32_t gameId) {
     return why;
 }
 
-engine::Coroutine LobbyController::StartOpenGame(int32_t GameId) {
+engine::Coroutine LobbyController::StartOpenGame(int32_t GameId, uint64_t ask) {
     // A return from a game still unloads it: opened now, the new game's scene would go with it.
-    while (homing_) co_yield nullptr;
+    // Of the opens asked meanwhile only the last goes on: the player gets the game asked for last.
+    if (homing_) {
+        openWaiting_ = true;
+        while (homing_) co_yield nullptr;
+        if (ask != opensAsked_) {
+            engine::Log::Info("LobbyController", "open " + std::to_string(GameId) + ": a later open takes its place");
+            co_return;
+        }
+    }
     // A game that cannot load leaves the lobby as it is.
     if (const std::optional<std::string> why = WhyGameCannotOpen(GameId)) {
         engine::Log::Warning("LobbyController", "open " + std::to_string(GameId) + ": " + *why);
@@ -419,9 +423,12 @@ engine::Coroutine LobbyController::StartOpenGame(int32_t GameId) {
             engine::Log::Info("LobbyController", "open " + std::to_string(GameId) + ": the game is open already");
             co_return;
         }
-        std::function<void()> openAtHome = [GameId] {
+        // Unless another open has been asked for since, which then opens instead.
+        std::function<void()> openAtHome = [this, GameId, ask] {
+            if (ask != opensAsked_) return;
             EventManager::RaiseLobby(LobbyUpdate::OpenGame, engine::ObjectArray{engine::Any(GameId)});
         };
+        openWaiting_ = true;
         Home(engine::ObjectArray{engine::Any(openAtHome)});
         co_return;
     }
@@ -628,6 +635,7 @@ engine::Coroutine LobbyController::HomeProcess(engine::ObjectArray obj) {
     homing_ = false;
     co_yield OnLoadProgress();
     co_yield RunHook(Hooks().checkLvUpRewardsStatus);
+    openWaiting_ = false;
     if (callback && *callback) (*callback)();
     LobbyPopUpsGoOn();
 }

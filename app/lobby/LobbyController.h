@@ -54,6 +54,12 @@ public:
     void GameDisconnect();
     // A game shows and no return home is under way: a game opened now leaves it first.
     bool GameShowing() const { return LobbyMode == LobbyType::GAME && !homing_; }
+    bool GoingHome() const { return homing_; }
+    // Until a return home has ended: the game asked for last, which opens once the lobby is back;
+    // none when no open waits for the return.
+    std::optional<int32_t> OpenAfterHome() const {
+        return openWaiting_ ? std::optional<int32_t>(lastAsked_) : std::nullopt;
+    }
 
     // What a slot game reads through the bridge.
     static int64_t LobbyCredit();
@@ -86,7 +92,9 @@ public:
 
     // Opening a game.
     void OnOpenGame(const EventParam& obj);
-    engine::Coroutine StartOpenGame(int32_t GameId);
+    // `ask` numbers the open among those asked: one asked later takes its place while a return
+    // home is under way.
+    engine::Coroutine StartOpenGame(int32_t GameId, uint64_t ask);
     void OpenSlotGame(int32_t gameId);
     // False, the lobby left as it is, when the title's game server cannot be built.
     bool OpenBingoGame(int32_t gameId);
@@ -122,7 +130,6 @@ private:
     void LeaveLobbyForGame(int32_t gameId);
     void DailyBonusCheck();
     void LobbyPopUpsGoOn();
-    engine::Coroutine DailyBonusAfterSeries();
     engine::Coroutine unloadFailedGame();
     template <class F>
     void forEachRegistration(F&& apply);
@@ -137,4 +144,8 @@ private:
     bool homing_ = false;
     // The open game's loader while it loads its bundle and scene.
     engine::CoroutineHandle gameLoading_;
+    // The opens asked so far, the game of the last, and whether it waits for a return home.
+    uint64_t opensAsked_ = 0;
+    int32_t lastAsked_ = 0;
+    bool openWaiting_ = false;
 };

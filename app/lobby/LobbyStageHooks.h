@@ -43,8 +43,6 @@ struct LobbyStageHooks {
     std::function<void(const std::string& evt)> sendAttributionEvent;
     // DeepLinkModule.OnDeepLinkTrigger.
     std::function<void()> deepLinkTrigger;
-    // The app was opened through a link with these data (JSON text): DeepLinkManager.SetConversionData.
-    std::function<void(const std::string& data)> deepLinkOpened;
     // Puts the reward features' widgets on the bar's buttons before the bar starts them; unset:
     // the bar runs the widgets it holds.
     std::function<void(UpDownBar& bar)> attachBarWidgets;

@@ -109,6 +109,8 @@ void PopFlowManager::StopForGame() {
         rest.insert(rest.end(), popDatas.begin(), popDatas.end());
         if (!rest.empty()) stopped_ = StoppedSeries{nowPopType_, std::move(rest)};
     }
+    // Its game offer is a dialog, which no closing of panels takes off.
+    PanelManager::Instance().WithdrawSeriesOffer();
     CloseAllPanel();
 }
 

@@ -533,6 +533,107 @@ TEST_F(LobbyGameTest, AnOpeningOverAGameGoesHomeFirstAndTheGameOnScreenIsNotOpen
     }
 }
 
+// Two opens close together: whatever the first has got to when the second is asked, the game on
+// screen at the end is the one asked for last, its scene alone, and it stays.
+TEST_F(LobbyGameTest, OfTwoOpensCloseTogetherTheLastAskedForIsTheGameOnScreen) {
+    User().SetLevel(4);
+    const auto gameScenes = [] {
+        std::vector<std::string> names;
+        for (int32_t i = 0; i < engine::SceneManager::sceneCount(); ++i)
+            if (const std::string name = engine::SceneManager::GetSceneAt(i).name();
+                name == "SlotScene" || name == "BingoBase")
+                names.push_back(name);
+        return names;
+    };
+    using Mode = LobbyController::LobbyType;
+    const auto* lobby = engine::Object::FindObjectOfType<LobbyController>();
+    ASSERT_TRUE(lobby);
+    const struct {
+        const char* phase;  // of the first open (Quenmoor over the slot game) when the second comes
+        std::function<bool()> reached;
+    } rows[] = {
+        {"at once, the way home begun", [] { return true; }},
+        {"the lobby back, the first not yet opened",
+         [lobby] { return LobbyController::LobbyMode == Mode::LOBBY && lobby->OpenAfterHome().has_value(); }},
+        {"the first game loading",
+         [] { return LobbyController::LobbyMode == Mode::GAME && LobbyController::NowGameType == kBingoGame; }},
+        {"the first game shown",
+         [&] {
+             return LobbyController::NowGameType == kBingoGame && gameScenes() == std::vector<std::string>{"BingoBase"};
+         }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.phase);
+        Open(kSlotGame);
+        ASSERT_TRUE(RunUntil([&] { return gameScenes() == std::vector<std::string>{"SlotScene"}; }));
+        Raise(LobbyUpdate::OpenGame, {engine::Any(kBingoGame)});
+        ASSERT_TRUE(RunUntil(row.reached));
+        Raise(LobbyUpdate::OpenGame, {engine::Any(kSlotGame)});
+        engine::Engine::RunFrames(30);
+        ASSERT_TRUE(RunUntil([&] {
+            return !lobby->GoingHome() && LobbyController::NowGameType == kSlotGame &&
+                   gameScenes() == std::vector<std::string>{"SlotScene"};
+        }));
+        engine::Engine::RunFrames(400);
+        EXPECT_EQ(LobbyController::LobbyMode, Mode::GAME);
+        EXPECT_EQ(LobbyController::NowGameType, kSlotGame);
+        EXPECT_EQ(gameScenes(), std::vector<std::string>{"SlotScene"});
+        EXPECT_FALSE(lobby->OpenAfterHome().has_value());
+        GoHome();
+    }
+}
+
+// The start-up series' game offer waits for the lobby as its panels do: a game opened while it
+// asks takes it back unanswered, so nothing covers the game; home, the series offers it again.
+TEST_F(LobbyGameTest, AGameOpenedWhileTheSeriesOffersAGameTakesTheOfferBack) {
+    const struct {
+        bool cached;
+        int32_t row;  // what the offer asks
+    } rows[] = {{false, 1202}, {true, 401}};
+    int32_t suspends = 0;
+    PanelManager::Hooks().onLobbySuspend = [&suspends](const std::string&) { ++suspends; };
+    PanelManager::Hooks().onLobbyUnSuspend = [&suspends](const std::string&) { --suspends; };
+    PanelManager::Hooks().stringMsg = [](int32_t row) { return "row " + std::to_string(row); };
+    PanelManager::Hooks().checkGameOpen = [](int32_t) { return true; };
+    PanelManager::Hooks().checkUnLockLevel = [](int32_t) { return true; };
+    constexpr int32_t kOffer = 900;
+    PanelManager::Hooks().advSystemRow = [](int32_t id) -> std::optional<AdvSystemRow> {
+        if (id != kOffer) return std::nullopt;
+        return AdvSystemRow{SystemType::Game, kBingoGame};
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.row);
+        PanelManager::Hooks().checkIsCache = [&row](int32_t) { return row.cached; };
+        const std::string asked = "row " + std::to_string(row.row);
+        CoroutineV2::StartCoroutine(
+            PopFlowManager::Instance()->InitPopPanel({{AdvType::System, kOffer}}, PopType::Init));
+        ASSERT_TRUE(RunUntil([] { return Shown() != nullptr; }));
+        EXPECT_EQ(Shown()->Content->text(), asked);
+
+        Open(kSlotGame);
+        engine::Engine::RunFrames(5);
+        EXPECT_EQ(Shown(), nullptr) << "the offer over the game";
+        EXPECT_EQ(MessageManager::QueuedCount(), 0u);
+        EXPECT_EQ(suspends, 0) << "the offer's hold on the lobby";
+        EXPECT_EQ(LobbyController::NowGameType, kSlotGame);
+
+        GoHome();
+        // Offered again at home (behind the fixture's own notice that the lobby's view failed to
+        // load, which is not answered here).
+        const auto offered = [&asked] {
+            const auto data = std::dynamic_pointer_cast<MessageNormalData>(MessageManager::LastAdded().lock());
+            return data && data->MainContent == asked;
+        };
+        ASSERT_TRUE(RunUntil(offered)) << "offered again at home";
+        EXPECT_EQ(suspends, row.cached ? 0 : 1);
+        PopFlowManager::Instance()->CloseAllPanel();
+        MessageManager::ClearAllMessage();
+        if (!row.cached) PanelManager::Hooks().onLobbyUnSuspend(PanelManager::OpenGameSuspendKey);
+        EXPECT_EQ(suspends, 0);
+        EXPECT_EQ(LobbyController::LobbyMode, LobbyController::LobbyType::LOBBY);
+    }
+}
+
 TEST_F(LobbyGameTest, AFailedLoadBringsTheLobbyBackAndUndoesTheOpeningOnce) {
     // As the app wires them: the failing loader's undo runs the lobby's bar and analytics hooks.
     GameLoadFailure::Hooks().barsBackToLobby = [] { LobbyStageHooks::Instance().barsOnBackToLobby(); };
@@ -613,10 +714,10 @@ TEST_F(LobbyGameTest, SlotReportsReachThePlayerData) {
     EXPECT_TRUE(root_->IsDoForceLogout);
 }
 
-// The daily bonus panel is the lobby's: while today's bonus waits it never opens over a game, at
-// no idle, resume or auto play's end, slot or bingo; each return to the lobby offers it, once a
-// pop-up series the game stopped has gone on to its end.
-TEST_F(LobbyGameTest, TheDailyBonusWaitsForTheLobbyAndOffersItselfOnEachReturnHome) {
+// While today's bonus waits, its panel offers itself at each idle a game reports (a slot in its
+// base game, a bingo game) and at each resume, over the game as in the lobby; nothing else of a
+// game brings it, nor the way home; in the lobby it waits for a start-up series to end.
+TEST_F(LobbyGameTest, TheDailyBonusOffersItselfAtEachGameIdleAndResumeWhileItWaits) {
     int32_t opened = 0;
     PanelManager::Hooks().loadAssetBundle = [&opened](PanelBundleRequest& request) -> engine::Coroutine {
         if (request.assetName == "DailyBonusPanel") ++opened;
@@ -640,40 +741,49 @@ TEST_F(LobbyGameTest, TheDailyBonusWaitsForTheLobbyAndOffersItselfOnEachReturnHo
     constexpr int32_t kIdle = 2, kSpin = 4, kBase = 2, kFree = 3;
     Common::Data::CSGameConfig::SetDailyBounsPopFlag(true);
     Open(kSlotGame);
-    ::GameToLobbyData& toLobby = GameBridge::Instance()->GameProvider().GameToLobbyData();
     struct Step {
         const char* what;
         std::function<void()> run;
+        bool opens;
     };
-    const Step overGames[] = {
-        {"a spin under way", [&] { slot(kSpin, kBase); }},
-        {"an idle of the free game", [&] { slot(kIdle, kFree); }},
-        {"an idle that auto play runs on from", [&] { toLobby.isHanging = true, slot(kIdle, kBase); }},
-        {"the idle auto play ends at", [&] { toLobby.isHanging = false, slot(kIdle, kBase); }},
-        {"a resume at an idle", resume},
-        {"the way home, still in the game", [&] { Raise(LobbyUpdate::Home, {}); }},
+    const Step overSlot[] = {
+        {"a spin under way", [&] { slot(kSpin, kBase); }, false},
+        {"an idle of the free game", [&] { slot(kIdle, kFree); }, false},
+        {"an idle of the base game", [&] { slot(kIdle, kBase); }, true},
+        {"the next idle, the panel closed since", [&] { slot(kIdle, kBase); }, true},
+        {"a resume", resume, true},
     };
-    for (const Step& step : overGames) {
+    for (const Step& step : overSlot) {
         step.run();
-        EXPECT_FALSE(offered()) << step.what;
+        EXPECT_EQ(offered(), step.opens) << step.what;
     }
+    slot(kIdle, kBase);
+    engine::Engine::RunFrames(2);
+    slot(kIdle, kBase);
+    EXPECT_EQ(opened, 1) << "an idle while the panel is open opens no second one";
+    EXPECT_TRUE(offered());
+    Raise(LobbyUpdate::Home, {});
+    resume();
+    EXPECT_FALSE(offered()) << "a resume on the way home";
     ASSERT_TRUE(RunUntil([] { return LobbyController::LobbyMode == LobbyController::LobbyType::LOBBY; }));
     engine::Engine::RunFrames(150);
-    EXPECT_TRUE(offered()) << "home from the slot game";
+    EXPECT_FALSE(offered()) << "home from the slot game";
     resume();
     EXPECT_TRUE(offered()) << "a resume in the lobby";
 
     Open(kBingoGame);
     LobbyGameUpdate::GameIdleUpdate().Invoke({engine::Any(false)});
-    EXPECT_FALSE(offered()) << "a bingo idle the player is at";
+    EXPECT_TRUE(offered()) << "a bingo idle";
     LobbyGameUpdate::OnGameStateChange(LobbyGameUpdate::GameState::DealingBall);
+    EXPECT_FALSE(offered()) << "the balls dealt";
     resume();
-    EXPECT_FALSE(offered()) << "a resume while the balls are dealt";
+    EXPECT_TRUE(offered()) << "a resume over the bingo game";
     GoHome();
     engine::Engine::RunFrames(2);
-    EXPECT_TRUE(offered()) << "home from the bingo game";
+    EXPECT_FALSE(offered()) << "home from the bingo game";
 
-    // A series the game stopped goes on at home first; the panel waits for it to end.
+    // In the lobby a resume during a start-up series waits for it; a series a game stopped goes
+    // on at home.
     std::vector<int32_t> adverts;
     PanelManager::Hooks().hasAdvRow = [](int32_t id) { return id == 101; };
     PanelManager::Hooks().loadAssetBundle = [&](PanelBundleRequest& request) -> engine::Coroutine {
@@ -684,21 +794,24 @@ TEST_F(LobbyGameTest, TheDailyBonusWaitsForTheLobbyAndOffersItselfOnEachReturnHo
     CoroutineV2::StartCoroutine(PopFlowManager::Instance()->InitPopPanel({{AdvType::Panel, 101}}, PopType::Init));
     engine::Engine::RunFrames(2);
     ASSERT_EQ(adverts, std::vector<int32_t>{101});
+    resume();
+    EXPECT_FALSE(offered()) << "a resume during the series";
     Open(kSlotGame);
     EXPECT_FALSE(PopFlowManager::Instance()->IsProcess());
+    slot(kIdle, kBase);
+    EXPECT_TRUE(offered()) << "an idle of the game that stopped the series";
     GoHome();
     engine::Engine::RunFrames(2);
     EXPECT_EQ(adverts, (std::vector<int32_t>{101, 101})) << "the advert the game closed shows again";
-    EXPECT_FALSE(offered()) << "during the series";
     PopFlowManager::Instance()->CloseAllPanel();  // the series ran out
-    EXPECT_TRUE(offered()) << "after the series";
 
-    // Collected: no return offers it.
+    // Collected: nothing offers it.
     Common::Data::CSGameConfig::SetDailyBounsPopFlag(false);
+    resume();
+    EXPECT_FALSE(offered()) << "collected, a resume";
     Open(kSlotGame);
-    GoHome();
-    engine::Engine::RunFrames(2);
-    EXPECT_FALSE(offered()) << "collected";
+    slot(kIdle, kBase);
+    EXPECT_FALSE(offered()) << "collected, an idle";
 }
 
 TEST_F(LobbyGameTest, ALevelWithoutASlotBetStillOffersTheLowestBet) {

@@ -36,6 +36,7 @@
 #include "engine/tests/TestFolders.h"
 #include "ui/core/MessageManager.h"
 #include "ui/core/MessageNormal.h"
+#include "ui/core/MessageNormalData.h"
 #include "ui/core/PanelManager.h"
 
 #include <gtest/gtest.h>

@@ -12,10 +12,12 @@
 #include "data/CSSettingsV3.h"
 #include "data/GameDatasManager.h"
 #include "data/LobbyShellHooks.h"
+#include "data/TableManager.h"
 #include "data/UserData.h"
 #include "data/assets/WWWMgr.h"
 #include "data/bundles/CommonSourceManager.h"
 #include "data/models/LobbyData.h"
+#include "data/tables/GameSettings.h"
 #include "data/tables/LanguageManager.h"
 #include "data/tables/SystemString.h"
 #include "data/tables/TableBase.h"
@@ -488,7 +490,14 @@ TEST_F(StageChangeTest, AStageChangeHoldsTheInputMaskUntilTheStageHasWoken) {
     EXPECT_EQ(root_->MaskCount(Mask::Empty), 0);
 }
 
+// Clearing the account drops the data models, the game settings and the tables, which the next
+// login loads afresh; a forced logout keeps them.
 TEST_F(StageChangeTest, BackToLoginClearsTheDataOnlyAfterTheLoginStageHasRun) {
+    const auto loadBooks = [] {
+        TableManager::AddTable(R"({"ClassName": "#config", "Rows": [{"Id": 1, "Value": "1"}]})", true);
+        GameSettings::SetInstance(std::make_shared<GameSettings>());
+    };
+    loadBooks();
     user_->SetJWT("tok");
     root_->OnBackToLogin(true);
     ASSERT_TRUE(RunUntil([] { return !Visits().empty(); }));
@@ -496,6 +505,9 @@ TEST_F(StageChangeTest, BackToLoginClearsTheDataOnlyAfterTheLoginStageHasRun) {
     EXPECT_EQ(Visits()[0].param, "clearAccount");
     EXPECT_TRUE(Visits()[0].userDataPresent);
     EXPECT_EQ(user_->JWT(), "");  // emptied once the login stage has run
+    EXPECT_FALSE(TableManager::ContainsTable("#config"));
+    EXPECT_FALSE(GameSettings::IsLoaded());
+    loadBooks();
 
     user_->SetJWT("tok");
     root_->OnBackToLogin(false);
@@ -503,6 +515,10 @@ TEST_F(StageChangeTest, BackToLoginClearsTheDataOnlyAfterTheLoginStageHasRun) {
     engine::Engine::RunFrames(2);
     EXPECT_EQ(Visits()[1].param, "logoutforce");
     EXPECT_EQ(user_->JWT(), "tok");
+    EXPECT_TRUE(TableManager::ContainsTable("#config"));
+    EXPECT_TRUE(GameSettings::IsLoaded());
+    CSSettingsV3::Reset();
+    GameSettings::Reset();
 }
 
 }  // namespace

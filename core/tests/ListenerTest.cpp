@@ -1,3 +1,4 @@
+#include "core/DummyLogger.h"
 #include "core/Listener.h"
 #include "core/MessageListenerAttribute.h"
 
@@ -72,8 +73,11 @@ using BusFixture::trace;
 
 class Bus : public ::testing::Test {
 protected:
-    void SetUp() override { trace.clear(); }
-    Listener bus;  // no logger: it binds all the same
+    void SetUp() override {
+        trace.clear();
+        bus.logger = std::make_shared<DummyLogger>();
+    }
+    Listener bus;
     Target first = Named("first"), second = Named("second");
 
     static Target Named(std::string name) {
@@ -87,6 +91,16 @@ protected:
         return trace;
     }
 };
+
+// A bus the container has not set up (no logger injected) binds nothing.
+TEST_F(Bus, ABusWithNoLoggerIgnoresAddListener) {
+    bus.logger = nullptr;
+    bus.AddListener(&first);
+    EXPECT_TRUE(Run("Test.ON_SPIN").empty());
+    bus.logger = std::make_shared<DummyLogger>();
+    bus.AddListener(&first);
+    EXPECT_FALSE(Run("Test.ON_SPIN").empty());
+}
 
 TEST_F(Bus, BindsOwnMethodsOfAnyAccessAndTheBasesNonPrivateOnes) {
     bus.AddListener(&first);

@@ -16,9 +16,11 @@ void DeepLinkManager::SetConversionData(const nlohmann::ordered_json& data) {
         channel->DispatchCallback(Common::Event::EventTable::DeepLinkUpdate::OnDeepLinkTrigger, engine::ObjectArray{});
 }
 
-std::string DeepLinkManager::DeeplinkRewardIdTemp() { return PlayerPrefs::GetString(DeeplinkRewardIdTempKey, ""); }
+std::string DeepLinkManager::DeeplinkRewardIdTemp() const {
+    return PlayerPrefs::GetString(DeeplinkRewardIdTempKey, "");
+}
 
-std::string DeepLinkManager::DeeplinkDataTemp() { return PlayerPrefs::GetString(DeeplinkDataTempKey, ""); }
+std::string DeepLinkManager::DeeplinkDataTemp() const { return PlayerPrefs::GetString(DeeplinkDataTempKey, ""); }
 
 void DeepLinkManager::Reset() {
     PlayerPrefs::SetString(DeeplinkRewardIdTempKey, "");

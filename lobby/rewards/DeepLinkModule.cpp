@@ -34,12 +34,12 @@ void Raise(DeepLinkUpdate update, engine::ObjectArray payload) {
 void DeepLinkModule::OnDeepLinkTrigger() { CoroutineV2::StartCoroutine(OpenDeepLinkPanel()); }
 
 void DeepLinkModule::StartCheckDeepLinkReward() {
-    if (!DeepLinkManager::HasDeepLinkReward()) {
+    if (!DeepLinkManager::Instance()->HasDeepLinkReward()) {
         Raise(DeepLinkUpdate::OnDeepLinkDirectClose, {});
         return;
     }
-    RewardRequest::StartBound(
-        CheckDeepLinkReward(DeepLinkManager::DeeplinkRewardIdTemp(), DeepLinkManager::DeeplinkDataTemp()));
+    RewardRequest::StartBound(CheckDeepLinkReward(DeepLinkManager::Instance()->DeeplinkRewardIdTemp(),
+                                                  DeepLinkManager::Instance()->DeeplinkDataTemp()));
 }
 
 engine::Coroutine DeepLinkModule::CheckDeepLinkReward(std::string rewardId, std::string data) {
@@ -49,7 +49,7 @@ engine::Coroutine DeepLinkModule::CheckDeepLinkReward(std::string rewardId, std:
     request.alldata = std::move(data);
     co_yield RewardRequest::Post("RewardService/GetDeepLinkReward", request, reply);
     if (!RewardRequest::Succeeded(**reply)) co_return;
-    DeepLinkManager::Reset();
+    DeepLinkManager::Instance()->Reset();
     const auto verdict = static_cast<DeepLinkRewardType>((*reply)->rewardStatus);
     switch (verdict) {
         case DeepLinkRewardType::Success:

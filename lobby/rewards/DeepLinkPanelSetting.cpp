@@ -2,4 +2,6 @@
 
 #include "lobby/rewards/DeepLinkManager.h"
 
-bool DeepLinkPanelSetting::CanShow(PopType, const engine::ObjectArray&) { return DeepLinkManager::HasDeepLinkReward(); }
+bool DeepLinkPanelSetting::CanShow(PopType, const engine::ObjectArray&) {
+    return DeepLinkManager::Instance()->HasDeepLinkReward();
+}

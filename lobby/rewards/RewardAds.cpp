@@ -81,13 +81,18 @@ void RewardAds::OnRewardAdsCountDown(const Common::Event::EventParam& obj) {
         AdsCountTimeText->SetText(NumberExtension::ExFormatTimeHHMMSS(static_cast<int64_t>(*seconds)));
 }
 
+// One video and one claim at a time: a tap while they run plays and claims nothing more.
 void RewardAds::OnPlayAds() {
-    if (!_rewardAdsHandler || !_rewardAdsHandler->IsReady) return;
+    if (!_rewardAdsHandler || !_rewardAdsHandler->IsReady || _rewardAdsHandler->Busy()) return;
     if (!Pellarine::Lobby::WebService::Instance().IsConnectToServer()) {
         CSMessage::createOkUI(LobbyViewSupport::Msg(1204));
         return;
     }
-    RewardVideos::Play(RewardVideos::AdsType::ADBonus, engine::WeakBind(this, &RewardAds::OnAdFinished), {});
+    _rewardAdsHandler->OnVideoStarted();
+    // The handler outlives the button, which a game opened meanwhile may have taken away.
+    RewardVideos::Play(
+        RewardVideos::AdsType::ADBonus, [] { _rewardAdsHandler->OnVideoWatched(); },
+        [] { _rewardAdsHandler->OnVideoClosed(); });
 }
 
 void RewardAds::OnAdFinished() {

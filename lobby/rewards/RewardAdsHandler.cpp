@@ -115,6 +115,7 @@ void RewardAdsHandler::SetRewardAdsNextTime() {
 }
 
 void RewardAdsHandler::OnVideoWatched() {
+    playing_ = false;
     PlayerPrefs::SetInt(UnclaimedKey, 1);
     RewardRequest::StartBound(GetAdsRewards());
 }

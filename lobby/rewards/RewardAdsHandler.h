@@ -37,8 +37,13 @@ public:
     void OnRewardAdsCountDown(float time);
     void StopTimer();
     void SetRewardAdsNextTime();
+    // A video plays from the button's tap until it is watched or closed.
+    void OnVideoStarted() { playing_ = true; }
+    void OnVideoClosed() { playing_ = false; }
     // A video was watched to its reward: it is owed until the server pays it.
     void OnVideoWatched();
+    // A video plays or its claim waits for the server's answer: the button plays no other.
+    bool Busy() const { return playing_ || claiming_; }
     engine::Coroutine GetAdsRewards();
 
 private:
@@ -52,4 +57,5 @@ private:
     std::shared_ptr<TimerEx::ITimer> _timer;
     std::shared_ptr<TimerEx::ITimer> networkPoll_;
     bool claiming_ = false;
+    bool playing_ = false;
 };

@@ -1,17 +1,18 @@
 #include "lobby/rewards/RewardModules.h"
 
+#include "app/AttributionHooks.h"
 #include "app/StartupRequestHooks.h"
 #include "app/lobby/AdvPanelSetting.h"
 #include "app/lobby/LobbyPanelHooks.h"
 #include "app/lobby/LobbyStageHooks.h"
 #include "app/lobby/UpDownBar.h"
 #include "data/models/GameModuleManager.h"
-#include "engine/sdk/IAttribution.h"
 #include "lobby/rewards/BigWheelModule.h"
 #include "lobby/rewards/DailyBingoModule.h"
 #include "lobby/rewards/DailyBonusModule.h"
 #include "lobby/rewards/DeepLinkManager.h"
 #include "lobby/rewards/DeepLinkModule.h"
+#include "lobby/rewards/DeepLinkRewardPanel.h"
 #include "lobby/rewards/GameRewardObj.h"
 #include "lobby/rewards/GameRewardsManager.h"
 #include "lobby/rewards/LuncherCoin.h"
@@ -35,8 +36,13 @@ void RewardModules::BindHooks() {
         if (GameModuleManager::Contains<DeepLinkModule>()) GameModuleManager::Get<DeepLinkModule>().OnDeepLinkTrigger();
     };
     lobby.setSlotGameLastGameId = &BigWheelModule::SetSlotGameLastGameIdTemp;
-    lobby.deepLinkOpened = [](const std::string& data) {
-        DeepLinkManager::SetConversionData(engine::sdk::CallbackStringToDictionary(data));
+    AttributionHooks::Instance().setDeepLinkData = [](const nlohmann::ordered_json& data) {
+        DeepLinkManager::Instance()->SetConversionData(data);
+    };
+    // A claim that pays nothing says why only to a player who followed a link into the app.
+    DeepLinkRewardPanel::AppsFlyerLinkType = [] {
+        const auto& linkType = AttributionHooks::Instance().linkType;
+        return linkType ? linkType() : DeepLinkRewardPanel::LinkAttribution;
     };
     lobby.attachBarWidgets = &RewardBarWidgets::Attach;
     LobbyPanelHooks::Instance().showQuestsGameRewards = &GameRewardObj::ShowOn;

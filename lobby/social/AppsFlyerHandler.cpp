@@ -65,13 +65,18 @@ void AppsFlyerHandler::onConversionDataSuccess(const std::string& conversionData
     // App-open data of this run take precedence.
     if (LinkType == AppsFlyerLinkType::Attribution) return;
     CheckConversionData(data);
+    SetDeepLinkData(data);
     LinkType = AppsFlyerLinkType::Conversion;
 }
 
 void AppsFlyerHandler::onAppOpenAttribution(const std::string& attributionData) {
-    CheckConversionData(engine::sdk::CallbackStringToDictionary(attributionData));
+    const nlohmann::ordered_json data = engine::sdk::CallbackStringToDictionary(attributionData);
+    SetDeepLinkData(data);
+    CheckConversionData(data);
     LinkType = AppsFlyerLinkType::Attribution;
 }
+
+void AppsFlyerHandler::SetDeepLinkData(const nlohmann::ordered_json& data) { AttributionHooks::SetDeepLinkData(data); }
 
 void AppsFlyerHandler::onConversionDataFail(const std::string& error) {
     engine::Log::Warning("AppsFlyerHandler", "[AppsFlyerHandler]:onConversionDataFail:" + error);
@@ -129,6 +134,7 @@ void AppsFlyerHandler::BindHooks() {
     attribution.isOrganic = [] { return IsOrganic; };
     attribution.conversionData = &appsflyerConversionDataTemp;
     attribution.resetTemp = &ResetTemp;
+    attribution.linkType = [] { return static_cast<int32_t>(LinkType); };
     LobbyStageHooks::Instance().sendAttributionEvent = [](const std::string& name) { SendEvent(name); };
     LobbyPanelHooks::Instance().sendAttribution = [](const std::string& name,
                                                      const std::map<std::string, std::string>& values) {

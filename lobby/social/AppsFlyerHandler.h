@@ -33,6 +33,8 @@ public:
     static void onAppOpenAttributionFailure(const std::string& error);
     static bool CheckIsFirstLaunch(const nlohmann::ordered_json& data);
     static void CheckConversionData(const nlohmann::ordered_json& data);
+    // Passes the data on to the deep-link rewards, which keep a reward id they carry.
+    static void SetDeepLinkData(const nlohmann::ordered_json& data);
     // Reports the install's data to the lobby server; nothing before "af_status" is known.
     static engine::Coroutine UpdateAppsFlyInfo();
     // Back to a run that has not started the SDK (tests).

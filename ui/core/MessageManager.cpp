@@ -16,6 +16,7 @@ struct State {
     // The dialog answered last: it is destroyed at the end of its frame.
     Ref<BaseMessage> _closing;
     std::deque<std::shared_ptr<MessageData>> _messageQueue;
+    std::weak_ptr<MessageData> _lastAdded;
     bool _isLoading = false;
 };
 
@@ -41,6 +42,7 @@ void MessageManager::Initialize(GameObject* sysParent, std::string resMsgPath) {
 void MessageManager::AddMessage(std::shared_ptr<MessageData> data) {
     if (!data) return;
     DebugEx::Log("queued a system message [ ", data->ResName(), " ], messages [ ", S()._messageQueue.size(), " ]");
+    S()._lastAdded = data;
     S()._messageQueue.push_back(std::move(data));
     CoroutineV2::StartCoroutine(ShowMessage());
 }
@@ -91,6 +93,21 @@ void MessageManager::ClearAllMessage() {
     SetLayer(false);
     S()._messageQueue.clear();
 }
+
+void MessageManager::Withdraw(const std::shared_ptr<MessageData>& data) {
+    if (!data) return;
+    State& s = S();
+    std::erase(s._messageQueue, data);
+    BaseMessage* shown = s._sysMessage.Get();
+    if (!shown || shown->Data() != data) return;
+    Object::Destroy(shown->gameObject());
+    s._closing = s._sysMessage;
+    s._sysMessage = nullptr;
+    SetLayer(false);
+    CoroutineV2::StartCoroutine(ShowMessage());
+}
+
+std::weak_ptr<MessageData> MessageManager::LastAdded() { return S()._lastAdded; }
 
 BaseMessage* MessageManager::CurrentMessage() { return S()._sysMessage.Get(); }
 size_t MessageManager::QueuedCount() { return S()._messageQueue.size(); }

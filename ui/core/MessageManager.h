@@ -24,6 +24,12 @@ public:
     // included) comes back later.
     static void ClearAllMessage();
 
+    // Takes one record off, queued or shown, unanswered: its callbacks never run. A record
+    // answered or let go of already changes nothing.
+    static void Withdraw(const std::shared_ptr<MessageData>& data);
+    // The record added last, while it lives.
+    static std::weak_ptr<MessageData> LastAdded();
+
     static BaseMessage* CurrentMessage();
     static size_t QueuedCount();
 };

@@ -281,6 +281,7 @@ void PanelManager::OpenGame(int32_t gameId, PopType popType) {
     // that opens the game has ended the series already, so the call then does nothing.
     auto answered = [this, popType](std::function<void()> answer) {
         return [this, popType, answer = std::move(answer)] {
+            if (popType != PopType::None) seriesOffer_.reset();
             if (answer) answer();
             if (popType != PopType::None) NextPopPanelStart(popType);
         };
@@ -311,8 +312,17 @@ void PanelManager::OpenGame(int32_t gameId, PopType popType) {
         ok(msg(1201), answered({}));
         return;
     }
+    // A series' offer is kept until it is answered, for a game opened meanwhile to take back.
+    const std::shared_ptr<MessageData> before = MessageManager::LastAdded().lock();
+    auto keepOffer = [this, popType, before](bool suspends) {
+        std::shared_ptr<MessageData> added = MessageManager::LastAdded().lock();
+        if (popType == PopType::None || !added || added == before) return;
+        seriesOffer_ = added;
+        seriesOfferSuspends_ = suspends;
+    };
     if (CheckIsCache(gameId)) {
         yesNo(msg(401), answered([this] { ClickPlayGame({}); }), answered([this] { ReleaseSuspendKey(); }));
+        keepOffer(false);
         return;
     }
     if (Hooks().onLobbySuspend) Hooks().onLobbySuspend(OpenGameSuspendKey);
@@ -325,6 +335,15 @@ void PanelManager::OpenGame(int32_t gameId, PopType popType) {
                   CloseUItoDownloadGame({});
           }),
           answered([this] { ReleaseSuspendKey(); }));
+    keepOffer(true);
+}
+
+void PanelManager::WithdrawSeriesOffer() {
+    std::shared_ptr<MessageData> offer = seriesOffer_.lock();
+    seriesOffer_.reset();
+    if (!offer) return;
+    MessageManager::Withdraw(offer);
+    if (seriesOfferSuspends_) ReleaseSuspendKey();
 }
 
 void PanelManager::CloseUItoDownloadGame(const ObjectArray&) {

@@ -5,6 +5,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/reflect/Any.h"
+#include "ui/core/MessageData.h"
 #include "ui/core/PanelBase.h"
 #include "ui/core/PanelManagerHooks.h"
 #include "ui/core/PanelSettingBase.h"
@@ -56,6 +57,9 @@ public:
     void BackToLobbyDownloadGame(const engine::ObjectArray& param);
     void ClickPlayGame(const engine::ObjectArray& param);
     void GotoOtherGame();
+    // A game opened over a series takes back the game the series offers, unanswered: the series
+    // offers it again when it goes on.
+    void WithdrawSeriesOffer();
 
     SinglePanel* Entry(PanelType type);
     PopType curPopType() const { return curPopType_; }
@@ -74,4 +78,8 @@ private:
     PanelType curLoadPanelType = PanelType::ConnectFBPanel;
     PopType curPopType_ = PopType::None;
     int32_t _gameId = 0;
+    // The dialog of a series' game offer while it waits for its answer, and whether it holds the
+    // lobby's suspend key.
+    std::weak_ptr<MessageData> seriesOffer_;
+    bool seriesOfferSuspends_ = false;
 };

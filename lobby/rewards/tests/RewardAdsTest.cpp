@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -92,6 +93,36 @@ TEST_F(RewardAdsTest, TheCountdownStartsAtTheIntervalAndTheButtonTakesNoPressMea
     engine::Engine::RunFor(1.5f);
     EXPECT_LE(shown(), 1800);
     EXPECT_FALSE(press_->IsInteractable());
+}
+
+// One video and one claim at a time: taps while the video plays or its claim waits for the
+// server play and claim nothing more, so the one reward is paid and no refusal is shown; a video
+// closed before its reward leaves the button to play again.
+TEST_F(RewardAdsTest, TapsWhileAVideoPlaysOrItsClaimWaitsPlayAndClaimNothingMore) {
+    std::function<void()> reward, close;
+    RewardVideos::Show() = [&](RewardVideos::AdsType, std::function<void()> rewarded, std::function<void()> closed) {
+        ++videos;
+        reward = std::move(rewarded);
+        close = std::move(closed);
+    };
+    button_->StartCoroutine(button_->Init());
+    ASSERT_TRUE(Until([&] { return Ready(); }));
+    const int64_t credit = user_->Credit;
+    button_->OnPlayAds();
+    button_->OnPlayAds();  // while the video plays
+    EXPECT_EQ(videos, 1);
+    std::exchange(close, {})();  // closed before its reward
+    button_->OnPlayAds();
+    EXPECT_EQ(videos, 2);
+    std::exchange(reward, {})();
+    button_->OnPlayAds();  // while the claim waits for the server
+    ASSERT_TRUE(Until([&] { return user_->Credit == credit + 2000; }));
+    engine::Engine::RunFor(3);
+    EXPECT_EQ(videos, 2);
+    EXPECT_EQ(Requests("/RewardService/GetUnityAdsReward"), 1);
+    EXPECT_EQ(ServerCredit(), credit + 2000);
+    EXPECT_EQ(MessageManager::CurrentMessage(), nullptr);
+    EXPECT_EQ(MessageManager::QueuedCount(), 0u);
 }
 
 TEST_F(RewardAdsTest, AVideoWatchedWhileTheNetworkIsDownIsClaimedWhenItReturns) {

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 namespace {
 
 using Lobby::GameReward::GameRewardsManager;
@@ -44,12 +46,12 @@ TEST_F(RewardClaimsTest, ADeepLinkClaimShowsItsVerdictAndCreditsOnlyAPayingLinkO
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rewardId);
         const int64_t credit = user_->Credit;
-        DeepLinkManager::SetConversionData({{"deeplinkrewardid", c.rewardId}, {"campaign", "spring"}});
+        DeepLinkManager::Instance()->SetConversionData({{"deeplinkrewardid", c.rewardId}, {"campaign", "spring"}});
         auto* panel = Open<DeepLinkRewardPanel>(PanelType::DeepLinkRewardPanel);
         ASSERT_TRUE(panel);
         ASSERT_TRUE(Until([&] { return panel->gameObject()->activeSelf(); }));
         EXPECT_TRUE(panel->transform()->Find(c.shown)->gameObject()->activeSelf());
-        EXPECT_FALSE(DeepLinkManager::HasDeepLinkReward());
+        EXPECT_FALSE(DeepLinkManager::Instance()->HasDeepLinkReward());
         if (c.paid) {
             EXPECT_EQ(panel->CreditText->text(), "25,000");
             panel->OnCollectReward();
@@ -71,22 +73,25 @@ TEST_F(RewardClaimsTest, AVerdictTheClientDoesNotKnowClosesThePanelAndEndsTheSus
     Route("/RewardService/GetDeepLinkReward",
           R"({"retstatus":{"statuscode":1000,"statusMsg":"Success"},"rewardStatus":7})");
     StartServer();
-    DeepLinkManager::SetConversionData({{"deeplinkrewardid", "future"}});
+    DeepLinkManager::Instance()->SetConversionData({{"deeplinkrewardid", "future"}});
     Open<DeepLinkRewardPanel>(PanelType::DeepLinkRewardPanel);
     ASSERT_TRUE(Until([] { return !IsOpen(PanelType::DeepLinkRewardPanel); }));
-    EXPECT_FALSE(DeepLinkManager::HasDeepLinkReward());
+    EXPECT_FALSE(DeepLinkManager::Instance()->HasDeepLinkReward());
     EXPECT_TRUE(LobbyGameUpdate::GameSuspendKeys().empty());
 }
 
 TEST_F(RewardClaimsTest, LinkDataWithoutARewardIdKeepsTheEarlierPendingOne) {
-    DeepLinkManager::SetConversionData({{"deeplinkrewardid", "first"}});
-    DeepLinkManager::SetConversionData({{"deeplinkrewardid", "second"}, {"media", "mail"}});
-    DeepLinkManager::SetConversionData({{"campaign", "none"}});
-    EXPECT_EQ(DeepLinkManager::DeeplinkRewardIdTemp(), "second");
-    EXPECT_EQ(DeepLinkManager::DeeplinkDataTemp(), R"({"deeplinkrewardid":"second","media":"mail"})");
-    DeepLinkManager::Reset();
-    EXPECT_FALSE(DeepLinkManager::HasDeepLinkReward());
-    EXPECT_EQ(DeepLinkManager::DeeplinkDataTemp(), "");
+    // One store for the run, the rewards' and the attribution glue's alike.
+    static_assert(std::is_base_of_v<Singleton<DeepLinkManager>, DeepLinkManager>);
+    ASSERT_EQ(DeepLinkManager::Instance(), DeepLinkManager::Instance());
+    DeepLinkManager::Instance()->SetConversionData({{"deeplinkrewardid", "first"}});
+    DeepLinkManager::Instance()->SetConversionData({{"deeplinkrewardid", "second"}, {"media", "mail"}});
+    DeepLinkManager::Instance()->SetConversionData({{"campaign", "none"}});
+    EXPECT_EQ(DeepLinkManager::Instance()->DeeplinkRewardIdTemp(), "second");
+    EXPECT_EQ(DeepLinkManager::Instance()->DeeplinkDataTemp(), R"({"deeplinkrewardid":"second","media":"mail"})");
+    DeepLinkManager::Instance()->Reset();
+    EXPECT_FALSE(DeepLinkManager::Instance()->HasDeepLinkReward());
+    EXPECT_EQ(DeepLinkManager::Instance()->DeeplinkDataTemp(), "");
 }
 
 TEST_F(RewardClaimsTest, TheFirstSocialLoginRewardIsClaimedOnceAndTheCoinsCreditIt) {

@@ -96,6 +96,35 @@ TEST_F(AttributionTest, ConversionDataSetTheInstallsStatusAndTheFirstLaunchSends
     EXPECT_EQ(attribution_->events().back().name, "af_firstopen");
 }
 
+// The data of an install and of an app-open through a link go on to the deep-link rewards, which
+// keep a reward id they carry; conversion data after app-open data of the same run do not, and the
+// rewards read which kind of data the run has taken.
+TEST_F(AttributionTest, InstallAndAppOpenDataReachTheDeepLinkRewardsAndTheLinkTypeIsRead) {
+    std::vector<std::string> passed;
+    AttributionHooks::Instance().setDeepLinkData = [&passed](const nlohmann::ordered_json& data) {
+        passed.push_back(data.dump());
+    };
+    const auto& linkType = AttributionHooks::Instance().linkType;
+    ASSERT_TRUE(linkType);
+    attribution_->conversionOutcomes.Push(
+        engine::sdk::AttributionOutcome::Data(R"({"af_status":"Non-organic","deeplinkrewardid":"install-gift"})"));
+    StartupRequestHooks::Instance().attributionStart();
+    EXPECT_EQ(linkType(), 0);
+    engine::Engine::RunFrames(2);
+    EXPECT_EQ(passed, std::vector<std::string>{R"({"af_status":"Non-organic","deeplinkrewardid":"install-gift"})"});
+    EXPECT_EQ(linkType(), 1);
+
+    attribution_->OpenDeepLink(engine::sdk::AttributionOutcome::Data(R"({"deeplinkrewardid":"welcome-back"})"));
+    engine::Engine::RunFrames(2);
+    ASSERT_EQ(passed.size(), 2u);
+    EXPECT_EQ(passed[1], R"({"deeplinkrewardid":"welcome-back"})");
+    EXPECT_EQ(linkType(), 2);
+
+    AppsFlyerHandler::onConversionDataSuccess(R"({"deeplinkrewardid":"late"})");
+    EXPECT_EQ(passed.size(), 2u) << "conversion data after app-open data";
+    EXPECT_EQ(linkType(), 2);
+}
+
 TEST_F(AttributionTest, TheLobbyStageReportsTheInstallOnceItsStatusIsKnown) {
     Route("//LoginService/UpdateAppsFlyInfo", R"({"retstatus": {"statuscode": 1000}})");
     StartServer();

@@ -1,4 +1,5 @@
 #include "app/bridge/GameBridge.h"
+#include "core/DummyLogger.h"
 #include "core/Listener.h"
 #include "core/MessageListenerAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -45,6 +46,7 @@ TEST_F(LoadingProxyTest, ProgressReachesTheGameSceneAndTheLobbyWhileTheBridgeHol
 
     auto proxy = std::make_shared<Korvane::Slot::LoadingProxy>();
     auto bus = std::make_shared<Listener>();
+    bus->logger = std::make_shared<DummyLogger>();
     proxy->listener = bus;
     LoadingFixture::Bar bar{proxy, {}};
     bus->AddListener(&bar);

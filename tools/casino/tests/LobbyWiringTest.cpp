@@ -1,5 +1,6 @@
 // The lobby as a new player meets it: the whole program in this process against the devserver on
 // a loop-back port, driven by the console's commands.
+#include "app/AttributionHooks.h"
 #include "app/CasinoApp.h"
 #include "app/MainControl.h"
 #include "app/bridge/GameLoadFailure.h"
@@ -51,7 +52,7 @@ constexpr bool Lists(size_t listed) {
 
 std::vector<Hook> EveryLobbyHook() {
     const LobbyStageHooks& stage = LobbyStageHooks::Instance();
-    static_assert(Lists<LobbyStageHooks>(21), "list every LobbyStageHooks member below");
+    static_assert(Lists<LobbyStageHooks>(20), "list every LobbyStageHooks member below");
     const LobbyPanelHooks& panels = LobbyPanelHooks::Instance();
     static_assert(Lists<LobbyPanelHooks>(23), "list every LobbyPanelHooks member below");
     const PanelManagerHooks& manager = PanelManager::Hooks();
@@ -60,6 +61,8 @@ std::vector<Hook> EveryLobbyHook() {
     static_assert(Lists<LobbyShellHooks>(13), "list every LobbyShellHooks member below");
     const GameLoadFailure& failure = GameLoadFailure::Hooks();
     static_assert(Lists<GameLoadFailure>(2), "list every GameLoadFailure member below");
+    const AttributionHooks& attribution = AttributionHooks::Instance();
+    static_assert(Lists<AttributionHooks>(5), "list every AttributionHooks member below");
     return {
         HOOK(stage, bingoServer),
         HOOK(stage, barsInit),
@@ -80,7 +83,6 @@ std::vector<Hook> EveryLobbyHook() {
         HOOK(stage, setSlotGameLastGameId),
         HOOK(stage, bingoGameName),
         HOOK(stage, loadAdvIconResource),
-        HOOK(stage, deepLinkOpened),
         HOOK(stage, attachBarWidgets),
 
         HOOK(panels, initPopPanel),
@@ -148,6 +150,12 @@ std::vector<Hook> EveryLobbyHook() {
 
         HOOK(failure, barsBackToLobby),
         HOOK(failure, closeGameAnalytics),
+
+        HOOK(attribution, isOrganic),
+        HOOK(attribution, conversionData),
+        HOOK(attribution, resetTemp),
+        HOOK(attribution, setDeepLinkData),
+        HOOK(attribution, linkType),
     };
 }
 #undef HOOK
