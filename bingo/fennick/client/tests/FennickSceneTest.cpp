@@ -6,6 +6,7 @@
 #include "bingo/common/AllCardButtonController.h"
 #include "bingo/common/GUIScore.h"
 #include "bingo/common/client/AutoPlayManager.h"
+#include "bingo/common/client/ButtonController.h"
 #include "bingo/common/client/CreditController.h"
 #include "bingo/common/client/IdleState.h"
 #include "bingo/common/client/JavascriptClient.h"
@@ -35,6 +36,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/device/Application.h"
+#include "engine/input/Collider.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
@@ -362,6 +364,35 @@ TEST_F(FennickScene, TheAllCardsButtonShowsWhileFewerThanTwelveCardsPlayUntilAGa
     Tap(kAll);
     ASSERT_TRUE(FramesUntil([&] { return cards() == 1; })) << Shown();
     EXPECT_TRUE(all->IsShown());
+}
+
+// The card-count label shows each new count and undims the all-cards button on the button panel:
+// only the title's whole set of twelve cards would dim it, and Fennick plays one to four.
+TEST_F(FennickScene, TheCardCountLabelShowsTheCountAndUndimsTheAllCardsButton) {
+    static constexpr const char* kSub = "PBController/GUI/UI_BoardUnder/Button_CardCount/BtnSubCard";
+    static constexpr const char* kAllCard = "Button_CardCount/BtnAllCard";
+    Open(1000000);
+    engine::GameObject* panel = engine::GameObject::Find("PBController/GUI/UI_BoardUnder");
+    ASSERT_NE(panel, nullptr);
+    auto* buttons = panel->GetComponent<ButtonController>();
+    ASSERT_NE(buttons, nullptr);
+    engine::GameObject* label = engine::GameObject::Find("PBController/GUI/CardModule/CardCount");
+    ASSERT_NE(label, nullptr);
+    auto* text = label->GetComponent<engine::TextMesh>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text, "4");
+    EXPECT_FALSE(buttons->IsDimmed(kAllCard));
+    for (int i = 0; i < 8; ++i) engine::Engine::Tick();
+    buttons->DimButton(true, {kAllCard});
+    ASSERT_TRUE(buttons->IsDimmed(kAllCard));
+    Tap(kSub);
+    ASSERT_TRUE(FramesUntil([&] { return RIZori::PatternBingoModel::Current()->iCardCount() == 3; })) << Shown();
+    EXPECT_EQ(text->text, "3");
+    EXPECT_FALSE(buttons->IsDimmed(kAllCard)) << "three of twelve cards undim it";
+    auto* collider = engine::GameObject::Find("PBController/GUI/UI_BoardUnder/Button_CardCount/BtnAllCard")
+                         ->GetComponent<engine::Collider>();
+    ASSERT_NE(collider, nullptr);
+    EXPECT_TRUE(collider->enabled()) << "and it takes a tap again";
 }
 
 TEST_F(FennickScene, ThePatternFlashStepsThroughItsPatternsAndMarksTheOnesTheRoundLit) {
