@@ -26,6 +26,7 @@ PatternBingoModel::Title TovenarTitle() {
     title.cardSet = Feature::kCards;
     title.ballRange = Feature::kBalls;
     title.columnSize = Feature::kColumnSize;
+    title.logsCardCountSet = true;
     return title;
 }
 

@@ -24,8 +24,6 @@ public:
 
     // Credit cannot be added from the game.
     bool AddCredit(uint32_t /*uiAmount*/) { return false; }
-    // The card count kept within one to four: below one is four, above four is one.
-    void SetiCardCount(int32_t v) { m_iCurrentCardCount = v < 1 ? 4 : (v > 4 ? 1 : v); }
 
     // The twenty cards, ids 0 to 19.
     const std::vector<std::unique_ptr<PBCard>>& vec_cCards() const { return m_vec_cTovenarCards; }
