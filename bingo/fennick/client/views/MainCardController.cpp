@@ -26,8 +26,7 @@ const char* MainCardController::GoldenWinClip(int32_t patternID) {
     }
 }
 
-void MainCardController::ShowPattern(int32_t iSeq, int32_t patternID) {
-    (void)iSeq;
+void MainCardController::ShowPattern(int32_t /*iSeq*/, int32_t patternID) {
     StopBilkAnimation();
     // The panel shows the pattern this card presents; the round's other lights are remembered.
     if (Client::IPatternIconController* icons = PatternIconPanel()) {
