@@ -479,6 +479,17 @@ void PatternBingoModel::CountSelectedCards() {
     if (m_iCurrentCardCount == 0) m_iCurrentCardCount = 4;
 }
 
+void PatternBingoModel::SetiCardCount(int32_t v) {
+    m_iCurrentCardCount = v < 1 ? 4 : (v > 4 ? 1 : v);
+    if (!title_.logsCardCountSet) return;
+    if (v < 1)
+        PBDebug::LogErrorF("Card Count set222 {0}", v);
+    else if (v > 4)
+        PBDebug::LogErrorF("Card Count set3333 {0}", v);
+    else
+        PBDebug::LogErrorF("Card Count set {0}", v);
+}
+
 void PatternBingoModel::OpenCard(int32_t id) {
     if (id < 0 || id > 3) return;
     m_ary_bSelectCard[static_cast<size_t>(id)] = true;

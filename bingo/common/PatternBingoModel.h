@@ -101,6 +101,8 @@ public:
         // Two cards with the same best candidate value: the wild ball is suggested for the later
         // card (true) or for the earlier one.
         bool wildTieToLater = PBBaseDefine::WILD_TIE_TO_LATER;
+        // Whether each card count set is written to the error log (the value asked for).
+        bool logsCardCountSet = false;
     };
 
     // Warnings posted with 20000.
@@ -169,6 +171,12 @@ public:
     void CloseCard(int32_t id);
     bool IsCloseCard(int32_t idx) const { return idx >= 0 && idx < 4 && !m_ary_bSelectCard[static_cast<size_t>(idx)]; }
     bool IsAllCardOpen() const { return m_iCurrentCardCount == 4; }
+    // The card count kept within one to four: below one is four, above four is one.
+    void SetiCardCount(int32_t v);
+    // At either end of one to four, where a step up or down wraps round.
+    bool IsCardCountOverRange() const { return m_iCurrentCardCount >= 4 || m_iCurrentCardCount <= 1; }
+    // Every card id is taken as it comes.
+    bool IsOverCardIdRange(int32_t /*id*/) const { return false; }
     bool HasBonusGame() const;
 
     // Readable state.

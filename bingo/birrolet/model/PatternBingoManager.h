@@ -20,13 +20,8 @@ public:
     static constexpr BingoProtocol::GameType kGameType = BingoProtocol::GameType::Birrolet;
     // Logs, then frees as every title's model does.
     void Free() override;
-    // Credit cannot be added from the game, and every card id is taken as it comes.
+    // Credit cannot be added from the game.
     bool AddCredit(uint32_t /*amount*/) { return false; }
-    bool IsOverCardIdRange(int32_t /*id*/) const { return false; }
-    // The card count kept within one to four: below one is four, above four is one.
-    void SetiCardCount(int32_t v) { m_iCurrentCardCount = v < 1 ? 4 : (v > 4 ? 1 : v); }
-    // At either end of one to four, where a step up or down wraps round.
-    bool IsCardCountOverRange() const { return m_iCurrentCardCount + 1 > 4 || m_iCurrentCardCount - 1 < 1; }
 
     // The four cards, ids 0 to 3.
     const std::vector<std::unique_ptr<PBCard>>& vec_cCards() const { return m_vec_cBirroletCards; }

@@ -3,7 +3,10 @@
 #include "app/CasinoApp.h"
 #include "bingo/fennick/client/views/BackgroundController.h"
 #include "bingo/fennick/client/views/FennickDollController.h"
+#include "bingo/fennick/client/views/MainCardController.h"
 #include "engine/object/Object.h"
+
+#include <algorithm>
 
 namespace Korvane::Bingo::Fennick {
 
@@ -14,6 +17,13 @@ std::vector<std::string> DancerConsole::Lines() {
     if (const auto* doll = engine::Object::FindObjectOfType<FennickDollController>();
         doll && doll->isActiveAndEnabled() && !doll->m_CurrentPlayingAnimation.empty())
         lines.push_back("doll: " + doll->m_CurrentPlayingAnimation);
+    std::vector<MainCardController*> cards = engine::Object::FindObjectsOfType<MainCardController>();
+    std::sort(cards.begin(), cards.end(), [](auto* a, auto* b) { return a->iCardID < b->iCardID; });
+    for (const MainCardController* card : cards) {
+        if (!card->isActiveAndEnabled()) continue;
+        if (const std::string shown = card->Describe(); !shown.empty())
+            lines.push_back("large card " + std::to_string(card->iCardID + 1) + ": " + shown);
+    }
     return lines;
 }
 

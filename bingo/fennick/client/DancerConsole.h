@@ -5,7 +5,8 @@
 
 namespace Korvane::Bingo::Fennick {
 
-// The dancer's line of `show` while the Fennick scene is up: her stage and what she is dancing.
+// The Fennick scene's lines of `show`: the dancer's stage and what she is dancing, the doll's clip,
+// and what each large card shows over its numbers (its golden win, its cover).
 class DancerConsole {
 public:
     static std::vector<std::string> Lines();

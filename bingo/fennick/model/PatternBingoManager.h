@@ -29,8 +29,6 @@ public:
     // The init's answer puts four cards in play (and says so with 20002).
     void ServerPacketIn(const MessageDictionary& r_dic_Data) override;
 
-    // The card count kept within one to four: below one is four, above four is one.
-    void SetiCardCount(int32_t v) { m_iCurrentCardCount = v < 1 ? 4 : (v > 4 ? 1 : v); }
     // The first iCardCount cards in play, the others not.
     void SetSelectCardArray();
 

@@ -26,13 +26,10 @@ public:
     static constexpr BingoProtocol::GameType kGameType = BingoProtocol::GameType::Halvane;
     static constexpr size_t kNotOpenBalls = 12;
 
-    // Credit cannot be added from the game, and every card id is taken as it comes.
+    // Credit cannot be added from the game.
     bool AddCredit(uint32_t /*uiAmount*/) { return false; }
-    bool IsOverCardIdRange(int32_t /*id*/) const { return false; }
     void OnNotify(const Notification& notify) override;
 
-    // The card count kept within one to four: below one is four, above four is one.
-    void SetiCardCount(int32_t v) { m_iCurrentCardCount = v < 1 ? 4 : (v > 4 ? 1 : v); }
     // The round's balls as they came: the thirty dealt, then each extra or wild ball applied.
     std::vector<int32_t> ary_iLuckyPunchBall() const;
 

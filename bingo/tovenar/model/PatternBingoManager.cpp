@@ -27,6 +27,7 @@ PatternBingoModel::Title TovenarTitle() {
     title.ballRange = Feature::kBalls;
     title.columnSize = Feature::kColumnSize;
     title.wildTieToLater = PatternBingoDefine::WILD_TIE_TO_LATER;
+    title.logsCardCountSet = true;
     return title;
 }
 

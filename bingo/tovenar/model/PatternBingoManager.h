@@ -24,8 +24,6 @@ public:
 
     // Credit cannot be added from the game.
     bool AddCredit(uint32_t /*uiAmount*/) { return false; }
-    // The card count kept within one to four: below one is four, above four is one.
-    void SetiCardCount(int32_t v) { m_iCurrentCardCount = v < 1 ? 4 : (v > 4 ? 1 : v); }
     // One card more (four go round to one) and one fewer (one goes round to four): the first
     // iCardCount cards are in play.
     void OnNotify(const Notification& notify) override;

@@ -10,7 +10,10 @@
 
 ENGINE_TYPE(Korvane::Bingo::Client::CardCountIndicator, "Korvane.Bingo.Client.CardCountIndicator") {
     using C = Korvane::Bingo::Client::CardCountIndicator;
-    type.Base<engine::Behaviour>().Field("countSounds", &C::countSounds);
+    type.Base<engine::Behaviour>()
+        .Field("countSounds", &C::countSounds)
+        .Field("buttonPanel", &C::buttonPanel)
+        .Field("allCardButton", &C::allCardButton);
 }
 
 namespace Korvane::Bingo::Client {
@@ -29,6 +32,11 @@ void CardCountIndicator::OnNotify(const Notification& notify) {
     if (notify.m_iMsgCode != BingoNotice::CardsInPlayChanged || !PatternBingoModel::Current()) return;
     const int32_t count = PatternBingoModel::Current()->iCardCount();
     if (engine::TextMesh* text = number_.Get()) text->text = std::to_string(count);
+    if (!buttonPanel.empty() && !allCardButton.empty())
+        if (engine::GameObject* panel = engine::GameObject::Find(buttonPanel))
+            panel->SendMessage(count == PatternBingoModel::Current()->CardSet() ? "DimButton" : "UnDimButton",
+                               engine::Any(std::vector<std::string>{allCardButton}),
+                               engine::SendMessageOptions::DontRequireReceiver);
     // A count without its sound stays silent.
     if (count < 1 || count > static_cast<int32_t>(countSounds.size())) return;
     if (auto* source = GetComponent<engine::AudioSource>())

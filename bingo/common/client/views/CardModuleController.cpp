@@ -548,7 +548,7 @@ void CardModuleController::ShowBallAndPattern(const std::vector<int32_t>& ballAn
     if (MainCardController* card = Card(c)) {
         card->SetiCurrentBlinkPatternID(p);
         card->ShowScenario(b);
-        card->ShowPattern(b);
+        card->ShowPattern(b, p);
     }
     SendToRoot("ShowWonPatternPay", engine::Any(pay));
 }

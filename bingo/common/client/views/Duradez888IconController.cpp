@@ -32,7 +32,7 @@ ENGINE_TYPE(Korvane::Bingo::Client::Duradez888IconController, "Korvane.Bingo.Cli
         .Field("MegaBingoText", &C::MegaBingoText)
         .Field("BingoText", &C::BingoText)
         .Field("BingoWithBonusText", &C::BingoWithBonusText)
-        .Method("StandBy", &C::StandBy)
+        .Method("StandBy", static_cast<void (C::*)()>(&C::StandBy))
         .Method("NormalBallOver", &C::NormalBallOver)
         .Method("SetPercentAndPoint", &C::SetPercentAndPoint)
         .Method("FeatureShowUp", &C::FeatureShowUp)
@@ -192,8 +192,8 @@ void Duradez888IconController::SendBonusAdded() {
     transform()->root()->gameObject()->SendMessage("BonusAdded", SendMessageOptions::DontRequireReceiver);
 }
 
-void Duradez888IconController::StandBy() {
-    PlainStandBy();
+void Duradez888IconController::StandBy(bool resetShining) {
+    PlainStandBy(resetShining);
     m_bPointPlayed = false;
     m_fPercentTarget = 0;
     SetPercent(0);

@@ -34,7 +34,9 @@ public:
     // Plays the pieces up to the new percent that have not played yet.
     void SetPercent(float v);
 
-    void StandBy() override;
+    void StandBy() override { StandBy(true); }
+    // The icons, and the gauge with them.
+    void StandBy(bool resetShining) override;
     void RecoverData(int32_t ballIndex) override;
     void RecoverData(int32_t ballIndex, bool bIsGameEnd) override;
     void SetSpecialPrice() override {}

@@ -9,6 +9,10 @@ class IPatternIconController {
 public:
     virtual ~IPatternIconController() = default;
     virtual void StandBy() = 0;
+    // Switches the icons off; without resetShining the patterns lit so far stay remembered.
+    virtual void StandBy(bool resetShining) {
+        if (resetShining) StandBy();
+    }
     virtual void RecoverData(int32_t iBallCount) = 0;
     virtual void RecoverData(int32_t iBallCount, bool bIsGameEnd) = 0;
     // Lights the icon of one pattern id the shown ball won.

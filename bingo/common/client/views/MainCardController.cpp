@@ -385,18 +385,30 @@ void MainCardController::ShowPattern(int32_t iSeq) {
     const PBCard* card = CardData();
     if (!model || !card || iSeq < 0 || iSeq >= PBCard::kBalls || card->ID() < 0) return;
     StopBilkAnimation();
-    const auto id = static_cast<size_t>(card->ID());
+    for (int32_t pattern : card->ary_cScenario()[static_cast<size_t>(iSeq)].vec_iWonPatternInfo()) {
+        if (!DoubleLineController::IsTwoLinePattern(pattern)) continue;
+        // One presented already ends the walk: the rest were presented with it.
+        if (TakePlayRecord(card->ID(), pattern)) break;
+        PlayDoubleLine(pattern);
+    }
+}
+
+void MainCardController::ShowPattern(int32_t iSeq, int32_t) { ShowPattern(iSeq); }
+
+bool MainCardController::TakePlayRecord(int32_t cardID, int32_t patternID) {
+    if (cardID < 0 || patternID < 0 || patternID >= 32) return true;
+    const auto id = static_cast<size_t>(cardID);
     if (m_ary_bIsPlayPatternRecord.size() <= id) m_ary_bIsPlayPatternRecord.resize(id + 1, 0);
     uint32_t& played = m_ary_bIsPlayPatternRecord[id];
-    for (int32_t pattern : card->ary_cScenario()[static_cast<size_t>(iSeq)].vec_iWonPatternInfo()) {
-        if (pattern < 0 || pattern >= 32 || !DoubleLineController::IsTwoLinePattern(pattern)) continue;
-        // One presented already ends the walk: the rest were presented with it.
-        if ((played >> pattern & 1u) != 0) break;
-        played |= 1u << pattern;
-        m_bIsPlayDoubleLienAnim = true;
-        if (engine::GameObject* lines = m_DoubleController.Get())
-            lines->SendMessage("ShowPattern", engine::Any(pattern), engine::SendMessageOptions::DontRequireReceiver);
-    }
+    if ((played >> patternID & 1u) != 0) return true;
+    played |= 1u << patternID;
+    return false;
+}
+
+void MainCardController::PlayDoubleLine(int32_t patternID) {
+    m_bIsPlayDoubleLienAnim = true;
+    if (engine::GameObject* lines = m_DoubleController.Get())
+        lines->SendMessage("ShowPattern", engine::Any(patternID), engine::SendMessageOptions::DontRequireReceiver);
 }
 
 void MainCardController::Init() { m_ary_bIsPlayPatternRecord.clear(); }
@@ -451,7 +463,9 @@ void MainCardController::PlayGoldenWin() {
 }
 
 void MainCardController::PlayBingoLoop() {
-    if (engine::SpriteSheetAnimation* gold = goldenWin_.Get()) gold->Play("Pattern_Bingo_loop");
+    // A card without the loop holds the last frame.
+    if (engine::SpriteSheetAnimation* gold = goldenWin_.Get(); gold && gold->FindClip("Pattern_Bingo_loop"))
+        gold->Play("Pattern_Bingo_loop");
 }
 
 void MainCardController::HideGoldenWin() {

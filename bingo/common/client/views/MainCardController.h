@@ -74,6 +74,9 @@ public:
     void StopBilkAnimation();
     // Presents the two-line patterns completed at ball iSeq, each once a round and card.
     void ShowPattern(int32_t iSeq);
+    // The win of pattern `patternID` at ball iSeq being presented on this card; by default the
+    // two-line patterns of that ball.
+    virtual void ShowPattern(int32_t iSeq, int32_t patternID);
     // Forgets which two-line patterns were presented.
     void Init();
     void FinishAwardEffect();
@@ -101,6 +104,12 @@ public:
     bool bIsShowingBonusEffect() const { return bonusPending_; }
 
 protected:
+    IPatternIconController* PatternIconPanel() const { return m_cPatternIconController.Get(); }
+    // Whether pattern `patternID` was presented on model card `cardID` this round; marks it so.
+    bool TakePlayRecord(int32_t cardID, int32_t patternID);
+    // The two-line strokes of `patternID`, ended with the win's presentation.
+    void PlayDoubleLine(int32_t patternID);
+
     void Awake() override;
     void Start() override;
     void OnEnable() override;

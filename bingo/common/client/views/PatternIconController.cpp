@@ -32,7 +32,7 @@ ENGINE_TYPE(Korvane::Bingo::Client::PatternIconController, "Korvane.Bingo.Client
         .Field("bPrices", &C::bPrices)
         .Field("cPrices", &C::cPrices)
         .Field("flashPictures", &C::flashPictures)
-        .Method("StandBy", &C::StandBy)
+        .Method("StandBy", static_cast<void (C::*)()>(&C::StandBy))
         .Method("SetBet", &C::SetBet)
         .Method("SetB1", &C::SetB1)
         .Method("SetB10", &C::SetB10)
@@ -169,9 +169,9 @@ void PatternIconController::ToggleByShinging() {
     for (int32_t id : lit) Toggle(id);
 }
 
-void PatternIconController::PlainStandBy() {
+void PatternIconController::PlainStandBy(bool resetShining) {
     flags = 0;
-    m_ShineingPattern.clear();
+    if (resetShining) m_ShineingPattern.clear();
     for (const auto& flash : flashPictures)
         if (PatternFlashController* picture = flash.Get()) picture->Init();
     for (const auto& light : lights)
@@ -185,6 +185,8 @@ void PatternIconController::PlainStandBy() {
 }
 
 void PatternIconController::StandBy() { PlainStandBy(); }
+
+void PatternIconController::StandBy(bool resetShining) { PlainStandBy(resetShining); }
 
 void PatternIconController::PlayLevels(const char* clipName) {
     for (const char* child : {"Pattern9", "Pattern10", "Pattern11"})

@@ -54,6 +54,7 @@ public:
     static std::string PriceText(int32_t price, int32_t bet, int32_t thousandsFrom = 10000);
 
     void StandBy() override;
+    void StandBy(bool resetShining) override;
     void RecoverData(int32_t ballIndex) override;
     void RecoverData(int32_t ballIndex, bool) override { RecoverData(ballIndex); }
     virtual void SetSpecialPrice();
@@ -84,7 +85,7 @@ protected:
     void SetLabel(const std::string& path, const std::string& text);
     // The children "Pattern9" .. "Pattern11" play a level clip when the level pays are set.
     void PlayLevels(const char* clipName);
-    void PlainStandBy();
+    void PlainStandBy(bool resetShining = true);
     // False (and logged once) when the scene lacks what the panel needs.
     bool CheckScene();
 

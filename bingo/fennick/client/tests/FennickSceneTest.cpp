@@ -6,6 +6,7 @@
 #include "bingo/common/AllCardButtonController.h"
 #include "bingo/common/GUIScore.h"
 #include "bingo/common/client/AutoPlayManager.h"
+#include "bingo/common/client/ButtonController.h"
 #include "bingo/common/client/CreditController.h"
 #include "bingo/common/client/IdleState.h"
 #include "bingo/common/client/JavascriptClient.h"
@@ -26,13 +27,16 @@
 #include "bingo/fennick/client/views/ChangeBaseGameScript.h"
 #include "bingo/fennick/client/views/FennickDollController.h"
 #include "bingo/fennick/client/views/JackpotController.h"
+#include "bingo/fennick/client/views/MainCardController.h"
 #include "bingo/fennick/model/PatternBingoManager.h"
 #include "bingo/fennick/server/Fennick.h"
 #include "core/EventManager.h"
 #include "engine/anim/Animation.h"
+#include "engine/anim/SpriteSheetAnimation.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/device/Application.h"
+#include "engine/input/Collider.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
@@ -45,6 +49,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 #include <sstream>
 
 using namespace Korvane::Bingo::Client;
@@ -363,6 +368,35 @@ TEST_F(FennickScene, TheAllCardsButtonShowsWhileFewerThanTwelveCardsPlayUntilAGa
     EXPECT_TRUE(all->IsShown());
 }
 
+// The card-count label shows each new count and undims the all-cards button on the button panel:
+// only the title's whole set of twelve cards would dim it, and Fennick plays one to four.
+TEST_F(FennickScene, TheCardCountLabelShowsTheCountAndUndimsTheAllCardsButton) {
+    static constexpr const char* kSub = "PBController/GUI/UI_BoardUnder/Button_CardCount/BtnSubCard";
+    static constexpr const char* kAllCard = "Button_CardCount/BtnAllCard";
+    Open(1000000);
+    engine::GameObject* panel = engine::GameObject::Find("PBController/GUI/UI_BoardUnder");
+    ASSERT_NE(panel, nullptr);
+    auto* buttons = panel->GetComponent<ButtonController>();
+    ASSERT_NE(buttons, nullptr);
+    engine::GameObject* label = engine::GameObject::Find("PBController/GUI/CardModule/CardCount");
+    ASSERT_NE(label, nullptr);
+    auto* text = label->GetComponent<engine::TextMesh>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text, "4");
+    EXPECT_FALSE(buttons->IsDimmed(kAllCard));
+    for (int i = 0; i < 8; ++i) engine::Engine::Tick();
+    buttons->DimButton(true, {kAllCard});
+    ASSERT_TRUE(buttons->IsDimmed(kAllCard));
+    Tap(kSub);
+    ASSERT_TRUE(FramesUntil([&] { return RIZori::PatternBingoModel::Current()->iCardCount() == 3; })) << Shown();
+    EXPECT_EQ(text->text, "3");
+    EXPECT_FALSE(buttons->IsDimmed(kAllCard)) << "three of twelve cards undim it";
+    auto* collider = engine::GameObject::Find("PBController/GUI/UI_BoardUnder/Button_CardCount/BtnAllCard")
+                         ->GetComponent<engine::Collider>();
+    ASSERT_NE(collider, nullptr);
+    EXPECT_TRUE(collider->enabled()) << "and it takes a tap again";
+}
+
 TEST_F(FennickScene, ThePatternFlashStepsThroughItsPatternsAndMarksTheOnesTheRoundLit) {
     ExpectThePatternFlashToMarkTheLitPatterns(Shown);
 }
@@ -443,6 +477,141 @@ TEST_F(FennickScene, EachLargeCardDrawsATwoLinePatternWithTwoStrokesOneMirrored)
         ASSERT_TRUE(card->m_DoubleController) << card->gameObject()->name();
         EXPECT_EQ(card->m_DoubleController->transform()->parent(), card->transform());
     }
+}
+
+// A large card presents a won pattern by itself: the panel lights that pattern alone (the round's
+// lights stay remembered), a two-line pattern draws its strokes, the big patterns play their own
+// golden win at the card's golden-win place, and each only once a round and card.
+TEST_F(FennickScene, ALargeCardPresentsEachWonPatternWithItsOwnGoldenWinOnceARound) {
+    using FennickCard = Korvane::Bingo::Fennick::MainCardController;
+    using Korvane::Bingo::Client::DoubleLineController;
+    Open(1000000);
+    const auto cards = Controller()->CardModule->GetComponentsInChildren<FennickCard>();
+    ASSERT_EQ(cards.size(), 4u) << "the four large cards are Fennick's";
+    auto* icons = engine::Object::FindObjectOfType<Duradez888IconController>();
+    ASSERT_NE(icons, nullptr);
+    struct Case {
+        int32_t pattern;
+        const char* clip;     // "" for no golden win
+        const char* strokes;  // the two-line strokes drawn
+    };
+    const Case cases[] = {{15, "Pattern_Hat", ""},
+                          {16, "Pattern_DoubleH", ""},
+                          {17, "Pattern_BigI", ""},
+                          {18, "Pattern_Square", ""},
+                          {12, "", "centre and bottom"},
+                          {14, "", "top and bottom"},
+                          {5, "", ""},
+                          {19, "", ""}};
+    FennickCard* card = cards[1];
+    engine::SpriteSheetAnimation* gold = card->goldenWinAnimation();
+    ASSERT_NE(gold, nullptr) << "the card's \"AnmGoldenWin\"";
+    auto* strokes = card->m_DoubleController->GetComponent<DoubleLineController>();
+    ASSERT_NE(strokes, nullptr);
+    icons->StandBy();
+    icons->Toggle(3);
+    for (const Case& c : cases) {
+        card->ShowPattern(0, c.pattern);
+        EXPECT_TRUE(icons->IsLit(c.pattern)) << c.pattern;
+        EXPECT_FALSE(icons->IsLit(3)) << "the panel shows the presented pattern alone";
+        EXPECT_EQ(strokes->Describe(), c.strokes) << c.pattern;
+        const bool golden = *c.clip != '\0';
+        EXPECT_EQ(gold->gameObject()->activeSelf(), golden) << c.pattern;
+        if (golden) {
+            EXPECT_TRUE(gold->isPlaying()) << c.pattern;
+            EXPECT_EQ(gold->currentClip(), c.clip);
+            EXPECT_EQ(gold->transform()->localPosition().x, 176);
+            EXPECT_EQ(gold->transform()->localPosition().z, -84);
+            EXPECT_EQ(card->Describe(), std::string("golden win ") + c.clip);
+        }
+        card->StopBingoAnimation(0);
+        EXPECT_FALSE(gold->gameObject()->activeSelf()) << "the win's end puts the golden win away";
+        EXPECT_EQ(strokes->Describe(), "");
+    }
+    EXPECT_NE(std::find(icons->m_ShineingPattern.begin(), icons->m_ShineingPattern.end(), 3),
+              icons->m_ShineingPattern.end())
+        << "the round's earlier light is remembered";
+    // The same pattern again in this round: lit, but no second golden win or strokes.
+    card->ShowPattern(2, 15);
+    card->ShowPattern(2, 12);
+    EXPECT_TRUE(icons->IsLit(12));
+    EXPECT_FALSE(gold->gameObject()->activeSelf());
+    EXPECT_EQ(strokes->Describe(), "");
+    // Another card has its own record.
+    cards[2]->ShowPattern(2, 15);
+    EXPECT_EQ(cards[2]->goldenWinAnimation()->currentClip(), "Pattern_Hat");
+    cards[2]->StopBingoAnimation(2);
+    // A new round's start forgets the record.
+    for (FennickCard* each : cards) each->Init();
+    card->ShowPattern(3, 15);
+    EXPECT_EQ(gold->currentClip(), "Pattern_Hat");
+    EXPECT_TRUE(gold->gameObject()->activeSelf());
+    card->Clean();
+    EXPECT_FALSE(gold->gameObject()->activeSelf());
+}
+
+// In play the card module hands each won pattern to the card that won it: every hat, double H, big
+// I and super square a ball wins, dealt or bought, plays that golden win on that card, and no card
+// plays the award effect other titles light.
+TEST_F(FennickScene, EachBigPatternWonInPlayPlaysItsGoldenWinOnTheCardThatWonIt) {
+    using FennickCard = Korvane::Bingo::Fennick::MainCardController;
+    Open(1000000);
+    const auto cards = Controller()->CardModule->GetComponentsInChildren<FennickCard>();
+    ASSERT_EQ(cards.size(), 4u);
+    for (FennickCard* card : cards) EXPECT_FALSE(card->m_AwardEffect) << "Fennick's card has no award effect";
+    auto* model = RIZori::PatternBingoModel::Current();
+    using Seen = std::set<std::pair<int32_t, std::string>>;
+    Seen seen;
+    const auto watch = [&] {
+        for (FennickCard* card : cards)
+            if (engine::SpriteSheetAnimation* gold = card->goldenWinAnimation();
+                gold->gameObject()->activeSelf() && gold->isPlaying() && gold->currentClip() != "Pattern_Bingo")
+                seen.insert({card->iCardID, gold->currentClip()});
+    };
+    const auto until = [&](const std::function<bool()>& done) {
+        return FramesUntil([&] {
+            watch();
+            return done();
+        });
+    };
+    int wonBig = 0;
+    for (int round = 0; round < 20 && wonBig < 2; ++round) {
+        seen.clear();
+        Tap(kPlay);
+        ASSERT_TRUE(until([] { return State() == GameState::PlayExtraBall || AtIdle(); })) << Shown();
+        // Every extra ball bought, the wild ball placed on its best number.
+        for (int step = 0; step < 60 && !AtIdle(); ++step) {
+            for (int i = 0; i < 30; ++i) {
+                engine::Engine::Tick();
+                watch();
+            }
+            const std::string shown = Shown();
+            if (State() == GameState::WaitingForChooseWildBall) {
+                // Without a best number the wait chooses for the player.
+                if (const size_t at = shown.find("best: "); at != std::string::npos) {
+                    const size_t tap = shown.find(" tap ", at);
+                    Tap(shown.substr(tap + 5, shown.find(';', tap) - tap - 5));
+                }
+            } else if (shown.find("[BuyExtraBall]") != std::string::npos) {
+                Tap(kExtraBall);
+            } else if (shown.find("[CancelExtraBall]") != std::string::npos) {
+                Tap(kEnd);
+            }
+        }
+        ASSERT_TRUE(until([] { return AtIdle(); })) << Shown();
+        Seen expected;
+        for (int32_t b = 0; b < RIZori::PBCard::kBalls; ++b) {
+            const auto* won = model->QueryWonCardID(b);
+            const auto* patterns = model->QueryWonPatternID(b);
+            if (!won || !patterns) continue;
+            for (size_t k = 0; k < won->size() && k < patterns->size(); ++k)
+                if (const char* clip = FennickCard::GoldenWinClip(static_cast<int32_t>((*patterns)[k])); *clip != '\0')
+                    expected.insert({(*won)[k], clip});
+        }
+        EXPECT_EQ(seen, expected) << "round " << round;
+        wonBig += static_cast<int>(expected.size());
+    }
+    EXPECT_GE(wonBig, 1) << "the seeded rounds win a big pattern";
 }
 
 TEST_F(FennickScene, TheHeartGaugeShowsOnlyWithTheGaugeJackpotAndFillsWithTheModelsGauge) {

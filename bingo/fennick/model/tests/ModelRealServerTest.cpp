@@ -10,6 +10,7 @@
 #include "bingo/net/KorvaneMessage.h"
 #include "bingo/net/tests/RawConnection.h"
 #include "bingo/net/tests/TestCertificates.h"
+#include "engine/runtime/Log.h"
 #include "engine/runtime/Settings.h"
 #include "engine/tests/TestFolders.h"
 
@@ -81,6 +82,16 @@ TEST_F(FennickModel, TheCardCountRequestsGoRoundOneToFourAndThePlayChargesThem) 
         EXPECT_EQ(model->iCardCount(), c.to) << c.request << " from " << c.from;
         for (int32_t k = 0; k < 4; ++k) EXPECT_EQ(model->ary_bSelectedCards()[static_cast<size_t>(k)], k < c.to);
     }
+    // Fennick's count is set without a log line (Tovenar's logs each).
+    std::vector<std::string> logged;
+    engine::Log::SetMinimumLevel(engine::LogLevel::Debug);
+    const int sink = engine::Log::AddSink([&logged](const engine::LogRecord& record) {
+        if (record.message.find("Card Count set") != std::string::npos) logged.push_back(record.message);
+    });
+    for (int32_t v : {0, 2, 9}) model->SetiCardCount(v);
+    engine::Log::RemoveSink(sink);
+    engine::Log::SetMinimumLevel(engine::LogLevel::Info);
+    EXPECT_TRUE(logged.empty()) << (logged.empty() ? "" : logged.front());
     Recorder notes({20028, 20026});
     model->SetiCardCount(3);
     model->SetSelectCardArray();

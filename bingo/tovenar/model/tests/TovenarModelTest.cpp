@@ -8,6 +8,7 @@
 #include "bingo/host/BingoGameServers.h"
 #include "bingo/tovenar/model/PatternBingoManager.h"
 #include "bingo/tovenar/server/Tovenar.h"
+#include "engine/runtime/Log.h"
 #include "engine/tests/TestFolders.h"
 
 #include <gtest/gtest.h>
@@ -283,4 +284,33 @@ TEST_F(TovenarModel, ARoundInterruptedByARestartIsRebuiltAndPlaysOn) {
     PostRequest(10017);
     ASSERT_TRUE(FramesUntil([&] { return end.Saw(20026); }));
     EXPECT_EQ(static_cast<int64_t>(model->Money()), host->TotalCredit());
+}
+
+// The card count wraps within one to four as every title's does, and Tovenar writes each count set
+// to the error log with the value asked for.
+TEST_F(TovenarModel, TheCardCountWrapsWithinOneToFourAndEachSetIsLogged) {
+    OpenReal(1000, 5);
+    std::vector<std::string> logged;
+    engine::Log::SetMinimumLevel(engine::LogLevel::Debug);
+    const int sink = engine::Log::AddSink([&logged](const engine::LogRecord& record) {
+        if (record.message.find("Card Count set") != std::string::npos) logged.push_back(record.message);
+    });
+    const struct {
+        int32_t set, count;
+        bool overRange;
+        const char* log;
+    } cases[] = {{-1, 4, true, "Card Count set222 -1"}, {0, 4, true, "Card Count set222 0"},
+                 {1, 1, true, "Card Count set 1"},      {3, 3, false, "Card Count set 3"},
+                 {4, 4, true, "Card Count set 4"},      {5, 1, true, "Card Count set3333 5"}};
+    for (const auto& c : cases) {
+        logged.clear();
+        model->SetiCardCount(c.set);
+        EXPECT_EQ(model->iCardCount(), c.count) << c.set;
+        EXPECT_EQ(model->IsCardCountOverRange(), c.overRange) << c.set;
+        ASSERT_EQ(logged.size(), 1u) << c.set;
+        EXPECT_NE(logged[0].find(c.log), std::string::npos) << logged[0];
+    }
+    EXPECT_FALSE(model->IsOverCardIdRange(25));
+    engine::Log::RemoveSink(sink);
+    engine::Log::SetMinimumLevel(engine::LogLevel::Info);
 }
