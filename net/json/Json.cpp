@@ -511,9 +511,17 @@ Json Json::CombineJson(const Json& node, const Json& other, bool insertEnd) {
     return result;
 }
 
-const JsonEntry* Json::EntriesOf(const Json& node, bool end) {
-    JsonNode* n = node.Node();
-    const JsonMap* map = n ? n->Map() : nullptr;
-    if (!map) return nullptr;
-    return end ? map->entries.data() + map->entries.size() : map->entries.data();
+JsonIteratorStart Json::NodeEntries() const {
+    if (!IsArray() && !IsObject()) Unsupported("Json must be a Json Array or Json Object to support foreach");
+    JsonIteratorStart start;
+    JsonNode* node = Node();
+    if (!node) return start;
+    if (JsonParsedContainer* parsed = node->Parsed()) {
+        start.container = parsed;
+        start.document = node->Document();
+    } else if (const JsonMap* map = node->Map()) {
+        start.entries = map->entries.data();
+        start.count = static_cast<uint32_t>(map->entries.size());
+    }
+    return start;
 }

@@ -34,6 +34,7 @@ class JsonMap;
 class JsonSlot;
 class Json;
 class JsonIterator;
+struct JsonIteratorStart;
 
 // The reflection mapper's entry points (net/JsonMapper.h, included at the end of this header).
 template <class T>
@@ -253,8 +254,9 @@ private:
     bool Lookup(std::string_view key, Json* value) const;
     bool LookupPosition(int32_t position, Json* value) const;
     inline JsonIterator Entries(bool end) const;
-    // The start or end of the node's made entries (null when it has none).
-    static const JsonEntry* EntriesOf(const Json& node, bool end);
+    // Where the walk of a node, or of a parsed value with no members, starts; throws when it is
+    // no object or array.
+    JsonIteratorStart NodeEntries() const;
     [[noreturn]] static void Unsupported(const char* message);
 
     // A JsonNode when arena_ is null; otherwise a JsonSlot of document arena_.

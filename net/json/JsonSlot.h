@@ -45,9 +45,13 @@ public:
     bool IsArray() const { return kind() == Kind::Array; }
     bool IsObject() const { return (kind() == Kind::Array || kind() == Kind::Object) && Container(); }
     bool IsContainer() const { return IsArray() || IsObject(); }
+    // False for a literal, a number or a text: the kinds below Array.
+    bool MayBeContainer() const { return kind() >= Kind::Array; }
 
 private:
     static_assert(kPointerAlignment == size_t{1} << kKindBits && kOffsetShift + kTextBits <= 64);
+    static_assert(Kind::Array < Kind::Object && Kind::Object < Kind::Edited,
+                  "MayBeContainer: the kinds with members last");
     static constexpr uint64_t kKindMask = (uint64_t{1} << kKindBits) - 1;
 
     explicit JsonSlot(uint64_t word) : word_(word) {}

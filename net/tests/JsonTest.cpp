@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -531,6 +532,66 @@ TEST(JsonEdit, EnumerationAndCombine) {
     EXPECT_EQ(first.Combine(second, false).ToString(), "[3,null,5,1,2]");
     EXPECT_EQ(first.ToString(), "[1,2]");
     EXPECT_EQ(Json::Parse("[]").Combine(Json::Parse("[]")).ToString(), "[]");
+}
+
+// A walk shows each member in place: keys as views or strings, nulls as absent between present
+// values, positions past one digit, and a walk of an edited node or of a copy of an iterator.
+TEST(JsonEdit, WalkShowsEachMemberInPlace) {
+    std::string text = "[";
+    for (int i = 0; i < 12; ++i) text += i % 3 == 1 ? "null," : std::to_string(i) + ",";
+    text += "{\"a\":null,\"bb\":\"x\",\"c\":[]}]";
+    const Json tree = Json::Parse(text);
+    std::string seen;
+    std::vector<std::string> keys;
+    for (const JsonEntry& entry : tree) {
+        const std::string& key = entry.key;  // a copy, made at this step
+        seen += std::string(entry.key.View()) + (entry.value == nullptr ? "-;" : "+;");
+        EXPECT_EQ(key, entry.key.View());
+        keys.push_back(key);
+        if (entry.value.IsObject()) {
+            for (const auto& [name, value] : entry.value) {
+                seen += name + "=" + value.ToString() + ";";
+                EXPECT_EQ(name.str(), name.View());
+                EXPECT_EQ(name.size(), name.str().size());
+            }
+        }
+    }
+    EXPECT_EQ(seen, "0+;1-;2+;3+;4-;5+;6+;7-;8+;9+;10-;11+;12+;a=null;bb=\"x\";c=[];");
+    EXPECT_EQ(keys.back(), "12");
+
+    // A copied entry owns its key and counts on the document; a copied iterator fills its own entry.
+    JsonEntry kept;
+    {
+        JsonIterator walk = tree[12].begin();
+        ++walk;
+        JsonIterator copy = walk;
+        ++copy;
+        EXPECT_EQ(walk->key, "bb");
+        EXPECT_EQ(copy->key, "c");
+        kept = *walk;
+        walk = copy;
+        EXPECT_EQ(walk->key, "c");
+        EXPECT_EQ(walk->value.ToString(), "[]");
+        EXPECT_TRUE(++walk == tree[12].end());
+        // Onto made entries: a node built in code.
+        const Json built = Json::Parse(std::vector<int32_t>{7, 8});
+        walk = built.begin();
+        EXPECT_EQ(walk->key, "0");
+        EXPECT_EQ((++walk)->value.IntValue(), 8);
+    }
+    EXPECT_EQ(kept.key, "bb");
+    EXPECT_EQ(kept.value.ToString(), "\"x\"");
+
+    // An edited node walks its members still compact, then its made entries.
+    Json edited = Json::Parse("{\"p\":1,\"q\":null,\"r\":3}");
+    edited.SetForceNumber(false);
+    seen.clear();
+    for (const auto& [key, value] : edited) seen += key + "=" + value.ToString() + ";";
+    EXPECT_EQ(seen, "p=1;q=null;r=3;");
+    edited.Set("s", 4);
+    seen.clear();
+    for (const auto& [key, value] : edited) seen += key + "=" + value.ToString() + ";";
+    EXPECT_EQ(seen, "p=1;q=null;r=3;s=4;");
 }
 
 TEST(JsonEdit, LargeObjectsFindEveryKey) {
