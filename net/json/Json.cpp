@@ -180,7 +180,8 @@ ScalarRead ReadScalar(const Json& json, std::string& scratch) {
 template <class T>
 bool ReadPlainNumber(const Json& json, T& out) {
     const JsonSlot* slot = JsonNode::SlotOf(json);
-    return slot && slot->kind() == JsonSlot::Kind::Number &&
+    if (!slot || slot->kind() != JsonSlot::Kind::Number) return false;
+    return JsonNode::ReadPlainNumber(*slot, out) ||
            JsonNumberScanner::ReadPlain(JsonNode::DocumentOf(json)->TextOf(*slot), out);
 }
 
@@ -247,8 +248,8 @@ bool Json::BoolValue() const {
 }
 
 float Json::FloatValue() const { return NumberOf<float>(*this); }
-double Json::DoubleValue() const { return NumberOf<double>(*this); }
-int32_t Json::IntValue() const { return NumberOf<int32_t>(*this); }
+double Json::ReadDouble() const { return NumberOf<double>(*this); }
+int32_t Json::ReadInt() const { return NumberOf<int32_t>(*this); }
 int64_t Json::LongValue() const { return NumberOf<int64_t>(*this); }
 uint32_t Json::UIntValue() const { return NumberOf<uint32_t>(*this); }
 uint64_t Json::ULongValue() const { return NumberOf<uint64_t>(*this); }

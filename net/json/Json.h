@@ -236,6 +236,9 @@ private:
     // The node to edit: a parsed value gets one at its first edit. Throws on the absent node.
     JsonNode& Require();
 
+    // DoubleValue and IntValue past a plain parsed number.
+    double ReadDouble() const;
+    int32_t ReadInt() const;
     std::vector<int32_t> ConverToIntArray() const;
     std::vector<std::optional<std::string>> ConverToStringArray() const;
 

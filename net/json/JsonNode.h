@@ -9,10 +9,12 @@
 
 #include <charconv>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <new>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <utility>
 
@@ -135,6 +137,34 @@ struct JsonNode {
     static void ForgetDisowned(Json& value, JsonArena* owner) {
         if (owner && value.arena_ == owner) value.Forget();
     }
+    // A plain number's value as T straight from its slot, as the number's text reads; false for
+    // any other slot, or when T needs the text (a float, or an integer the number is not).
+    template <class T>
+    static bool ReadPlainNumber(JsonSlot slot, T& out) {
+        if (!slot.IsPlainNumber()) return false;
+        const uint32_t digits = slot.Digits();
+        if constexpr (std::is_same_v<T, double>) {
+            static constexpr double kPowers[JsonSlot::kFractionLimit] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7};
+            const double value = static_cast<double>(digits) / kPowers[slot.Fraction()];
+            out = slot.Negative() && value != 0 ? -value : value;
+            return true;
+        } else if constexpr (std::is_integral_v<T>) {
+            if (slot.Fraction()) return false;
+            if (slot.Negative()) {
+                if constexpr (std::is_unsigned_v<T> || sizeof(T) < sizeof(int32_t)) {
+                    return false;
+                } else {
+                    out = static_cast<T>(-static_cast<int64_t>(digits));
+                    return true;
+                }
+            }
+            if (digits > std::numeric_limits<T>::max()) return false;
+            out = static_cast<T>(digits);
+            return true;
+        } else {
+            return false;
+        }
+    }
     // The value's default text; `scratch` holds it unless the value is text already.
     static std::string_view TextOf(const Json::Scalar& value, std::string& scratch);
 };
@@ -192,6 +222,16 @@ inline bool Json::IsObject() const {
     const JsonSlot slot = *static_cast<const JsonSlot*>(target_);
     if (!slot.MayBeContainer()) return false;
     return slot.kind() == JsonSlot::Kind::Edited ? slot.Node()->isObject : slot.IsObject();
+}
+inline double Json::DoubleValue() const {
+    if (double plain; arena_ && JsonNode::ReadPlainNumber(*static_cast<const JsonSlot*>(target_), plain)) return plain;
+    return ReadDouble();
+}
+inline int32_t Json::IntValue() const {
+    if (int32_t plain; arena_ && JsonNode::ReadPlainNumber(*static_cast<const JsonSlot*>(target_), plain)) {
+        return plain;
+    }
+    return ReadInt();
 }
 inline JsonIterator Json::begin() const { return Entries(false); }
 inline JsonIterator Json::end() const { return Entries(true); }

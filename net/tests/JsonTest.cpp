@@ -208,6 +208,48 @@ TEST(JsonConvert, NumberTextToEachTarget) {
     EXPECT_FALSE(std::signbit(Json::Parse("[-0.0]")[0].DoubleValue()));
 }
 
+// A parsed number, whether its slot keeps its digits (short plain forms) or only its text, reads
+// as the same text held by a node built in code, and writes out as its text.
+TEST(JsonConvert, ParsedNumbersReadAsTheirText) {
+    const char* const texts[] = {
+        "0",          "-0",         "7",         "-7",        "0.5",       "-0.05",      "12.50",
+        "99999.99",   "1234567.8",  "67108863",  "67108864",  "-67108863", "0.1234567",  "0.12345678",
+        "-0.0",       "3.0",        "00",        "01.5",      "5.",        ".5",         "-",
+        "1e5",        "1.5e3",      "255",       "256",       "-1",        "2147483647", "123456789",
+        "1234567890", "4294967296", "0.0000001", "6710886.3", "6710886.4", "-9.9999999", "1.2.3",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        // Neighbours on both sides, so a text read from the wrong place shows.
+        const Json tree = Json::Parse(std::string("[1,") + text + ",\"x\"]");
+        const Json parsed = tree[1];
+        Json built{std::string(text)};
+        built.SetForceNumber(true);
+        EXPECT_TRUE(parsed.ForceNumber());
+        EXPECT_EQ(parsed.StringValue(), text);
+        EXPECT_EQ(tree.ToString(), std::string("[1,") + text + ",\"x\"]");
+        EXPECT_EQ(parsed.IntValue(), built.IntValue());
+        EXPECT_EQ(parsed.LongValue(), built.LongValue());
+        EXPECT_EQ(parsed.UIntValue(), built.UIntValue());
+        EXPECT_EQ(parsed.ULongValue(), built.ULongValue());
+        EXPECT_EQ(parsed.ByteValue(), built.ByteValue());
+        EXPECT_EQ(parsed.FloatValue(), built.FloatValue());
+        EXPECT_EQ(parsed.DoubleValue(), built.DoubleValue());
+        EXPECT_EQ(std::signbit(parsed.DoubleValue()), std::signbit(built.DoubleValue()));
+        EXPECT_EQ(parsed.ExactIntValue(), built.ExactIntValue());
+        EXPECT_EQ(parsed.ExactLongValue(), built.ExactLongValue());
+        EXPECT_EQ(parsed.BoolValue(), built.BoolValue());
+        EXPECT_EQ(std::get<std::string>(parsed.Value()), text);
+        // An edit keeps the text.
+        Json edited = Json::Parse(std::string("[") + text + "]");
+        edited.AddItem(2);
+        EXPECT_EQ(edited.ToString(), std::string("[") + text + ",2]");
+    }
+    EXPECT_EQ(Json::Parse("[12.5]")[0].DoubleValue(), 12.5);
+    EXPECT_EQ(Json::Parse("[-99999.99]")[0].DoubleValue(), -99999.99);
+    EXPECT_EQ(Json::Parse("[0.1234567]")[0].DoubleValue(), 0.1234567);
+}
+
 TEST(JsonConvert, ExactIntegersOnlyForWholeNumbersInRange) {
     struct Case {
         const char* text;
