@@ -352,7 +352,7 @@ Json Json::GetValue(const Json& node, std::string_view key) {
     return child;
 }
 
-Json Json::operator[](int32_t position) const {
+Json Json::PositionValue(int32_t position) const {
     Json child;
     LookupPosition(position, &child);
     return child;

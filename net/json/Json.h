@@ -186,15 +186,15 @@ public:
     static DateTime MinDateTime();
 
     // Lookups never fail: a missing key, position or map gives the absent node.
-    Json operator[](std::string_view key) const { return GetValue(*this, key); }
-    Json operator[](int32_t position) const;
+    inline Json operator[](std::string_view key) const;
+    inline Json operator[](int32_t position) const;
     void Set(std::string_view key, Json child) { SetValue(*this, key, std::move(child)); }
     void Set(int32_t position, Json child);
     bool ContainsKey(std::string_view key) const { return IsContainsKey(*this, key); }
     bool ContainsKey(int32_t position) const;
     bool TryGetJson(std::string_view key, Json& child) const;
 
-    int32_t Count() const { return GetCount(*this); }
+    inline int32_t Count() const;
     std::optional<std::vector<std::string>> Keys() const { return GetKeys(*this); }
     std::optional<std::vector<Json>> Values() const { return GetValues(*this); }
     void AddItem(Json child) { AddValue(*this, std::move(child)); }
@@ -243,6 +243,7 @@ private:
     std::vector<std::optional<std::string>> ConverToStringArray() const;
 
     static Json GetValue(const Json& node, std::string_view key);
+    Json PositionValue(int32_t position) const;
     static bool IsContainsKey(const Json& node, std::string_view key);
     static void SetValue(Json& node, std::string_view key, Json child);
     static void AddValue(Json& node, Json child);

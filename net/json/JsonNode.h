@@ -233,6 +233,39 @@ inline int32_t Json::IntValue() const {
     }
     return ReadInt();
 }
+// Lookups in a parsed object or array as the reader left it go straight to its members.
+inline Json Json::operator[](std::string_view key) const {
+    if (arena_) {
+        const JsonSlot slot = *static_cast<const JsonSlot*>(target_);
+        if (slot.kind() == JsonSlot::Kind::Object || slot.kind() == JsonSlot::Kind::Array) {
+            JsonParsedContainer* members = slot.Container();
+            if (!members) return {};
+            const uint32_t member = members->Find(key, *arena_);
+            return member == members->Count() ? Json() : JsonNode::Handle(members->Values() + member, arena_);
+        }
+    }
+    return GetValue(*this, key);
+}
+inline Json Json::operator[](int32_t position) const {
+    if (arena_) {
+        const JsonSlot slot = *static_cast<const JsonSlot*>(target_);
+        if (slot.kind() == JsonSlot::Kind::Array) {
+            JsonParsedContainer* members = slot.Container();
+            if (!members || position < 0 || static_cast<uint32_t>(position) >= members->Count()) return {};
+            return JsonNode::Handle(members->Values() + position, arena_);
+        }
+    }
+    return PositionValue(position);
+}
+inline int32_t Json::Count() const {
+    if (arena_) {
+        const JsonSlot slot = *static_cast<const JsonSlot*>(target_);
+        if (slot.kind() == JsonSlot::Kind::Object || slot.kind() == JsonSlot::Kind::Array) {
+            return slot.Container() ? static_cast<int32_t>(slot.Container()->Count()) : 0;
+        }
+    }
+    return GetCount(*this);
+}
 inline JsonIterator Json::begin() const { return Entries(false); }
 inline JsonIterator Json::end() const { return Entries(true); }
 inline JsonIterator Json::Entries(bool end) const {

@@ -636,6 +636,36 @@ TEST(JsonEdit, WalkShowsEachMemberInPlace) {
     EXPECT_EQ(seen, "p=1;q=null;r=3;s=4;");
 }
 
+// Keys of one size, or one first character, or none, are told apart in small and large objects.
+TEST(JsonEdit, LookupsTellKeysOfOneSizeApart) {
+    for (const int extra : {0, 20}) {
+        std::string text = "{\"ab\":1,\"ac\":2,\"a\":3,\"\":4,\"ba\":5";
+        for (int i = 0; i < extra; ++i) text += ",\"z" + std::to_string(i) + "\":0";
+        const Json tree = Json::Parse(text + "}");
+        SCOPED_TRACE(tree.Count());
+        EXPECT_EQ(tree["ab"].IntValue(), 1);
+        EXPECT_EQ(tree["ac"].IntValue(), 2);
+        EXPECT_EQ(tree["a"].IntValue(), 3);
+        EXPECT_EQ(tree[""].IntValue(), 4);
+        EXPECT_EQ(tree["ba"].IntValue(), 5);
+        EXPECT_TRUE(tree["ad"] == nullptr);
+        EXPECT_TRUE(tree["b"] == nullptr);
+        EXPECT_TRUE(tree["abc"] == nullptr);
+        EXPECT_TRUE(tree[0] == nullptr);
+        EXPECT_FALSE(tree.ContainsKey("ad"));
+    }
+    const Json array = Json::Parse("[5,6]");
+    EXPECT_EQ(array[1].IntValue(), 6);
+    EXPECT_EQ(array["1"].IntValue(), 6);
+    EXPECT_TRUE(array[2] == nullptr);
+    EXPECT_TRUE(array[-1] == nullptr);
+    EXPECT_TRUE(array["01"] == nullptr);
+    EXPECT_EQ(Json::Parse("{\"0\":7}")[0].IntValue(), 7);
+    EXPECT_EQ(Json::Parse("[]").Count(), 0);
+    EXPECT_TRUE(Json::Parse("[]")[0] == nullptr);
+    EXPECT_TRUE(Json::Parse("{}")["a"] == nullptr);
+}
+
 TEST(JsonEdit, LargeObjectsFindEveryKey) {
     Json object = Json::New();
     for (int i = 0; i < 200; ++i) object.Set("k" + std::to_string(i), i);
