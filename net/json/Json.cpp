@@ -180,7 +180,8 @@ ScalarRead ReadScalar(const Json& json, std::string& scratch) {
 template <class T>
 bool ReadPlainNumber(const Json& json, T& out) {
     const JsonSlot* slot = JsonNode::SlotOf(json);
-    return slot && slot->kind() == JsonSlot::Kind::Number &&
+    if (!slot || slot->kind() != JsonSlot::Kind::Number) return false;
+    return JsonNode::ReadPlainNumber(*slot, out) ||
            JsonNumberScanner::ReadPlain(JsonNode::DocumentOf(json)->TextOf(*slot), out);
 }
 
@@ -247,8 +248,8 @@ bool Json::BoolValue() const {
 }
 
 float Json::FloatValue() const { return NumberOf<float>(*this); }
-double Json::DoubleValue() const { return NumberOf<double>(*this); }
-int32_t Json::IntValue() const { return NumberOf<int32_t>(*this); }
+double Json::ReadDouble() const { return NumberOf<double>(*this); }
+int32_t Json::ReadInt() const { return NumberOf<int32_t>(*this); }
 int64_t Json::LongValue() const { return NumberOf<int64_t>(*this); }
 uint32_t Json::UIntValue() const { return NumberOf<uint32_t>(*this); }
 uint64_t Json::ULongValue() const { return NumberOf<uint64_t>(*this); }
@@ -351,7 +352,7 @@ Json Json::GetValue(const Json& node, std::string_view key) {
     return child;
 }
 
-Json Json::operator[](int32_t position) const {
+Json Json::PositionValue(int32_t position) const {
     Json child;
     LookupPosition(position, &child);
     return child;
@@ -511,9 +512,17 @@ Json Json::CombineJson(const Json& node, const Json& other, bool insertEnd) {
     return result;
 }
 
-const JsonEntry* Json::EntriesOf(const Json& node, bool end) {
-    JsonNode* n = node.Node();
-    const JsonMap* map = n ? n->Map() : nullptr;
-    if (!map) return nullptr;
-    return end ? map->entries.data() + map->entries.size() : map->entries.data();
+JsonIteratorStart Json::NodeEntries() const {
+    if (!IsArray() && !IsObject()) Unsupported("Json must be a Json Array or Json Object to support foreach");
+    JsonIteratorStart start;
+    JsonNode* node = Node();
+    if (!node) return start;
+    if (JsonParsedContainer* parsed = node->Parsed()) {
+        start.container = parsed;
+        start.document = node->Document();
+    } else if (const JsonMap* map = node->Map()) {
+        start.entries = map->entries.data();
+        start.count = static_cast<uint32_t>(map->entries.size());
+    }
+    return start;
 }

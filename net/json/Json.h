@@ -34,6 +34,7 @@ class JsonMap;
 class JsonSlot;
 class Json;
 class JsonIterator;
+struct JsonIteratorStart;
 
 // The reflection mapper's entry points (net/JsonMapper.h, included at the end of this header).
 template <class T>
@@ -185,15 +186,15 @@ public:
     static DateTime MinDateTime();
 
     // Lookups never fail: a missing key, position or map gives the absent node.
-    Json operator[](std::string_view key) const { return GetValue(*this, key); }
-    Json operator[](int32_t position) const;
+    inline Json operator[](std::string_view key) const;
+    inline Json operator[](int32_t position) const;
     void Set(std::string_view key, Json child) { SetValue(*this, key, std::move(child)); }
     void Set(int32_t position, Json child);
     bool ContainsKey(std::string_view key) const { return IsContainsKey(*this, key); }
     bool ContainsKey(int32_t position) const;
     bool TryGetJson(std::string_view key, Json& child) const;
 
-    int32_t Count() const { return GetCount(*this); }
+    inline int32_t Count() const;
     std::optional<std::vector<std::string>> Keys() const { return GetKeys(*this); }
     std::optional<std::vector<Json>> Values() const { return GetValues(*this); }
     void AddItem(Json child) { AddValue(*this, std::move(child)); }
@@ -235,10 +236,14 @@ private:
     // The node to edit: a parsed value gets one at its first edit. Throws on the absent node.
     JsonNode& Require();
 
+    // DoubleValue and IntValue past a plain parsed number.
+    double ReadDouble() const;
+    int32_t ReadInt() const;
     std::vector<int32_t> ConverToIntArray() const;
     std::vector<std::optional<std::string>> ConverToStringArray() const;
 
     static Json GetValue(const Json& node, std::string_view key);
+    Json PositionValue(int32_t position) const;
     static bool IsContainsKey(const Json& node, std::string_view key);
     static void SetValue(Json& node, std::string_view key, Json child);
     static void AddValue(Json& node, Json child);
@@ -253,8 +258,9 @@ private:
     bool Lookup(std::string_view key, Json* value) const;
     bool LookupPosition(int32_t position, Json* value) const;
     inline JsonIterator Entries(bool end) const;
-    // The start or end of the node's made entries (null when it has none).
-    static const JsonEntry* EntriesOf(const Json& node, bool end);
+    // Where the walk of a node, or of a parsed value with no members, starts; throws when it is
+    // no object or array.
+    JsonIteratorStart NodeEntries() const;
     [[noreturn]] static void Unsupported(const char* message);
 
     // A JsonNode when arena_ is null; otherwise a JsonSlot of document arena_.

@@ -3,26 +3,46 @@
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <new>
 #include <string>
 #include <string_view>
+#include <utility>
+
+class JsonIterator;
 
 // A member's key. A made entry owns its text; the entry a walk over a parsed object or array
-// fills shows the document's text (or the position's digits) in place, and copies it into a string
-// only when one is asked for, so a walk that reads keys as views copies nothing.
+// fills shows the document's text (or the position's digits, spelt at the first look) in place,
+// and copies it into a string only when one is asked for, so a walk that reads keys as views
+// copies nothing and a step of the walk writes only the member number.
 class JsonKey {
 public:
-    JsonKey() = default;
-    JsonKey(std::string text) : text_(std::move(text)) {}
-    JsonKey(const char* text) : text_(text) {}
+    JsonKey() {}
+    JsonKey(std::string text) { MakeText(std::move(text)); }
+    JsonKey(const char* text) { MakeText(text); }
     // A copy owns its text.
-    JsonKey(const JsonKey& other) : text_(other.View()) {}
-    JsonKey(JsonKey&& other) noexcept : text_(other.shown_ ? std::string(other.View()) : std::move(other.text_)) {}
+    JsonKey(const JsonKey& other) { MakeText(std::string(other.View())); }
+    JsonKey(JsonKey&& other) noexcept {
+        if (other.walk_ || !other.hasText_) {
+            MakeText(std::string(other.View()));
+        } else {
+            MakeText(std::move(other.text_));
+        }
+    }
+    ~JsonKey() {
+        if (hasText_) std::destroy_at(&text_);
+    }
     JsonKey& operator=(const JsonKey& other) {
         if (this != &other) Own(std::string(other.View()));
         return *this;
     }
     JsonKey& operator=(JsonKey&& other) noexcept {
-        if (this != &other) Own(other.shown_ ? std::string(other.View()) : std::move(other.text_));
+        if (this == &other) return *this;
+        if (other.walk_ || !other.hasText_) {
+            Own(std::string(other.View()));
+        } else {
+            Own(std::move(other.text_));
+        }
         return *this;
     }
     JsonKey& operator=(std::string text) {
@@ -30,13 +50,18 @@ public:
         return *this;
     }
 
-    std::string_view View() const { return shown_ ? std::string_view(shown_, shownSize_) : std::string_view(text_); }
+    std::string_view View() const {
+        if (walk_) return WalkView();
+        return hasText_ ? std::string_view(text_) : std::string_view();
+    }
     operator std::string_view() const { return View(); }
     // The key as a string; a shown key is copied at the first ask after each step of the walk.
     const std::string& str() const {
-        if (shown_ && !copied_) {
-            text_.assign(shown_, shownSize_);
-            copied_ = true;
+        if (!walk_) return Text();
+        if (copiedAt_ != member_ + 1) {
+            const std::string_view shown = WalkView();
+            Text().assign(shown.data(), shown.size());
+            copiedAt_ = member_ + 1;
         }
         return text_;
     }
@@ -55,24 +80,38 @@ public:
 private:
     friend class JsonIterator;
 
+    template <class T>
+    void MakeText(T&& text) {
+        new (&text_) std::string(std::forward<T>(text));
+        hasText_ = true;
+    }
+    std::string& Text() const {
+        if (!hasText_) {
+            new (&text_) std::string();
+            hasText_ = true;
+        }
+        return text_;
+    }
     void Own(std::string text) {
-        text_ = std::move(text);
-        shown_ = nullptr;
+        Text() = std::move(text);
+        walk_ = nullptr;
     }
-    // Shows `size` bytes at `text`, which outlive the showing.
-    void Show(const char* text, uint32_t size) {
-        shown_ = text;
-        shownSize_ = size;
-        copied_ = false;
-    }
-    void ShowPosition(uint32_t position) {
-        const char* end = std::to_chars(digits_, digits_ + sizeof digits_, position).ptr;
-        Show(digits_, static_cast<uint32_t>(end - digits_));
-    }
+    // Shows the key of member `member` of the walk's members (see JsonIterator::operator*).
+    void Show(uint32_t member) { member_ = member; }
+    // Defined in net/JsonNode.h.
+    inline std::string_view WalkView() const;
 
-    mutable std::string text_;
-    const char* shown_ = nullptr;
-    uint32_t shownSize_ = 0;
-    mutable bool copied_ = false;
-    char digits_[10];
+    // The text, made when first needed.
+    union {
+        mutable std::string text_;
+    };
+    mutable bool hasText_ = false;
+    // The walk whose member `member_` this key shows; null for a key of its own.
+    const JsonIterator* walk_ = nullptr;
+    uint32_t member_ = 0;
+    // One more than the member whose key the text holds a copy of, or whose digits are spelt.
+    mutable uint32_t copiedAt_ = 0;
+    mutable uint32_t spelledAt_ = 0;
+    mutable uint8_t spelledSize_ = 0;
+    mutable char digits_[10];
 };

@@ -7,10 +7,14 @@
 #include "net/json/JsonPositionText.h"
 #include "net/json/JsonSlot.h"
 
+#include <charconv>
 #include <cstdint>
+#include <limits>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <utility>
 
@@ -133,6 +137,34 @@ struct JsonNode {
     static void ForgetDisowned(Json& value, JsonArena* owner) {
         if (owner && value.arena_ == owner) value.Forget();
     }
+    // A plain number's value as T straight from its slot, as the number's text reads; false for
+    // any other slot, or when T needs the text (a float, or an integer the number is not).
+    template <class T>
+    static bool ReadPlainNumber(JsonSlot slot, T& out) {
+        if (!slot.IsPlainNumber()) return false;
+        const uint32_t digits = slot.Digits();
+        if constexpr (std::is_same_v<T, double>) {
+            static constexpr double kPowers[JsonSlot::kFractionLimit] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7};
+            const double value = static_cast<double>(digits) / kPowers[slot.Fraction()];
+            out = slot.Negative() && value != 0 ? -value : value;
+            return true;
+        } else if constexpr (std::is_integral_v<T>) {
+            if (slot.Fraction()) return false;
+            if (slot.Negative()) {
+                if constexpr (std::is_unsigned_v<T> || sizeof(T) < sizeof(int32_t)) {
+                    return false;
+                } else {
+                    out = static_cast<T>(-static_cast<int64_t>(digits));
+                    return true;
+                }
+            }
+            if (digits > std::numeric_limits<T>::max()) return false;
+            out = static_cast<T>(digits);
+            return true;
+        } else {
+            return false;
+        }
+    }
     // The value's default text; `scratch` holds it unless the value is text already.
     static std::string_view TextOf(const Json::Scalar& value, std::string& scratch);
 };
@@ -173,48 +205,112 @@ inline JsonNode* Json::Node() const {
     const JsonSlot slot = *static_cast<const JsonSlot*>(target_);
     return slot.kind() == JsonSlot::Kind::Edited ? slot.Node() : nullptr;
 }
+// A parsed value as the reader left it answers from its slot, read once; an edited one from its node.
 inline bool Json::ForceNumber() const {
-    if (const JsonNode* node = Node()) return node->forceNumber;
-    return arena_ && static_cast<const JsonSlot*>(target_)->ForceNumber();
+    if (!arena_) return target_ && static_cast<const JsonNode*>(target_)->forceNumber;
+    const JsonSlot slot = *static_cast<const JsonSlot*>(target_);
+    return slot.kind() == JsonSlot::Kind::Edited ? slot.Node()->forceNumber : slot.ForceNumber();
 }
 inline bool Json::IsArray() const {
-    if (const JsonNode* node = Node()) return node->isArray;
-    return arena_ && static_cast<const JsonSlot*>(target_)->IsArray();
+    if (!arena_) return target_ && static_cast<const JsonNode*>(target_)->isArray;
+    const JsonSlot slot = *static_cast<const JsonSlot*>(target_);
+    if (!slot.MayBeContainer()) return false;
+    return slot.kind() == JsonSlot::Kind::Edited ? slot.Node()->isArray : slot.IsArray();
 }
 inline bool Json::IsObject() const {
-    if (const JsonNode* node = Node()) return node->isObject;
-    return arena_ && static_cast<const JsonSlot*>(target_)->IsObject();
+    if (!arena_) return target_ && static_cast<const JsonNode*>(target_)->isObject;
+    const JsonSlot slot = *static_cast<const JsonSlot*>(target_);
+    if (!slot.MayBeContainer()) return false;
+    return slot.kind() == JsonSlot::Kind::Edited ? slot.Node()->isObject : slot.IsObject();
+}
+inline double Json::DoubleValue() const {
+    if (double plain; arena_ && JsonNode::ReadPlainNumber(*static_cast<const JsonSlot*>(target_), plain)) return plain;
+    return ReadDouble();
+}
+inline int32_t Json::IntValue() const {
+    if (int32_t plain; arena_ && JsonNode::ReadPlainNumber(*static_cast<const JsonSlot*>(target_), plain)) {
+        return plain;
+    }
+    return ReadInt();
+}
+// Lookups in a parsed object or array as the reader left it go straight to its members.
+inline Json Json::operator[](std::string_view key) const {
+    if (arena_) {
+        const JsonSlot slot = *static_cast<const JsonSlot*>(target_);
+        if (slot.kind() == JsonSlot::Kind::Object || slot.kind() == JsonSlot::Kind::Array) {
+            JsonParsedContainer* members = slot.Container();
+            if (!members) return {};
+            const uint32_t member = members->Find(key, *arena_);
+            return member == members->Count() ? Json() : JsonNode::Handle(members->Values() + member, arena_);
+        }
+    }
+    return GetValue(*this, key);
+}
+inline Json Json::operator[](int32_t position) const {
+    if (arena_) {
+        const JsonSlot slot = *static_cast<const JsonSlot*>(target_);
+        if (slot.kind() == JsonSlot::Kind::Array) {
+            JsonParsedContainer* members = slot.Container();
+            if (!members || position < 0 || static_cast<uint32_t>(position) >= members->Count()) return {};
+            return JsonNode::Handle(members->Values() + position, arena_);
+        }
+    }
+    return PositionValue(position);
+}
+inline int32_t Json::Count() const {
+    if (arena_) {
+        const JsonSlot slot = *static_cast<const JsonSlot*>(target_);
+        if (slot.kind() == JsonSlot::Kind::Object || slot.kind() == JsonSlot::Kind::Array) {
+            return slot.Container() ? static_cast<int32_t>(slot.Container()->Count()) : 0;
+        }
+    }
+    return GetCount(*this);
 }
 inline JsonIterator Json::begin() const { return Entries(false); }
 inline JsonIterator Json::end() const { return Entries(true); }
 inline JsonIterator Json::Entries(bool end) const {
-    if (!IsArray() && !IsObject()) Unsupported("Json must be a Json Array or Json Object to support foreach");
-    JsonParsedContainer* parsed = nullptr;
-    JsonArena* document = arena_;
-    if (const JsonSlot* slot = JsonNode::SlotOf(*this)) {
-        parsed = slot->Container();
-    } else if (JsonNode* node = Node(); (parsed = node->Parsed())) {
-        document = node->Document();
+    if (arena_) {
+        const JsonSlot slot = *static_cast<const JsonSlot*>(target_);
+        if (slot.kind() == JsonSlot::Kind::Array || (slot.kind() == JsonSlot::Kind::Object && slot.Container())) {
+            return JsonIterator(slot.Container(), arena_, end);
+        }
     }
-    if (parsed) return JsonIterator(parsed, document, end ? parsed->Count() : 0);
-    return JsonIterator(EntriesOf(*this, end));
+    return JsonIterator(NodeEntries(), end);
+}
+inline JsonIterator::JsonIterator(JsonParsedContainer* container, JsonArena* document, bool end) {
+    if (!container) return;
+    container_ = container;
+    document_ = document;
+    index_ = end ? container->Count() : 0;
 }
 
 // Defined here, where the node is complete; every member read of a compact container comes here.
 inline const JsonEntry& JsonIterator::operator*() const {
-    if (!container_) return *entry_;
-    if (const JsonParsedContainer::Key* keys = container_->Keys()) {
-        current_.key.Show(document_->Text() + keys[index_].offset, keys[index_].size);
-    } else {
-        current_.key.ShowPosition(index_);
+    if (!filling_) [[unlikely]] {
+        if (!container_) return entries_[index_];
+        new (&current_) JsonEntry();
+        current_.key.walk_ = this;
+        filling_ = true;
     }
+    current_.key.Show(index_);
     JsonSlot* slot = container_->Values() + index_;
     Json& value = current_.value;  // uncounted: see ~JsonIterator
-    if (slot->kind() == JsonSlot::Kind::Null) {
+    value.arena_ = document_;
+    if (slot->kind() == JsonSlot::Kind::Null) [[unlikely]] {
         value.Forget();
     } else {
         value.target_ = slot;
-        value.arena_ = document_;
     }
     return current_;
+}
+
+inline std::string_view JsonKey::WalkView() const {
+    if (const JsonParsedContainer::Key* keys = walk_->container_->Keys()) {
+        return keys[member_].View(walk_->document_->Text());
+    }
+    if (spelledAt_ != member_ + 1) {
+        spelledSize_ = static_cast<uint8_t>(std::to_chars(digits_, digits_ + sizeof digits_, member_).ptr - digits_);
+        spelledAt_ = member_ + 1;
+    }
+    return {digits_, spelledSize_};
 }

@@ -47,8 +47,21 @@ uint32_t JsonParsedContainer::Find(std::string_view key, JsonArena& arena) {
     const Key* keys = Keys();
     const char* text = arena.Text();
     if (count_ <= kLinearLimit) {
+        // Keys of one size mostly differ in their first character, which is tested before the rest.
+        if (key.size() >= JsonSlot::kTextLimit) return count_;
+        const uint32_t size = static_cast<uint32_t>(key.size());
+        if (size == 0) {
+            for (uint32_t i = 0; i < count_; ++i) {
+                if (keys[i].size == 0) return i;
+            }
+            return count_;
+        }
+        const char first = key.front();
         for (uint32_t i = 0; i < count_; ++i) {
-            if (keys[i].View(text) == key) return i;
+            if (keys[i].size == size && text[keys[i].offset] == first &&
+                std::memcmp(text + keys[i].offset, key.data(), size) == 0) {
+                return i;
+            }
         }
         return count_;
     }

@@ -70,6 +70,8 @@ uint64_t KeyBit(std::string_view key) {
     return uint64_t{1} << (mix & 63);
 }
 
+constexpr bool IsDecimal(char c) { return c >= '0' && c <= '9'; }
+
 // Objects with more members than this find repeated keys through a hash index.
 constexpr size_t kLinearKeyLimit = 16;
 
@@ -334,6 +336,38 @@ JsonParsedContainer::Key Json::JsonReader::KeepElsewhere() {
     return {static_cast<uint32_t>(scanStart_), size};
 }
 
+// A number in short plain form keeps its digits in the slot (JsonSlot::PlainNumber); any other
+// number text, or a bare word, only where it is.
+JsonSlot Json::JsonReader::NumberSlot(JsonParsedContainer::Key kept) const {
+    const JsonSlot text = JsonSlot::Text(JsonSlot::Kind::Number, kept.offset, kept.size);
+    const char* p = copy_ + kept.offset;
+    const char* const end = p + kept.size;
+    const bool negative = p != end && *p == '-';
+    p += negative;
+    if (p == end || !IsDecimal(*p)) return text;
+    uint32_t digits = 0;
+    if (*p == '0') {
+        ++p;
+    } else {
+        // Nine digits at most, so the integer cannot overflow before its check.
+        for (const char* const stop = p + 9; p != end && p != stop && IsDecimal(*p); ++p) {
+            digits = digits * 10 + static_cast<uint32_t>(*p - '0');
+        }
+    }
+    uint32_t fraction = 0;
+    if (p != end && *p == '.') {
+        ++p;
+        for (; p != end && fraction < JsonSlot::kFractionLimit && IsDecimal(*p); ++p, ++fraction) {
+            if (digits >= JsonSlot::kDigitsLimit) return text;
+            digits = digits * 10 + static_cast<uint32_t>(*p - '0');
+        }
+        if (fraction == 0 || fraction == JsonSlot::kFractionLimit) return text;
+    }
+    if (p != end || digits >= JsonSlot::kDigitsLimit) return text;
+    const JsonSlot plain = JsonSlot::PlainNumber(kept.offset, digits, fraction, negative);
+    return plain.TextSize() == kept.size ? plain : text;
+}
+
 JsonSlot Json::JsonReader::ReadSlot(int depth) {
     using enum JsonReaderToken;
     using Kind = JsonSlot::Kind;
@@ -348,8 +382,7 @@ JsonSlot Json::JsonReader::ReadSlot(int depth) {
             if (text == "null") return JsonSlot::Literal(Kind::Null);
             if (text == "true") return JsonSlot::Literal(Kind::True);
             if (text == "false") return JsonSlot::Literal(Kind::False);
-            const JsonParsedContainer::Key kept = Keep();
-            return JsonSlot::Text(Kind::Number, kept.offset, kept.size);
+            return NumberSlot(Keep());
         }
         case ArrayStart: return ReadArray(depth);
         case ArrayEnd: return JsonSlot::Literal(Kind::Null);

@@ -63,6 +63,7 @@ private:
         return KeepElsewhere();
     }
     JsonParsedContainer::Key KeepElsewhere();
+    JsonSlot NumberSlot(JsonParsedContainer::Key kept) const;
     JsonSlot ReadArray(int depth);
     JsonSlot ReadObject(int depth);
 

@@ -9,11 +9,17 @@ struct JsonNode;
 // One value of a parsed document in one word, as the reader left it: a literal, a text of the
 // document (where it starts in the document's text and how long it is), or the members of an
 // object or array (none when it is empty); once edited, the node that took its place. A word
-// rather than a node per value keeps a document within a few times its text.
+// rather than a node per value keeps a document within a few times its text. A short number in
+// plain form ("-12.5") keeps its digits as an integer and the count of them after the point in
+// place of its size, which they spell, so that it is read without its text.
 class JsonSlot {
     static constexpr int kKindBits = 3;
     static constexpr int kTextBits = 30;
     static constexpr int kOffsetShift = kKindBits + kTextBits;
+    static constexpr int kDigitsBits = 26;
+    static constexpr int kFractionShift = kKindBits + kDigitsBits;
+    static constexpr int kNegativeShift = kFractionShift + 3;
+    static constexpr uint64_t kPlainNumber = uint64_t{1} << 63;
 
 public:
     enum class Kind : uint8_t { Null, True, False, Number, String, Array, Object, Edited };
@@ -29,13 +35,40 @@ public:
     static JsonSlot Text(Kind kind, uint32_t offset, uint32_t size) {
         return JsonSlot(uint64_t{offset} << kOffsetShift | uint64_t{size} << kKindBits | static_cast<uint64_t>(kind));
     }
+    // The most digits, and after the point, a plain number keeps (as an integer below kDigitsLimit).
+    static constexpr uint32_t kDigitsLimit = uint32_t{1} << kDigitsBits;
+    static constexpr uint32_t kFractionLimit = 8;
+    // A Number whose text at `offset` is "-"? ("0" | [1-9][0-9]*) ("." [0-9]+)?: `digits` is the
+    // integer its digits spell (below kDigitsLimit) and `fraction` how many follow the point
+    // (below kFractionLimit).
+    static JsonSlot PlainNumber(uint32_t offset, uint32_t digits, uint32_t fraction, bool negative) {
+        return JsonSlot(kPlainNumber | uint64_t{offset} << kOffsetShift | uint64_t{negative} << kNegativeShift |
+                        uint64_t{fraction} << kFractionShift | uint64_t{digits} << kKindBits |
+                        static_cast<uint64_t>(Kind::Number));
+    }
     // `members` is null for an empty object or array.
     static JsonSlot Members(Kind kind, JsonParsedContainer* members) { return Pointer(kind, members); }
     static JsonSlot Edited(JsonNode* node) { return Pointer(Kind::Edited, node); }
 
     Kind kind() const { return static_cast<Kind>(word_ & kKindMask); }
     uint32_t TextOffset() const { return static_cast<uint32_t>(word_ >> kOffsetShift) & (kTextLimit - 1); }
-    uint32_t TextSize() const { return static_cast<uint32_t>(word_ >> kKindBits) & (kTextLimit - 1); }
+    uint32_t TextSize() const {
+        return IsPlainNumber() ? PlainNumberSize() : static_cast<uint32_t>(word_ >> kKindBits) & (kTextLimit - 1);
+    }
+    // A number made by PlainNumber, and what it keeps.
+    bool IsPlainNumber() const { return (word_ & kPlainNumber) != 0; }
+    uint32_t Digits() const { return static_cast<uint32_t>(word_ >> kKindBits) & (kDigitsLimit - 1); }
+    uint32_t Fraction() const { return static_cast<uint32_t>(word_ >> kFractionShift) & (kFractionLimit - 1); }
+    bool Negative() const { return ((word_ >> kNegativeShift) & 1) != 0; }
+    // The size of the text a plain number's digits spell: its sign, the digits (with a leading
+    // zero when all of them follow the point) and the point.
+    uint32_t PlainNumberSize() const {
+        uint32_t count = 1;
+        for (uint32_t rest = Digits(); rest >= 10; rest /= 10) ++count;
+        const uint32_t fraction = Fraction();
+        if (count < fraction + 1) count = fraction + 1;
+        return count + (fraction ? 1 : 0) + (Negative() ? 1 : 0);
+    }
     JsonParsedContainer* Container() const { return reinterpret_cast<JsonParsedContainer*>(word_ & ~kKindMask); }
     JsonNode* Node() const { return reinterpret_cast<JsonNode*>(word_ & ~kKindMask); }
 
@@ -45,9 +78,14 @@ public:
     bool IsArray() const { return kind() == Kind::Array; }
     bool IsObject() const { return (kind() == Kind::Array || kind() == Kind::Object) && Container(); }
     bool IsContainer() const { return IsArray() || IsObject(); }
+    // False for a literal, a number or a text: the kinds below Array.
+    bool MayBeContainer() const { return kind() >= Kind::Array; }
 
 private:
-    static_assert(kPointerAlignment == size_t{1} << kKindBits && kOffsetShift + kTextBits <= 64);
+    static_assert(kPointerAlignment == size_t{1} << kKindBits && kOffsetShift + kTextBits < 64);
+    static_assert(kNegativeShift < kOffsetShift && kFractionLimit == 8, "a plain number's fields fit its size's room");
+    static_assert(Kind::Array < Kind::Object && Kind::Object < Kind::Edited,
+                  "MayBeContainer: the kinds with members last");
     static constexpr uint64_t kKindMask = (uint64_t{1} << kKindBits) - 1;
 
     explicit JsonSlot(uint64_t word) : word_(word) {}

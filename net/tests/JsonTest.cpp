@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -205,6 +206,48 @@ TEST(JsonConvert, NumberTextToEachTarget) {
         EXPECT_EQ(n.ByteValue(), c.b) << c.text;
     }
     EXPECT_FALSE(std::signbit(Json::Parse("[-0.0]")[0].DoubleValue()));
+}
+
+// A parsed number, whether its slot keeps its digits (short plain forms) or only its text, reads
+// as the same text held by a node built in code, and writes out as its text.
+TEST(JsonConvert, ParsedNumbersReadAsTheirText) {
+    const char* const texts[] = {
+        "0",          "-0",         "7",         "-7",        "0.5",       "-0.05",      "12.50",
+        "99999.99",   "1234567.8",  "67108863",  "67108864",  "-67108863", "0.1234567",  "0.12345678",
+        "-0.0",       "3.0",        "00",        "01.5",      "5.",        ".5",         "-",
+        "1e5",        "1.5e3",      "255",       "256",       "-1",        "2147483647", "123456789",
+        "1234567890", "4294967296", "0.0000001", "6710886.3", "6710886.4", "-9.9999999", "1.2.3",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        // Neighbours on both sides, so a text read from the wrong place shows.
+        const Json tree = Json::Parse(std::string("[1,") + text + ",\"x\"]");
+        const Json parsed = tree[1];
+        Json built{std::string(text)};
+        built.SetForceNumber(true);
+        EXPECT_TRUE(parsed.ForceNumber());
+        EXPECT_EQ(parsed.StringValue(), text);
+        EXPECT_EQ(tree.ToString(), std::string("[1,") + text + ",\"x\"]");
+        EXPECT_EQ(parsed.IntValue(), built.IntValue());
+        EXPECT_EQ(parsed.LongValue(), built.LongValue());
+        EXPECT_EQ(parsed.UIntValue(), built.UIntValue());
+        EXPECT_EQ(parsed.ULongValue(), built.ULongValue());
+        EXPECT_EQ(parsed.ByteValue(), built.ByteValue());
+        EXPECT_EQ(parsed.FloatValue(), built.FloatValue());
+        EXPECT_EQ(parsed.DoubleValue(), built.DoubleValue());
+        EXPECT_EQ(std::signbit(parsed.DoubleValue()), std::signbit(built.DoubleValue()));
+        EXPECT_EQ(parsed.ExactIntValue(), built.ExactIntValue());
+        EXPECT_EQ(parsed.ExactLongValue(), built.ExactLongValue());
+        EXPECT_EQ(parsed.BoolValue(), built.BoolValue());
+        EXPECT_EQ(std::get<std::string>(parsed.Value()), text);
+        // An edit keeps the text.
+        Json edited = Json::Parse(std::string("[") + text + "]");
+        edited.AddItem(2);
+        EXPECT_EQ(edited.ToString(), std::string("[") + text + ",2]");
+    }
+    EXPECT_EQ(Json::Parse("[12.5]")[0].DoubleValue(), 12.5);
+    EXPECT_EQ(Json::Parse("[-99999.99]")[0].DoubleValue(), -99999.99);
+    EXPECT_EQ(Json::Parse("[0.1234567]")[0].DoubleValue(), 0.1234567);
 }
 
 TEST(JsonConvert, ExactIntegersOnlyForWholeNumbersInRange) {
@@ -531,6 +574,96 @@ TEST(JsonEdit, EnumerationAndCombine) {
     EXPECT_EQ(first.Combine(second, false).ToString(), "[3,null,5,1,2]");
     EXPECT_EQ(first.ToString(), "[1,2]");
     EXPECT_EQ(Json::Parse("[]").Combine(Json::Parse("[]")).ToString(), "[]");
+}
+
+// A walk shows each member in place: keys as views or strings, nulls as absent between present
+// values, positions past one digit, and a walk of an edited node or of a copy of an iterator.
+TEST(JsonEdit, WalkShowsEachMemberInPlace) {
+    std::string text = "[";
+    for (int i = 0; i < 12; ++i) text += i % 3 == 1 ? "null," : std::to_string(i) + ",";
+    text += "{\"a\":null,\"bb\":\"x\",\"c\":[]}]";
+    const Json tree = Json::Parse(text);
+    std::string seen;
+    std::vector<std::string> keys;
+    for (const JsonEntry& entry : tree) {
+        const std::string& key = entry.key;  // a copy, made at this step
+        seen += std::string(entry.key.View()) + (entry.value == nullptr ? "-;" : "+;");
+        EXPECT_EQ(key, entry.key.View());
+        keys.push_back(key);
+        if (entry.value.IsObject()) {
+            for (const auto& [name, value] : entry.value) {
+                seen += name + "=" + value.ToString() + ";";
+                EXPECT_EQ(name.str(), name.View());
+                EXPECT_EQ(name.size(), name.str().size());
+            }
+        }
+    }
+    EXPECT_EQ(seen, "0+;1-;2+;3+;4-;5+;6+;7-;8+;9+;10-;11+;12+;a=null;bb=\"x\";c=[];");
+    EXPECT_EQ(keys.back(), "12");
+
+    // A copied entry owns its key and counts on the document; a copied iterator fills its own entry.
+    JsonEntry kept;
+    {
+        JsonIterator walk = tree[12].begin();
+        ++walk;
+        JsonIterator copy = walk;
+        ++copy;
+        EXPECT_EQ(walk->key, "bb");
+        EXPECT_EQ(copy->key, "c");
+        kept = *walk;
+        walk = copy;
+        EXPECT_EQ(walk->key, "c");
+        EXPECT_EQ(walk->value.ToString(), "[]");
+        EXPECT_TRUE(++walk == tree[12].end());
+        // Onto made entries: a node built in code.
+        const Json built = Json::Parse(std::vector<int32_t>{7, 8});
+        walk = built.begin();
+        EXPECT_EQ(walk->key, "0");
+        EXPECT_EQ((++walk)->value.IntValue(), 8);
+    }
+    EXPECT_EQ(kept.key, "bb");
+    EXPECT_EQ(kept.value.ToString(), "\"x\"");
+
+    // An edited node walks its members still compact, then its made entries.
+    Json edited = Json::Parse("{\"p\":1,\"q\":null,\"r\":3}");
+    edited.SetForceNumber(false);
+    seen.clear();
+    for (const auto& [key, value] : edited) seen += key + "=" + value.ToString() + ";";
+    EXPECT_EQ(seen, "p=1;q=null;r=3;");
+    edited.Set("s", 4);
+    seen.clear();
+    for (const auto& [key, value] : edited) seen += key + "=" + value.ToString() + ";";
+    EXPECT_EQ(seen, "p=1;q=null;r=3;s=4;");
+}
+
+// Keys of one size, or one first character, or none, are told apart in small and large objects.
+TEST(JsonEdit, LookupsTellKeysOfOneSizeApart) {
+    for (const int extra : {0, 20}) {
+        std::string text = "{\"ab\":1,\"ac\":2,\"a\":3,\"\":4,\"ba\":5";
+        for (int i = 0; i < extra; ++i) text += ",\"z" + std::to_string(i) + "\":0";
+        const Json tree = Json::Parse(text + "}");
+        SCOPED_TRACE(tree.Count());
+        EXPECT_EQ(tree["ab"].IntValue(), 1);
+        EXPECT_EQ(tree["ac"].IntValue(), 2);
+        EXPECT_EQ(tree["a"].IntValue(), 3);
+        EXPECT_EQ(tree[""].IntValue(), 4);
+        EXPECT_EQ(tree["ba"].IntValue(), 5);
+        EXPECT_TRUE(tree["ad"] == nullptr);
+        EXPECT_TRUE(tree["b"] == nullptr);
+        EXPECT_TRUE(tree["abc"] == nullptr);
+        EXPECT_TRUE(tree[0] == nullptr);
+        EXPECT_FALSE(tree.ContainsKey("ad"));
+    }
+    const Json array = Json::Parse("[5,6]");
+    EXPECT_EQ(array[1].IntValue(), 6);
+    EXPECT_EQ(array["1"].IntValue(), 6);
+    EXPECT_TRUE(array[2] == nullptr);
+    EXPECT_TRUE(array[-1] == nullptr);
+    EXPECT_TRUE(array["01"] == nullptr);
+    EXPECT_EQ(Json::Parse("{\"0\":7}")[0].IntValue(), 7);
+    EXPECT_EQ(Json::Parse("[]").Count(), 0);
+    EXPECT_TRUE(Json::Parse("[]")[0] == nullptr);
+    EXPECT_TRUE(Json::Parse("{}")["a"] == nullptr);
 }
 
 TEST(JsonEdit, LargeObjectsFindEveryKey) {
