@@ -1,32 +1,10 @@
 #pragma once
 
-#include <cstdint>
+#include "bingo/base/PBPatternInfo.h"
 
 namespace RIZori::Halvane {
 
-// A pattern one number away on a card: its id (0 to 21), the kind of entry (1 one away) and the
-// missing cell (0 to 14); -1 for none. A value out of range leaves the field as it was.
-class PBPatternInfo {
-public:
-    void Init() { m_iPatternID = m_iType = m_iPossiblePos = -1; }
-
-    int32_t iPatternID() const { return m_iPatternID; }
-    void SetiPatternID(int32_t v) {
-        if (v >= 0 && v <= 21) m_iPatternID = v;
-    }
-    int32_t iType() const { return m_iType; }
-    void SetiType(int32_t v) {
-        if (v != -1) m_iType = v;
-    }
-    int32_t iPossiblePos() const { return m_iPossiblePos; }
-    void SetiPossiblePos(int32_t v) {
-        if (v >= 0 && v <= 14) m_iPossiblePos = v;
-    }
-
-private:
-    int32_t m_iPatternID = -1;
-    int32_t m_iType = -1;
-    int32_t m_iPossiblePos = -1;
-};
+// Halvane's patterns are numbered 0 to 21.
+using PBPatternInfo = PBPatternInfoOf<21>;
 
 }  // namespace RIZori::Halvane
