@@ -303,9 +303,8 @@ protected:
     }
 };
 
-// The titles whose dealing Stop is told either way (Tovenar's Stop, which ends it, and Birrolet's are
-// their own sessions').
-using DealingTitles = ::testing::Types<QuenmoorScene, HalvaneScene, FennickScene, MirazelScene>;
+// The titles whose dealing Stop is told either way (Birrolet's is its own session's).
+using DealingTitles = ::testing::Types<QuenmoorScene, HalvaneScene, TovenarScene, FennickScene, MirazelScene>;
 TYPED_TEST_SUITE(TitleDealing, DealingTitles, TitleName);
 
 TYPED_TEST(TitleDealing, StopWhileTheBallsAreDealtEndsAutoPlayWhereTheTitleSaysSo) {
@@ -318,8 +317,8 @@ TYPED_TEST(TitleDealing, StopWhileTheBallsAreDealtEndsAutoPlayWhereTheTitleSaysS
 template <class T>
 class TitleInitialUnlock : public bingotest::TitleScene<T> {};
 
-// The titles whose InitialMachine unlock is told here (the others' sessions tell theirs).
-using UnlockTitles = ::testing::Types<HalvaneScene, FennickScene, TovenarScene>;
+using UnlockTitles =
+    ::testing::Types<QuenmoorScene, BirroletScene, HalvaneScene, TovenarScene, FennickScene, MirazelScene>;
 TYPED_TEST_SUITE(TitleInitialUnlock, UnlockTitles, TitleName);
 
 // A round held before its deal by a locked machine: an InitialMachine unlock abandons it to Idle,
