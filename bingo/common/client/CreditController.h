@@ -6,8 +6,10 @@
 #include "bingo/common/client/views/ITitleSounds.h"
 #include "bingo/net/DictionaryConvert.h"
 #include "engine/object/Behaviour.h"
+#include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/reflect/Delegate.h"
+#include "engine/ui/Text.h"
 
 #include <memory>
 #include <optional>
@@ -17,7 +19,6 @@
 
 namespace engine {
 class AudioClip;
-class Text;
 }  // namespace engine
 
 namespace Korvane::Bingo::Client {
