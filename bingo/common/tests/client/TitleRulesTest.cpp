@@ -28,12 +28,14 @@
 #include "bingo/tovenar/model/PatternBingoManager.h"
 #include "bingo/tovenar/server/Tovenar.h"
 #include "engine/object/GameObject.h"
+#include "engine/runtime/NetFormat.h"
 #include "engine/runtime/NetMath.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -288,6 +290,79 @@ TYPED_TEST(TitleRound, ARoundOffersTheExtraBallPlacesOfTheTitlesTray) {
     for (int32_t p = 30; p < TypeParam::Model::Instance().Balls(); ++p) places.push_back(p);
     EXPECT_EQ(places.size(), static_cast<size_t>(TypeParam::Model::Instance().ExtraBalls()));
     EXPECT_EQ(this->Controller()->vec_iRemainExtraBallPosIdx(), places);
+}
+
+// The digits the title's meters show: a win count in single precision (seven significant
+// digits) or in every digit, a jackpot count that keeps every digit, and a count finished at once
+// whose final win shows in single precision.
+struct MeterDigits {
+    bool count, jackpotEveryDigit, finishSingle;
+};
+constexpr MeterDigits DigitsOf(GameType title) {
+    switch (title) {
+        case GameType::Quenmoor: return {true, false, true};
+        case GameType::Birrolet: return {false, false, false};
+        case GameType::Halvane: return {false, false, false};
+        case GameType::Tovenar: return {true, false, true};
+        case GameType::Fennick: return {false, false, true};
+        case GameType::Mirazel: return {true, true, true};
+        default: return {true, false, true};
+    }
+}
+std::string Single(uint64_t value) { return engine::NetFormat::ToString(static_cast<float>(value), "#,##0"); }
+std::string Every(uint64_t value) { return engine::NetFormat::ToString(value, "#,##0"); }
+
+template <class T>
+class TitleMeters : public bingotest::TitleScene<T> {
+protected:
+    static constexpr MeterDigits kDigits = DigitsOf(T::kGame);
+};
+TYPED_TEST_SUITE(TitleMeters, SceneTitles, TitleName);
+
+// A jackpot counted into a large credit: the credit and the jackpot meter roll as the title's
+// meters show them.
+TYPED_TEST(TitleMeters, AJackpotCountShowsTheCreditInTheTitlesDigits) {
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    auto* meters = this->Meters();
+    ASSERT_NE(meters, nullptr);
+    ASSERT_TRUE(meters->credit);
+    meters->AutoTakeWin = false;
+    meters->_credit = 123456789;
+    meters->_loan = 0;
+    meters->JackpotWinAction(123456789);
+    meters->StartJackpotTakeWin();
+    engine::Engine::Tick();
+    const uint64_t shown = meters->_credit;
+    ASSERT_NE(Single(shown), Every(shown)) << shown;
+    const bool single = this->kDigits.count && !this->kDigits.jackpotEveryDigit;
+    EXPECT_EQ(meters->credit->text(), single ? Single(shown) : Every(shown));
+    if (meters->JackpotWin) {
+        // The jackpot meter falls by the credits counted at the denomination's money.
+        const double denom = TypeParam::Model::Instance().fCurrentDenom();
+        const auto left =
+            uint64_t{123456789} - static_cast<uint64_t>(std::nearbyint(static_cast<double>(shown - 123456789) * denom));
+        EXPECT_EQ(meters->JackpotWin->text(), "-" + (single ? Single(left) : Every(left)));
+    }
+}
+
+// A second press finishes a win count at once: the final win shows in single precision where
+// the title's count does or where its finish alone does.
+TYPED_TEST(TitleMeters, ACountFinishedAtOnceShowsTheFinalWinInTheTitlesDigits) {
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    auto* meters = this->Meters();
+    ASSERT_NE(meters, nullptr);
+    ASSERT_TRUE(meters->win);
+    meters->AutoTakeWin = false;
+    meters->rollingSpeed = 1;
+    meters->_credit = 1000;
+    meters->_loan = 0;
+    meters->Win(123456789);
+    meters->TakeWin();
+    engine::Engine::Tick();
+    meters->TakeWin();
+    EXPECT_EQ(meters->_credit, 123457789u);
+    const bool single = this->kDigits.count || this->kDigits.finishSingle;
+    EXPECT_EQ(meters->win->text(), single ? Single(123456789) : Every(123456789));
 }
 
 template <class T>
