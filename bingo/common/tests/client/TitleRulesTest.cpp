@@ -3,6 +3,7 @@
 // 39) on the title's own model over the real host with its own server; the round flow's turns on
 // the title's shipped scene.
 
+#include "app/LobbyGameUpdate.h"
 #include "bingo/base/BingoNotice.h"
 #include "bingo/birrolet/model/PatternBingoManager.h"
 #include "bingo/birrolet/server/Birrolet.h"
@@ -363,6 +364,63 @@ TYPED_TEST(TitleMeters, ACountFinishedAtOnceShowsTheFinalWinInTheTitlesDigits) {
     EXPECT_EQ(meters->_credit, 123457789u);
     const bool single = this->kDigits.count || this->kDigits.finishSingle;
     EXPECT_EQ(meters->win->text(), single ? Single(123456789) : Every(123456789));
+}
+
+// The title's extra-ball phase under the auto-play menu: whether AutoPlay and Stop end the menu's
+// run (else they switch the controller's own auto play), and whether the automatic step waits
+// while the lobby holds the game suspended.
+struct ExtraBallRules {
+    bool stopEndsProcess, waitsWhileSuspended;
+};
+constexpr ExtraBallRules ExtraBallRulesOf(GameType title) {
+    switch (title) {
+        case GameType::Birrolet: return {true, false};
+        case GameType::Halvane: return {true, true};
+        case GameType::Mirazel: return {false, true};
+        default: return {false, false};
+    }
+}
+
+template <class T>
+class TitleExtraBall : public bingotest::TitleScene<T> {
+protected:
+    static constexpr ExtraBallRules kRules = ExtraBallRulesOf(T::kGame);
+    // Auto play from the menu under `type`, up to a round's extra-ball phase whose offer shows.
+    void IntoAnAutoPlayedOffer(Korvane::Bingo::Client::AutoPlayManager::ExtraBallType type) {
+        ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+        ASSERT_NO_FATAL_FAILURE(this->StartAutoPlay(type));
+        ASSERT_TRUE(this->FramesUntil([&] { return this->State() == GameState::PlayExtraBall; }))
+            << bingotest::ConsoleShown();
+    }
+};
+TYPED_TEST_SUITE(TitleExtraBall, SceneTitles, TitleName);
+
+TYPED_TEST(TitleExtraBall, StopInTheExtraBallPhaseEndsTheTitlesAutoPlay) {
+    using Korvane::Bingo::Client::AutoPlayManager;
+    ASSERT_NO_FATAL_FAILURE(this->IntoAnAutoPlayedOffer(AutoPlayManager::ExtraBallType::Ask));
+    this->SettleOffer();
+    ASSERT_EQ(this->State(), GameState::PlayExtraBall);
+    auto* menu = AutoPlayManager::Instance();
+    ASSERT_TRUE(menu->AutoState());
+    const bool controllerBefore = this->Controller()->bIsAutoPlay();
+    this->Controller()->ButtonClicked(ButtonMessage::Stop);
+    EXPECT_EQ(menu->AutoState(), !this->kRules.stopEndsProcess);
+    EXPECT_EQ(this->Controller()->bIsAutoPlay(), this->kRules.stopEndsProcess ? controllerBefore : !controllerBefore);
+    EXPECT_EQ(this->State(), GameState::PlayExtraBall);
+}
+
+TYPED_TEST(TitleExtraBall, TheAutomaticPurchaseWaitsWhileTheLobbySuspendsTheGameWhereTheTitleSaysSo) {
+    using Korvane::Bingo::Client::AutoPlayManager;
+    ASSERT_NO_FATAL_FAILURE(this->IntoAnAutoPlayedOffer(AutoPlayManager::ExtraBallType::BuyAll));
+    LobbyGameUpdate::GameSuspend() = true;
+    bingotest::Recorder notes({BingoNotice::BuyExtraBall});
+    // Four seconds of the phase: the first automatic step is due after one.
+    for (int i = 0; i < 16; ++i) engine::Engine::Tick();
+    EXPECT_EQ(notes.Count(BingoNotice::BuyExtraBall) > 0, !this->kRules.waitsWhileSuspended);
+    LobbyGameUpdate::GameSuspend() = false;
+    EXPECT_TRUE(this->FramesUntil(
+        [&] { return notes.Count(BingoNotice::BuyExtraBall) > 0 || this->State() != GameState::PlayExtraBall; }, 240));
+    EXPECT_GT(notes.Count(BingoNotice::BuyExtraBall), 0) << "the step goes on once the lobby lets the game go";
 }
 
 template <class T>
