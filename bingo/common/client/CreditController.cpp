@@ -59,6 +59,8 @@ ENGINE_TYPE(CreditController, "Korvane.Bingo.Client.CreditController") {
         .Field("LoanBackground", &CreditController::LoanBackground)
         .Field("rollingSpeed", &CreditController::rollingSpeed)
         .Field("countInSinglePrecision", &CreditController::countInSinglePrecision)
+        .Field("jackpotCountKeepsEveryDigit", &CreditController::jackpotCountKeepsEveryDigit)
+        .Field("finishShowsWinInSinglePrecision", &CreditController::finishShowsWinInSinglePrecision)
         .Field("ScoringSound", &CreditController::ScoringSound)
         .Field("ScoringEndSound", &CreditController::ScoringEndSound)
         .Field("InsertBillSound", &CreditController::InsertBillSound)
@@ -323,7 +325,9 @@ void CreditController::TakeWin() {
             ShowCredit(true);
             const double d = GetDenom();
             SetText(money, Money(_credit, d));
-            SetText(win, Rolling(m_ulFinalWin));
+            SetText(win, finishShowsWinInSinglePrecision
+                             ? engine::NetFormat::ToString(static_cast<float>(m_ulFinalWin), "#,##0")
+                             : Rolling(m_ulFinalWin));
             SetText(moneyWin, Money(m_ulFinalWin, d));
             m_AudioIsPaused = false;
             StopSound();
@@ -355,9 +359,10 @@ void CreditController::Update() {
             const auto moneyStep = static_cast<uint64_t>(std::nearbyint(static_cast<double>(step) * denomValue));
             m_lJackpotAmountUseMoney = m_lJackpotAmountUseMoney > moneyStep ? m_lJackpotAmountUseMoney - moneyStep : 0;
             if (_credit >= _creditTarget) _credit = _creditTarget;
-            ShowCredit(true);
+            ShowCredit(!jackpotCountKeepsEveryDigit);
             SetText(money, Money(_credit, d));
-            SetText(JackpotWin, "-" + Rolling(m_lJackpotAmountUseMoney));
+            SetText(JackpotWin, "-" + (jackpotCountKeepsEveryDigit ? Whole(m_lJackpotAmountUseMoney)
+                                                                   : Rolling(m_lJackpotAmountUseMoney)));
         } else {
             ScheduleEnd();
         }

@@ -6,8 +6,10 @@
 #include "bingo/common/client/views/ITitleSounds.h"
 #include "bingo/net/DictionaryConvert.h"
 #include "engine/object/Behaviour.h"
+#include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/reflect/Delegate.h"
+#include "engine/ui/Text.h"
 
 #include <memory>
 #include <optional>
@@ -17,7 +19,6 @@
 
 namespace engine {
 class AudioClip;
-class Text;
 }  // namespace engine
 
 namespace Korvane::Bingo::Client {
@@ -47,6 +48,12 @@ public:
     // (seven significant digits, 123,456,789 as 123,456,800) until the next exact refresh; a
     // title whose meters keep every digit sets it off.
     bool countInSinglePrecision = true;
+    // A jackpot counted into the credit shows every digit of the credit and the jackpot meter,
+    // whatever the win count shows.
+    bool jackpotCountKeepsEveryDigit = false;
+    // A count finished at once by a second press shows the final win in single precision, even
+    // where the count itself keeps every digit.
+    bool finishShowsWinInSinglePrecision = false;
     std::shared_ptr<engine::AudioClip> ScoringSound, ScoringEndSound, InsertBillSound;
     bool AutoTakeWin = false;
     float AutoTakeWinInterval = 0;

@@ -75,6 +75,8 @@ ENGINE_TYPE(PBController, "Korvane.Bingo.Client.PBController") {
         .Field("stopEndsAutoPlayWhileDealing", &PBController::stopEndsAutoPlayWhileDealing)
         .Field("mutesPlayWhileDealing", &PBController::mutesPlayWhileDealing)
         .Field("dealsAfterInitialUnlock", &PBController::dealsAfterInitialUnlock)
+        .Field("extraBallStopEndsAutoProcess", &PBController::extraBallStopEndsAutoProcess)
+        .Field("extraBallAutoPlayWaitsWhileSuspended", &PBController::extraBallAutoPlayWaitsWhileSuspended)
         .Method("ChangeStateByFSM", &PBController::ChangeStateByFSM)
         .Method("OpenBaseBGM", &PBController::OpenBaseBGM)
         .Method("CloseBaseBGM", &PBController::CloseBaseBGM)

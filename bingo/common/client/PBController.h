@@ -103,6 +103,14 @@ public:
     bool stopEndsAutoPlayWhileDealing = false;
     bool mutesPlayWhileDealing = false;
     bool dealsAfterInitialUnlock = false;
+    // The extra-ball phase:
+    // - extraBallStopEndsAutoProcess: AutoPlay and Stop end the auto-play menu's run and give the
+    //   panel back its extra-ball and cancel buttons, instead of switching the controller's own
+    //   auto play;
+    // - extraBallAutoPlayWaitsWhileSuspended: the automatic step waits while the lobby holds the
+    //   game suspended.
+    bool extraBallStopEndsAutoProcess = false;
+    bool extraBallAutoPlayWaitsWhileSuspended = false;
     // The scene object "Client", found or made before the first frame.
     engine::Ref<engine::GameObject> client;
 

@@ -1,5 +1,6 @@
 #include "bingo/common/client/PlayExtraBallState.h"
 
+#include "app/LobbyGameUpdate.h"
 #include "bingo/base/BingoNotice.h"
 #include "bingo/base/PBDebug.h"
 #include "bingo/base/PBNotificationCenter.h"
@@ -25,6 +26,8 @@ namespace {
 using Paths = std::vector<std::string>;
 const char* Bool(bool b) { return b ? "True" : "False"; }
 AutoPlayManager* Menu() { return AutoPlayManager::Instance(); }
+// How often a step held by the lobby looks again.
+constexpr float kSuspendPoll = 0.1f;
 bool MenuAutoState() { return Menu() && Menu()->AutoState(); }
 }  // namespace
 
@@ -127,6 +130,11 @@ void PlayExtraBallState::ReleasePurchase(int32_t code) {
 }
 
 void PlayExtraBallState::AutoPlay() {
+    // A lobby panel over the game holds the step until it closes.
+    if (m_cPBController && m_cPBController->extraBallAutoPlayWaitsWhileSuspended && LobbyGameUpdate::GameSuspend()) {
+        autoPlayCall_.Schedule(m_cPBController, kSuspendPoll, [this] { AutoPlay(); });
+        return;
+    }
     if (!IsAuto) return;
     AutoPlayManager* menu = Menu();
     // A ball the credit cannot pay ends auto play under every policy; one last purchase brings
@@ -167,7 +175,12 @@ void PlayExtraBallState::ButtonClicked(ButtonMessage message) {
             break;
         case ButtonMessage::AutoPlay:
         case ButtonMessage::Stop:
-            if (m_cPBController) m_cPBController->AutoPlay();
+            if (m_cPBController && m_cPBController->extraBallStopEndsAutoProcess) {
+                if (AutoPlayManager* menu = Menu()) menu->StopAutoProcess();
+                SendToGui("UI_BoardUnder", "ControllerExtraBallAndCancelButton", Any(true));
+            } else if (m_cPBController) {
+                m_cPBController->AutoPlay();
+            }
             break;
         case ButtonMessage::ChangeNumber:
             PBDebug::Log(std::string("m_bIsSqueeze:") + Bool(m_bIsSqueeze));

@@ -64,6 +64,7 @@ public:
         HigherWild = higher;
     }
     void SetExtraRTP(double rtp) override { m_dAPPRTP = rtp; }
+    double dAPPRTP() const { return m_dAPPRTP; }
 
     // The card in play may be offered extra balls: 8 bet units or more possible.
     bool CanBePlayExtraBall(int32_t iCardID) const;

@@ -40,11 +40,12 @@ int64_t Tovenar::MostWinPerBet() {
 }
 
 void Tovenar::Register() {
-    Registration::Register(BingoProtocol::GameType::Tovenar,
-                           [](const GameServerParams& p, std::unique_ptr<BingoMath::IRngGenerator> rng) {
-                               return std::make_unique<Tovenar>(p.machineId, p.denomIndex, p.extraRate, p.playerLevel,
-                                                                p.wildLow, p.wildHigh, std::move(rng));
-                           });
+    Registration::Register(
+        BingoProtocol::GameType::Tovenar, [](const GameServerParams& p, std::unique_ptr<BingoMath::IRngGenerator> rng) {
+            // The table starts on the base rate; a level change later sets the extra one.
+            return std::make_unique<Tovenar>(p.machineId, p.denomIndex, static_cast<double>(p.baseRate), p.playerLevel,
+                                             p.wildLow, p.wildHigh, std::move(rng));
+        });
 }
 
 Tovenar::Tovenar(int64_t r_lEGMID, int32_t r_iDenomIndex, double r_dRTP, int32_t playerLevel, int32_t wildLow,

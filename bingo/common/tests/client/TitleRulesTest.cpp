@@ -3,6 +3,7 @@
 // 39) on the title's own model over the real host with its own server; the round flow's turns on
 // the title's shipped scene.
 
+#include "app/LobbyGameUpdate.h"
 #include "bingo/base/BingoNotice.h"
 #include "bingo/birrolet/model/PatternBingoManager.h"
 #include "bingo/birrolet/server/Birrolet.h"
@@ -28,12 +29,14 @@
 #include "bingo/tovenar/model/PatternBingoManager.h"
 #include "bingo/tovenar/server/Tovenar.h"
 #include "engine/object/GameObject.h"
+#include "engine/runtime/NetFormat.h"
 #include "engine/runtime/NetMath.h"
 #include "engine/ui/Text.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -290,6 +293,136 @@ TYPED_TEST(TitleRound, ARoundOffersTheExtraBallPlacesOfTheTitlesTray) {
     EXPECT_EQ(this->Controller()->vec_iRemainExtraBallPosIdx(), places);
 }
 
+// The digits the title's meters show: a win count in single precision (seven significant
+// digits) or in every digit, a jackpot count that keeps every digit, and a count finished at once
+// whose final win shows in single precision.
+struct MeterDigits {
+    bool count, jackpotEveryDigit, finishSingle;
+};
+constexpr MeterDigits DigitsOf(GameType title) {
+    switch (title) {
+        case GameType::Quenmoor: return {true, false, true};
+        case GameType::Birrolet: return {false, false, false};
+        case GameType::Halvane: return {false, false, false};
+        case GameType::Tovenar: return {true, false, true};
+        case GameType::Fennick: return {false, false, true};
+        case GameType::Mirazel: return {true, true, true};
+        default: return {true, false, true};
+    }
+}
+std::string Single(uint64_t value) { return engine::NetFormat::ToString(static_cast<float>(value), "#,##0"); }
+std::string Every(uint64_t value) { return engine::NetFormat::ToString(value, "#,##0"); }
+
+template <class T>
+class TitleMeters : public bingotest::TitleScene<T> {
+protected:
+    static constexpr MeterDigits kDigits = DigitsOf(T::kGame);
+};
+TYPED_TEST_SUITE(TitleMeters, SceneTitles, TitleName);
+
+// A jackpot counted into a large credit: the credit and the jackpot meter roll as the title's
+// meters show them.
+TYPED_TEST(TitleMeters, AJackpotCountShowsTheCreditInTheTitlesDigits) {
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    auto* meters = this->Meters();
+    ASSERT_NE(meters, nullptr);
+    ASSERT_TRUE(meters->credit);
+    meters->AutoTakeWin = false;
+    meters->_credit = 123456789;
+    meters->_loan = 0;
+    meters->JackpotWinAction(123456789);
+    meters->StartJackpotTakeWin();
+    engine::Engine::Tick();
+    const uint64_t shown = meters->_credit;
+    ASSERT_NE(Single(shown), Every(shown)) << shown;
+    const bool single = this->kDigits.count && !this->kDigits.jackpotEveryDigit;
+    EXPECT_EQ(meters->credit->text(), single ? Single(shown) : Every(shown));
+    if (meters->JackpotWin) {
+        // The jackpot meter falls by the credits counted at the denomination's money.
+        const double denom = TypeParam::Model::Instance().fCurrentDenom();
+        const auto left =
+            uint64_t{123456789} - static_cast<uint64_t>(std::nearbyint(static_cast<double>(shown - 123456789) * denom));
+        EXPECT_EQ(meters->JackpotWin->text(), "-" + (single ? Single(left) : Every(left)));
+    }
+}
+
+// A second press finishes a win count at once: the final win shows in single precision where
+// the title's count does or where its finish alone does.
+TYPED_TEST(TitleMeters, ACountFinishedAtOnceShowsTheFinalWinInTheTitlesDigits) {
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    auto* meters = this->Meters();
+    ASSERT_NE(meters, nullptr);
+    ASSERT_TRUE(meters->win);
+    meters->AutoTakeWin = false;
+    meters->rollingSpeed = 1;
+    meters->_credit = 1000;
+    meters->_loan = 0;
+    meters->Win(123456789);
+    meters->TakeWin();
+    engine::Engine::Tick();
+    meters->TakeWin();
+    EXPECT_EQ(meters->_credit, 123457789u);
+    const bool single = this->kDigits.count || this->kDigits.finishSingle;
+    EXPECT_EQ(meters->win->text(), single ? Single(123456789) : Every(123456789));
+}
+
+// The title's extra-ball phase under the auto-play menu: whether AutoPlay and Stop end the menu's
+// run (else they switch the controller's own auto play), and whether the automatic step waits
+// while the lobby holds the game suspended.
+struct ExtraBallRules {
+    bool stopEndsProcess, waitsWhileSuspended;
+};
+constexpr ExtraBallRules ExtraBallRulesOf(GameType title) {
+    switch (title) {
+        case GameType::Birrolet: return {true, false};
+        case GameType::Halvane: return {true, true};
+        case GameType::Mirazel: return {false, true};
+        default: return {false, false};
+    }
+}
+
+template <class T>
+class TitleExtraBall : public bingotest::TitleScene<T> {
+protected:
+    static constexpr ExtraBallRules kRules = ExtraBallRulesOf(T::kGame);
+    // Auto play from the menu under `type`, up to a round's extra-ball phase whose offer shows.
+    void IntoAnAutoPlayedOffer(Korvane::Bingo::Client::AutoPlayManager::ExtraBallType type) {
+        ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+        ASSERT_NO_FATAL_FAILURE(this->StartAutoPlay(type));
+        ASSERT_TRUE(this->FramesUntil([&] { return this->State() == GameState::PlayExtraBall; }))
+            << bingotest::ConsoleShown();
+    }
+};
+TYPED_TEST_SUITE(TitleExtraBall, SceneTitles, TitleName);
+
+TYPED_TEST(TitleExtraBall, StopInTheExtraBallPhaseEndsTheTitlesAutoPlay) {
+    using Korvane::Bingo::Client::AutoPlayManager;
+    ASSERT_NO_FATAL_FAILURE(this->IntoAnAutoPlayedOffer(AutoPlayManager::ExtraBallType::Ask));
+    this->SettleOffer();
+    ASSERT_EQ(this->State(), GameState::PlayExtraBall);
+    auto* menu = AutoPlayManager::Instance();
+    ASSERT_TRUE(menu->AutoState());
+    const bool controllerBefore = this->Controller()->bIsAutoPlay();
+    this->Controller()->ButtonClicked(ButtonMessage::Stop);
+    EXPECT_EQ(menu->AutoState(), !this->kRules.stopEndsProcess);
+    EXPECT_EQ(this->Controller()->bIsAutoPlay(), this->kRules.stopEndsProcess ? controllerBefore : !controllerBefore);
+    EXPECT_EQ(this->State(), GameState::PlayExtraBall);
+}
+
+TYPED_TEST(TitleExtraBall, TheAutomaticPurchaseWaitsWhileTheLobbySuspendsTheGameWhereTheTitleSaysSo) {
+    using Korvane::Bingo::Client::AutoPlayManager;
+    ASSERT_NO_FATAL_FAILURE(this->IntoAnAutoPlayedOffer(AutoPlayManager::ExtraBallType::BuyAll));
+    LobbyGameUpdate::GameSuspend() = true;
+    bingotest::Recorder notes({BingoNotice::BuyExtraBall});
+    // Four seconds of the phase: the first automatic step is due after one.
+    for (int i = 0; i < 16; ++i) engine::Engine::Tick();
+    EXPECT_EQ(notes.Count(BingoNotice::BuyExtraBall) > 0, !this->kRules.waitsWhileSuspended);
+    LobbyGameUpdate::GameSuspend() = false;
+    EXPECT_TRUE(this->FramesUntil(
+        [&] { return notes.Count(BingoNotice::BuyExtraBall) > 0 || this->State() != GameState::PlayExtraBall; }, 240));
+    EXPECT_GT(notes.Count(BingoNotice::BuyExtraBall), 0) << "the step goes on once the lobby lets the game go";
+}
+
 template <class T>
 class TitleDealing : public bingotest::TitleScene<T> {
 protected:
@@ -303,9 +436,8 @@ protected:
     }
 };
 
-// The titles whose dealing Stop is told either way (Tovenar's Stop, which ends it, and Birrolet's are
-// their own sessions').
-using DealingTitles = ::testing::Types<QuenmoorScene, HalvaneScene, FennickScene, MirazelScene>;
+// The titles whose dealing Stop is told either way (Birrolet's is its own session's).
+using DealingTitles = ::testing::Types<QuenmoorScene, HalvaneScene, TovenarScene, FennickScene, MirazelScene>;
 TYPED_TEST_SUITE(TitleDealing, DealingTitles, TitleName);
 
 TYPED_TEST(TitleDealing, StopWhileTheBallsAreDealtEndsAutoPlayWhereTheTitleSaysSo) {
@@ -318,8 +450,8 @@ TYPED_TEST(TitleDealing, StopWhileTheBallsAreDealtEndsAutoPlayWhereTheTitleSaysS
 template <class T>
 class TitleInitialUnlock : public bingotest::TitleScene<T> {};
 
-// The titles whose InitialMachine unlock is told here (the others' sessions tell theirs).
-using UnlockTitles = ::testing::Types<HalvaneScene, FennickScene, TovenarScene>;
+using UnlockTitles =
+    ::testing::Types<QuenmoorScene, BirroletScene, HalvaneScene, TovenarScene, FennickScene, MirazelScene>;
 TYPED_TEST_SUITE(TitleInitialUnlock, UnlockTitles, TitleName);
 
 // A round held before its deal by a locked machine: an InitialMachine unlock abandons it to Idle,

@@ -7,12 +7,16 @@
 #include "bingo/common/tests/HostFrames.h"
 #include "bingo/fennick/model/PatternBingoManager.h"
 #include "bingo/fennick/server/Fennick.h"
+#include "bingo/halvane/model/PatternBingoManager.h"
+#include "bingo/halvane/server/Halvane.h"
 #include "bingo/host/BingoDummyServer.h"
 #include "bingo/host/BingoGameServers.h"
 #include "bingo/mirazel/model/PatternBingoManager.h"
 #include "bingo/mirazel/server/Mirazel.h"
 #include "bingo/quenmoor/model/PatternBingoManager.h"
 #include "bingo/quenmoor/server/Quenmoor.h"
+#include "bingo/tovenar/model/PatternBingoManager.h"
+#include "bingo/tovenar/server/Tovenar.h"
 #include "engine/loop/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/tests/EngineTestSupport.h"
@@ -60,6 +64,15 @@ const CardCountRow kCardCountRows[] = {
      &Make<RIZori::Birrolet::PatternBingoManager>,
      {true, false, true, true},
      kAll},
+    {"Halvane",
+     BingoProtocol::GameType::Halvane,
+     &Tormelis::Halvane::Halvane::Register,
+     &Make<RIZori::Halvane::PatternBingoManager>,
+     {true, false, true, true},
+     kAll},
+    // The wrapping count: four and one more is one.
+    {"Tovenar", BingoProtocol::GameType::Tovenar, &Tormelis::Tovenar::Tovenar::Register,
+     &Make<RIZori::Tovenar::PatternBingoManager>, kCardOne, kAll},
     // The wrapping count: four and one more is one; all cards is one card for Fennick.
     {"Fennick", BingoProtocol::GameType::Fennick, &Tormelis::Fennick::Fennick::Register,
      &Make<RIZori::Fennick::PatternBingoManager>, kCardOne, kCardOne},

@@ -49,6 +49,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -201,8 +202,9 @@ TEST_F(MirazelScene, TheJackpotPoolMeterHoldsPoolsPastThirtyTwoBitsOfHundredths)
     Open(100000);
     auto* meters = engine::Object::FindObjectOfType<JackpotController>();
     ASSERT_NE(meters, nullptr);
-    ASSERT_FALSE(meters->tfJPPool.empty());
-    auto* pool = meters->tfJPPool[0]->gameObject()->GetComponent<Korvane::Bingo::Common::GUIScore>();
+    ASSERT_GT(meters->tfJPPool.size(), meters->JackpotMeter());
+    auto* pool =
+        meters->tfJPPool[meters->JackpotMeter()]->gameObject()->GetComponent<Korvane::Bingo::Common::GUIScore>();
     ASSERT_NE(pool, nullptr);
     auto& centre = PBNotificationCenter::Instance();
     centre.PostNotification(nullptr, BingoNotice::JackpotBroadcast, int32_t{21474837});
@@ -851,4 +853,21 @@ TEST_F(MirazelScene, ARoundOpensWithTheTitlesTenExtraBallPositions) {
     std::vector<int32_t> positions;
     for (int32_t p = 30; p < 40; ++p) positions.push_back(p);
     EXPECT_EQ(Controller()->vec_iRemainExtraBallPosIdx(), positions);
+}
+
+// The blackout meter stands first and opens on the bet's figure (bet x denomination x 1,000,000
+// hundredths); the shared pool is the second meter.
+TEST_F(MirazelScene, TheBlackoutMeterStandsFirstAndOpensOnTheBetsFigure) {
+    Open(100000);
+    auto* meters = engine::Object::FindObjectOfType<JackpotController>();
+    ASSERT_NE(meters, nullptr);
+    EXPECT_EQ(meters->BlackoutMeter(), 0u);
+    EXPECT_EQ(meters->JackpotMeter(), 1u);
+    ASSERT_GE(meters->tfJPPool.size(), 2u);
+    auto* blackout = meters->tfJPPool[0]->gameObject()->GetComponent<Korvane::Bingo::Common::GUIScore>();
+    ASSERT_NE(blackout, nullptr);
+    const RIZori::PatternBingoModel& model = *RIZori::PatternBingoModel::Current();
+    const auto figure =
+        static_cast<uint64_t>(model.iBet()) * static_cast<uint64_t>(std::nearbyint(model.fCurrentDenom())) * 1000000u;
+    EXPECT_EQ(blackout->m_ulNowScore, figure);
 }

@@ -7,6 +7,7 @@
 #include "bingo/common/tests/ReplayFiles.h"
 #include "bingo/common/tests/TitleServerFixture.h"
 #include "bingo/tovenar/math/DuplicateWithAddtionalAlgorithm.h"
+#include "bingo/tovenar/math/MathBaseObject.h"
 #include "bingo/tovenar/math/MathObjectFactory.h"
 #include "bingo/tovenar/server/Tovenar.h"
 #include "engine/tests/TestFolders.h"
@@ -296,4 +297,25 @@ TEST_F(TovenarServer, AReplaysNextCardsReachTheClientWhenARoundEnds) {
     EXPECT_NE(lastSets[0], first.Bytes());
     EXPECT_NE(lastSets[0], second.Bytes());
     EXPECT_EQ(KindOf(Play()), 2) << "the table plays on at random";
+}
+
+// The table opens on the setting's base return rate; the extra rate reaches its math only through
+// the host's later rate change.
+TEST(TovenarServerRate, TheMathStartsOnTheBaseReturnRateAndTakesTheExtraOneWhenSet) {
+    Tovenar::Register();
+    GameServerParams params;
+    params.baseRate = 95;
+    params.extraRate = 80.5;
+    std::unique_ptr<Tormelis::TormelisGameBase> game = BingoGameServers::Create(GameType::Tovenar, params);
+    auto* tovenar = dynamic_cast<Tovenar*>(game.get());
+    ASSERT_NE(tovenar, nullptr);
+    const auto rate = [&] {
+        return tovenar->WithMath([](auto& m) {
+            const auto* math = dynamic_cast<const MathDLL_QLV002::Core::MathBaseObject*>(&m);
+            return math ? math->dAPPRTP() : -1.0;
+        });
+    };
+    EXPECT_EQ(rate(), 95.0);
+    tovenar->SetExtraRtp(params.extraRate);
+    EXPECT_EQ(rate(), 80.5);
 }
