@@ -16,6 +16,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/runtime/NetFormat.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace engine;
@@ -77,6 +78,15 @@ uint64_t JackpotController::ChangeDifferenceBet(uint64_t score, float denom, int
     const float f = denom / 100.0f * static_cast<float>(bet);
     if (f < 3) score = static_cast<uint64_t>(std::floor(static_cast<double>(score) * static_cast<double>(f) / 10.0));
     return score * 100u;
+}
+
+void JackpotController::OpenBlackoutMeterOnTheBet(uint64_t perUnit) {
+    m_iPoolAmount = 3;
+    const PatternBingoModel* model = PatternBingoModel::Current();
+    if (!model) return;
+    const auto denom = static_cast<uint64_t>(std::nearbyint(std::max(model->fCurrentDenom(), 0.0f)));
+    const auto bet = static_cast<uint64_t>(std::max(model->iBet(), 0));
+    SendToPool(blackoutMeter_, "SetScoreImmediate", bet * denom * perUnit);
 }
 
 uint64_t JackpotController::BlackoutForBet(uint64_t score) const {

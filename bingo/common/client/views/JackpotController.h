@@ -76,6 +76,9 @@ protected:
     // The blackout pool as the player's bet shows it, in hundredths.
     virtual uint64_t BlackoutForBet(uint64_t score) const;
     void SendToPool(size_t pool, std::string_view message, uint64_t score);
+    // Three pools, and the blackout meter at the bet times the denomination (rounded half to
+    // even) times `perUnit`, until the first broadcast comes.
+    void OpenBlackoutMeterOnTheBet(uint64_t perUnit);
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;

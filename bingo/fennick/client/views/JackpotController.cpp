@@ -24,14 +24,6 @@ uint64_t JackpotController::ChangeDifferenceBet(uint64_t r_uScore) {
 }
 
 // The blackout meter starts at the bet's figure before the first broadcast comes.
-void JackpotController::Start() {
-    m_iPoolAmount = 3;
-    const RIZori::PatternBingoModel* model = RIZori::PatternBingoModel::Current();
-    if (!model) return;
-    // The denomination rounds half to even, as the conversion to a whole number does.
-    const auto denom = static_cast<uint64_t>(std::nearbyint(std::max(model->fCurrentDenom(), 0.0f)));
-    const auto bet = static_cast<uint64_t>(std::max(model->iBet(), 0));
-    SendToPool(blackoutMeter_, "SetScoreImmediate", bet * denom * 1000000u);
-}
+void JackpotController::Start() { OpenBlackoutMeterOnTheBet(1000000); }
 
 }  // namespace Korvane::Bingo::Fennick
