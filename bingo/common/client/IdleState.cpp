@@ -139,6 +139,9 @@ void IdleState::AfterEnter() {
     Send(goGui, "PatternsStopBlink");
     if (engine::Transform* play = goGui ? goGui->transform()->Find("UI_BoardUnder/Button_Play") : nullptr)
         if (auto* source = play->gameObject()->GetComponent<engine::AudioSource>()) source->mute = false;
+    // A hold of Play between rounds plays on its release, as a tap does.
+    if (m_cPBController && m_cPBController->idleEndsPlayLongPress)
+        SendToGui("UI_BoardUnder/Button_Play", "SetIsUsingLongPress", Any(false));
     // The auto button stops a running auto play and otherwise opens the menu again.
     // Texts are boxed once: a boxed text is a heap copy, and these go out every round.
     static const Any stopTexture(std::string("ButtonStop")), autoPlayTexture(std::string("ButtonAutoPlay"));

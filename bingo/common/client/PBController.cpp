@@ -75,6 +75,7 @@ ENGINE_TYPE(PBController, "Korvane.Bingo.Client.PBController") {
         .Field("stopEndsAutoPlayWhileDealing", &PBController::stopEndsAutoPlayWhileDealing)
         .Field("mutesPlayWhileDealing", &PBController::mutesPlayWhileDealing)
         .Field("dealsAfterInitialUnlock", &PBController::dealsAfterInitialUnlock)
+        .Field("idleEndsPlayLongPress", &PBController::idleEndsPlayLongPress)
         .Field("extraBallStopEndsAutoProcess", &PBController::extraBallStopEndsAutoProcess)
         .Field("extraBallAutoPlayWaitsWhileSuspended", &PBController::extraBallAutoPlayWaitsWhileSuspended)
         .Method("ChangeStateByFSM", &PBController::ChangeStateByFSM)

@@ -98,11 +98,14 @@ public:
     // - mutesPlayWhileDealing: the Play button, which only cuts the ball's effects short while the
     //   balls are dealt, clicks without its sound then;
     // - dealsAfterInitialUnlock: an InitialMachine unlock that abandons the deal still asks for it,
-    //   the answer reaching Idle, which leaves it alone.
+    //   the answer reaching Idle, which leaves it alone;
+    // - idleEndsPlayLongPress: Idle takes the long press off the Play button, so a hold of it plays
+    //   on its release.
     bool checksMinimumBet = false;
     bool stopEndsAutoPlayWhileDealing = false;
     bool mutesPlayWhileDealing = false;
     bool dealsAfterInitialUnlock = false;
+    bool idleEndsPlayLongPress = false;
     // The extra-ball phase:
     // - extraBallStopEndsAutoProcess: AutoPlay and Stop end the auto-play menu's run and give the
     //   panel back its extra-ball and cancel buttons, instead of switching the controller's own

@@ -7,6 +7,7 @@
 #include "bingo/base/BingoNotice.h"
 #include "bingo/birrolet/model/PatternBingoManager.h"
 #include "bingo/birrolet/server/Birrolet.h"
+#include "bingo/common/SymbolButton.h"
 #include "bingo/common/client/CreditController.h"
 #include "bingo/common/client/SettlementState.h"
 #include "bingo/common/client/UIDefine.h"
@@ -28,7 +29,9 @@
 #include "bingo/quenmoor/server/Quenmoor.h"
 #include "bingo/tovenar/model/PatternBingoManager.h"
 #include "bingo/tovenar/server/Tovenar.h"
+#include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
 #include "engine/runtime/NetFormat.h"
 #include "engine/runtime/NetMath.h"
 #include "engine/ui/Text.h"
@@ -291,6 +294,31 @@ TYPED_TEST(TitleRound, ARoundOffersTheExtraBallPlacesOfTheTitlesTray) {
     for (int32_t p = 30; p < TypeParam::Model::Instance().Balls(); ++p) places.push_back(p);
     EXPECT_EQ(places.size(), static_cast<size_t>(TypeParam::Model::Instance().ExtraBalls()));
     EXPECT_EQ(this->Controller()->vec_iRemainExtraBallPosIdx(), places);
+}
+
+// Idle takes the long press off the Play button where the title's idle says so: a hold past the
+// long-press time then plays on its release, as a tap does; elsewhere the hold is a long press and
+// its release plays nothing.
+constexpr bool IdleEndsPlayLongPress(GameType title) {
+    return title == GameType::Quenmoor || title == GameType::Birrolet;
+}
+
+TYPED_TEST(TitleRound, AHeldPlayButtonBetweenRoundsPlaysOnItsReleaseWhereIdleEndsTheLongPress) {
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    engine::Transform* play = this->Controller()->gui->transform()->Find("UI_BoardUnder/Button_Play");
+    ASSERT_TRUE(play);
+    auto* button = play->gameObject()->template GetComponent<Korvane::Bingo::Common::SymbolButton>();
+    ASSERT_TRUE(button);
+    constexpr bool ends = IdleEndsPlayLongPress(TypeParam::kGame);
+    EXPECT_EQ(button->IsUsingLongPress, !ends);
+    bingotest::Recorder notes({BingoNotice::Play});
+    button->OnMouseDown();
+    const float pressed = engine::Time::time();
+    ASSERT_TRUE(this->FramesUntil([&] {
+        return engine::Time::time() - pressed > Korvane::Bingo::Common::PressHoldButton::LongPressTime + 0.5f;
+    }));
+    button->OnMouseUp();
+    EXPECT_EQ(notes.Count(BingoNotice::Play), ends ? 1 : 0);
 }
 
 // The digits the title's meters show: a win count in single precision (seven significant
