@@ -4,6 +4,7 @@
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/base/ProtocolFields.h"
 #include "bingo/common/GUIScore.h"
+#include "bingo/common/SBButtons.h"
 #include "bingo/common/client/HeartBufferControl.h"
 #include "bingo/common/client/InitState.h"
 #include "bingo/common/client/NonBestNumberDialogController.h"
@@ -633,4 +634,77 @@ TEST_F(TovenarScene, TheUnboughtExtraBallsShowTheirMultipliersOfTwentyFive) {
         }
     }
     EXPECT_GT(marked, 0) << "no seeded round left a multiplier ball unbought";
+}
+
+// The panel's bet, card-count, new-numbers and all-cards buttons ask the model themselves: a tap
+// posts its request once, the model answers it, and while a round runs the buttons ask nothing.
+TEST_F(TovenarScene, EachChangeButtonOfThePanelAsksForItsRequestOncePerTap) {
+    Open(100000);
+    using namespace Korvane::Bingo::Common;
+    const std::string panel = "PBController/GUI/UI_BoardUnder/";
+    const struct {
+        const char* path;
+        int32_t code;
+        bool (*placed)(engine::GameObject*);
+    } buttons[] = {
+        {"Button_CardBet/BtnIncreaseBet", BingoNotice::BetUp,
+         [](engine::GameObject* o) {
+             auto* b = o->GetComponent<SBChangeBetCount>();
+             return b && b->iChangeType == ChangeAmountType::Increase;
+         }},
+        {"Button_CardBet/BtnDecreaseBet", BingoNotice::BetDown,
+         [](engine::GameObject* o) {
+             auto* b = o->GetComponent<SBChangeBetCount>();
+             return b && b->iChangeType == ChangeAmountType::Decrease;
+         }},
+        {"Button_CardCount/BtnAddCard", BingoNotice::ToggleCard,
+         [](engine::GameObject* o) {
+             auto* b = o->GetComponent<SBChangeCardCount>();
+             return b && b->iChangeType == ChangeAmountType::Increase;
+         }},
+        {"Button_CardCount/BtnSubCard", BingoNotice::CardCountDown,
+         [](engine::GameObject* o) {
+             auto* b = o->GetComponent<SBChangeCardCount>();
+             return b && b->iChangeType == ChangeAmountType::Decrease;
+         }},
+        {"Button_CardCount/BtnAllCard", BingoNotice::AllCards,
+         [](engine::GameObject* o) { return o->GetComponent<SBShowAllCards>() != nullptr; }},
+        {"Button_ChangeNumber", BingoNotice::ChangeCards,
+         [](engine::GameObject* o) { return o->GetComponent<SBChangeNumber>() != nullptr; }},
+    };
+    bingotest::Recorder requests({BingoNotice::ChangeCards, BingoNotice::BetUp, BingoNotice::BetDown,
+                                  BingoNotice::ToggleCard, BingoNotice::CardCountDown, BingoNotice::AllCards});
+    const int32_t bet = Model().iBet();
+    ASSERT_EQ(Model().iCardCount(), 4);
+    for (const auto& b : buttons) {
+        engine::Transform* found = Controller()->gui->transform()->Find(std::string("UI_BoardUnder/") + b.path);
+        ASSERT_TRUE(found) << b.path;
+        EXPECT_TRUE(b.placed(found->gameObject())) << b.path;
+        const size_t before = requests.seen.size();
+        Tap(panel + b.path);
+        ASSERT_EQ(requests.seen.size(), before + 1) << b.path;
+        EXPECT_EQ(requests.seen.back().first, b.code) << b.path;
+        if (b.code == BingoNotice::BetUp) {
+            EXPECT_NE(Model().iBet(), bet);
+        } else if (b.code == BingoNotice::BetDown) {
+            EXPECT_EQ(Model().iBet(), bet);
+        } else if (b.code == BingoNotice::ToggleCard) {
+            EXPECT_EQ(Model().iCardCount(), 1) << "four and one more wraps";
+        } else if (b.code == BingoNotice::CardCountDown) {
+            EXPECT_EQ(Model().iCardCount(), 4);
+        }
+        ASSERT_TRUE(FramesUntil([&] { return AtIdle(); })) << Shown();
+    }
+    for (const auto& b : buttons) EXPECT_EQ(requests.Count(b.code), 1) << b.path;
+
+    Tap(kPlay);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::DealingBall; })) << Shown();
+    const size_t before = requests.seen.size();
+    for (const auto& b : buttons) {
+        std::ostringstream printed;
+        engine::ConsolePresenter presenter(printed);
+        presenter.Execute("tap " + panel + b.path);
+    }
+    EXPECT_EQ(requests.seen.size(), before) << "a round's buttons ask nothing";
+    EXPECT_EQ(Model().iBet(), bet);
 }
