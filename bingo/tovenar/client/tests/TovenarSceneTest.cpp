@@ -708,3 +708,33 @@ TEST_F(TovenarScene, EachChangeButtonOfThePanelAsksForItsRequestOncePerTap) {
     EXPECT_EQ(requests.seen.size(), before) << "a round's buttons ask nothing";
     EXPECT_EQ(Model().iBet(), bet);
 }
+
+// The help pictures take Play, the bet buttons and new numbers out of touch; closing them gives
+// Play and new numbers back and the idle state the rest. A credit change at Idle undims every
+// set-up button, the card-count and all-cards buttons too.
+TEST_F(TovenarScene, TheHelpTakesThePlayBetAndNumberButtonsOutOfTouchAndACreditChangeUndimsThePanel) {
+    Open(100000);
+    const std::string panel = "UI_BoardUnder/";
+    auto touchable = [&](const std::string& path) {
+        engine::Transform* button = Controller()->gui->transform()->Find(panel + path);
+        EXPECT_TRUE(button) << path;
+        auto* collider = button ? button->gameObject()->GetComponent<engine::Collider>() : nullptr;
+        return collider && collider->enabled();
+    };
+    const std::vector<std::string> held = {"Button_Play", "Button_CardBet/BtnDecreaseBet",
+                                           "Button_CardBet/BtnIncreaseBet", "Button_ChangeNumber"};
+    const std::vector<std::string> cards = {"Button_CardCount/BtnAddCard", "Button_CardCount/BtnSubCard",
+                                            "Button_CardCount/BtnAllCard"};
+    Tap("PBController/GUI/UI_BoardUnder/Button_Info/Root/Help");
+    ASSERT_TRUE(Controller()->bIsOpenHelp());
+    for (const std::string& path : held) EXPECT_FALSE(touchable(path)) << path;
+    for (const std::string& path : cards) EXPECT_TRUE(touchable(path)) << path;
+    PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::HelpClosed);
+    EXPECT_FALSE(Controller()->bIsOpenHelp());
+    for (const std::string& path : held) EXPECT_TRUE(touchable(path)) << path;
+
+    Controller()->gui->transform()->Find("UI_BoardUnder")->gameObject()->SendMessage("DimButton", engine::Any(cards));
+    for (const std::string& path : cards) ASSERT_FALSE(touchable(path)) << path;
+    PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::CreditChanged);
+    for (const std::string& path : cards) EXPECT_TRUE(touchable(path)) << path;
+}
