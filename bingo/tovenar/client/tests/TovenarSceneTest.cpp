@@ -738,3 +738,27 @@ TEST_F(TovenarScene, TheHelpTakesThePlayBetAndNumberButtonsOutOfTouchAndACreditC
     PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::CreditChanged);
     for (const std::string& path : cards) EXPECT_TRUE(touchable(path)) << path;
 }
+
+// Pattern pays are written in thousands ("-") from 1,000 and in millions ("/") from 1,000,000.
+TEST_F(TovenarScene, PatternPaysAreWrittenInThousandsFromAThousand) {
+    Open(100000);
+    Duradez888IconController* icons = Icons();
+    ASSERT_TRUE(icons);
+    const struct {
+        int32_t price, bet;
+        const char* text;
+    } cases[] = {{150, 10, "1.5-"}, {100000, 10, "1/"}, {99, 10, "990"}, {999, 1, "999"}, {1000, 1, "1-"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(PatternIconController::PriceText(c.price, c.bet, icons->thousandsFrom), c.text)
+            << c.price << " x " << c.bet;
+    icons->SetBet(10);
+    const auto label = [&](int32_t k) {
+        engine::Transform* text = icons->transform()->Find("Pattern" + std::to_string(k) + "/Text");
+        return text ? text->gameObject()->GetComponent<engine::TextMesh>()->text : std::string("(none)");
+    };
+    // Prices 3, 100, 200 and 1500 at a bet of 10.
+    EXPECT_EQ(label(0), "30");
+    EXPECT_EQ(label(4), "1-");
+    EXPECT_EQ(label(8), "2-");
+    EXPECT_EQ(label(11), "15-");
+}
