@@ -762,3 +762,21 @@ TEST_F(TovenarScene, PatternPaysAreWrittenInThousandsFromAThousand) {
     EXPECT_EQ(label(8), "2-");
     EXPECT_EQ(label(11), "15-");
 }
+
+// A Blackout within the dealt balls wins the jackpot with the gold win: the large card shows
+// 11,500 bets for it and 1,500 for one completed by an extra ball; a Blackout of a gold-win type
+// leaves the figure shown.
+TEST_F(TovenarScene, TheLargeCardsGoldWinCountsTheJackpotWithinTheDealtBalls) {
+    Open(100000);
+    const int32_t bet = Model().iBet();
+    auto cards = Controller()->CardModule->GetComponentsInChildren<MainCardController>(true);
+    ASSERT_FALSE(cards.empty());
+    for (MainCardController* card : cards) {
+        EXPECT_EQ(card->GoldWinAtBall(29), bet * 11500);
+        EXPECT_EQ(card->GoldWinAtBall(30), bet * 1500);
+        EXPECT_EQ(card->BlackoutGoldWin(RIZori::BingoType::Jackpot), bet * 11500);
+        EXPECT_EQ(card->BlackoutGoldWin(RIZori::BingoType::Normal), bet * 1500);
+        EXPECT_EQ(card->BlackoutGoldWin(RIZori::BingoType::GoldWin3000), std::nullopt);
+        EXPECT_EQ(card->BlackoutGoldWin(RIZori::BingoType::GoldWin1500), std::nullopt);
+    }
+}
