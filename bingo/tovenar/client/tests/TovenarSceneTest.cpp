@@ -780,3 +780,19 @@ TEST_F(TovenarScene, TheLargeCardsGoldWinCountsTheJackpotWithinTheDealtBalls) {
         EXPECT_EQ(card->BlackoutGoldWin(RIZori::BingoType::GoldWin1500), std::nullopt);
     }
 }
+
+// A large card's cell writes its possible win in thousands ("-") from 10,000 and millions ("/")
+// above 999,999, with their fractions.
+TEST_F(TovenarScene, ACellsPossibleWinKeepsTheFractionOfItsThousands) {
+    Open(100000);
+    auto cards = Controller()->CardModule->GetComponentsInChildren<MainCardController>(true);
+    ASSERT_FALSE(cards.empty());
+    CardCellController* cell = cards.front()->Cell(0);
+    ASSERT_TRUE(cell);
+    const std::pair<int32_t, const char*> cases[] = {{9999, "9999"},       {10000, "10-"},  {15500, "15.5-"},
+                                                     {999999, "999.999-"}, {1000000, "1/"}, {2750000, "2.75/"}};
+    for (const auto& [value, text] : cases) {
+        cell->SetiPossibleValue(value);
+        EXPECT_EQ(cell->possibleText(), text) << value;
+    }
+}
