@@ -26,6 +26,9 @@ public:
     // In hundredths (10 is 0.10).
     virtual float fCurrentDenom() const = 0;
     virtual std::vector<float> ary_fDenomSet() const = 0;
+    // Whether the game takes a set-up request (bet, card count, card numbers) now: the buttons
+    // that ask the model themselves ask nothing while a round runs.
+    virtual bool TakesSetUpRequests() const { return true; }
 };
 
 }  // namespace Korvane::Bingo::Common

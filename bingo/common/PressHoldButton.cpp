@@ -60,7 +60,7 @@ void PressHoldButton::BaseReleaseOver() {
     releasedSincePress_ = true;
     releasedLook();
     mouseDown = false;
-    Click();
+    ReleasedOver();
 }
 
 void PressHoldButton::OnMouseExit() {

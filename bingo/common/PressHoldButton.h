@@ -89,6 +89,9 @@ protected:
     virtual bool keepsPressedLook() const { return false; }
     // The base release-over step, which the base release runs also in subclasses that replace it.
     void BaseReleaseOver();
+    // What a release over the button does once its press is over: a click, unless the button
+    // acts otherwise on a tap.
+    virtual void ReleasedOver() { Click(); }
     static bool heldByLobby();
     // Every click's start: false for the release of a long press, which it swallows; otherwise
     // the button's sound plays.

@@ -28,16 +28,24 @@ namespace {
 std::string CardCountLine(const std::shared_ptr<ISymbolButtonHost>& host) {
     return "Current card count:" + std::to_string(host ? host->iCardCount() : 0);
 }
+
+// A round's bet and cards are its own: the model would take a change in the middle of one.
+bool TakesRequest() {
+    const std::shared_ptr<ISymbolButtonHost> host = PressHoldButton::Host();
+    return !host || host->TakesSetUpRequests();
+}
 }  // namespace
 
-void SBChangeBetCount::OnMouseUpAsButton() {
+void SBChangeBetCount::ReleasedOver() {
+    if (!beginClick() || !TakesRequest()) return;
     if (iChangeType == ChangeAmountType::Increase)
         PostButtonCode(BingoNotice::BetUp);
     else if (iChangeType == ChangeAmountType::Decrease)
         PostButtonCode(BingoNotice::BetDown);
 }
 
-void SBChangeCardCount::OnMouseUpAsButton() {
+void SBChangeCardCount::ReleasedOver() {
+    if (!beginClick() || !TakesRequest()) return;
     PBDebug::Log(std::string("SBChangCardCount Mouse Click Type:") +
                  (iChangeType == ChangeAmountType::Increase ? "Increase" : "Decrease"));
     if (iChangeType == ChangeAmountType::Decrease)
@@ -47,12 +55,14 @@ void SBChangeCardCount::OnMouseUpAsButton() {
     PBDebug::Log(CardCountLine(Host()));
 }
 
-void SBChangeNumber::OnMouseUpAsButton() {
+void SBChangeNumber::ReleasedOver() {
+    if (!beginClick() || !TakesRequest()) return;
     PBDebug::Log("SBChangNumber Mouse Click");
     PostButtonCode(BingoNotice::ChangeCards);
 }
 
-void SBShowAllCards::OnMouseUpAsButton() {
+void SBShowAllCards::ReleasedOver() {
+    if (!beginClick() || !TakesRequest()) return;
     PBDebug::Log("SBShowAllCards Mouse Click");
     PostButtonCode(BingoNotice::AllCards);
     PBDebug::Log(CardCountLine(Host()));

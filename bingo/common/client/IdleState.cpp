@@ -239,6 +239,8 @@ bool IdleState::CheckCreditSufficient() const {
     return totalBet < 0 || m.TotalCredit() >= static_cast<uint64_t>(totalBet);
 }
 
+bool IdleState::TakesButtons() const { return !m_bIsLock && m_isUpdateDone && !Model().bIsBVInserting(); }
+
 bool IdleState::bIsArmed() const { return m_isUpdateDone && RIZori::PatternBingoModel::Current() && PlayAllowed(); }
 
 // A play already on its way to the server is not asked for again: a second tap before the
@@ -267,7 +269,7 @@ void IdleState::RequestPlay(bool fromAutoButton) {
 
 void IdleState::ButtonClicked(ButtonMessage message) {
     GameStateBase::ButtonClicked(message);
-    if (m_bIsLock || !m_isUpdateDone || Model().bIsBVInserting()) return;
+    if (!TakesButtons()) return;
     ResetIdleTime();
     switch (message) {
         case ButtonMessage::Play:

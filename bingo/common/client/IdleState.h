@@ -52,6 +52,9 @@ public:
     // A tap on Play would start a round: the entry has armed the buttons and no play or
     // denomination change is still waiting for the server's answer.
     bool bIsArmed() const;
+    // The panel's choices count: no ticket out holds the state, the entry's bet-amount update is
+    // done and no bill goes in.
+    bool TakesButtons() const;
     const MessageDictionary& CreditRecord() const { return m_dic_CreditInfo; }
 
 private:

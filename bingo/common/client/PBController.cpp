@@ -183,7 +183,7 @@ void PBController::Awake() {
     PBDebug::Log("PBNotificationCenter init done!");
     PatternBingoModel& model = PatternBingoModel::ForTitle(static_cast<BingoProtocol::GameType>(Title));
     PBDebug::Log("PatternBingoManager init done!");
-    buttonHost_ = std::make_shared<SymbolButtonHost>();
+    buttonHost_ = std::make_shared<SymbolButtonHost>(this);
     Common::SymbolButton::SetHost(buttonHost_);
     // The award effects of the cards take their frames from the registry as they wake.
     TextureManager::CreateDefault();

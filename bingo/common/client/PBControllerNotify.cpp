@@ -9,6 +9,7 @@
 #include "bingo/common/client/PBController.h"
 #include "bingo/common/client/views/BallEnterData.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/input/Collider.h"
 #include "engine/object/Transform.h"
 #include "engine/runtime/Log.h"
 
@@ -291,6 +292,7 @@ bool PBController::OnPanelNotice(const Notification& notify) {
         }
         case BingoNotice::HelpOpened:
             m_bIsOpenHelp = true;
+            SetPanelColliders(Model().TitlePanelFlow().helpOpenUntouchable, false);
             LampsOff();
             break;
         case BingoNotice::HelpClosed: {
@@ -548,8 +550,17 @@ void PBController::CreditChanged() {
     SendRecord();
 }
 
+void PBController::SetPanelColliders(const std::vector<std::string>& paths, bool on) {
+    engine::Transform* under = gui ? gui->transform()->Find("UI_BoardUnder") : nullptr;
+    if (!under) return;
+    for (const std::string& path : paths)
+        if (engine::Transform* button = under->Find(path))
+            if (auto* collider = button->gameObject()->GetComponent<engine::Collider>()) collider->SetEnabled(on);
+}
+
 void PBController::HelpClosed(bool& handOn) {
     m_bIsOpenHelp = false;
+    SetPanelColliders(Model().TitlePanelFlow().helpClosedTouchable, true);
     if (m_bIsUpCreditInfoInGameHelp) {
         m_bIsUpCreditInfoInGameHelp = false;
         const GS state = CurrentState();

@@ -3,6 +3,8 @@
 #include "app/GameHelpController.h"
 #include "bingo/common/PatternBingoModel.h"
 #include "bingo/common/client/AutoPlayManager.h"
+#include "bingo/common/client/IdleState.h"
+#include "bingo/common/client/PBController.h"
 
 namespace Korvane::Bingo::Client {
 
@@ -61,6 +63,12 @@ std::vector<float> SymbolButtonHost::ary_fDenomSet() const {
     if (!m) return {};
     const auto& denoms = m->DenomSet();
     return {denoms.begin(), denoms.end()};
+}
+
+bool SymbolButtonHost::TakesSetUpRequests() const {
+    if (!controller_ || controller_->CurrentState() != GameState::Idle) return false;
+    const IdleState* idle = controller_->Idle();
+    return idle && idle->TakesButtons();
 }
 
 }  // namespace Korvane::Bingo::Client

@@ -15,6 +15,7 @@
 #include "bingo/common/client/Model1.h"
 #include "bingo/common/client/NonBestNumberDialogController.h"
 #include "bingo/common/client/PBController.h"
+#include "bingo/common/client/views/BallController.h"
 #include "engine/loop/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/SceneManager.h"
@@ -251,6 +252,13 @@ TEST_F(ClientPieces, BestNumberDialogAnswersOnlyYesOrNoAndShowsOnlyAWholeChoice)
     EXPECT_EQ(NonBestNumberDialogControllerMk2::GetBallColumnSpriteNameByNumber(13), "BigBall_I");
     EXPECT_EQ(NonBestNumberDialogControllerMk2::GetBallColumnSpriteNameByNumber(60), "BigBall_O");
     EXPECT_EQ(NonBestNumberDialogControllerMk2::GetBallColumnSpriteNameByNumber(61), " ");
+    // Below 1 the question takes the ball view's first column as far as a column's width.
+    for (int32_t n : {0, -11}) {
+        EXPECT_EQ(NonBestNumberDialogControllerMk2::GetBallColumnSpriteNameByNumber(n), "BigBall_B") << n;
+        EXPECT_EQ(NonBestNumberDialogControllerMk2::GetBallColumnSpriteNameByNumber(n),
+                  BallController::GetBallColumnSpriteNameByNumber(n));
+    }
+    EXPECT_EQ(NonBestNumberDialogControllerMk2::GetBallColumnSpriteNameByNumber(-12), " ");
 }
 
 // Hidden until asked; each answer closes it, a button of another meaning closes it unanswered, and

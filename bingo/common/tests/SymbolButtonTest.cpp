@@ -286,6 +286,33 @@ TEST_F(SymbolButtonTest, ChangeButtonsPostTheirCodes) {
     EXPECT_EQ(observer.Codes(), (std::vector<int32_t>{10003, 10004, 10005, 10006, 10000, 10007}));
 }
 
+// A whole touch ends in a release over the button and a plain release: the request goes once and
+// the controller hears no message of it, so nothing asks for the request again; a touch whose
+// press a locked machine dropped asks for nothing.
+TEST_F(SymbolButtonTest, ATouchOnAChangeButtonPostsItsRequestOnceAndReportsNothing) {
+    basetest::Observer observer({10000, 10003, 10004, 10005, 10006, 10007});
+    auto* betDown = Plain<SBChangeBetCount>("BtnDecreaseBet");
+    betDown->iChangeType = ChangeAmountType::Decrease;
+    betDown->message = ButtonMessage::BetSub;
+    auto* cardUp = Plain<SBChangeCardCount>("BtnAddCard");
+    cardUp->message = ButtonMessage::CardAdd;
+    auto* numbers = Plain<SBChangeNumber>("Button_ChangeNumber");
+    numbers->message = ButtonMessage::ChangeNumber;
+    auto* all = Plain<SBShowAllCards>("BtnAllCard");
+    all->message = ButtonMessage::AllCard;
+    for (SymbolButton* button : std::initializer_list<SymbolButton*>{betDown, cardUp, numbers, all}) {
+        Tap(button);
+        EXPECT_EQ(Look(button), 0.0f) << "released: the normal look";
+    }
+    EXPECT_EQ(observer.Codes(), (std::vector<int32_t>{10004, 10005, 10000, 10007}));
+    EXPECT_TRUE(panel->clicked.empty());
+
+    MachineLock::SetLocked(true);
+    Tap(betDown);
+    MachineLock::SetLocked(false);
+    EXPECT_EQ(observer.Codes().size(), 4u);
+}
+
 TEST_F(SymbolButtonTest, InfoMenuEntriesReportThroughTheirPopupButton) {
     auto* info = Plain<PopupButton>("Info");
     info->message = ButtonMessage::Info;

@@ -31,6 +31,27 @@ PatternBingoModel::Title TovenarTitle() {
     return title;
 }
 
+// The panel's set-up buttons come back whole with money, the all-cards button unless every card of
+// the set is in play; the help pictures take Play, the bet buttons and new numbers out of touch
+// and give Play and new numbers back (the idle state undims the bet buttons).
+PatternBingoModel::PanelFlow TovenarPanelFlow() {
+    PatternBingoModel::PanelFlow panel;
+    panel.setUpButtons = {"Button_CardBet/BtnIncreaseBet",
+                          "Button_CardCount/BtnSubCard",
+                          "Button_CardBet/BtnDecreaseBet",
+                          "Button_CardCount/BtnAddCard",
+                          "Button_AutoPlay",
+                          "Button_Denom/Denom",
+                          "Button_Play",
+                          "Button_ChangeNumber"};
+    panel.allCardButton = "Button_CardCount/BtnAllCard";
+    panel.allCardsDimAt = Feature::kCards;
+    panel.helpOpenUntouchable = {"Button_Play", "Button_CardBet/BtnDecreaseBet", "Button_CardBet/BtnIncreaseBet",
+                                 "Button_ChangeNumber"};
+    panel.helpClosedTouchable = {"Button_Play", "Button_ChangeNumber"};
+    return panel;
+}
+
 }  // namespace
 
 PatternBingoManager::PatternBingoManager(uint16_t port, KeepAliveTicks ticks)
@@ -41,6 +62,7 @@ PatternBingoManager::PatternBingoManager(uint16_t port, KeepAliveTicks ticks)
         cards.push_back(m_vec_cTovenarCards.back().get());
     }
     SetCards(std::move(cards));
+    SetTitleFlows(TovenarPanelFlow(), LockFlow{});
 }
 
 void PatternBingoManager::OnNotify(const Notification& notify) {

@@ -11,6 +11,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Log.h"
+#include "engine/runtime/NetFormat.h"
 
 #include <fmt/format.h>
 #include <array>
@@ -27,6 +28,7 @@ ENGINE_TYPE(Korvane::Bingo::Client::CardCellController, "Korvane.Bingo.Client.Ca
         .Field("matHitPossible_Font", &C::matHitPossible_Font)
         .Field("iCellNumber", &C::iCellNumber)
         .Field("m_tmPossible", &C::m_tmPossible)
+        .Field("thousandsInFractions", &C::thousandsInFractions)
         .Field("m_LockObject", &C::m_LockObject)
         .Field("m_LockCellBGAnimationObj", &C::m_LockCellBGAnimationObj)
         .Method("SetState", &C::SetState)
@@ -78,6 +80,12 @@ std::string CardCellController::PossibleText(int32_t value) {
     if (value < 10000) return std::to_string(value);
     if (value > 999999) return fmt::format("{}", static_cast<float>(value) / 1000000.0f) + "/";
     return std::to_string(value / 1000) + "-";
+}
+
+std::string CardCellController::FractionalPossibleText(int32_t value) {
+    if (value < 10000) return std::to_string(value);
+    if (value > 999999) return engine::NetFormat::ToString(static_cast<float>(value) / 1000000.0f) + "/";
+    return engine::NetFormat::ToString(static_cast<float>(value) / 1000.0f) + "-";
 }
 
 void CardCellController::Awake() {

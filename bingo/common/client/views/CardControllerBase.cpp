@@ -103,9 +103,10 @@ void CardControllerBase::RecoverData(int32_t iBallIdx) {
         m_bBingo = true;
         ShowBlackoutCover();
         if (ShowsGoldWin()) {
-            const auto type = card->iBingoType();
-            const bool paid = type == RIZori::BingoType::Normal || type == RIZori::BingoType::Jackpot;
-            ShowGoldWin(true, paid ? model->iBet() * kGoldWinBets : 0);
+            if (const std::optional<int32_t> win = BlackoutGoldWin(card->iBingoType()))
+                ShowGoldWin(true, *win);
+            else if (engine::TextMesh* score = goldWinScore_.Get())
+                score->gameObject()->SetActive(true);
             SetTouch(m_goLogo.Get(), false);
         }
     }
@@ -134,6 +135,12 @@ void CardControllerBase::RecordPosition() {
 
 void CardControllerBase::MoveBack(bool toOrigin) {
     transform()->SetLocalPosition(toOrigin ? originPosition_ : hiddenPosition_);
+}
+
+std::optional<int32_t> CardControllerBase::BlackoutGoldWin(RIZori::BingoType type) const {
+    const RIZori::PatternBingoModel* model = Model();
+    const bool paid = type == RIZori::BingoType::Normal || type == RIZori::BingoType::Jackpot;
+    return paid && model ? model->iBet() * kGoldWinBets : 0;
 }
 
 void CardControllerBase::ShowGoldWin(bool show, int32_t amount) {

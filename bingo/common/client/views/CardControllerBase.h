@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bingo/base/INotification.h"
+#include "bingo/base/PBCard.h"
 #include "bingo/common/client/views/CardCellController.h"
 #include "bingo/common/client/views/CardType.h"
 #include "engine/object/Behaviour.h"
@@ -11,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace RIZori {
@@ -52,6 +54,8 @@ public:
     const engine::Vector3& originPosition() const { return originPosition_; }
     // The model's card of this id; null without a model or for an id past the cards this kind reads.
     const RIZori::PBCard* CardData() const;
+    // The gold win a Blackout of this bingo type shows; none leaves the shown figure as it is.
+    virtual std::optional<int32_t> BlackoutGoldWin(RIZori::BingoType type) const;
 
 protected:
     // `cardsRead`: how many of the model's cards a card of this kind may stand for.

@@ -31,6 +31,7 @@ ENGINE_TYPE(Korvane::Bingo::Client::MainCardController, "Korvane.Bingo.Client.Ma
         .Field("ButtonOn", &C::ButtonOn)
         .Field("ButtonOff", &C::ButtonOff)
         .Field("SplashHeight", &C::SplashHeight)
+        .Field("jackpotGoldWinBets", &C::jackpotGoldWinBets)
         .Field("CardID_Text", &C::CardID_Text)
         .Field("CardBetAmount", &C::CardBetAmount)
         .Field("CardWonAmount", &C::CardWonAmount)
@@ -425,6 +426,21 @@ void MainCardController::StopBilkAnimation() {
             cell->StopBinkAnimation(true);
 }
 
+std::optional<int32_t> MainCardController::BlackoutGoldWin(RIZori::BingoType type) const {
+    if (jackpotGoldWinBets <= 0) return CardControllerBase::BlackoutGoldWin(type);
+    const PatternBingoModel* model = Model();
+    if (!model) return std::nullopt;
+    if (type == RIZori::BingoType::Jackpot) return model->iBet() * jackpotGoldWinBets;
+    if (type == RIZori::BingoType::Normal) return model->iBet() * kGoldWinBets;
+    return std::nullopt;
+}
+
+int32_t MainCardController::GoldWinAtBall(int32_t iBallIdx) const {
+    const PatternBingoModel* model = Model();
+    const bool jackpot = jackpotGoldWinBets > 0 && iBallIdx < PatternBingoModel::kDealtBalls;
+    return model ? model->iBet() * (jackpot ? jackpotGoldWinBets : kGoldWinBets) : 0;
+}
+
 void MainCardController::StopBingoAnimation(int32_t iBallIdx) {
     if (m_bIsPlayDoubleLienAnim)
         if (engine::GameObject* lines = m_DoubleController.Get())
@@ -433,8 +449,7 @@ void MainCardController::StopBingoAnimation(int32_t iBallIdx) {
     if (engine::SpriteSheetAnimation* gold = goldenWin_.Get(); gold && gold->isPlaying()) HideGoldenWin();
     if (iCardType != CardType::FourCard || !m_bBingo) return;
     ShowBingoCover();
-    PatternBingoModel* model = Model();
-    ShowGoldWin(true, model ? model->iBet() * kGoldWinBets : 0);
+    ShowGoldWin(true, GoldWinAtBall(iBallIdx));
     PBDebug::LogF("StopBingoAnimation Ball index:{0}", iBallIdx);
 }
 

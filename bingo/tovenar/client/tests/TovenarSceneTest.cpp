@@ -4,6 +4,7 @@
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/base/ProtocolFields.h"
 #include "bingo/common/GUIScore.h"
+#include "bingo/common/SBButtons.h"
 #include "bingo/common/client/HeartBufferControl.h"
 #include "bingo/common/client/InitState.h"
 #include "bingo/common/client/NonBestNumberDialogController.h"
@@ -218,8 +219,8 @@ TEST_F(TovenarScene, BallFacesFollowColumnsOfEighteen) {
                  {55, "BigBall_G", "BigBall_G"},
                  {90, "BigBall_O", "BigBall_O"},
                  {91, " ", " "},
-                 {0, "BigBall_B", " "},
-                 {-17, "BigBall_B", " "},
+                 {0, "BigBall_B", "BigBall_B"},
+                 {-17, "BigBall_B", "BigBall_B"},
                  {-18, " ", " "}};
     for (const auto& c : cases) {
         EXPECT_EQ(BallSprites::ColumnSpriteName(c.number), c.face) << c.number;
@@ -633,4 +634,165 @@ TEST_F(TovenarScene, TheUnboughtExtraBallsShowTheirMultipliersOfTwentyFive) {
         }
     }
     EXPECT_GT(marked, 0) << "no seeded round left a multiplier ball unbought";
+}
+
+// The panel's bet, card-count, new-numbers and all-cards buttons ask the model themselves: a tap
+// posts its request once, the model answers it, and while a round runs the buttons ask nothing.
+TEST_F(TovenarScene, EachChangeButtonOfThePanelAsksForItsRequestOncePerTap) {
+    Open(100000);
+    using namespace Korvane::Bingo::Common;
+    const std::string panel = "PBController/GUI/UI_BoardUnder/";
+    const struct {
+        const char* path;
+        int32_t code;
+        bool (*placed)(engine::GameObject*);
+    } buttons[] = {
+        {"Button_CardBet/BtnIncreaseBet", BingoNotice::BetUp,
+         [](engine::GameObject* o) {
+             auto* b = o->GetComponent<SBChangeBetCount>();
+             return b && b->iChangeType == ChangeAmountType::Increase;
+         }},
+        {"Button_CardBet/BtnDecreaseBet", BingoNotice::BetDown,
+         [](engine::GameObject* o) {
+             auto* b = o->GetComponent<SBChangeBetCount>();
+             return b && b->iChangeType == ChangeAmountType::Decrease;
+         }},
+        {"Button_CardCount/BtnAddCard", BingoNotice::ToggleCard,
+         [](engine::GameObject* o) {
+             auto* b = o->GetComponent<SBChangeCardCount>();
+             return b && b->iChangeType == ChangeAmountType::Increase;
+         }},
+        {"Button_CardCount/BtnSubCard", BingoNotice::CardCountDown,
+         [](engine::GameObject* o) {
+             auto* b = o->GetComponent<SBChangeCardCount>();
+             return b && b->iChangeType == ChangeAmountType::Decrease;
+         }},
+        {"Button_CardCount/BtnAllCard", BingoNotice::AllCards,
+         [](engine::GameObject* o) { return o->GetComponent<SBShowAllCards>() != nullptr; }},
+        {"Button_ChangeNumber", BingoNotice::ChangeCards,
+         [](engine::GameObject* o) { return o->GetComponent<SBChangeNumber>() != nullptr; }},
+    };
+    bingotest::Recorder requests({BingoNotice::ChangeCards, BingoNotice::BetUp, BingoNotice::BetDown,
+                                  BingoNotice::ToggleCard, BingoNotice::CardCountDown, BingoNotice::AllCards});
+    const int32_t bet = Model().iBet();
+    ASSERT_EQ(Model().iCardCount(), 4);
+    for (const auto& b : buttons) {
+        engine::Transform* found = Controller()->gui->transform()->Find(std::string("UI_BoardUnder/") + b.path);
+        ASSERT_TRUE(found) << b.path;
+        EXPECT_TRUE(b.placed(found->gameObject())) << b.path;
+        const size_t before = requests.seen.size();
+        Tap(panel + b.path);
+        ASSERT_EQ(requests.seen.size(), before + 1) << b.path;
+        EXPECT_EQ(requests.seen.back().first, b.code) << b.path;
+        if (b.code == BingoNotice::BetUp) {
+            EXPECT_NE(Model().iBet(), bet);
+        } else if (b.code == BingoNotice::BetDown) {
+            EXPECT_EQ(Model().iBet(), bet);
+        } else if (b.code == BingoNotice::ToggleCard) {
+            EXPECT_EQ(Model().iCardCount(), 1) << "four and one more wraps";
+        } else if (b.code == BingoNotice::CardCountDown) {
+            EXPECT_EQ(Model().iCardCount(), 4);
+        }
+        ASSERT_TRUE(FramesUntil([&] { return AtIdle(); })) << Shown();
+    }
+    for (const auto& b : buttons) EXPECT_EQ(requests.Count(b.code), 1) << b.path;
+
+    Tap(kPlay);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::DealingBall; })) << Shown();
+    const size_t before = requests.seen.size();
+    for (const auto& b : buttons) {
+        std::ostringstream printed;
+        engine::ConsolePresenter presenter(printed);
+        presenter.Execute("tap " + panel + b.path);
+    }
+    EXPECT_EQ(requests.seen.size(), before) << "a round's buttons ask nothing";
+    EXPECT_EQ(Model().iBet(), bet);
+}
+
+// The help pictures take Play, the bet buttons and new numbers out of touch; closing them gives
+// Play and new numbers back and the idle state the rest. A credit change at Idle undims every
+// set-up button, the card-count and all-cards buttons too.
+TEST_F(TovenarScene, TheHelpTakesThePlayBetAndNumberButtonsOutOfTouchAndACreditChangeUndimsThePanel) {
+    Open(100000);
+    const std::string panel = "UI_BoardUnder/";
+    auto touchable = [&](const std::string& path) {
+        engine::Transform* button = Controller()->gui->transform()->Find(panel + path);
+        EXPECT_TRUE(button) << path;
+        auto* collider = button ? button->gameObject()->GetComponent<engine::Collider>() : nullptr;
+        return collider && collider->enabled();
+    };
+    const std::vector<std::string> held = {"Button_Play", "Button_CardBet/BtnDecreaseBet",
+                                           "Button_CardBet/BtnIncreaseBet", "Button_ChangeNumber"};
+    const std::vector<std::string> cards = {"Button_CardCount/BtnAddCard", "Button_CardCount/BtnSubCard",
+                                            "Button_CardCount/BtnAllCard"};
+    Tap("PBController/GUI/UI_BoardUnder/Button_Info/Root/Help");
+    ASSERT_TRUE(Controller()->bIsOpenHelp());
+    for (const std::string& path : held) EXPECT_FALSE(touchable(path)) << path;
+    for (const std::string& path : cards) EXPECT_TRUE(touchable(path)) << path;
+    PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::HelpClosed);
+    EXPECT_FALSE(Controller()->bIsOpenHelp());
+    for (const std::string& path : held) EXPECT_TRUE(touchable(path)) << path;
+
+    Controller()->gui->transform()->Find("UI_BoardUnder")->gameObject()->SendMessage("DimButton", engine::Any(cards));
+    for (const std::string& path : cards) ASSERT_FALSE(touchable(path)) << path;
+    PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::CreditChanged);
+    for (const std::string& path : cards) EXPECT_TRUE(touchable(path)) << path;
+}
+
+// Pattern pays are written in thousands ("-") from 1,000 and in millions ("/") from 1,000,000.
+TEST_F(TovenarScene, PatternPaysAreWrittenInThousandsFromAThousand) {
+    Open(100000);
+    Duradez888IconController* icons = Icons();
+    ASSERT_TRUE(icons);
+    const struct {
+        int32_t price, bet;
+        const char* text;
+    } cases[] = {{150, 10, "1.5-"}, {100000, 10, "1/"}, {99, 10, "990"}, {999, 1, "999"}, {1000, 1, "1-"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(PatternIconController::PriceText(c.price, c.bet, icons->thousandsFrom), c.text)
+            << c.price << " x " << c.bet;
+    icons->SetBet(10);
+    const auto label = [&](int32_t k) {
+        engine::Transform* text = icons->transform()->Find("Pattern" + std::to_string(k) + "/Text");
+        return text ? text->gameObject()->GetComponent<engine::TextMesh>()->text : std::string("(none)");
+    };
+    // Prices 3, 100, 200 and 1500 at a bet of 10.
+    EXPECT_EQ(label(0), "30");
+    EXPECT_EQ(label(4), "1-");
+    EXPECT_EQ(label(8), "2-");
+    EXPECT_EQ(label(11), "15-");
+}
+
+// A Blackout within the dealt balls wins the jackpot with the gold win: the large card shows
+// 11,500 bets for it and 1,500 for one completed by an extra ball; a Blackout of a gold-win type
+// leaves the figure shown.
+TEST_F(TovenarScene, TheLargeCardsGoldWinCountsTheJackpotWithinTheDealtBalls) {
+    Open(100000);
+    const int32_t bet = Model().iBet();
+    auto cards = Controller()->CardModule->GetComponentsInChildren<MainCardController>(true);
+    ASSERT_FALSE(cards.empty());
+    for (MainCardController* card : cards) {
+        EXPECT_EQ(card->GoldWinAtBall(29), bet * 11500);
+        EXPECT_EQ(card->GoldWinAtBall(30), bet * 1500);
+        EXPECT_EQ(card->BlackoutGoldWin(RIZori::BingoType::Jackpot), bet * 11500);
+        EXPECT_EQ(card->BlackoutGoldWin(RIZori::BingoType::Normal), bet * 1500);
+        EXPECT_EQ(card->BlackoutGoldWin(RIZori::BingoType::GoldWin3000), std::nullopt);
+        EXPECT_EQ(card->BlackoutGoldWin(RIZori::BingoType::GoldWin1500), std::nullopt);
+    }
+}
+
+// A large card's cell writes its possible win in thousands ("-") from 10,000 and millions ("/")
+// above 999,999, with their fractions.
+TEST_F(TovenarScene, ACellsPossibleWinKeepsTheFractionOfItsThousands) {
+    Open(100000);
+    auto cards = Controller()->CardModule->GetComponentsInChildren<MainCardController>(true);
+    ASSERT_FALSE(cards.empty());
+    CardCellController* cell = cards.front()->Cell(0);
+    ASSERT_TRUE(cell);
+    const std::pair<int32_t, const char*> cases[] = {{9999, "9999"},       {10000, "10-"},  {15500, "15.5-"},
+                                                     {999999, "999.999-"}, {1000000, "1/"}, {2750000, "2.75/"}};
+    for (const auto& [value, text] : cases) {
+        cell->SetiPossibleValue(value);
+        EXPECT_EQ(cell->possibleText(), text) << value;
+    }
 }
