@@ -7,6 +7,7 @@
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/base/PBUtil.h"
 #include "bingo/base/PacketKeys.h"
+#include "bingo/common/AllCardButtonController.h"
 #include "bingo/common/GUIScore.h"
 #include "bingo/common/MachineLock.h"
 #include "bingo/common/client/AutoPlayManager.h"
@@ -517,8 +518,48 @@ TEST_F(MirazelFreeBallScene, EndingThePhaseOnAFreeBallAsksFirstAndAutoPlayLeaves
     ExpectAutoPlayToLeaveTheFreeBallToThePlayer(Shown);
 }
 
-TEST_F(MirazelScene, TheAllCardsButtonShowsWhileFewerThanFourCardsPlayUntilAGameStarts) {
-    ExpectTheAllCardsButtonToFollowTheCardCount(4, Shown);
+// Mirazel plays at most four of its twenty cards, so the all-cards button shows at every count
+// (its clip playing the first time only) and hides only as a game starts, until the count next
+// changes; a tap on it puts four cards in play.
+TEST_F(MirazelScene, TheAllCardsButtonShowsWhileFewerThanTwentyCardsPlayUntilAGameStarts) {
+    static constexpr const char* kAll = "PBController/GUI/UI_BoardUnder/Button_CardCount/BtnAllCard";
+    static constexpr const char* kSub = "PBController/GUI/UI_BoardUnder/Button_CardCount/BtnSubCard";
+    ASSERT_TRUE(OpenAtIdle(1000000)) << Shown();
+    engine::GameObject* object = engine::GameObject::Find(kAll);
+    ASSERT_NE(object, nullptr);
+    auto* all = object->GetComponent<Korvane::Bingo::Common::AllCardButtonController>();
+    ASSERT_NE(all, nullptr);
+    auto* clip = object->GetComponent<engine::Animation>();
+    ASSERT_NE(clip, nullptr);
+    const auto cards = [] { return RIZori::PatternBingoModel::Current()->iCardCount(); };
+    const auto listed = [&] { return Shown().find(std::string("[AllCard] tap ") + kAll) != std::string::npos; };
+    EXPECT_EQ(RIZori::PatternBingoModel::Current()->CardSet(), 20);
+    EXPECT_EQ(RIZori::PatternBingoModel::Current()->Cards().size(), 20u);
+    EXPECT_EQ(cards(), 4);
+    EXPECT_TRUE(all->IsShown()) << "four of twenty cards leave the rest to show";
+    EXPECT_TRUE(all->m_bIsOpen);
+    EXPECT_TRUE(listed()) << Shown();
+    for (int i = 0; i < 8; ++i) engine::Engine::Tick();
+
+    Tap(kSub);
+    ASSERT_TRUE(FramesUntil([&] { return cards() == 3; })) << Shown();
+    EXPECT_TRUE(all->IsShown());
+    EXPECT_FALSE(clip->IsPlaying("AllCardShow")) << "its clip played once already";
+
+    Tap(kPlay);
+    ASSERT_TRUE(FramesUntil([] { return State() != GameState::Idle; })) << Shown();
+    ASSERT_TRUE(FramesUntil([&] { return !all->IsShown(); })) << "a game start hides it";
+    ASSERT_TRUE(FramesUntil([] { return State() == GameState::PlayExtraBall || AtIdle(); })) << Shown();
+    if (State() == GameState::PlayExtraBall) {
+        SettleOffer();
+        Tap(kEnd);
+    }
+    ASSERT_TRUE(FramesUntil([] { return AtIdle(); })) << Shown();
+    EXPECT_FALSE(all->IsShown()) << "it stays hidden until the count changes";
+
+    Tap(kAll);
+    ASSERT_TRUE(FramesUntil([&] { return cards() == 4; })) << Shown();
+    EXPECT_TRUE(all->IsShown()) << "four cards are not the whole set";
 }
 
 TEST_F(MirazelScene, ThePatternFlashStepsThroughItsPatternsAndMarksTheOnesTheRoundLit) {

@@ -69,7 +69,15 @@ protected:
 // and shows the host's money after every round.
 TEST_F(MirazelModel, SeededRoundsOnTheRealServerAgreeWithTheModel) {
     OpenReal(1'000'000, 3);
-    ASSERT_EQ(model->ary_uiCardNumber().size(), 60u);
+    // The whole set is loaded, the cards beyond the four in play too.
+    ASSERT_EQ(model->ary_uiCardNumber().size(), 300u);
+    ASSERT_EQ(model->vec_cCards().size(), 20u);
+    for (size_t card = 0; card < 20; ++card)
+        for (size_t cell = 0; cell < 15; ++cell)
+            ASSERT_EQ(static_cast<uint32_t>(model->vec_cCards()[card]->ary_iCardNumber()[cell]),
+                      model->ary_uiCardNumber()[card * 15 + cell])
+                << card << " " << cell;
+    EXPECT_NE(model->ary_uiCardNumber()[299], 0u);
     Recorder notes({20006, 20009, 20012, 20017, 20026, 20028});
     int32_t extras = 0, wilds = 0, wins = 0;
     for (int32_t round = 0; round < 30; ++round) {
