@@ -97,11 +97,9 @@ void NonBestNumberDialogControllerMk2::Start() {
     if (!m_tmBallNumber) PBDebug::LogError("NonBestNumberDialogMk2 can't finde the ball nubmer text mesh");
 }
 
+// The ball view's column face, so the question shows the ball as the tray does.
 std::string NonBestNumberDialogControllerMk2::GetBallColumnSpriteNameByNumber(int32_t n) {
-    static const char* const kColumns[] = {"BigBall_B", "BigBall_I", "BigBall_N", "BigBall_G", "BigBall_O"};
-    const int32_t size = BallSprites::ColumnSize();
-    if (n < 1 || n > 5 * size) return " ";
-    return kColumns[(n - 1) / size];
+    return BallSprites::ColumnSpriteName(n);
 }
 
 void NonBestNumberDialogControllerMk2::ChangeBallSpriteByNumber(int32_t iBallNumber) {

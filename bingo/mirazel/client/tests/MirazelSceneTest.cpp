@@ -187,6 +187,40 @@ TEST_F(MirazelScene, TheDenominationRequestNamesTheChosenDenominationAndPlayFoll
 }
 
 // The cabinet's add-credit key reaches no money path: the credit stays where the host has it.
+// Mirazel's balls run to 90 in columns of 18: the wild-ball question with the big ball shows the
+// ball view's column face of the picked number, the numbers down to -17 on the first column's.
+TEST_F(MirazelScene, TheBigBallQuestionShowsTheBallViewsColumnFace) {
+    using Korvane::Bingo::Client::BallController;
+    using Korvane::Bingo::Client::NonBestNumberDialogControllerMk2;
+    Open(100000);
+    const struct {
+        int32_t number;
+        const char* face;
+    } cases[] = {{1, "BigBall_B"},  {18, "BigBall_B"}, {0, "BigBall_B"},  {-17, "BigBall_B"}, {-18, " "},
+                 {19, "BigBall_I"}, {37, "BigBall_N"}, {72, "BigBall_G"}, {90, "BigBall_O"},  {91, " "}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(NonBestNumberDialogControllerMk2::GetBallColumnSpriteNameByNumber(c.number), c.face) << c.number;
+        EXPECT_EQ(NonBestNumberDialogControllerMk2::GetBallColumnSpriteNameByNumber(c.number),
+                  BallController::GetBallColumnSpriteNameByNumber(c.number))
+            << c.number;
+    }
+    auto* object = engine::GameObject::Create("BigBallQuestion");
+    engine::GameObject::Create("ChooseNumber")->transform()->SetParent(object->transform());
+    auto* label = engine::GameObject::Create("BallNumber");
+    label->transform()->SetParent(object->transform());
+    auto* text = label->AddComponent<engine::Text>();
+    auto* dialog = object->AddComponent<NonBestNumberDialogControllerMk2>();
+    engine::Engine::Tick();
+    ASSERT_FALSE(dialog->enabled());
+    dialog->UsingDialog({"3", "5"});
+    ASSERT_TRUE(dialog->enabled());
+    EXPECT_EQ(dialog->BallSpriteName(), "BigBall_B");
+    EXPECT_EQ(text->text(), "5");
+    dialog->UsingDialog({"3", "47"});
+    EXPECT_EQ(dialog->BallSpriteName(), "BigBall_N");
+    EXPECT_EQ(text->text(), "47");
+}
+
 TEST_F(MirazelScene, TheAddCreditKeyAddsNoCredit) {
     Open(100000);
     const engine::KeyCode key = engine::Input::ButtonKeys("AddCredit").front();

@@ -218,8 +218,8 @@ TEST_F(TovenarScene, BallFacesFollowColumnsOfEighteen) {
                  {55, "BigBall_G", "BigBall_G"},
                  {90, "BigBall_O", "BigBall_O"},
                  {91, " ", " "},
-                 {0, "BigBall_B", " "},
-                 {-17, "BigBall_B", " "},
+                 {0, "BigBall_B", "BigBall_B"},
+                 {-17, "BigBall_B", "BigBall_B"},
                  {-18, " ", " "}};
     for (const auto& c : cases) {
         EXPECT_EQ(BallSprites::ColumnSpriteName(c.number), c.face) << c.number;
