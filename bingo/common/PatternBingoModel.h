@@ -80,6 +80,9 @@ public:
         bool noticesHoldMachine = true;
         // A server event ends the game: the lobby hears that its connection is lost.
         bool serverEventEndsGame = false;
+        // The idle tip goes with the locks: a lock (and a lost connection) hides it, an unlock
+        // shows it again at Idle.
+        bool locksHideIdleTip = false;
     };
 
     struct Title {

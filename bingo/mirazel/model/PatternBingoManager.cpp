@@ -82,6 +82,7 @@ PatternBingoModel::LockFlow MirazelLockFlow() {
     };
     lock.noticesHoldMachine = false;
     lock.serverEventEndsGame = true;
+    lock.locksHideIdleTip = true;
     return lock;
 }
 

@@ -26,6 +26,7 @@
 #include "bingo/common/client/views/MessageBoardController.h"
 #include "bingo/common/client/views/SymbolAnimationMaterial.h"
 #include "bingo/common/client/views/SymbolMessageController.h"
+#include "bingo/common/panels/UIMainController.h"
 #include "bingo/common/tests/PatternPackets.h"
 #include "bingo/common/tests/ScriptedGameServer.h"
 #include "bingo/common/tests/ServerScript.h"
@@ -882,10 +883,11 @@ TEST_F(MirazelScene, ErrorsAndLocksShowTheTitlesTextsAndLockTheScreenOnly) {
         const char* content;
         int32_t told;
     };
-    // The board's standing message tells the lobby once; a lost device tells it again.
+    // The board's standing message tells the lobby, once, a lost device too.
     for (const Case& c :
-         {Case{-60004, "Machine Lock", "BV Stacker Error", 1}, Case{-50005, "Machine Lock", "TP Disconnect", 2},
-          Case{-60005, "Machine Lock", "BV Disconnect", 2}, Case{-10002, "ServerError", "", 2}}) {
+         {Case{-60004, "Machine Lock", "BV Stacker Error", 1}, Case{-50005, "Machine Lock", "TP Disconnect", 1},
+          Case{-60005, "Machine Lock", "BV Disconnect", 1}, Case{-10002, "ServerError", "", 1},
+          Case{REDazedurBaseManager::kMessageDisconnect, "Disconnect", "", 1}}) {
         SCOPED_TRACE(c.code);
         lobby->told = 0;
         PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::ErrorCode, c.code);
@@ -899,11 +901,61 @@ TEST_F(MirazelScene, ErrorsAndLocksShowTheTitlesTextsAndLockTheScreenOnly) {
         EXPECT_FALSE(Controller()->bIsLock());
         EXPECT_FALSE(Korvane::Bingo::Common::MachineLock::IsLocked());
     }
+    // The lost connection's notice and a server event (whose message passes) each tell it once.
+    lobby->told = 0;
+    PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::Disconnect);
+    EXPECT_EQ(board->tmTitle->text, "Disconnect");
+    EXPECT_EQ(lobby->told, 1);
+    lobby->told = 0;
+    PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::UI_ServerEventMessage, 3);
+    EXPECT_EQ(board->tmTitle->text, "Event");
+    EXPECT_EQ(lobby->told, 1);
+    PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::UI_UNLOCK,
+                                                      std::to_string(static_cast<int32_t>(udeMachineLockType::Normal)));
     PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::UI_Lock, std::string("0"));
     EXPECT_TRUE(Controller()->bIsLock());
     EXPECT_FALSE(Korvane::Bingo::Common::MachineLock::IsLocked()) << "a lock notice holds the screen, not the machine";
     EXPECT_EQ(board->tmTitle->text, "System Lock");
     EXPECT_EQ(board->tmContent->text, "Over Credit Limit");
+}
+
+// The idle tip waits for a press at Idle and goes with the locks: a lock, a shift change, a
+// reboot, a device error and the lost connection hide it; an unlock or the shift's end shows it
+// again at Idle, and an unlock in another state leaves it hidden.
+TEST_F(MirazelScene, TheIdleTipHidesWithEachLockAndComesBackWithTheUnlockAtIdle) {
+    Open(100000);
+    auto* main = Controller()->gui->GetComponent<Korvane::Bingo::Common::UIMainController>();
+    ASSERT_TRUE(main && main->m_TipCanNotBuyExtraBall);
+    engine::GameObject* tip = main->m_TipCanNotBuyExtraBall.Get();
+    ASSERT_TRUE(FramesUntil([&] { return AtIdle(); })) << Shown();
+    EXPECT_TRUE(tip->activeSelf()) << "the cabinet's Play key waits for a press";
+    EXPECT_NE(Shown().find("tip: press to play"), std::string::npos) << Shown();
+    const auto post = [](int32_t code, const engine::Any& data) {
+        PBNotificationCenter::Instance().PostNotification(Notification(nullptr, code, data));
+    };
+    const engine::Any unlock(std::to_string(static_cast<int32_t>(udeMachineLockType::Normal)));
+    const struct {
+        int32_t code;
+        engine::Any data;
+        int32_t end;
+        engine::Any endData;
+    } cases[] = {{BingoNotice::UI_Lock, engine::Any(std::string("1")), BingoNotice::UI_UNLOCK, unlock},
+                 {BingoNotice::ShiftChange, engine::Any(0), BingoNotice::ShiftChange, engine::Any(1)},
+                 {BingoNotice::SystemReboot, engine::Any(), BingoNotice::UI_UNLOCK, unlock},
+                 {BingoNotice::ErrorCode, engine::Any(-60004), BingoNotice::UI_UNLOCK, unlock},
+                 {BingoNotice::Disconnect, engine::Any(), BingoNotice::UI_UNLOCK, unlock}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        post(c.code, c.data);
+        EXPECT_FALSE(tip->activeSelf());
+        post(c.end, c.endData);
+        EXPECT_TRUE(tip->activeSelf());
+    }
+    Tap(kPlay);
+    ASSERT_TRUE(FramesUntil([] { return State() == GameState::PlayExtraBall; })) << Shown();
+    EXPECT_FALSE(tip->activeSelf()) << "the round's start takes it down";
+    post(BingoNotice::UI_UNLOCK, unlock);
+    EXPECT_FALSE(tip->activeSelf()) << "outside Idle an unlock leaves it as it is";
 }
 
 // Closing the help in the extra-ball phase brings back play and change-number, as the title's
