@@ -39,6 +39,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/input/Collider.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
@@ -956,6 +957,30 @@ TEST_F(MirazelScene, TheIdleTipHidesWithEachLockAndComesBackWithTheUnlockAtIdle)
     EXPECT_FALSE(tip->activeSelf()) << "the round's start takes it down";
     post(BingoNotice::UI_UNLOCK, unlock);
     EXPECT_FALSE(tip->activeSelf()) << "outside Idle an unlock leaves it as it is";
+}
+
+// Switching the panel's listed buttons on or off leaves the all-cards button lit: fewer than the
+// title's twenty cards are in play.
+TEST_F(MirazelScene, SwitchingThePanelsButtonsKeepsTheAllCardsButtonLitBelowTwentyCards) {
+    Open(100000);
+    auto* panel = Controller()->gui->transform()->Find("UI_BoardUnder")->gameObject()->GetComponent<ButtonController>();
+    ASSERT_NE(panel, nullptr);
+    panel->SwitchButtonNames = {"Button_ChangeNumber"};
+    const std::string all = "Button_CardCount/BtnAllCard";
+    for (const bool enable : {false, true}) {
+        SCOPED_TRACE(enable);
+        panel->DimButton(true, {all});
+        panel->SwitchButtons(enable);
+        EXPECT_EQ(panel->IsDimmed("Button_ChangeNumber"), !enable);
+        EXPECT_FALSE(panel->IsDimmed(all));
+        auto* collider = Controller()
+                             ->gui->transform()
+                             ->Find("UI_BoardUnder/" + all)
+                             ->gameObject()
+                             ->GetComponent<engine::Collider>();
+        ASSERT_NE(collider, nullptr);
+        EXPECT_TRUE(collider->enabled());
+    }
 }
 
 // Closing the help in the extra-ball phase brings back play and change-number, as the title's
