@@ -18,6 +18,7 @@
 #include "bingo/common/client/PBController.h"
 #include "bingo/common/client/views/BallController.h"
 #include "bingo/common/client/views/BlackoutJackpotBingo.h"
+#include "bingo/common/client/views/CardCountIndicator.h"
 #include "bingo/common/client/views/DoubleLineController.h"
 #include "bingo/common/client/views/Duradez888IconController.h"
 #include "bingo/common/client/views/JackpotController.h"
@@ -980,6 +981,29 @@ TEST_F(MirazelScene, SwitchingThePanelsButtonsKeepsTheAllCardsButtonLitBelowTwen
                              ->GetComponent<engine::Collider>();
         ASSERT_NE(collider, nullptr);
         EXPECT_TRUE(collider->enabled());
+    }
+}
+
+// The card-count label shows each new count and lifts the all-cards button on the button panel:
+// only the whole set of twenty cards would dim it.
+TEST_F(MirazelScene, TheCardCountLabelShowsTheCountAndLiftsTheAllCardsButton) {
+    Open(100000);
+    auto* panel = Controller()->gui->transform()->Find("UI_BoardUnder")->gameObject()->GetComponent<ButtonController>();
+    ASSERT_NE(panel, nullptr);
+    auto* indicator = engine::Object::FindObjectOfType<Korvane::Bingo::Client::CardCountIndicator>();
+    ASSERT_NE(indicator, nullptr);
+    auto* text = indicator->GetComponent<engine::TextMesh>();
+    ASSERT_NE(text, nullptr);
+    const std::string all = "Button_CardCount/BtnAllCard";
+    for (const int32_t count : {3, 1, 4}) {
+        SCOPED_TRACE(count);
+        PBNotificationCenter::Instance().PostNotification(nullptr, count < 4 ? 10006 : 10007);
+        if (count == 1) PBNotificationCenter::Instance().PostNotification(nullptr, 10006);
+        ASSERT_EQ(RIZori::PatternBingoModel::Current()->iCardCount(), count);
+        panel->DimButton(true, {all});
+        indicator->OnNotify(Notification(nullptr, BingoNotice::CardsInPlayChanged));
+        EXPECT_EQ(text->text, std::to_string(count));
+        EXPECT_FALSE(panel->IsDimmed(all)) << "fewer than twenty cards lift it";
     }
 }
 
