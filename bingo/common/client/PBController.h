@@ -257,7 +257,7 @@ private:
     void LampsOff();
     void LampsOn();
     // Whether the lobby has been told the game ended: a message without a display time tells it
-    // (the board does), and so does any message where there is no board.
+    // where the board says so (the board does), and so does any message where there is no board.
     bool BoardMessage(const std::string& title, const std::string& content, float seconds = 0);
     // Tells the lobby the game ended unless the board's message already did.
     void EndGameAfter(bool lobbyTold);

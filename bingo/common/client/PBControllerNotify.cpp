@@ -179,7 +179,7 @@ bool PBController::BoardMessage(const std::string& title, const std::string& con
         return false;
     }
     m_cMessageBoardController->Show(title, content);
-    return true;
+    return m_cMessageBoardController->ShowEndsGame();
 }
 
 void PBController::MachineLockControllerPressToPlay(bool r_bIsLock) {

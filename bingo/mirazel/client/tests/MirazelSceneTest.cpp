@@ -885,9 +885,9 @@ TEST_F(MirazelScene, ErrorsAndLocksShowTheTitlesTextsAndLockTheScreenOnly) {
         const char* content;
         int32_t told;
     };
-    // The board's standing message tells the lobby, once, a lost device too.
+    // The board only shows its messages; the codes that end the game tell the lobby, once.
     for (const Case& c :
-         {Case{-60004, "Machine Lock", "BV Stacker Error", 1}, Case{-50005, "Machine Lock", "TP Disconnect", 1},
+         {Case{-60004, "Machine Lock", "BV Stacker Error", 0}, Case{-50005, "Machine Lock", "TP Disconnect", 1},
           Case{-60005, "Machine Lock", "BV Disconnect", 1}, Case{-10002, "ServerError", "", 1},
           Case{REDazedurBaseManager::kMessageDisconnect, "Disconnect", "", 1}}) {
         SCOPED_TRACE(c.code);
@@ -914,11 +914,21 @@ TEST_F(MirazelScene, ErrorsAndLocksShowTheTitlesTextsAndLockTheScreenOnly) {
     EXPECT_EQ(lobby->told, 1);
     PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::UI_UNLOCK,
                                                       std::to_string(static_cast<int32_t>(udeMachineLockType::Normal)));
+    lobby->told = 0;
     PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::UI_Lock, std::string("0"));
     EXPECT_TRUE(Controller()->bIsLock());
     EXPECT_FALSE(Korvane::Bingo::Common::MachineLock::IsLocked()) << "a lock notice holds the screen, not the machine";
     EXPECT_EQ(board->tmTitle->text, "System Lock");
     EXPECT_EQ(board->tmContent->text, "Over Credit Limit");
+    EXPECT_EQ(lobby->told, 0) << "a lock keeps the player in the game";
+    // Nor do a shift change, a reboot or a device's lock end it.
+    for (const int32_t code : {BingoNotice::SystemReboot, BingoNotice::SystemShutDown}) {
+        PBNotificationCenter::Instance().PostNotification(nullptr, code);
+        EXPECT_EQ(lobby->told, 0) << code;
+    }
+    PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::ShiftChange, 0);
+    EXPECT_EQ(board->tmTitle->text, "Change Shift");
+    EXPECT_EQ(lobby->told, 0);
 }
 
 // The idle tip waits for a press at Idle and goes with the locks: a lock, a shift change, a
