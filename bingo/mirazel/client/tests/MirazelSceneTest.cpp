@@ -1017,6 +1017,31 @@ TEST_F(MirazelScene, TheCardCountLabelShowsTheCountAndLiftsTheAllCardsButton) {
     }
 }
 
+// The won-and-possible frames of the twenty-card layout are the ones shown, at four cards too:
+// the four-card set stays off.
+TEST_F(MirazelScene, TheTwentyCardFramesShowAtEveryCardCount) {
+    using Korvane::Bingo::Client::FrameController;
+    Open(100000);
+    auto* frame = Controller()->gui->GetComponent<FrameController>();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(frame->m_ary_goWonAndPossible_20.size(), 2u);
+    ASSERT_EQ(frame->m_ary_goWonAndPossible_4.size(), 2u);
+    Tap(kPlay);
+    ASSERT_TRUE(FramesUntil([] { return State() == GameState::PlayExtraBall || AtIdle(); })) << Shown();
+    if (State() != GameState::PlayExtraBall) {
+        ASSERT_TRUE(PlayToAnOffer()) << "no round offered an extra ball";
+    }
+    SettleOffer();
+    ASSERT_EQ(RIZori::PatternBingoModel::Current()->iCardCount(), 4);
+    MessageDictionary some;
+    some.Set(ProtocolFields::uiPossible, engine::Any(int32_t{500}));
+    frame->HU_Number(some);
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_TRUE(frame->m_ary_goWonAndPossible_20[i]->activeSelf()) << i;
+        EXPECT_FALSE(frame->m_ary_goWonAndPossible_4[i]->activeSelf()) << i;
+    }
+}
+
 // Closing the help in the extra-ball phase brings back play and change-number, as the title's
 // panel has them.
 TEST_F(MirazelScene, ClosingTheHelpInTheExtraBallPhaseUndimsPlayAndChangeNumber) {
