@@ -24,7 +24,8 @@ ENGINE_TYPE(Korvane::Bingo::Client::FrameController, "Korvane.Bingo.Client.Frame
         .Method("HU_Number", &C::HU_Number)
         .Method("NormalBallOver", &C::NormalBallOver)
         .Method("StandBy", &C::StandBy)
-        .Method("CashOut", &C::CashOut);
+        .Method("CashOut", &C::CashOut)
+        .Method("Hide", &C::Hide);
 }
 
 namespace Korvane::Bingo::Client {
