@@ -137,6 +137,11 @@ void PatternBingoManager::OnInitFinishApplied() {
     Post(BingoNotice::CardsInPlayChanged);
 }
 
+void PatternBingoManager::RecoverCardCount(int32_t cardCount, const std::vector<bool>& /*picks*/) {
+    SetiCardCount(cardCount);
+    SetSelectCardArray();
+}
+
 bool PatternBingoManager::IsCorrectCardNumber(const std::vector<uint8_t>& r_aryCardNumber) const {
     const std::vector<uint32_t>& mine = ary_uiCardNumber();
     const size_t inPlay = static_cast<size_t>(kCardCount) * 15;

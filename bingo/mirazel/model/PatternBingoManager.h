@@ -41,6 +41,9 @@ protected:
     void ChangeCardCount(int32_t code) override;
     // The init's answer puts four cards in play and says so with 20002.
     void OnInitFinishApplied() override;
+    // A recovery's count goes through the wrapping setter (the whole set of twenty comes back as
+    // one card) and the first that many cards are in play, whatever the record picked.
+    void RecoverCardCount(int32_t cardCount, const std::vector<bool>& picks) override;
 
 private:
     friend class RIZori::PatternBingoModelSingleton<PatternBingoManager>;

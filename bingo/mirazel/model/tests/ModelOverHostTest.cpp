@@ -216,3 +216,38 @@ TEST_F(MirazelModel, CardCountRequestsGoRoundThroughOneToFour) {
     EXPECT_EQ(std::count(picks->begin(), picks->end(), true), 2);
     EXPECT_TRUE((*picks)[0] && (*picks)[1]);
 }
+
+// A recovery's card count goes through the wrapping count: the whole set of twenty that a round
+// at rest comes back with gives one card, none gives four, and the first that many cards are in
+// play whatever the record picked.
+TEST_F(MirazelModel, ARecoveredCardCountWrapsWithinOneToFour) {
+    const struct {
+        int32_t recorded;
+        std::vector<bool> picks;
+        int32_t count;
+        std::array<bool, 4> inPlay;
+    } cases[] = {{20, std::vector<bool>(20, true), 1, {true, false, false, false}},
+                 {3, std::vector<bool>(20, true), 3, {true, true, true, false}},
+                 {0, std::vector<bool>(20, false), 4, {true, true, true, true}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.recorded);
+        script->Answer(BingoCommand::Init, [&c](const MessageDictionary&, int32_t) {
+            MessageDictionary d = Recover(static_cast<int32_t>(RIZori::RecoverType::Normal), {});
+            std::vector<int32_t> cards;
+            for (uint8_t n : TwentyCards()) cards.push_back(n);
+            d.Set(RecoverReply::Cards, Any(cards));
+            d.Set(RecoverReply::CardCount, Any(c.recorded));
+            d.Set(RecoverReply::Picks, Any(c.picks));
+            return std::vector<MessageDictionary>{d};
+        });
+        if (model) {
+            model->Free();
+            host->DisConnect();
+            engine::Object::DestroyImmediate(host->gameObject());
+            StartHost();
+        }
+        Connect(BingoProtocol::GameType::Mirazel, 1000);
+        EXPECT_EQ(model->iCardCount(), c.count);
+        EXPECT_EQ(model->ary_bSelectedCards(), c.inPlay);
+    }
+}
