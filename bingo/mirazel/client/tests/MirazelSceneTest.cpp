@@ -1056,6 +1056,30 @@ TEST_F(MirazelScene, ARoundsStartTakesTheFramesDown) {
         for (const auto& object : *layout) EXPECT_FALSE(object->activeSelf());
 }
 
+// The pattern pays are written in thousands from a thousand ("3-" for 3,000) and in millions
+// from a million ("1.5/").
+TEST_F(MirazelScene, PatternPaysAreWrittenInThousandsFromAThousand) {
+    using Korvane::Bingo::Client::Duradez888IconController;
+    using Korvane::Bingo::Client::PatternIconController;
+    Open(100000);
+    auto* icons = Controller()->PatternIcon->GetComponent<Duradez888IconController>();
+    ASSERT_TRUE(icons);
+    EXPECT_EQ(icons->thousandsFrom, 1000);
+    icons->SetBet(10);
+    const auto label = [&](int32_t k) {
+        engine::Transform* text = icons->transform()->Find("Pattern" + std::to_string(k) + "/Text");
+        return text ? text->gameObject()->GetComponent<engine::TextMesh>()->text : std::string("(none)");
+    };
+    // Prices 3, 40, 100, 300 and 1500 at a bet of 10.
+    EXPECT_EQ(label(0), "30");
+    EXPECT_EQ(label(2), "400");
+    EXPECT_EQ(label(4), "1-");
+    EXPECT_EQ(label(9), "3-");
+    EXPECT_EQ(label(11), "15-");
+    icons->SetBet(1000);
+    EXPECT_EQ(label(11), "1.5/");
+}
+
 // Closing the help in the extra-ball phase brings back play and change-number, as the title's
 // panel has them.
 TEST_F(MirazelScene, ClosingTheHelpInTheExtraBallPhaseUndimsPlayAndChangeNumber) {
