@@ -801,6 +801,11 @@ void PatternBingoModel::OnBonusRecoverInitDone(const MessageDictionary& d) {
     Post(BingoNotice::BonusRecoverAnswer, resume);
 }
 
+void PatternBingoModel::RecoverCardCount(int32_t cardCount, const std::vector<bool>& picks) {
+    m_iCurrentCardCount = std::clamp(cardCount, 1, kCardCount);
+    for (size_t k = 0; k < m_ary_bSelectCard.size() && k < picks.size(); ++k) m_ary_bSelectCard[k] = picks[k];
+}
+
 void PatternBingoModel::OnRefused(const MessageDictionary& d) {
     const int32_t command = PacketReader::Int32(d, RefusedReply::Command).value_or(-1);
     if (command == BingoCommand::Play) m_bIsSendPlayRequesetToServer = false;
@@ -1639,8 +1644,7 @@ void PatternBingoModel::RecoverDataUsingExpress(const MessageDictionary& d) {
     m_vec_iDealingBall = received;
     m_uiExtraBallCredit = price;
     m_bCanPlayExtraBall = canBuy;
-    m_iCurrentCardCount = std::clamp(cardCount, 1, kCardCount);
-    for (size_t k = 0; k < m_ary_bSelectCard.size() && k < picks.size(); ++k) m_ary_bSelectCard[k] = picks[k];
+    RecoverCardCount(cardCount, picks);
     m_iBet = bet;
     SetGameEndInfo(end);
     m_iBestPossibleCardID = bestCard;

@@ -84,6 +84,9 @@ public:
         bool noticesHoldMachine = true;
         // A server event ends the game: the lobby hears that its connection is lost.
         bool serverEventEndsGame = false;
+        // The idle tip goes with the locks: a lock (and a lost connection) hides it, an unlock
+        // shows it again at Idle.
+        bool locksHideIdleTip = false;
     };
 
     struct Title {
@@ -343,6 +346,9 @@ protected:
     virtual void ChangeCardCount(int32_t code);
     // The init's answer has been applied and its notices are about to go out.
     virtual void OnInitFinishApplied() {}
+    // A recovery's card count and picks: by default the count kept within one to four and the
+    // picks taken as they come.
+    virtual void RecoverCardCount(int32_t cardCount, const std::vector<bool>& picks);
 
     // True when the request left for the host.
     bool Request(int32_t command, std::initializer_list<std::pair<uint8_t, engine::Any>> keys = {});

@@ -53,7 +53,8 @@ class NonBestNumberDialogControllerMk2 : public NonBestNumberDialogController {
 public:
     void ChangeBallSpriteByNumber(int32_t iBallNumber) override;
 
-    // The column image of a ball: "BigBall_B" for 1..12 up to "BigBall_O" for 49..60, " " otherwise.
+    // The column image of a ball, the ball view's: "BigBall_B" for the first column (and the
+    // numbers down to one column below 1) up to "BigBall_O" for the fifth, " " otherwise.
     static std::string GetBallColumnSpriteNameByNumber(int32_t iBallNumber);
 
 protected:

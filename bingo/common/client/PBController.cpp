@@ -99,6 +99,7 @@ ENGINE_TYPE(PBController, "Korvane.Bingo.Client.PBController") {
         .Method("WinJackPotIsClose", &PBController::WinJackPotIsClose)
         .Method("HoldWinJackPotIsClose", &PBController::HoldWinJackPotIsClose)
         .Method("UnLockForDisplay", &PBController::UnLockForDisplay)
+        .Method("MachineLockControllerPressToPlay", &PBController::MachineLockControllerPressToPlay)
         .Method("HU_HardwareStatus", &PBController::HU_HardwareStatus)
         .Method("HU_Number", &PBController::HU_Number);
 }

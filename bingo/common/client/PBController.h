@@ -162,6 +162,9 @@ public:
     bool CheckChangeScene();
     void ChangeStateByFSM();
     void ConnectError();
+    // Where the title's locks take the idle tip along: a lock hides it; an unlock shows it at
+    // Idle and leaves it as it is in any other state.
+    void MachineLockControllerPressToPlay(bool r_bIsLock);
     void LevelUpdate(const engine::ObjectArray& para);
     void BeginShowCardBonusEffectEventHandler(const void* sender, const ShowCardBonusEffectArg& e);
     void ShowCardBonusEffectFinishEventHandler(const void* sender, const ShowCardBonusEffectArg& e);
@@ -256,7 +259,11 @@ private:
     void CloseHelp();
     void LampsOff();
     void LampsOn();
-    void BoardMessage(const std::string& title, const std::string& content, float seconds = 0);
+    // Whether the lobby has been told the game ended: a message without a display time tells it
+    // where the board says so (the board does), and so does any message where there is no board.
+    bool BoardMessage(const std::string& title, const std::string& content, float seconds = 0);
+    // Tells the lobby the game ended unless the board's message already did.
+    void EndGameAfter(bool lobbyTold);
     bool OnLockNotice(const Notification& notify);
     bool OnPanelNotice(const Notification& notify);
     // Switches the touch of the named buttons under the lower panel.

@@ -169,16 +169,30 @@ void PBController::ChangeBlackMiniGameScene(bool open) {
     if (m_cMessageBoardController) m_cMessageBoardController->ControlMiniGameBlackScene(m_IsStartMiniGame && open);
 }
 
-void PBController::BoardMessage(const std::string& title, const std::string& content, float seconds) {
+bool PBController::BoardMessage(const std::string& title, const std::string& content, float seconds) {
     if (!m_cMessageBoardController) {
         // Without a board the lobby still learns that the game has ended.
         ConnectError();
-        return;
+        return true;
     }
-    if (seconds > 0)
+    if (seconds > 0) {
         m_cMessageBoardController->ShowFor(title, content, seconds);
-    else
-        m_cMessageBoardController->Show(title, content);
+        return false;
+    }
+    m_cMessageBoardController->Show(title, content);
+    return m_cMessageBoardController->ShowEndsGame();
+}
+
+void PBController::MachineLockControllerPressToPlay(bool r_bIsLock) {
+    if (!Model().TitleLockFlow().locksHideIdleTip) return;
+    if (r_bIsLock)
+        SendToGuiRoot("SwitchShowTipPressToPlay", Any(false));
+    else if (CurrentState() == GS::Idle)
+        SendToGuiRoot("SwitchShowTipPressToPlay", Any(true));
+}
+
+void PBController::EndGameAfter(bool lobbyTold) {
+    if (!lobbyTold) ConnectError();
 }
 
 void PBController::RefreshRecord() {
@@ -233,8 +247,8 @@ bool PBController::OnLockNotice(const Notification& notify) {
             m_bIsLock = true;
             const auto& flow = Model().TitleLockFlow();
             if (flow.noticesHoldMachine) SetMachineLock(true);
-            BoardMessage("Event", texts[static_cast<size_t>(*index)], 5.0f);
-            if (flow.serverEventEndsGame) ConnectError();
+            const bool told = BoardMessage("Event", texts[static_cast<size_t>(*index)], 5.0f);
+            if (flow.serverEventEndsGame) EndGameAfter(told);
             break;
         }
         case BingoNotice::ErrorCode: {
@@ -251,14 +265,17 @@ bool PBController::OnLockNotice(const Notification& notify) {
             m_bIsLock = true;
             if (Model().TitleLockFlow().noticesHoldMachine) SetMachineLock(true);
             ChangeBlackMiniGameScene(true);
+            MachineLockControllerPressToPlay(true);
             BoardMessage(code == BingoNotice::SystemReboot ? "System Reboot" : "System Shut Down", "");
             break;
-        case BingoNotice::Disconnect:
+        case BingoNotice::Disconnect: {
             PBDebug::LogWarning("The game's connection to its server ended");
             m_bIsLock = true;
-            BoardMessage("Disconnect", "");
-            ConnectError();
+            const bool told = BoardMessage("Disconnect", "");
+            MachineLockControllerPressToPlay(true);
+            EndGameAfter(told);
             break;
+        }
         case BingoNotice::ServerMessage: {
             m_bIsLock = true;
             const std::string* text = notify.m_data.TryAs<std::string>();
@@ -451,8 +468,9 @@ void PBController::ErrorCode(int32_t code) {
         m_bIsLock = true;
         SetMachineLock(true);
         ChangeBlackMiniGameScene(true);
-        BoardMessage(it->title, it->content);
-        if (it->connectError) ConnectError();
+        MachineLockControllerPressToPlay(true);
+        const bool told = BoardMessage(it->title, it->content);
+        if (it->connectError) EndGameAfter(told);
         return;
     }
     for (const LockText& entry : kErrorCodes) {
@@ -465,6 +483,7 @@ void PBController::ErrorCode(int32_t code) {
         }
         SetMachineLock(true);
         ChangeBlackMiniGameScene(m_bIsLock);
+        MachineLockControllerPressToPlay(true);
         BoardMessage(entry.title, entry.content);
         return;
     }
@@ -478,6 +497,7 @@ void PBController::Lock(const Notification& notify) {
     m_bIsLock = true;
     if (m.TitleLockFlow().noticesHoldMachine) SetMachineLock(true);
     ChangeBlackMiniGameScene(true);
+    MachineLockControllerPressToPlay(true);
     const GS state = CurrentState();
     if (m.bHasBeenTakeWin() && m.eLimitLockType() == udeLimitLockType::Credit &&
         (state == GS::PlayExtraBall || state == GS::WaitingForChooseWildBall))
@@ -493,6 +513,7 @@ void PBController::Unlock(const Notification& notify) {
         m_bIsLock = false;
         SetMachineLock(false);
     }
+    MachineLockControllerPressToPlay(false);
     ChangeBlackMiniGameScene(false);
     if (m_cMessageBoardController) m_cMessageBoardController->Idle();
     if (type != static_cast<int32_t>(udeMachineLockType::InitialMachine)) return;
@@ -522,6 +543,7 @@ void PBController::ShiftChange(int32_t state) {
         m_bIsLock = true;
         if (holdsMachine) SetMachineLock(true);
         ChangeBlackMiniGameScene(true);
+        MachineLockControllerPressToPlay(true);
         BoardMessage("Change Shift", "");
         LampsOff();
         return;
@@ -529,6 +551,7 @@ void PBController::ShiftChange(int32_t state) {
     m_bIsLock = false;
     if (holdsMachine) SetMachineLock(false);
     ChangeBlackMiniGameScene(false);
+    MachineLockControllerPressToPlay(false);
     if (m_cMessageBoardController) m_cMessageBoardController->Idle();
     if (Model().cSettings().bHasIOButton()) LampsOn();
 }

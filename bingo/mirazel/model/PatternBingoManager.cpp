@@ -28,7 +28,7 @@ PatternBingoModel::Title MirazelTitle() {
                                    PatternBingoModel::BonusKind::Rounds};
     title.ballRange = 90;
     title.columnSize = 18;
-    title.pickEntries = PatternBingoManager::kServerCards;
+    title.cardSet = PatternBingoManager::kCardSet;
     title.wildTieToLater = PatternBingoDefine::WILD_TIE_TO_LATER;
     return title;
 }
@@ -44,7 +44,7 @@ PatternBingoModel::PanelFlow MirazelPanelFlow() {
                           "Button_Play",
                           "Button_ChangeNumber"};
     panel.allCardButton = "Button_CardCount/BtnAllCard";
-    panel.allCardsDimAt = PatternBingoManager::kServerCards;
+    panel.allCardsDimAt = PatternBingoManager::kCardSet;
     panel.ticketOutNotice = BingoNotice::Idle10013;
     panel.helpClosedRoundButtons = {"Button_Play", "Button_ChangeNumber"};
     return panel;
@@ -82,6 +82,7 @@ PatternBingoModel::LockFlow MirazelLockFlow() {
     };
     lock.noticesHoldMachine = false;
     lock.serverEventEndsGame = true;
+    lock.locksHideIdleTip = true;
     return lock;
 }
 
@@ -90,14 +91,14 @@ PatternBingoModel::LockFlow MirazelLockFlow() {
 PatternBingoManager::PatternBingoManager(uint16_t port, KeepAliveTicks ticks)
     : PatternBingoModelSingleton(port, ticks, MirazelTitle()) {
     std::vector<RIZori::PBCard*> cards;
-    for (int32_t id = 0; id < kCardCount; ++id) {
+    for (int32_t id = 0; id < kCardSet; ++id) {
         m_vec_cMirazelCards.push_back(std::make_unique<PBCard>());
         cards.push_back(m_vec_cMirazelCards.back().get());
     }
     SetCards(std::move(cards));
     SetTitleFlows(MirazelPanelFlow(), MirazelLockFlow());
     // A new model plays card 0 alone until the init's answer puts all four in play.
-    SetiCardCount(kServerCards);
+    SetiCardCount(kCardSet);
     SetSelectCardArray();
     m_clsSetting->UpdateIdleToDemoTimeByGame(PatternBingoManager::kGameType);
 }
@@ -134,6 +135,11 @@ void PatternBingoManager::OnInitFinishApplied() {
     SetiCardCount(4);
     SetSelectCardArray();
     Post(BingoNotice::CardsInPlayChanged);
+}
+
+void PatternBingoManager::RecoverCardCount(int32_t cardCount, const std::vector<bool>& /*picks*/) {
+    SetiCardCount(cardCount);
+    SetSelectCardArray();
 }
 
 bool PatternBingoManager::IsCorrectCardNumber(const std::vector<uint8_t>& r_aryCardNumber) const {

@@ -12,21 +12,21 @@
 
 namespace RIZori::Mirazel {
 
-// The client model of the Mirazel table: the shared pattern-bingo model on the first one to four
-// of the server's twenty cards (numbers 1..90), seventeen patterns, ten extra balls and no bonus
-// game. A play whose cards are not the model's ends the round on the server, so its win is paid,
+// The client model of the Mirazel table: the shared pattern-bingo model on a set of twenty cards
+// of 1 to 90, of which the first one to four are played, seventeen patterns, ten extra balls and
+// no bonus game. A play whose cards are not the model's ends the round on the server, so its win is paid,
 // and locks the model with the cards-out-of-step warning.
 class PatternBingoManager : public RIZori::PatternBingoModelSingleton<PatternBingoManager> {
 public:
     // The title the game scene makes this model for (Register).
     static constexpr BingoProtocol::GameType kGameType = BingoProtocol::GameType::Mirazel;
-    static constexpr int32_t kServerCards = 20;
+    static constexpr int32_t kCardSet = 20;
 
     // The card count kept within one to four: below one is four, above four is one.
     void SetiCardCount(int32_t v);
     // The first iCardCount cards in play, the others not.
     void SetSelectCardArray();
-    // The model's four cards, ids 0 to 3.
+    // The twenty cards, ids 0 to 19.
     const std::vector<std::unique_ptr<PBCard>>& vec_cCards() const { return m_vec_cMirazelCards; }
     static const RIZori::PBPattern* GetPatternByID(int32_t iPatternID) { return PBPattern::GetPatternByID(iPatternID); }
     // Whether the block's first 60 numbers (cards 0 to 3, the only ones in play) are the model's.
@@ -41,6 +41,9 @@ protected:
     void ChangeCardCount(int32_t code) override;
     // The init's answer puts four cards in play and says so with 20002.
     void OnInitFinishApplied() override;
+    // A recovery's count goes through the wrapping setter (the whole set of twenty comes back as
+    // one card) and the first that many cards are in play, whatever the record picked.
+    void RecoverCardCount(int32_t cardCount, const std::vector<bool>& picks) override;
 
 private:
     friend class RIZori::PatternBingoModelSingleton<PatternBingoManager>;

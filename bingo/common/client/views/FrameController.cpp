@@ -20,10 +20,12 @@ ENGINE_TYPE(Korvane::Bingo::Client::FrameController, "Korvane.Bingo.Client.Frame
         .Field("m_ary_goWonAndPossible_20", &C::m_ary_goWonAndPossible_20)
         .Field("m_ary_goWonAndPossible_4", &C::m_ary_goWonAndPossible_4)
         .Field("betPossibleRatioLevels", &C::betPossibleRatioLevels)
+        .Field("manyCardFramesAlways", &C::manyCardFramesAlways)
         .Method("HU_Number", &C::HU_Number)
         .Method("NormalBallOver", &C::NormalBallOver)
         .Method("StandBy", &C::StandBy)
-        .Method("CashOut", &C::CashOut);
+        .Method("CashOut", &C::CashOut)
+        .Method("Hide", &C::Hide);
 }
 
 namespace Korvane::Bingo::Client {
@@ -156,7 +158,7 @@ void FrameController::Hide() {
 }
 
 void FrameController::SwitchLayoutByCount(int32_t count) {
-    const bool many = count >= 5;
+    const bool many = manyCardFramesAlways || count >= 5;
     for (const auto& frame : m_ary_goWonAndPossible_20)
         if (engine::GameObject* object = frame.Get()) object->SetActive(many);
     for (const auto& frame : m_ary_goWonAndPossible_4)

@@ -21,6 +21,8 @@ public:
     std::vector<engine::Ref<engine::GameObject>> m_ary_goWonAndPossible_4;
     // Bet ÷ possible win below the first is level 2, below the second level 1, else level 0.
     std::vector<float> betPossibleRatioLevels{0.01f, 0.1f};
+    // The many-card frame set shows at every card count (a title whose four-card set is unused).
+    bool manyCardFramesAlways = false;
 
     void OnNotify(const Notification& notify) override;
     void HU_Number(const MessageDictionary& record);

@@ -6,11 +6,14 @@
 
 namespace Korvane::Bingo::Client {
 
-// The message board. Show also sends "GameDisconnect" to the lobby's controller object.
+// The message board. Where the title's board says so, Show also sends "GameDisconnect" to the
+// lobby's controller object.
 class IMessageBoardController {
 public:
     virtual ~IMessageBoardController() = default;
     virtual void Show(const std::string& sTitle, const std::string& sContent) = 0;
+    // Whether a message without a display time tells the lobby the game ended.
+    virtual bool ShowEndsGame() const { return true; }
     // A shown message goes idle by itself after this many seconds.
     virtual void ShowFor(const std::string& sTitle, const std::string& sContent, float seconds) = 0;
     virtual void Idle() = 0;

@@ -17,6 +17,7 @@ ENGINE_TYPE(Korvane::Bingo::Client::MessageBoardController, "Korvane.Bingo.Clien
         .Field("tmContent", &C::tmContent)
         .Field("MiniGameBlackScene", &C::MiniGameBlackScene)
         .Field("OriginLockBackground", &C::OriginLockBackground)
+        .Field("showEndsGame", &C::showEndsGame)
         .Method("ShowTest", &C::ShowTest)
         .Method("IdleTest", &C::IdleTest)
         .Method("HideTest", &C::HideTest);
@@ -55,16 +56,19 @@ void MessageBoardController::PlayClip(const char* clipName) {
     if (Animation* animation = GetComponent<Animation>()) animation->Play(clipName);
 }
 
-// A message without a display time ends the game: the lobby is told to take the player home. It
-// stays until hidden, so a countdown left running from an earlier timed message must not idle it.
+// A message without a display time ends the game where the board says so: the lobby is told to
+// take the player home. It stays until hidden, so a countdown left running from an earlier timed
+// message must not idle it.
 void MessageBoardController::Show(const std::string& sTitle, const std::string& sContent) {
     m_bShowWhile = false;
     m_fDisplayTime = 0;
-    LobbyController = GameObject::Find("LobbyController");
-    if (GameObject* lobby = LobbyController.Get())
-        lobby->SendMessage("GameDisconnect", SendMessageOptions::DontRequireReceiver);
-    else
-        PBDebug::LogError("Lobby controller not found");
+    if (showEndsGame) {
+        LobbyController = GameObject::Find("LobbyController");
+        if (GameObject* lobby = LobbyController.Get())
+            lobby->SendMessage("GameDisconnect", SendMessageOptions::DontRequireReceiver);
+        else
+            PBDebug::LogError("Lobby controller not found");
+    }
     Display(sTitle, sContent);
 }
 

@@ -24,6 +24,9 @@ public:
     float m_fDisplayTime = 0;
     bool m_bShowWhile = false;
     engine::Ref<engine::GameObject> LobbyController;
+    // A message without a display time ends the game (the lobby is told); a title whose board
+    // only shows its messages leaves that to its controller.
+    bool showEndsGame = true;
 
     MessageBoardController() = default;
     MessageBoardController(const MessageBoardController& other) = default;
@@ -37,6 +40,7 @@ public:
     void Hide();
     void ControlMiniGameBlackScene(bool r_IsOpenBlackScene) override;
     bool IsShowing() const override { return showing_; }
+    bool ShowEndsGame() const override { return showEndsGame; }
     bool IsBlackMiniGameScene() const { return m_IsBlackMiniGameScene; }
 
     void ShowTest() { Show("System Pause", ""); }

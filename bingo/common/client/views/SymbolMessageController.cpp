@@ -37,6 +37,7 @@ ENGINE_TYPE(Korvane::Bingo::Client::SymbolMessageController, "Korvane.Bingo.Clie
         .Field("ticketOutAnimation", &C::ticketOutAnimation)
         .Field("frame", &C::frame)
         .Field("Buttons", &C::Buttons)
+        .Field("roundStartHidesFrame", &C::roundStartHidesFrame)
         .Field("GameInfoMessage", &C::GameInfoMessage)
         .Field("GameDoorCloseInfoMessage", &C::GameDoorCloseInfoMessage)
         .Field("strWarningMsgPrefix", &C::strWarningMsgPrefix)
@@ -159,6 +160,14 @@ void SymbolMessageController::WildBall() {
             }
     }
     PlayOn(bestNumber, cards <= kFourCardLayout ? "BestNumber4Card" : "BestNumber20Card");
+}
+
+void SymbolMessageController::RoundStart() {
+    // Sent to the frame itself, also where it shares this object: no other view there takes
+    // this message.
+    if (roundStartHidesFrame)
+        if (GameObject* view = frame.Get()) view->SendMessage("Hide", SendMessageOptions::DontRequireReceiver);
+    ToButtons("SwitchButtons", engine::Any(false));
 }
 
 void SymbolMessageController::Hide() {

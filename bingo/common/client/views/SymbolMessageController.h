@@ -31,6 +31,8 @@ public:
         ticketOutAnimation, frame, Buttons;
     engine::Ref<engine::TextMesh> GameInfoMessage, GameDoorCloseInfoMessage;
     std::string strWarningMsgPrefix;
+    // A round's start takes the frame view down before the buttons go off.
+    bool roundStartHidesFrame = false;
 
     SymbolMessageController() = default;
     SymbolMessageController(const SymbolMessageController& other) = default;
@@ -41,7 +43,7 @@ public:
     void BallMessage(int32_t) { Clear(); }
     void WildBall();
     void SetWildBallDecided();
-    void RoundStart() { ToButtons("SwitchButtons", engine::Any(false)); }
+    void RoundStart();
     // The second set stays off after the draw: it is lit only by whoever switches it on.
     void FinishDrawBall() {
         ToButtons("SwitchButtons", engine::Any(true));

@@ -23,6 +23,7 @@
 #include "bingo/halvane/model/PatternBingoManager.h"
 #include "bingo/halvane/server/Halvane.h"
 #include "bingo/host/BingoGameServers.h"
+#include "bingo/mirazel/client/UIDefine.h"
 #include "bingo/mirazel/model/PatternBingoManager.h"
 #include "bingo/mirazel/server/Mirazel.h"
 #include "bingo/quenmoor/model/PatternBingoManager.h"
@@ -169,10 +170,12 @@ TEST(TitleUIDefine, TheGoldWinRangeEndsAtTheTitlesLastBall) {
     using Korvane::Bingo::Client::UIDefine;
     namespace FennickUI = Korvane::Bingo::Fennick;
     namespace HalvaneUI = Korvane::Bingo::Halvane;
+    namespace MirazelUI = Korvane::Bingo::Mirazel;
     const Row rows[] = {
         {"shared (Quenmoor)", UIDefine::INDEX_GoldenWinNormal_End, UIDefine::SCORE_Jackpot, 41, 10000},
         {"Halvane", HalvaneUI::UIDefine::INDEX_GoldenWinNormal_End, HalvaneUI::UIDefine::SCORE_Jackpot, 39, 10000},
         {"Fennick", FennickUI::UIDefine::INDEX_GoldenWinNormal_End, FennickUI::UIDefine::SCORE_Jackpot, 39, 0},
+        {"Mirazel", MirazelUI::UIDefine::INDEX_GoldenWinNormal_End, MirazelUI::UIDefine::SCORE_Jackpot, 39, 0},
     };
     for (const Row& r : rows) {
         EXPECT_EQ(r.goldenWinNormalEnd, r.expectedEnd) << r.title;

@@ -7,6 +7,7 @@
 #include "bingo/base/PBNotificationCenter.h"
 #include "bingo/base/PBUtil.h"
 #include "bingo/base/PacketKeys.h"
+#include "bingo/common/AllCardButtonController.h"
 #include "bingo/common/GUIScore.h"
 #include "bingo/common/MachineLock.h"
 #include "bingo/common/client/AutoPlayManager.h"
@@ -17,6 +18,7 @@
 #include "bingo/common/client/PBController.h"
 #include "bingo/common/client/views/BallController.h"
 #include "bingo/common/client/views/BlackoutJackpotBingo.h"
+#include "bingo/common/client/views/CardCountIndicator.h"
 #include "bingo/common/client/views/DoubleLineController.h"
 #include "bingo/common/client/views/Duradez888IconController.h"
 #include "bingo/common/client/views/JackpotController.h"
@@ -25,6 +27,7 @@
 #include "bingo/common/client/views/MessageBoardController.h"
 #include "bingo/common/client/views/SymbolAnimationMaterial.h"
 #include "bingo/common/client/views/SymbolMessageController.h"
+#include "bingo/common/panels/UIMainController.h"
 #include "bingo/common/tests/PatternPackets.h"
 #include "bingo/common/tests/ScriptedGameServer.h"
 #include "bingo/common/tests/ServerScript.h"
@@ -37,6 +40,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/input/Collider.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
@@ -186,6 +190,40 @@ TEST_F(MirazelScene, TheDenominationRequestNamesTheChosenDenominationAndPlayFoll
 }
 
 // The cabinet's add-credit key reaches no money path: the credit stays where the host has it.
+// Mirazel's balls run to 90 in columns of 18: the wild-ball question with the big ball shows the
+// ball view's column face of the picked number, the numbers down to -17 on the first column's.
+TEST_F(MirazelScene, TheBigBallQuestionShowsTheBallViewsColumnFace) {
+    using Korvane::Bingo::Client::BallController;
+    using Korvane::Bingo::Client::NonBestNumberDialogControllerMk2;
+    Open(100000);
+    const struct {
+        int32_t number;
+        const char* face;
+    } cases[] = {{1, "BigBall_B"},  {18, "BigBall_B"}, {0, "BigBall_B"},  {-17, "BigBall_B"}, {-18, " "},
+                 {19, "BigBall_I"}, {37, "BigBall_N"}, {72, "BigBall_G"}, {90, "BigBall_O"},  {91, " "}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(NonBestNumberDialogControllerMk2::GetBallColumnSpriteNameByNumber(c.number), c.face) << c.number;
+        EXPECT_EQ(NonBestNumberDialogControllerMk2::GetBallColumnSpriteNameByNumber(c.number),
+                  BallController::GetBallColumnSpriteNameByNumber(c.number))
+            << c.number;
+    }
+    auto* object = engine::GameObject::Create("BigBallQuestion");
+    engine::GameObject::Create("ChooseNumber")->transform()->SetParent(object->transform());
+    auto* label = engine::GameObject::Create("BallNumber");
+    label->transform()->SetParent(object->transform());
+    auto* text = label->AddComponent<engine::Text>();
+    auto* dialog = object->AddComponent<NonBestNumberDialogControllerMk2>();
+    engine::Engine::Tick();
+    ASSERT_FALSE(dialog->enabled());
+    dialog->UsingDialog({"3", "5"});
+    ASSERT_TRUE(dialog->enabled());
+    EXPECT_EQ(dialog->BallSpriteName(), "BigBall_B");
+    EXPECT_EQ(text->text(), "5");
+    dialog->UsingDialog({"3", "47"});
+    EXPECT_EQ(dialog->BallSpriteName(), "BigBall_N");
+    EXPECT_EQ(text->text(), "47");
+}
+
 TEST_F(MirazelScene, TheAddCreditKeyAddsNoCredit) {
     Open(100000);
     const engine::KeyCode key = engine::Input::ButtonKeys("AddCredit").front();
@@ -517,8 +555,48 @@ TEST_F(MirazelFreeBallScene, EndingThePhaseOnAFreeBallAsksFirstAndAutoPlayLeaves
     ExpectAutoPlayToLeaveTheFreeBallToThePlayer(Shown);
 }
 
-TEST_F(MirazelScene, TheAllCardsButtonShowsWhileFewerThanFourCardsPlayUntilAGameStarts) {
-    ExpectTheAllCardsButtonToFollowTheCardCount(4, Shown);
+// Mirazel plays at most four of its twenty cards, so the all-cards button shows at every count
+// (its clip playing the first time only) and hides only as a game starts, until the count next
+// changes; a tap on it puts four cards in play.
+TEST_F(MirazelScene, TheAllCardsButtonShowsWhileFewerThanTwentyCardsPlayUntilAGameStarts) {
+    static constexpr const char* kAll = "PBController/GUI/UI_BoardUnder/Button_CardCount/BtnAllCard";
+    static constexpr const char* kSub = "PBController/GUI/UI_BoardUnder/Button_CardCount/BtnSubCard";
+    ASSERT_TRUE(OpenAtIdle(1000000)) << Shown();
+    engine::GameObject* object = engine::GameObject::Find(kAll);
+    ASSERT_NE(object, nullptr);
+    auto* all = object->GetComponent<Korvane::Bingo::Common::AllCardButtonController>();
+    ASSERT_NE(all, nullptr);
+    auto* clip = object->GetComponent<engine::Animation>();
+    ASSERT_NE(clip, nullptr);
+    const auto cards = [] { return RIZori::PatternBingoModel::Current()->iCardCount(); };
+    const auto listed = [&] { return Shown().find(std::string("[AllCard] tap ") + kAll) != std::string::npos; };
+    EXPECT_EQ(RIZori::PatternBingoModel::Current()->CardSet(), 20);
+    EXPECT_EQ(RIZori::PatternBingoModel::Current()->Cards().size(), 20u);
+    EXPECT_EQ(cards(), 4);
+    EXPECT_TRUE(all->IsShown()) << "four of twenty cards leave the rest to show";
+    EXPECT_TRUE(all->m_bIsOpen);
+    EXPECT_TRUE(listed()) << Shown();
+    for (int i = 0; i < 8; ++i) engine::Engine::Tick();
+
+    Tap(kSub);
+    ASSERT_TRUE(FramesUntil([&] { return cards() == 3; })) << Shown();
+    EXPECT_TRUE(all->IsShown());
+    EXPECT_FALSE(clip->IsPlaying("AllCardShow")) << "its clip played once already";
+
+    Tap(kPlay);
+    ASSERT_TRUE(FramesUntil([] { return State() != GameState::Idle; })) << Shown();
+    ASSERT_TRUE(FramesUntil([&] { return !all->IsShown(); })) << "a game start hides it";
+    ASSERT_TRUE(FramesUntil([] { return State() == GameState::PlayExtraBall || AtIdle(); })) << Shown();
+    if (State() == GameState::PlayExtraBall) {
+        SettleOffer();
+        Tap(kEnd);
+    }
+    ASSERT_TRUE(FramesUntil([] { return AtIdle(); })) << Shown();
+    EXPECT_FALSE(all->IsShown()) << "it stays hidden until the count changes";
+
+    Tap(kAll);
+    ASSERT_TRUE(FramesUntil([&] { return cards() == 4; })) << Shown();
+    EXPECT_TRUE(all->IsShown()) << "four cards are not the whole set";
 }
 
 TEST_F(MirazelScene, ThePatternFlashStepsThroughItsPatternsAndMarksTheOnesTheRoundLit) {
@@ -807,10 +885,11 @@ TEST_F(MirazelScene, ErrorsAndLocksShowTheTitlesTextsAndLockTheScreenOnly) {
         const char* content;
         int32_t told;
     };
-    // The board's standing message tells the lobby once; a lost device tells it again.
+    // The board only shows its messages; the codes that end the game tell the lobby, once.
     for (const Case& c :
-         {Case{-60004, "Machine Lock", "BV Stacker Error", 1}, Case{-50005, "Machine Lock", "TP Disconnect", 2},
-          Case{-60005, "Machine Lock", "BV Disconnect", 2}, Case{-10002, "ServerError", "", 2}}) {
+         {Case{-60004, "Machine Lock", "BV Stacker Error", 0}, Case{-50005, "Machine Lock", "TP Disconnect", 1},
+          Case{-60005, "Machine Lock", "BV Disconnect", 1}, Case{-10002, "ServerError", "", 1},
+          Case{REDazedurBaseManager::kMessageDisconnect, "Disconnect", "", 1}}) {
         SCOPED_TRACE(c.code);
         lobby->told = 0;
         PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::ErrorCode, c.code);
@@ -824,11 +903,181 @@ TEST_F(MirazelScene, ErrorsAndLocksShowTheTitlesTextsAndLockTheScreenOnly) {
         EXPECT_FALSE(Controller()->bIsLock());
         EXPECT_FALSE(Korvane::Bingo::Common::MachineLock::IsLocked());
     }
+    // The lost connection's notice and a server event (whose message passes) each tell it once.
+    lobby->told = 0;
+    PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::Disconnect);
+    EXPECT_EQ(board->tmTitle->text, "Disconnect");
+    EXPECT_EQ(lobby->told, 1);
+    lobby->told = 0;
+    PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::UI_ServerEventMessage, 3);
+    EXPECT_EQ(board->tmTitle->text, "Event");
+    EXPECT_EQ(lobby->told, 1);
+    PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::UI_UNLOCK,
+                                                      std::to_string(static_cast<int32_t>(udeMachineLockType::Normal)));
+    lobby->told = 0;
     PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::UI_Lock, std::string("0"));
     EXPECT_TRUE(Controller()->bIsLock());
     EXPECT_FALSE(Korvane::Bingo::Common::MachineLock::IsLocked()) << "a lock notice holds the screen, not the machine";
     EXPECT_EQ(board->tmTitle->text, "System Lock");
     EXPECT_EQ(board->tmContent->text, "Over Credit Limit");
+    EXPECT_EQ(lobby->told, 0) << "a lock keeps the player in the game";
+    // Nor do a shift change, a reboot or a device's lock end it.
+    for (const int32_t code : {BingoNotice::SystemReboot, BingoNotice::SystemShutDown}) {
+        PBNotificationCenter::Instance().PostNotification(nullptr, code);
+        EXPECT_EQ(lobby->told, 0) << code;
+    }
+    PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::ShiftChange, 0);
+    EXPECT_EQ(board->tmTitle->text, "Change Shift");
+    EXPECT_EQ(lobby->told, 0);
+}
+
+// The idle tip waits for a press at Idle and goes with the locks: a lock, a shift change, a
+// reboot, a device error and the lost connection hide it; an unlock or the shift's end shows it
+// again at Idle, and an unlock in another state leaves it hidden.
+TEST_F(MirazelScene, TheIdleTipHidesWithEachLockAndComesBackWithTheUnlockAtIdle) {
+    Open(100000);
+    auto* main = Controller()->gui->GetComponent<Korvane::Bingo::Common::UIMainController>();
+    ASSERT_TRUE(main && main->m_TipCanNotBuyExtraBall);
+    engine::GameObject* tip = main->m_TipCanNotBuyExtraBall.Get();
+    ASSERT_TRUE(FramesUntil([&] { return AtIdle(); })) << Shown();
+    EXPECT_TRUE(tip->activeSelf()) << "the cabinet's Play key waits for a press";
+    EXPECT_NE(Shown().find("tip: press to play"), std::string::npos) << Shown();
+    const auto post = [](int32_t code, const engine::Any& data) {
+        PBNotificationCenter::Instance().PostNotification(Notification(nullptr, code, data));
+    };
+    const engine::Any unlock(std::to_string(static_cast<int32_t>(udeMachineLockType::Normal)));
+    const struct {
+        int32_t code;
+        engine::Any data;
+        int32_t end;
+        engine::Any endData;
+    } cases[] = {{BingoNotice::UI_Lock, engine::Any(std::string("1")), BingoNotice::UI_UNLOCK, unlock},
+                 {BingoNotice::ShiftChange, engine::Any(0), BingoNotice::ShiftChange, engine::Any(1)},
+                 {BingoNotice::SystemReboot, engine::Any(), BingoNotice::UI_UNLOCK, unlock},
+                 {BingoNotice::ErrorCode, engine::Any(-60004), BingoNotice::UI_UNLOCK, unlock},
+                 {BingoNotice::Disconnect, engine::Any(), BingoNotice::UI_UNLOCK, unlock}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        post(c.code, c.data);
+        EXPECT_FALSE(tip->activeSelf());
+        post(c.end, c.endData);
+        EXPECT_TRUE(tip->activeSelf());
+    }
+    Tap(kPlay);
+    ASSERT_TRUE(FramesUntil([] { return State() == GameState::PlayExtraBall; })) << Shown();
+    EXPECT_FALSE(tip->activeSelf()) << "the round's start takes it down";
+    post(BingoNotice::UI_UNLOCK, unlock);
+    EXPECT_FALSE(tip->activeSelf()) << "outside Idle an unlock leaves it as it is";
+}
+
+// Switching the panel's listed buttons on or off leaves the all-cards button lit: fewer than the
+// title's twenty cards are in play.
+TEST_F(MirazelScene, SwitchingThePanelsButtonsKeepsTheAllCardsButtonLitBelowTwentyCards) {
+    Open(100000);
+    auto* panel = Controller()->gui->transform()->Find("UI_BoardUnder")->gameObject()->GetComponent<ButtonController>();
+    ASSERT_NE(panel, nullptr);
+    panel->SwitchButtonNames = {"Button_ChangeNumber"};
+    const std::string all = "Button_CardCount/BtnAllCard";
+    for (const bool enable : {false, true}) {
+        SCOPED_TRACE(enable);
+        panel->DimButton(true, {all});
+        panel->SwitchButtons(enable);
+        EXPECT_EQ(panel->IsDimmed("Button_ChangeNumber"), !enable);
+        EXPECT_FALSE(panel->IsDimmed(all));
+        auto* collider = Controller()
+                             ->gui->transform()
+                             ->Find("UI_BoardUnder/" + all)
+                             ->gameObject()
+                             ->GetComponent<engine::Collider>();
+        ASSERT_NE(collider, nullptr);
+        EXPECT_TRUE(collider->enabled());
+    }
+}
+
+// The card-count label shows each new count and lifts the all-cards button on the button panel:
+// only the whole set of twenty cards would dim it.
+TEST_F(MirazelScene, TheCardCountLabelShowsTheCountAndLiftsTheAllCardsButton) {
+    Open(100000);
+    auto* panel = Controller()->gui->transform()->Find("UI_BoardUnder")->gameObject()->GetComponent<ButtonController>();
+    ASSERT_NE(panel, nullptr);
+    auto* indicator = engine::Object::FindObjectOfType<Korvane::Bingo::Client::CardCountIndicator>();
+    ASSERT_NE(indicator, nullptr);
+    auto* text = indicator->GetComponent<engine::TextMesh>();
+    ASSERT_NE(text, nullptr);
+    const std::string all = "Button_CardCount/BtnAllCard";
+    for (const int32_t count : {3, 1, 4}) {
+        SCOPED_TRACE(count);
+        PBNotificationCenter::Instance().PostNotification(nullptr, count < 4 ? 10006 : 10007);
+        if (count == 1) PBNotificationCenter::Instance().PostNotification(nullptr, 10006);
+        ASSERT_EQ(RIZori::PatternBingoModel::Current()->iCardCount(), count);
+        panel->DimButton(true, {all});
+        indicator->OnNotify(Notification(nullptr, BingoNotice::CardsInPlayChanged));
+        EXPECT_EQ(text->text, std::to_string(count));
+        EXPECT_FALSE(panel->IsDimmed(all)) << "fewer than twenty cards lift it";
+    }
+}
+
+// The won-and-possible frames of the twenty-card layout are the ones shown, at four cards too:
+// the four-card set stays off.
+TEST_F(MirazelScene, TheTwentyCardFramesShowAtEveryCardCount) {
+    using Korvane::Bingo::Client::FrameController;
+    Open(100000);
+    auto* frame = Controller()->gui->GetComponent<FrameController>();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(frame->m_ary_goWonAndPossible_20.size(), 2u);
+    ASSERT_EQ(frame->m_ary_goWonAndPossible_4.size(), 2u);
+    Tap(kPlay);
+    ASSERT_TRUE(FramesUntil([] { return State() == GameState::PlayExtraBall || AtIdle(); })) << Shown();
+    if (State() != GameState::PlayExtraBall) {
+        ASSERT_TRUE(PlayToAnOffer()) << "no round offered an extra ball";
+    }
+    SettleOffer();
+    ASSERT_EQ(RIZori::PatternBingoModel::Current()->iCardCount(), 4);
+    MessageDictionary some;
+    some.Set(ProtocolFields::uiPossible, engine::Any(int32_t{500}));
+    frame->HU_Number(some);
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_TRUE(frame->m_ary_goWonAndPossible_20[i]->activeSelf()) << i;
+        EXPECT_FALSE(frame->m_ary_goWonAndPossible_4[i]->activeSelf()) << i;
+    }
+}
+
+// A round's start takes the won-and-possible frames down (the frame shares the GUI object with
+// the message lines) before the panel's buttons go off.
+TEST_F(MirazelScene, ARoundsStartTakesTheFramesDown) {
+    using Korvane::Bingo::Client::FrameController;
+    Open(100000);
+    auto* frame = Controller()->gui->GetComponent<FrameController>();
+    ASSERT_NE(frame, nullptr);
+    frame->SwitchLayoutByCount(4);
+    ASSERT_TRUE(frame->m_ary_goWonAndPossible_20[0]->activeSelf());
+    Controller()->gui->SendMessage("RoundStart", engine::SendMessageOptions::DontRequireReceiver);
+    for (const auto* layout : {&frame->m_ary_goWonAndPossible_20, &frame->m_ary_goWonAndPossible_4})
+        for (const auto& object : *layout) EXPECT_FALSE(object->activeSelf());
+}
+
+// The pattern pays are written in thousands from a thousand ("3-" for 3,000) and in millions
+// from a million ("1.5/").
+TEST_F(MirazelScene, PatternPaysAreWrittenInThousandsFromAThousand) {
+    using Korvane::Bingo::Client::Duradez888IconController;
+    using Korvane::Bingo::Client::PatternIconController;
+    Open(100000);
+    auto* icons = Controller()->PatternIcon->GetComponent<Duradez888IconController>();
+    ASSERT_TRUE(icons);
+    EXPECT_EQ(icons->thousandsFrom, 1000);
+    icons->SetBet(10);
+    const auto label = [&](int32_t k) {
+        engine::Transform* text = icons->transform()->Find("Pattern" + std::to_string(k) + "/Text");
+        return text ? text->gameObject()->GetComponent<engine::TextMesh>()->text : std::string("(none)");
+    };
+    // Prices 3, 40, 100, 300 and 1500 at a bet of 10.
+    EXPECT_EQ(label(0), "30");
+    EXPECT_EQ(label(2), "400");
+    EXPECT_EQ(label(4), "1-");
+    EXPECT_EQ(label(9), "3-");
+    EXPECT_EQ(label(11), "15-");
+    icons->SetBet(1000);
+    EXPECT_EQ(label(11), "1.5/");
 }
 
 // Closing the help in the extra-ball phase brings back play and change-number, as the title's

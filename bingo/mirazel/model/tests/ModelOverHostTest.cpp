@@ -69,7 +69,15 @@ protected:
 // and shows the host's money after every round.
 TEST_F(MirazelModel, SeededRoundsOnTheRealServerAgreeWithTheModel) {
     OpenReal(1'000'000, 3);
-    ASSERT_EQ(model->ary_uiCardNumber().size(), 60u);
+    // The whole set is loaded, the cards beyond the four in play too.
+    ASSERT_EQ(model->ary_uiCardNumber().size(), 300u);
+    ASSERT_EQ(model->vec_cCards().size(), 20u);
+    for (size_t card = 0; card < 20; ++card)
+        for (size_t cell = 0; cell < 15; ++cell)
+            ASSERT_EQ(static_cast<uint32_t>(model->vec_cCards()[card]->ary_iCardNumber()[cell]),
+                      model->ary_uiCardNumber()[card * 15 + cell])
+                << card << " " << cell;
+    EXPECT_NE(model->ary_uiCardNumber()[299], 0u);
     Recorder notes({20006, 20009, 20012, 20017, 20026, 20028});
     int32_t extras = 0, wilds = 0, wins = 0;
     for (int32_t round = 0; round < 30; ++round) {
@@ -207,4 +215,39 @@ TEST_F(MirazelModel, CardCountRequestsGoRoundThroughOneToFour) {
     ASSERT_TRUE(picks.has_value());
     EXPECT_EQ(std::count(picks->begin(), picks->end(), true), 2);
     EXPECT_TRUE((*picks)[0] && (*picks)[1]);
+}
+
+// A recovery's card count goes through the wrapping count: the whole set of twenty that a round
+// at rest comes back with gives one card, none gives four, and the first that many cards are in
+// play whatever the record picked.
+TEST_F(MirazelModel, ARecoveredCardCountWrapsWithinOneToFour) {
+    const struct {
+        int32_t recorded;
+        std::vector<bool> picks;
+        int32_t count;
+        std::array<bool, 4> inPlay;
+    } cases[] = {{20, std::vector<bool>(20, true), 1, {true, false, false, false}},
+                 {3, std::vector<bool>(20, true), 3, {true, true, true, false}},
+                 {0, std::vector<bool>(20, false), 4, {true, true, true, true}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.recorded);
+        script->Answer(BingoCommand::Init, [&c](const MessageDictionary&, int32_t) {
+            MessageDictionary d = Recover(static_cast<int32_t>(RIZori::RecoverType::Normal), {});
+            std::vector<int32_t> cards;
+            for (uint8_t n : TwentyCards()) cards.push_back(n);
+            d.Set(RecoverReply::Cards, Any(cards));
+            d.Set(RecoverReply::CardCount, Any(c.recorded));
+            d.Set(RecoverReply::Picks, Any(c.picks));
+            return std::vector<MessageDictionary>{d};
+        });
+        if (model) {
+            model->Free();
+            host->DisConnect();
+            engine::Object::DestroyImmediate(host->gameObject());
+            StartHost();
+        }
+        Connect(BingoProtocol::GameType::Mirazel, 1000);
+        EXPECT_EQ(model->iCardCount(), c.count);
+        EXPECT_EQ(model->ary_bSelectedCards(), c.inPlay);
+    }
 }
