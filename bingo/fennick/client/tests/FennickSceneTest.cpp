@@ -550,8 +550,53 @@ TEST_F(FennickScene, ALargeCardPresentsEachWonPatternWithItsOwnGoldenWinOnceARou
     EXPECT_FALSE(gold->gameObject()->activeSelf());
 }
 
+// A large card presenting a big I, a super square or a blackout starts the dancer's long dance,
+// at every presentation (the golden win plays once a round and card); no pattern makes the large
+// card pose her. The card counts the presentations since its last clean.
+TEST_F(FennickScene, ALargeCardStartsTheDancersLongDanceAtEveryBigWinItPresents) {
+    using FennickCard = Korvane::Bingo::Fennick::MainCardController;
+    using Dance = BackgroundController::WinningDance;
+    Open(1000000);
+    BackgroundController* dancer = Dancer();
+    ASSERT_NE(dancer, nullptr);
+    const auto cards = Controller()->CardModule->GetComponentsInChildren<FennickCard>();
+    ASSERT_EQ(cards.size(), 4u);
+    for (FennickCard* card : cards) EXPECT_EQ(card->Background(), dancer) << "card " << card->iCardID;
+    const auto started = [dancer] {
+        return std::vector<int32_t>{dancer->DancesStarted(Dance::BigI), dancer->DancesStarted(Dance::SuperSquare),
+                                    dancer->DancesStarted(Dance::Blackout)};
+    };
+    const struct {
+        int32_t pattern;
+        int32_t dance;  // -1 for none
+    } cases[] = {{0, -1}, {7, -1}, {9, -1}, {12, -1}, {15, -1}, {16, -1}, {17, 0}, {18, 1}, {19, 2}};
+    FennickCard* card = cards[0];
+    EXPECT_EQ(card->m_iPatterPlayIndx(), -1);
+    int32_t presented = 0;
+    for (const auto& c : cases) {
+        std::vector<int32_t> expected = started();
+        if (c.dance >= 0) ++expected[static_cast<size_t>(c.dance)];
+        card->ShowPattern(0, c.pattern);
+        EXPECT_EQ(started(), expected) << c.pattern;
+        EXPECT_EQ(card->m_iPatterPlayIndx(), presented++) << c.pattern;
+        EXPECT_FALSE(dancer->m_BaseGameFennickAnim->IsPlaying("BaseGameFennick_Ani02")) << c.pattern;
+        card->StopBingoAnimation(0);
+    }
+    // Presented again this round: no second golden win, but the dance again.
+    const std::vector<int32_t> before = started();
+    card->ShowPattern(1, 17);
+    EXPECT_EQ(started(), (std::vector<int32_t>{before[0] + 1, before[1], before[2]}));
+    EXPECT_FALSE(card->goldenWinAnimation()->gameObject()->activeSelf());
+    card->Clean();
+    EXPECT_EQ(card->m_iPatterPlayIndx(), -1);
+    card->ShowPattern(1, 5);
+    card->Init();
+    EXPECT_EQ(card->m_iPatterPlayIndx(), -1);
+}
+
 // In play the card module hands each won pattern to the card that won it: every hat, double H, big
-// I and super square a ball wins, dealt or bought, plays that golden win on that card, and no card
+// I and super square a ball wins, dealt or bought, plays that golden win on that card, each big I,
+// super square and blackout starts the dancer's long dance once, and no card
 // plays the award effect other titles light.
 TEST_F(FennickScene, EachBigPatternWonInPlayPlaysItsGoldenWinOnTheCardThatWonIt) {
     using FennickCard = Korvane::Bingo::Fennick::MainCardController;
@@ -574,9 +619,17 @@ TEST_F(FennickScene, EachBigPatternWonInPlayPlaysItsGoldenWinOnTheCardThatWonIt)
             return done();
         });
     };
-    int wonBig = 0;
+    BackgroundController* dancer = Dancer();
+    ASSERT_NE(dancer, nullptr);
+    using Dance = BackgroundController::WinningDance;
+    const auto dances = [dancer] {
+        return dancer->DancesStarted(Dance::BigI) * 10000 + dancer->DancesStarted(Dance::SuperSquare) * 100 +
+               dancer->DancesStarted(Dance::Blackout);
+    };
+    int wonBig = 0, danced = 0;
     for (int round = 0; round < 20 && wonBig < 2; ++round) {
         seen.clear();
+        const int dancedBefore = dances();
         Tap(kPlay);
         ASSERT_TRUE(until([] { return State() == GameState::PlayExtraBall || AtIdle(); })) << Shown();
         // Every extra ball bought, the wild ball placed on its best number.
@@ -600,18 +653,25 @@ TEST_F(FennickScene, EachBigPatternWonInPlayPlaysItsGoldenWinOnTheCardThatWonIt)
         }
         ASSERT_TRUE(until([] { return AtIdle(); })) << Shown();
         Seen expected;
+        int expectedDances = 0;
         for (int32_t b = 0; b < RIZori::PBCard::kBalls; ++b) {
             const auto* won = model->QueryWonCardID(b);
             const auto* patterns = model->QueryWonPatternID(b);
             if (!won || !patterns) continue;
-            for (size_t k = 0; k < won->size() && k < patterns->size(); ++k)
-                if (const char* clip = FennickCard::GoldenWinClip(static_cast<int32_t>((*patterns)[k])); *clip != '\0')
+            for (size_t k = 0; k < won->size() && k < patterns->size(); ++k) {
+                const auto pattern = static_cast<int32_t>((*patterns)[k]);
+                if (const char* clip = FennickCard::GoldenWinClip(pattern); *clip != '\0')
                     expected.insert({(*won)[k], clip});
+                expectedDances += pattern == 17 ? 10000 : pattern == 18 ? 100 : pattern == 19 ? 1 : 0;
+            }
         }
         EXPECT_EQ(seen, expected) << "round " << round;
+        EXPECT_EQ(dances() - dancedBefore, expectedDances) << "round " << round << ": a dance for each big win, once";
+        danced += expectedDances;
         wonBig += static_cast<int>(expected.size());
     }
     EXPECT_GE(wonBig, 1) << "the seeded rounds win a big pattern";
+    EXPECT_GT(danced, 0) << "and one with a dance";
 }
 
 TEST_F(FennickScene, TheHeartGaugeShowsOnlyWithTheGaugeJackpotAndFillsWithTheModelsGauge) {
