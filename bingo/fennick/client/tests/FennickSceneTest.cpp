@@ -550,6 +550,33 @@ TEST_F(FennickScene, ALargeCardPresentsEachWonPatternWithItsOwnGoldenWinOnceARou
     EXPECT_FALSE(gold->gameObject()->activeSelf());
 }
 
+// The pattern panel writes its pays in thousands from a thousand and in millions from a million;
+// below a thousand the pay itself. Changing the bet puts the round's lights out.
+TEST_F(FennickScene, PatternPaysAreWrittenInThousandsFromAThousand) {
+    Open(1000000);
+    auto* icons = Controller()->PatternIcon->GetComponent<Duradez888IconController>();
+    ASSERT_TRUE(icons);
+    const struct {
+        int32_t price, bet;
+        const char* text;
+    } cases[] = {{200, 5, "1-"}, {1500, 5, "7.5-"}, {999, 1, "999"}, {1000, 1, "1-"}, {2500000, 1, "2.5/"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(PatternIconController::PriceText(c.price, c.bet, icons->thousandsFrom), c.text)
+            << c.price << " x " << c.bet;
+    icons->Toggle(std::vector<int32_t>{4});
+    icons->SetBet(40);
+    EXPECT_FALSE(icons->IsLit(4)) << "a bet change stands the panel by";
+    const auto label = [&](int32_t k) {
+        engine::Transform* text = icons->transform()->Find("Pattern" + std::to_string(k) + "/Text");
+        return text ? text->gameObject()->GetComponent<engine::TextMesh>()->text : std::string("(none)");
+    };
+    // Prices 3, 40, 100 and 1500 at a bet of 40.
+    EXPECT_EQ(label(0), "120");
+    EXPECT_EQ(label(2), "1.6-");
+    EXPECT_EQ(label(4), "4-");
+    EXPECT_EQ(label(11), "60-");
+}
+
 // A large card presenting a big I, a super square or a blackout starts the dancer's long dance,
 // at every presentation (the golden win plays once a round and card); no pattern makes the large
 // card pose her. The card counts the presentations since its last clean.
