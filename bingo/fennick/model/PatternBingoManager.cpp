@@ -31,6 +31,24 @@ PatternBingoModel::Title FennickTitle() {
 }
 const PatternBingoModel::Title kFennick = FennickTitle();
 
+// The panel's card-count and change-number buttons come back with the bet and play buttons; the
+// all-cards button unless every card of the set is in play.
+PatternBingoModel::PanelFlow FennickPanelFlow() {
+    PatternBingoModel::PanelFlow panel;
+    panel.setUpButtons = {"Button_CardBet/BtnIncreaseBet",
+                          "Button_CardCount/BtnSubCard",
+                          "Button_CardBet/BtnDecreaseBet",
+                          "Button_CardCount/BtnAddCard",
+                          "Button_AutoPlay",
+                          "Button_Denom/Denom",
+                          "Button_Play",
+                          "Button_ChangeNumber"};
+    panel.allCardButton = "Button_CardCount/BtnAllCard";
+    panel.allCardsDimAt = PatternBingoManager::kCards;
+    panel.helpClosedRoundButtons = {"Button_Play", "Button_ChangeNumber"};
+    return panel;
+}
+
 }  // namespace
 
 PatternBingoManager::PatternBingoManager(uint16_t port, KeepAliveTicks ticks)
@@ -42,6 +60,7 @@ PatternBingoManager::PatternBingoManager(uint16_t port, KeepAliveTicks ticks)
         if (id < kCardCount) played.push_back(m_vec_cFennickCards.back().get());
     }
     SetCards(std::move(played));
+    SetTitleFlows(FennickPanelFlow(), LockFlow{});
     m_iCurrentCardCount = 1;
     SetSelectCardArray();
     m_clsSetting->UpdateIdleToDemoTimeByGame(PatternBingoManager::kGameType);

@@ -962,3 +962,33 @@ TEST_F(FennickScene, TheBlackoutMeterStandsFirstAndFollowsTheBetLevel) {
     EXPECT_EQ(meter(1)->m_ulGoalScore, 600000u);
     EXPECT_EQ(meter(1)->m_ulNowScore, 500000u) << "a later pool rolls";
 }
+
+// At rest a credit change or the help closing undims every set-up button of the panel, the card
+// count and change-number buttons with the bet and play buttons, and the all-cards button while
+// fewer than the twelve cards play; in the extra-ball phase the help closing undims Play and
+// Change number.
+TEST_F(FennickScene, CreditAndHelpUndimTheCardCountChangeNumberAndAllCardsButtons) {
+    Open(100000);
+    auto* panel = Controller()->gui->transform()->Find("UI_BoardUnder")->gameObject()->GetComponent<ButtonController>();
+    ASSERT_NE(panel, nullptr);
+    const std::vector<std::string> setUp{"Button_CardBet/BtnIncreaseBet",
+                                         "Button_CardCount/BtnSubCard",
+                                         "Button_CardBet/BtnDecreaseBet",
+                                         "Button_CardCount/BtnAddCard",
+                                         "Button_AutoPlay",
+                                         "Button_Denom/Denom",
+                                         "Button_Play",
+                                         "Button_ChangeNumber",
+                                         "Button_CardCount/BtnAllCard"};
+    for (int32_t code : {BingoNotice::CreditChanged, BingoNotice::HelpClosed}) {
+        panel->DimButton(true, setUp);
+        PBNotificationCenter::Instance().PostNotification(nullptr, code);
+        for (const std::string& button : setUp) EXPECT_FALSE(panel->IsDimmed(button)) << code << " " << button;
+    }
+    Tap(kPlay);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::PlayExtraBall; })) << Shown();
+    const std::vector<std::string> round{"Button_Play", "Button_ChangeNumber"};
+    panel->DimButton(true, round);
+    PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::HelpClosed);
+    for (const std::string& button : round) EXPECT_FALSE(panel->IsDimmed(button)) << button;
+}
