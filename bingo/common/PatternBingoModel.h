@@ -61,6 +61,10 @@ public:
         int32_t ticketOutNotice = 0;
         // The buttons the extra-ball and settlement states undim when the help closes.
         std::vector<std::string> helpClosedRoundButtons{"Button_Play"};
+        // The buttons dimmed while the wild ball waits for its number, undimmed as it is placed.
+        std::vector<std::string> wildBallWaitDims;
+        // A credit change while the wild ball waits hides the won-and-possible frame.
+        bool wildBallCreditHidesFrame = false;
     };
 
     // A board message an error code of 20000 locks the machine with; afterwards the lobby hears
