@@ -1029,3 +1029,28 @@ TEST_F(FennickScene, TheWildBallsWaitRestsChangeNumberAndACreditChangeHidesTheFr
     ASSERT_TRUE(FramesUntil([&] { return State() == GameState::PlayExtraBall; })) << Shown();
     EXPECT_FALSE(panel->IsDimmed("Button_ChangeNumber"));
 }
+
+// A play the credit cannot pay shows the insufficient-credit picture over the cards; the extra
+// balls' shortage shows the one over the extra balls; a clear takes both down.
+TEST_F(FennickScene, APlayTheCreditCannotPayShowsTheNoticeOverTheCards) {
+    Open(10);
+    engine::Transform* lines = Controller()->gui->transform()->Find("MessageLines");
+    ASSERT_NE(lines, nullptr);
+    engine::Transform* cardsAt = lines->Find("InsufficientMainCard");
+    engine::Transform* ballsAt = lines->Find("InsufficientExtraBall");
+    ASSERT_TRUE(cardsAt && ballsAt) << "the two pictures";
+    engine::GameObject* cards = cardsAt->gameObject();
+    engine::GameObject* balls = ballsAt->gameObject();
+    Tap(kPlay);
+    EXPECT_TRUE(cards->activeSelf());
+    EXPECT_FALSE(balls->activeSelf());
+    EXPECT_NE(Shown().find("notice: Insufficient Credit"), std::string::npos) << Shown();
+    EXPECT_EQ(State(), GameState::Idle);
+    Controller()->gui->SendMessage("Clear");
+    EXPECT_FALSE(cards->activeSelf());
+    Controller()->gui->SendMessage("ShowMessage", engine::Any(std::string("Insufficient Credit")));
+    EXPECT_TRUE(balls->activeSelf());
+    EXPECT_FALSE(cards->activeSelf());
+    Controller()->gui->SendMessage("Clear");
+    EXPECT_FALSE(balls->activeSelf());
+}
