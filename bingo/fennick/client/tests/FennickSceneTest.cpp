@@ -1054,3 +1054,17 @@ TEST_F(FennickScene, APlayTheCreditCannotPayShowsTheNoticeOverTheCards) {
     Controller()->gui->SendMessage("Clear");
     EXPECT_FALSE(balls->activeSelf());
 }
+
+// Switching the panel's buttons on or off leaves the all-cards button lit while fewer than the
+// twelve cards play, whichever the switch.
+TEST_F(FennickScene, SwitchingThePanelLeavesTheAllCardsButtonLitWhileFewerThanTwelveCardsPlay) {
+    Open(100000);
+    auto* panel = Controller()->gui->transform()->Find("UI_BoardUnder")->gameObject()->GetComponent<ButtonController>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_LT(RIZori::PatternBingoModel::Current()->iCardCount(), 12);
+    for (bool enable : {false, true}) {
+        panel->DimButton(true, {"Button_CardCount/BtnAllCard"});
+        panel->SwitchButtons(enable);
+        EXPECT_FALSE(panel->IsDimmed("Button_CardCount/BtnAllCard")) << enable;
+    }
+}
