@@ -61,6 +61,10 @@ public:
         int32_t ticketOutNotice = 0;
         // The buttons the extra-ball and settlement states undim when the help closes.
         std::vector<std::string> helpClosedRoundButtons{"Button_Play"};
+        // The buttons the dealing state dims as the balls start.
+        std::vector<std::string> dealingDims{"Button_Info/Root/Help"};
+        // The buttons whose click the dealing state silences, sounding again at Idle.
+        std::vector<std::string> dealingMutes;
         // The buttons dimmed while the wild ball waits for its number, undimmed as it is placed.
         std::vector<std::string> wildBallWaitDims;
         // A credit change while the wild ball waits hides the won-and-possible frame.

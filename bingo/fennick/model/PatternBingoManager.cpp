@@ -32,8 +32,9 @@ PatternBingoModel::Title FennickTitle() {
 const PatternBingoModel::Title kFennick = FennickTitle();
 
 // The panel's card-count and change-number buttons come back with the bet and play buttons; the
-// all-cards button unless every card of the set is in play. Change number rests while the wild ball
-// waits, and a credit change then takes the won-and-possible frame down.
+// all-cards button unless every card of the set is in play. The deal rests the all-cards button and
+// silences Change number; Change number rests while the wild ball waits, and a credit change then
+// takes the won-and-possible frame down.
 PatternBingoModel::PanelFlow FennickPanelFlow() {
     PatternBingoModel::PanelFlow panel;
     panel.setUpButtons = {"Button_CardBet/BtnIncreaseBet",
@@ -47,6 +48,8 @@ PatternBingoModel::PanelFlow FennickPanelFlow() {
     panel.allCardButton = "Button_CardCount/BtnAllCard";
     panel.allCardsDimAt = PatternBingoManager::kCards;
     panel.helpClosedRoundButtons = {"Button_Play", "Button_ChangeNumber"};
+    panel.dealingDims = {"Button_CardCount/BtnAllCard", "Button_Info/Root/Help"};
+    panel.dealingMutes = {"Button_ChangeNumber"};
     panel.wildBallWaitDims = {"Button_ChangeNumber"};
     panel.wildBallCreditHidesFrame = true;
     return panel;
