@@ -55,6 +55,43 @@ PatternBingoModel::PanelFlow FennickPanelFlow() {
     return panel;
 }
 
+// The cabinet's codes with Fennick's texts; a lost device or door also ends the game. Lock, shift
+// and server notices hold the screen, not the machine, and a server event ends the game.
+PatternBingoModel::LockFlow FennickLockFlow() {
+    PatternBingoModel::LockFlow lock;
+    lock.errorBoards = {
+        {-50009, "Machine Lock", "TP System Error", true},
+        {-50008, "Machine Lock", "TP Door Open", false},
+        {-50007, "Machine Lock", "TP Print Time Out", false},
+        {-50006, "Machine Lock", "TP Com Error", false},
+        {-50005, "Machine Lock", "TP Disconnect", true},
+        {-50004, "Machine Lock", "TP Paper Wrong", false},
+        {-50003, "Machine Lock", "TP Head Open", false},
+        {-50002, "Machine Lock", "TP Paper Jam", false},
+        {-50001, "Machine Lock", "Tp Cutter Error", false},
+        {-50000, "Machine Lock", "TP Paper Out", false},
+        {-60007, "Machine Lock", "BV System Error", true},
+        {-60006, "Machine Lock", "Bill Jam", true},
+        {-60005, "Machine Lock", "BV Disconnect", true},
+        {-60004, "Machine Lock", "BV Stacker Error", false},
+        {-60003, "Machine Lock", "BV Stacker Opened", false},
+        {-60002, "Machine Lock", "BV No Device", false},
+        {-60001, "Machine Lock", "BV Com Error", true},
+        {-60000, "Machine Lock", "BV No Stacker", false},
+        {REDazedurBaseManager::kMessageDisconnect, "Disconnect", "", true},
+        // The model locks itself on cards out of step; the player is told why nothing answers.
+        {PatternBingoModel::kWarningCardsOutOfStep, "System Lock", "Code:1001", false},
+        {-10006, "Machine Lock", "Belly Door Open", true},
+        {-10005, "TK server offline", "Please Call Attendant", true},
+        {-10004, "Machine Lock", "Stacker Door Open", true},
+        {-10003, "Machine Lock", "Main Door Open", true},
+        {-10002, "ServerError", "", true},
+    };
+    lock.noticesHoldMachine = false;
+    lock.serverEventEndsGame = true;
+    return lock;
+}
+
 }  // namespace
 
 PatternBingoManager::PatternBingoManager(uint16_t port, KeepAliveTicks ticks)
@@ -66,7 +103,7 @@ PatternBingoManager::PatternBingoManager(uint16_t port, KeepAliveTicks ticks)
         if (id < kCardCount) played.push_back(m_vec_cFennickCards.back().get());
     }
     SetCards(std::move(played));
-    SetTitleFlows(FennickPanelFlow(), LockFlow{});
+    SetTitleFlows(FennickPanelFlow(), FennickLockFlow());
     m_iCurrentCardCount = 1;
     SetSelectCardArray();
     m_clsSetting->UpdateIdleToDemoTimeByGame(PatternBingoManager::kGameType);

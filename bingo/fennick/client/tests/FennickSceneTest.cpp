@@ -5,6 +5,7 @@
 #include "bingo/base/PacketKeys.h"
 #include "bingo/common/AllCardButtonController.h"
 #include "bingo/common/GUIScore.h"
+#include "bingo/common/MachineLock.h"
 #include "bingo/common/client/AutoPlayManager.h"
 #include "bingo/common/client/ButtonController.h"
 #include "bingo/common/client/CreditController.h"
@@ -18,6 +19,7 @@
 #include "bingo/common/client/views/Duradez888IconController.h"
 #include "bingo/common/client/views/FrameController.h"
 #include "bingo/common/client/views/MainCardController.h"
+#include "bingo/common/client/views/MessageBoardController.h"
 #include "bingo/common/tests/CreditCountUp.h"
 #include "bingo/common/tests/NoticeRecorder.h"
 #include "bingo/common/tests/TitleScene.h"
@@ -42,6 +44,7 @@
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
 #include "engine/present/ConsolePresenter.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextMesh.h"
 
@@ -57,6 +60,13 @@ using Korvane::Bingo::Fennick::BackgroundController;
 using RIZori::Fennick::PatternBingoManager;
 
 namespace {
+
+// The lobby's side of a lost connection: counts the "GameDisconnect" it is sent.
+class DisconnectProbe : public engine::Behaviour {
+public:
+    void GameDisconnect() { ++told; }
+    int32_t told = 0;
+};
 
 constexpr const char* kPlay = "PBController/GUI/UI_BoardUnder/Button_Play";
 constexpr const char* kExtraBall = "PBController/GUI/UI_BoardUnder/Button_ExtraBall";
@@ -86,6 +96,10 @@ protected:
 };
 
 }  // namespace
+
+ENGINE_TYPE(DisconnectProbe, "FennickSceneTests.DisconnectProbe") {
+    type.Base<engine::Behaviour>().Method("GameDisconnect", &DisconnectProbe::GameDisconnect);
+}
 
 // One round end to end: Play takes the bet, two extra balls are bought (a wild ball among them is
 // placed on the best card's best number), End pays the round once, and the host, the model and the
@@ -1094,4 +1108,45 @@ TEST_F(FennickScene, TheDealRestsTheAllCardsButtonAndSilencesChangeNumber) {
     }
     ASSERT_TRUE(FramesUntil([&] { return AtIdle(); })) << Shown();
     EXPECT_FALSE(click->mute);
+}
+
+// Fennick's own board texts and locks: the cabinet codes show its texts (a lost device, a door or a
+// paused server also tells the lobby), and a lock notice locks the screen only.
+TEST_F(FennickScene, ErrorsAndLocksShowTheTitlesTextsAndLockTheScreenOnly) {
+    Open(100000);
+    auto* board = engine::Object::FindObjectOfType<MessageBoardController>();
+    ASSERT_TRUE(board && board->tmTitle && board->tmContent);
+    auto* lobby = engine::GameObject::Create("LobbyController")->AddComponent<DisconnectProbe>();
+    const struct {
+        int32_t code;
+        const char* title;
+        const char* content;
+        int32_t told;
+    } cases[] = {{-60004, "Machine Lock", "BV Stacker Error", 1},
+                 {-60006, "Machine Lock", "Bill Jam", 2},
+                 {-50005, "Machine Lock", "TP Disconnect", 2},
+                 {-10006, "Machine Lock", "Belly Door Open", 2},
+                 {-10002, "ServerError", "", 2},
+                 {-30000, "Disconnect", "", 2}};
+    // The board's standing message tells the lobby once; a code that ends the game tells it again.
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        lobby->told = 0;
+        PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::ErrorCode, c.code);
+        EXPECT_EQ(board->tmTitle->text, c.title);
+        EXPECT_EQ(board->tmContent->text, c.content);
+        EXPECT_EQ(lobby->told, c.told);
+        EXPECT_TRUE(Controller()->bIsLock());
+        EXPECT_TRUE(Korvane::Bingo::Common::MachineLock::IsLocked());
+        PBNotificationCenter::Instance().PostNotification(
+            nullptr, BingoNotice::UI_UNLOCK, std::to_string(static_cast<int32_t>(udeMachineLockType::Normal)));
+        EXPECT_FALSE(Controller()->bIsLock());
+        EXPECT_FALSE(Korvane::Bingo::Common::MachineLock::IsLocked());
+    }
+    PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::UI_Lock, std::string("0"));
+    EXPECT_TRUE(Controller()->bIsLock());
+    EXPECT_FALSE(Korvane::Bingo::Common::MachineLock::IsLocked()) << "a lock notice holds the screen, not the machine";
+    EXPECT_EQ(board->tmTitle->text, "System Lock");
+    EXPECT_EQ(board->tmContent->text, "Over Credit Limit");
+    engine::Object::DestroyImmediate(lobby->gameObject());
 }
