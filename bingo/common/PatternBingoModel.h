@@ -65,6 +65,14 @@ public:
         // open, and those it gives touch back when they close; empty where the title leaves them.
         std::vector<std::string> helpOpenUntouchable;
         std::vector<std::string> helpClosedTouchable;
+        // The buttons the dealing state dims as the balls start.
+        std::vector<std::string> dealingDims{"Button_Info/Root/Help"};
+        // The buttons whose click the dealing state silences, sounding again at Idle.
+        std::vector<std::string> dealingMutes;
+        // The buttons dimmed while the wild ball waits for its number, undimmed as it is placed.
+        std::vector<std::string> wildBallWaitDims;
+        // A credit change while the wild ball waits hides the won-and-possible frame.
+        bool wildBallCreditHidesFrame = false;
     };
 
     // A board message an error code of 20000 locks the machine with; afterwards the lobby hears

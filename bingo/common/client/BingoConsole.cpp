@@ -255,10 +255,13 @@ void AutoPlayLines(const engine::GameObject& gui, const std::string& awaited, st
                         kPolicies[static_cast<size_t>(AutoPlayManager::CurrentExtraType())] +
                         (awaited.empty() ? "" : ", waiting for " + awaited));
     }
-    // The insufficient-credit notice is a picture: name it.
-    if (const engine::Transform* notice = gui.transform()->Find("MessageLines/InsufficientExtraBall");
-        notice && notice->gameObject()->activeInHierarchy())
-        lines.push_back("notice: Insufficient Credit");
+    // The insufficient-credit notice is a picture, over the extra balls or over the cards: name it.
+    for (const char* path : {"MessageLines/InsufficientExtraBall", "MessageLines/InsufficientMainCard"})
+        if (const engine::Transform* notice = gui.transform()->Find(path);
+            notice && notice->gameObject()->activeInHierarchy()) {
+            lines.push_back("notice: Insufficient Credit");
+            break;
+        }
 }
 
 // The blackout: a card covered within the dealt balls, which claims the blackout jackpot, and the

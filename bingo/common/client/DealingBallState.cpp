@@ -23,8 +23,9 @@ void DealingBallState::Enter() {
     GameStateBase::Enter();
     LobbyGameUpdate::OnGameStateChange(LobbyGameUpdate::GameState::DealingBall);
     // Arguments that never change are built once; a message takes its argument by reference.
-    static const Any help(Paths{"Button_Info/Root/Help"}), autoPlay(Paths{"Button_AutoPlay"});
-    SendToGui("UI_BoardUnder", "DimButton", help);
+    static const Any autoPlay(Paths{"Button_AutoPlay"});
+    const auto& flow = Model().TitlePanelFlow();
+    SendToGui("UI_BoardUnder", "DimButton", Any(flow.dealingDims));
     SendToGui("UI_BoardUnder", "UnDimButton", autoPlay);
     // An open pop-up closes: its menu would cover the balls.
     for (const char* path : {"UI_BoardUnder/Button_Info/Info", "UI_BoardUnder/Button_Denom/Denom"}) {
@@ -35,6 +36,9 @@ void DealingBallState::Enter() {
     if (m_cPBController && m_cPBController->mutesPlayWhileDealing && goGui)
         if (engine::Transform* play = goGui->transform()->Find("UI_BoardUnder/Button_Play"))
             if (auto* click = play->gameObject()->GetComponent<engine::AudioSource>()) click->mute = true;
+    for (const std::string& path : flow.dealingMutes)
+        if (engine::Transform* button = goGui ? goGui->transform()->Find("UI_BoardUnder/" + path) : nullptr)
+            if (auto* click = button->gameObject()->GetComponent<engine::AudioSource>()) click->mute = true;
     if (m_cPBController && m_cPBController->m_UnderUI) m_cPBController->m_UnderUI->StateExit(GameState::DealingBall);
     Send(goBallSet, "PlayBall");
     if (Model().cSettings().bHasIOButton()) Model().IO_ButtonLedSet(185, false);

@@ -142,6 +142,9 @@ void IdleState::AfterEnter() {
     // A hold of Play between rounds plays on its release, as a tap does.
     if (m_cPBController && m_cPBController->idleEndsPlayLongPress)
         SendToGui("UI_BoardUnder/Button_Play", "SetIsUsingLongPress", Any(false));
+    for (const std::string& path : Model().TitlePanelFlow().dealingMutes)
+        if (engine::Transform* button = goGui ? goGui->transform()->Find("UI_BoardUnder/" + path) : nullptr)
+            if (auto* source = button->gameObject()->GetComponent<engine::AudioSource>()) source->mute = false;
     // The auto button stops a running auto play and otherwise opens the menu again.
     // Texts are boxed once: a boxed text is a heap copy, and these go out every round.
     static const Any stopTexture(std::string("ButtonStop")), autoPlayTexture(std::string("ButtonAutoPlay"));

@@ -7,6 +7,7 @@
 #include "bingo/common/client/AutoPlayManager.h"
 #include "bingo/common/client/NonBestNumberDialogController.h"
 #include "bingo/common/client/PBController.h"
+#include "bingo/common/client/views/FrameController.h"
 #include "engine/loop/Time.h"
 #include "engine/object/Transform.h"
 
@@ -38,6 +39,8 @@ void WaitForChooseWildBallState::Enter() {
     choiceSent_ = false;
     if (m_cPBController && m_cPBController->m_UnderUI)
         m_cPBController->m_UnderUI->StateEnter(GameState::WaitingForChooseWildBall);
+    if (const auto& dims = Model().TitlePanelFlow().wildBallWaitDims; !dims.empty())
+        SendToGui("UI_BoardUnder", "DimButton", Any(dims));
     SendToGui("UI_BoardUnder", "ControllerExtraBallAndCancelButton", Any(true));
     const int32_t balls = m_cBallController ? m_cBallController->ballCount() : Model().iCurrentTotalBallIdx() + 1;
     // A wild ball that carries a multiplier shows it first.
@@ -51,6 +54,8 @@ void WaitForChooseWildBallState::Exit() {
     Send(goGui, "BallMessage", Any(Model().iCurrentTotalBallIdx()));
     if (m_cPBController && m_cPBController->m_UnderUI)
         m_cPBController->m_UnderUI->StateExit(GameState::WaitingForChooseWildBall);
+    if (const auto& dims = Model().TitlePanelFlow().wildBallWaitDims; !dims.empty())
+        SendToGui("UI_BoardUnder", "UnDimButton", Any(dims));
     SendToGui("UI_BoardUnder/Button_Play", "SetButtonMessage", Any(ButtonMessage::Play));
     isAutoSelectWildBall = false;
     if (Model().cSettings().bHasIOButton()) Model().IO_ButtonLedSet(36, true);
@@ -104,6 +109,15 @@ void WaitForChooseWildBallState::AutoChooseWildBall() {
     autoChooseCall_.Schedule(m_cPBController, 1.0f, [this] { AutoChooseWildBall(); });
 }
 
+void WaitForChooseWildBallState::HideFrame() const {
+    engine::GameObject* gui = goGui.Get();
+    if (!gui) return;
+    // The GUI's child "Frame", or the GUI itself where the scene keeps the frame there.
+    engine::Transform* child = gui->transform()->Find("Frame");
+    auto* frame = (child ? child->gameObject() : gui)->GetComponent<FrameController>();
+    if (frame) frame->Hide();
+}
+
 void WaitForChooseWildBallState::ExtraBallReadyOver() {
     const auto& m = Model();
     if (m.iHitJackpotCount() >= 1 && m.bCanPlayExtraBall() && m_cPBController) {
@@ -138,6 +152,9 @@ void WaitForChooseWildBallState::OnNotify(const Notification& notify) {
             Send(goGui, "ShowNonBestNumberDialog", Any(SplitChoice(text ? *text : std::string())));
             break;
         }
+        case BingoNotice::CreditChanged:
+            if (m.TitlePanelFlow().wildBallCreditHidesFrame) HideFrame();
+            break;
         case BingoNotice::TakeWinDone:
             if (m_cPBController) m_cPBController->ShowExtraBall(m_iBallNumber, BingoNotice::WildBallSet);
             break;

@@ -28,6 +28,7 @@ public:
 private:
     bool ChoiceOpen() const;
     void ChooseBestNumber();
+    void HideFrame() const;
 
     float m_fWildBallDelayTime = 3;
     int32_t m_iBallNumber = 0;

@@ -31,6 +31,67 @@ PatternBingoModel::Title FennickTitle() {
 }
 const PatternBingoModel::Title kFennick = FennickTitle();
 
+// The panel's card-count and change-number buttons come back with the bet and play buttons; the
+// all-cards button unless every card of the set is in play. The deal rests the all-cards button and
+// silences Change number; Change number rests while the wild ball waits, and a credit change then
+// takes the won-and-possible frame down.
+PatternBingoModel::PanelFlow FennickPanelFlow() {
+    PatternBingoModel::PanelFlow panel;
+    panel.setUpButtons = {"Button_CardBet/BtnIncreaseBet",
+                          "Button_CardCount/BtnSubCard",
+                          "Button_CardBet/BtnDecreaseBet",
+                          "Button_CardCount/BtnAddCard",
+                          "Button_AutoPlay",
+                          "Button_Denom/Denom",
+                          "Button_Play",
+                          "Button_ChangeNumber"};
+    panel.allCardButton = "Button_CardCount/BtnAllCard";
+    panel.allCardsDimAt = PatternBingoManager::kCards;
+    panel.helpClosedRoundButtons = {"Button_Play", "Button_ChangeNumber"};
+    panel.dealingDims = {"Button_CardCount/BtnAllCard", "Button_Info/Root/Help"};
+    panel.dealingMutes = {"Button_ChangeNumber"};
+    panel.wildBallWaitDims = {"Button_ChangeNumber"};
+    panel.wildBallCreditHidesFrame = true;
+    return panel;
+}
+
+// The cabinet's codes with Fennick's texts; a lost device or door also ends the game. Lock, shift
+// and server notices hold the screen, not the machine, and a server event ends the game.
+PatternBingoModel::LockFlow FennickLockFlow() {
+    PatternBingoModel::LockFlow lock;
+    lock.errorBoards = {
+        {-50009, "Machine Lock", "TP System Error", true},
+        {-50008, "Machine Lock", "TP Door Open", false},
+        {-50007, "Machine Lock", "TP Print Time Out", false},
+        {-50006, "Machine Lock", "TP Com Error", false},
+        {-50005, "Machine Lock", "TP Disconnect", true},
+        {-50004, "Machine Lock", "TP Paper Wrong", false},
+        {-50003, "Machine Lock", "TP Head Open", false},
+        {-50002, "Machine Lock", "TP Paper Jam", false},
+        {-50001, "Machine Lock", "Tp Cutter Error", false},
+        {-50000, "Machine Lock", "TP Paper Out", false},
+        {-60007, "Machine Lock", "BV System Error", true},
+        {-60006, "Machine Lock", "Bill Jam", true},
+        {-60005, "Machine Lock", "BV Disconnect", true},
+        {-60004, "Machine Lock", "BV Stacker Error", false},
+        {-60003, "Machine Lock", "BV Stacker Opened", false},
+        {-60002, "Machine Lock", "BV No Device", false},
+        {-60001, "Machine Lock", "BV Com Error", true},
+        {-60000, "Machine Lock", "BV No Stacker", false},
+        {REDazedurBaseManager::kMessageDisconnect, "Disconnect", "", true},
+        // The model locks itself on cards out of step; the player is told why nothing answers.
+        {PatternBingoModel::kWarningCardsOutOfStep, "System Lock", "Code:1001", false},
+        {-10006, "Machine Lock", "Belly Door Open", true},
+        {-10005, "TK server offline", "Please Call Attendant", true},
+        {-10004, "Machine Lock", "Stacker Door Open", true},
+        {-10003, "Machine Lock", "Main Door Open", true},
+        {-10002, "ServerError", "", true},
+    };
+    lock.noticesHoldMachine = false;
+    lock.serverEventEndsGame = true;
+    return lock;
+}
+
 }  // namespace
 
 PatternBingoManager::PatternBingoManager(uint16_t port, KeepAliveTicks ticks)
@@ -42,6 +103,7 @@ PatternBingoManager::PatternBingoManager(uint16_t port, KeepAliveTicks ticks)
         if (id < kCardCount) played.push_back(m_vec_cFennickCards.back().get());
     }
     SetCards(std::move(played));
+    SetTitleFlows(FennickPanelFlow(), FennickLockFlow());
     m_iCurrentCardCount = 1;
     SetSelectCardArray();
     m_clsSetting->UpdateIdleToDemoTimeByGame(PatternBingoManager::kGameType);

@@ -57,7 +57,7 @@ public:
     void OnNotify(const Notification& notify) override;
 
     void ShowScenario(int32_t iSeq);
-    void Clean();
+    virtual void Clean();
     void StandBy();
     void SetCloseCard(bool value);
     void SetBet(int32_t iBet);
@@ -82,7 +82,7 @@ public:
     // two-line patterns of that ball.
     virtual void ShowPattern(int32_t iSeq, int32_t patternID);
     // Forgets which two-line patterns were presented.
-    void Init();
+    virtual void Init();
     void FinishAwardEffect();
     // The golden animation of a Blackout where the card has one (its child "AnmGoldenWin"), else
     // the award effect.

@@ -120,7 +120,7 @@ void SymbolMessageController::OnDestroy() { Model1::Instance().Save(*this); }
 
 void SymbolMessageController::ShowMessage(const std::string& text) {
     if (text == kInsufficientCredit) {
-        InsufficientCredit();
+        InsufficientCredit(insufficientExtraBall);
         if (Transform* balls = transform()->root()->Find("BallSet"))
             balls->gameObject()->SendMessage("DisableExtraballBlocker", SendMessageOptions::DontRequireReceiver);
         return;
@@ -130,7 +130,8 @@ void SymbolMessageController::ShowMessage(const std::string& text) {
 
 void SymbolMessageController::ShowMessageCenter(const std::string& text) {
     if (text == kInsufficientCredit) {
-        InsufficientCredit();
+        // The card area's own picture where the scene has one.
+        InsufficientCredit(insufficientMainCard ? insufficientMainCard : insufficientExtraBall);
         return;
     }
     if (TextMesh* line = centerMessage.Get()) line->text = text;
@@ -140,6 +141,7 @@ void SymbolMessageController::Clear() {
     SetMain("");
     if (TextMesh* line = centerMessage.Get()) line->text.clear();
     Show(insufficientExtraBall, false);
+    Show(insufficientMainCard, false);
     Show(bestNumber, false);
 }
 
@@ -234,9 +236,9 @@ void SymbolMessageController::Next() {
     idleMessageIndex = count > 0 ? ((idleMessageIndex + 1) % count + count) % count : 0;
 }
 
-void SymbolMessageController::InsufficientCredit() {
-    Show(insufficientExtraBall, true);
-    PlayOn(insufficientExtraBall);
+void SymbolMessageController::InsufficientCredit(const engine::Ref<engine::GameObject>& picture) {
+    Show(picture, true);
+    PlayOn(picture);
     LobbyGameUpdate::OnGameToLobbyTrigger(LobbyGameUpdate::BingoGameToLobbyUpdate::ON_CREDIT_NOT_ENOUGH, {});
 }
 

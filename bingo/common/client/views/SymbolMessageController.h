@@ -85,7 +85,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    void InsufficientCredit();
+    // Shows the insufficient-credit picture and tells the lobby.
+    void InsufficientCredit(const engine::Ref<engine::GameObject>& picture);
     void SplashRule();
     void SetMain(const std::string& text);
     void ToButtons(std::string_view message, const engine::Any& value);

@@ -200,9 +200,9 @@ TEST_F(Dancer, TheBlackoutDanceWalksTheFourFloorsForTwentySeconds) {
     EXPECT_EQ(dances, 5) << "the dancer's four-second clip again and again while the dance lasts";
 }
 
-// What the dancer does for each pattern a ball wins, as a player sees it on the base and the
-// disco stage.
-TEST_F(Dancer, EachWonPatternMakesTheDancerPoseDanceOrNothing) {
+// The director leaves the dancer to the cards that present the wins: the patterns a ball won, big
+// or small, neither pose her nor start a dance from here, on either stage.
+TEST_F(Dancer, TheWonPatternsOfABallLeaveTheDancerToTheCards) {
     engine::GameObject* controller = engine::GameObject::Create("PBController");
     auto* director = controller->AddComponent<DancerDirector>();
     director->background = background;
@@ -214,22 +214,14 @@ TEST_F(Dancer, EachWonPatternMakesTheDancerPoseDanceOrNothing) {
         {{EnumPatternID::BottomOneLine, EnumPatternID::Checker},
          Stage::BigWinGameScenceChangeToBaseGame,
          "on the base stage"},
-        {{EnumPatternID::Flihgt1},
-         Stage::BigWinGameScenceChangeToBaseGame,
-         "on the base stage, striking a winning pose"},
+        {{EnumPatternID::Flihgt1}, Stage::BigWinGameScenceChangeToBaseGame, "on the base stage"},
         {{EnumPatternID::LuckyHat, EnumPatternID::TopTwoLine},
          Stage::BigWinGameScenceChangeToBaseGame,
-         "on the base stage, striking a winning pose"},
+         "on the base stage"},
         {{EnumPatternID::Tower}, Stage::BaseGameScneceChangeToBigWin, "on the disco stage"},
-        {{EnumPatternID::BigI},
-         Stage::BaseGameScneceChangeToBigWin,
-         "on the disco stage, dancing the BigI dance (10 s left)"},
-        {{EnumPatternID::SuperSquare},
-         Stage::BaseGameScneceChangeToBigWin,
-         "on the disco stage, dancing the SuperSquare dance (17 s left)"},
-        {{EnumPatternID::DoubleH, EnumPatternID::Blackout},
-         Stage::BaseGameScneceChangeToBigWin,
-         "on the disco stage, dancing the Blackout dance (20 s left)"},
+        {{EnumPatternID::BigI}, Stage::BaseGameScneceChangeToBigWin, "on the disco stage"},
+        {{EnumPatternID::SuperSquare}, Stage::BaseGameScneceChangeToBigWin, "on the disco stage"},
+        {{EnumPatternID::DoubleH, EnumPatternID::Blackout}, Stage::BaseGameScneceChangeToBigWin, "on the disco stage"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shown);
@@ -238,10 +230,11 @@ TEST_F(Dancer, EachWonPatternMakesTheDancerPoseDanceOrNothing) {
         for (EnumPatternID id : c.won) ids.push_back(static_cast<int32_t>(id));
         director->ReactToWins(ids);
         engine::Engine::Tick();
-        // Seconds left count from the dance's start; one frame has run.
         EXPECT_EQ(background->Describe(), c.shown);
-        Run(25);
     }
+    for (auto dance : {BackgroundController::WinningDance::BigI, BackgroundController::WinningDance::SuperSquare,
+                       BackgroundController::WinningDance::Blackout})
+        EXPECT_EQ(background->DancesStarted(dance), 0);
     engine::Object::DestroyImmediate(controller);
 }
 

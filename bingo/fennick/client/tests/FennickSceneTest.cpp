@@ -5,6 +5,7 @@
 #include "bingo/base/PacketKeys.h"
 #include "bingo/common/AllCardButtonController.h"
 #include "bingo/common/GUIScore.h"
+#include "bingo/common/MachineLock.h"
 #include "bingo/common/client/AutoPlayManager.h"
 #include "bingo/common/client/ButtonController.h"
 #include "bingo/common/client/CreditController.h"
@@ -18,6 +19,7 @@
 #include "bingo/common/client/views/Duradez888IconController.h"
 #include "bingo/common/client/views/FrameController.h"
 #include "bingo/common/client/views/MainCardController.h"
+#include "bingo/common/client/views/MessageBoardController.h"
 #include "bingo/common/tests/CreditCountUp.h"
 #include "bingo/common/tests/NoticeRecorder.h"
 #include "bingo/common/tests/TitleScene.h"
@@ -42,6 +44,7 @@
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
 #include "engine/present/ConsolePresenter.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextMesh.h"
 
@@ -57,6 +60,13 @@ using Korvane::Bingo::Fennick::BackgroundController;
 using RIZori::Fennick::PatternBingoManager;
 
 namespace {
+
+// The lobby's side of a lost connection: counts the "GameDisconnect" it is sent.
+class DisconnectProbe : public engine::Behaviour {
+public:
+    void GameDisconnect() { ++told; }
+    int32_t told = 0;
+};
 
 constexpr const char* kPlay = "PBController/GUI/UI_BoardUnder/Button_Play";
 constexpr const char* kExtraBall = "PBController/GUI/UI_BoardUnder/Button_ExtraBall";
@@ -86,6 +96,10 @@ protected:
 };
 
 }  // namespace
+
+ENGINE_TYPE(DisconnectProbe, "FennickSceneTests.DisconnectProbe") {
+    type.Base<engine::Behaviour>().Method("GameDisconnect", &DisconnectProbe::GameDisconnect);
+}
 
 // One round end to end: Play takes the bet, two extra balls are bought (a wild ball among them is
 // placed on the best card's best number), End pays the round once, and the host, the model and the
@@ -550,8 +564,80 @@ TEST_F(FennickScene, ALargeCardPresentsEachWonPatternWithItsOwnGoldenWinOnceARou
     EXPECT_FALSE(gold->gameObject()->activeSelf());
 }
 
+// The pattern panel writes its pays in thousands from a thousand and in millions from a million;
+// below a thousand the pay itself. Changing the bet puts the round's lights out.
+TEST_F(FennickScene, PatternPaysAreWrittenInThousandsFromAThousand) {
+    Open(1000000);
+    auto* icons = Controller()->PatternIcon->GetComponent<Duradez888IconController>();
+    ASSERT_TRUE(icons);
+    const struct {
+        int32_t price, bet;
+        const char* text;
+    } cases[] = {{200, 5, "1-"}, {1500, 5, "7.5-"}, {999, 1, "999"}, {1000, 1, "1-"}, {2500000, 1, "2.5/"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(PatternIconController::PriceText(c.price, c.bet, icons->thousandsFrom), c.text)
+            << c.price << " x " << c.bet;
+    icons->Toggle(std::vector<int32_t>{4});
+    icons->SetBet(40);
+    EXPECT_FALSE(icons->IsLit(4)) << "a bet change stands the panel by";
+    const auto label = [&](int32_t k) {
+        engine::Transform* text = icons->transform()->Find("Pattern" + std::to_string(k) + "/Text");
+        return text ? text->gameObject()->GetComponent<engine::TextMesh>()->text : std::string("(none)");
+    };
+    // Prices 3, 40, 100 and 1500 at a bet of 40.
+    EXPECT_EQ(label(0), "120");
+    EXPECT_EQ(label(2), "1.6-");
+    EXPECT_EQ(label(4), "4-");
+    EXPECT_EQ(label(11), "60-");
+}
+
+// A large card presenting a big I, a super square or a blackout starts the dancer's long dance,
+// at every presentation (the golden win plays once a round and card); no pattern makes the large
+// card pose her. The card counts the presentations since its last clean.
+TEST_F(FennickScene, ALargeCardStartsTheDancersLongDanceAtEveryBigWinItPresents) {
+    using FennickCard = Korvane::Bingo::Fennick::MainCardController;
+    using Dance = BackgroundController::WinningDance;
+    Open(1000000);
+    BackgroundController* dancer = Dancer();
+    ASSERT_NE(dancer, nullptr);
+    const auto cards = Controller()->CardModule->GetComponentsInChildren<FennickCard>();
+    ASSERT_EQ(cards.size(), 4u);
+    for (FennickCard* card : cards) EXPECT_EQ(card->Background(), dancer) << "card " << card->iCardID;
+    const auto started = [dancer] {
+        return std::vector<int32_t>{dancer->DancesStarted(Dance::BigI), dancer->DancesStarted(Dance::SuperSquare),
+                                    dancer->DancesStarted(Dance::Blackout)};
+    };
+    const struct {
+        int32_t pattern;
+        int32_t dance;  // -1 for none
+    } cases[] = {{0, -1}, {7, -1}, {9, -1}, {12, -1}, {15, -1}, {16, -1}, {17, 0}, {18, 1}, {19, 2}};
+    FennickCard* card = cards[0];
+    EXPECT_EQ(card->m_iPatterPlayIndx(), -1);
+    int32_t presented = 0;
+    for (const auto& c : cases) {
+        std::vector<int32_t> expected = started();
+        if (c.dance >= 0) ++expected[static_cast<size_t>(c.dance)];
+        card->ShowPattern(0, c.pattern);
+        EXPECT_EQ(started(), expected) << c.pattern;
+        EXPECT_EQ(card->m_iPatterPlayIndx(), presented++) << c.pattern;
+        EXPECT_FALSE(dancer->m_BaseGameFennickAnim->IsPlaying("BaseGameFennick_Ani02")) << c.pattern;
+        card->StopBingoAnimation(0);
+    }
+    // Presented again this round: no second golden win, but the dance again.
+    const std::vector<int32_t> before = started();
+    card->ShowPattern(1, 17);
+    EXPECT_EQ(started(), (std::vector<int32_t>{before[0] + 1, before[1], before[2]}));
+    EXPECT_FALSE(card->goldenWinAnimation()->gameObject()->activeSelf());
+    card->Clean();
+    EXPECT_EQ(card->m_iPatterPlayIndx(), -1);
+    card->ShowPattern(1, 5);
+    card->Init();
+    EXPECT_EQ(card->m_iPatterPlayIndx(), -1);
+}
+
 // In play the card module hands each won pattern to the card that won it: every hat, double H, big
-// I and super square a ball wins, dealt or bought, plays that golden win on that card, and no card
+// I and super square a ball wins, dealt or bought, plays that golden win on that card, each big I,
+// super square and blackout starts the dancer's long dance once, and no card
 // plays the award effect other titles light.
 TEST_F(FennickScene, EachBigPatternWonInPlayPlaysItsGoldenWinOnTheCardThatWonIt) {
     using FennickCard = Korvane::Bingo::Fennick::MainCardController;
@@ -574,9 +660,17 @@ TEST_F(FennickScene, EachBigPatternWonInPlayPlaysItsGoldenWinOnTheCardThatWonIt)
             return done();
         });
     };
-    int wonBig = 0;
+    BackgroundController* dancer = Dancer();
+    ASSERT_NE(dancer, nullptr);
+    using Dance = BackgroundController::WinningDance;
+    const auto dances = [dancer] {
+        return dancer->DancesStarted(Dance::BigI) * 10000 + dancer->DancesStarted(Dance::SuperSquare) * 100 +
+               dancer->DancesStarted(Dance::Blackout);
+    };
+    int wonBig = 0, danced = 0;
     for (int round = 0; round < 20 && wonBig < 2; ++round) {
         seen.clear();
+        const int dancedBefore = dances();
         Tap(kPlay);
         ASSERT_TRUE(until([] { return State() == GameState::PlayExtraBall || AtIdle(); })) << Shown();
         // Every extra ball bought, the wild ball placed on its best number.
@@ -600,18 +694,25 @@ TEST_F(FennickScene, EachBigPatternWonInPlayPlaysItsGoldenWinOnTheCardThatWonIt)
         }
         ASSERT_TRUE(until([] { return AtIdle(); })) << Shown();
         Seen expected;
+        int expectedDances = 0;
         for (int32_t b = 0; b < RIZori::PBCard::kBalls; ++b) {
             const auto* won = model->QueryWonCardID(b);
             const auto* patterns = model->QueryWonPatternID(b);
             if (!won || !patterns) continue;
-            for (size_t k = 0; k < won->size() && k < patterns->size(); ++k)
-                if (const char* clip = FennickCard::GoldenWinClip(static_cast<int32_t>((*patterns)[k])); *clip != '\0')
+            for (size_t k = 0; k < won->size() && k < patterns->size(); ++k) {
+                const auto pattern = static_cast<int32_t>((*patterns)[k]);
+                if (const char* clip = FennickCard::GoldenWinClip(pattern); *clip != '\0')
                     expected.insert({(*won)[k], clip});
+                expectedDances += pattern == 17 ? 10000 : pattern == 18 ? 100 : pattern == 19 ? 1 : 0;
+            }
         }
         EXPECT_EQ(seen, expected) << "round " << round;
+        EXPECT_EQ(dances() - dancedBefore, expectedDances) << "round " << round << ": a dance for each big win, once";
+        danced += expectedDances;
         wonBig += static_cast<int>(expected.size());
     }
     EXPECT_GE(wonBig, 1) << "the seeded rounds win a big pattern";
+    EXPECT_GT(danced, 0) << "and one with a dance";
 }
 
 TEST_F(FennickScene, TheHeartGaugeShowsOnlyWithTheGaugeJackpotAndFillsWithTheModelsGauge) {
@@ -874,4 +975,178 @@ TEST_F(FennickScene, TheBlackoutMeterStandsFirstAndFollowsTheBetLevel) {
     centre.PostNotification(nullptr, BingoNotice::JackpotBroadcast, int32_t{6000});
     EXPECT_EQ(meter(1)->m_ulGoalScore, 600000u);
     EXPECT_EQ(meter(1)->m_ulNowScore, 500000u) << "a later pool rolls";
+}
+
+// At rest a credit change or the help closing undims every set-up button of the panel, the card
+// count and change-number buttons with the bet and play buttons, and the all-cards button while
+// fewer than the twelve cards play; in the extra-ball phase the help closing undims Play and
+// Change number.
+TEST_F(FennickScene, CreditAndHelpUndimTheCardCountChangeNumberAndAllCardsButtons) {
+    Open(100000);
+    auto* panel = Controller()->gui->transform()->Find("UI_BoardUnder")->gameObject()->GetComponent<ButtonController>();
+    ASSERT_NE(panel, nullptr);
+    const std::vector<std::string> setUp{"Button_CardBet/BtnIncreaseBet",
+                                         "Button_CardCount/BtnSubCard",
+                                         "Button_CardBet/BtnDecreaseBet",
+                                         "Button_CardCount/BtnAddCard",
+                                         "Button_AutoPlay",
+                                         "Button_Denom/Denom",
+                                         "Button_Play",
+                                         "Button_ChangeNumber",
+                                         "Button_CardCount/BtnAllCard"};
+    for (int32_t code : {BingoNotice::CreditChanged, BingoNotice::HelpClosed}) {
+        panel->DimButton(true, setUp);
+        PBNotificationCenter::Instance().PostNotification(nullptr, code);
+        for (const std::string& button : setUp) EXPECT_FALSE(panel->IsDimmed(button)) << code << " " << button;
+    }
+    Tap(kPlay);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::PlayExtraBall; })) << Shown();
+    const std::vector<std::string> round{"Button_Play", "Button_ChangeNumber"};
+    panel->DimButton(true, round);
+    PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::HelpClosed);
+    for (const std::string& button : round) EXPECT_FALSE(panel->IsDimmed(button)) << button;
+}
+
+// While the wild ball waits for its number Change number rests, and comes back as the ball is
+// placed; a credit change meanwhile takes the won-and-possible frame down.
+TEST_F(FennickScene, TheWildBallsWaitRestsChangeNumberAndACreditChangeHidesTheFrame) {
+    Open(1000000);
+    auto* panel = Controller()->gui->transform()->Find("UI_BoardUnder")->gameObject()->GetComponent<ButtonController>();
+    auto* frame = Controller()->gui->GetComponent<FrameController>();
+    ASSERT_TRUE(panel && frame);
+    // Rounds with every extra ball bought, up to the first wild ball.
+    for (int round = 0; round < 30 && State() != GameState::WaitingForChooseWildBall; ++round) {
+        ASSERT_TRUE(FramesUntil([] { return AtIdle(); })) << Shown();
+        Tap(kPlay);
+        ASSERT_TRUE(FramesUntil([] { return State() == GameState::PlayExtraBall || AtIdle(); })) << Shown();
+        for (int step = 0; step < 60 && State() == GameState::PlayExtraBall; ++step) {
+            for (int i = 0; i < 30 && State() != GameState::WaitingForChooseWildBall; ++i) engine::Engine::Tick();
+            const std::string shown = Shown();
+            if (shown.find("[BuyExtraBall]") != std::string::npos)
+                Tap(kExtraBall);
+            else if (shown.find("[CancelExtraBall]") != std::string::npos)
+                Tap(kEnd);
+        }
+    }
+    ASSERT_EQ(State(), GameState::WaitingForChooseWildBall) << Shown();
+    EXPECT_TRUE(panel->IsDimmed("Button_ChangeNumber"));
+    frame->SwitchLayoutByCount(1);
+    ASSERT_TRUE(frame->m_ary_goWonAndPossible_4[0]->activeSelf());
+    PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::CreditChanged);
+    EXPECT_FALSE(frame->m_ary_goWonAndPossible_4[0]->activeSelf());
+    EXPECT_FALSE(frame->m_ary_goWonAndPossible_4[1]->activeSelf());
+    const std::string best = Shown();
+    const size_t at = best.find("best: ");
+    ASSERT_NE(at, std::string::npos) << best;
+    const size_t tap = best.find(" tap ", at);
+    Tap(best.substr(tap + 5, best.find(';', tap) - tap - 5));
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::PlayExtraBall; })) << Shown();
+    EXPECT_FALSE(panel->IsDimmed("Button_ChangeNumber"));
+}
+
+// A play the credit cannot pay shows the insufficient-credit picture over the cards; the extra
+// balls' shortage shows the one over the extra balls; a clear takes both down.
+TEST_F(FennickScene, APlayTheCreditCannotPayShowsTheNoticeOverTheCards) {
+    Open(10);
+    engine::Transform* lines = Controller()->gui->transform()->Find("MessageLines");
+    ASSERT_NE(lines, nullptr);
+    engine::Transform* cardsAt = lines->Find("InsufficientMainCard");
+    engine::Transform* ballsAt = lines->Find("InsufficientExtraBall");
+    ASSERT_TRUE(cardsAt && ballsAt) << "the two pictures";
+    engine::GameObject* cards = cardsAt->gameObject();
+    engine::GameObject* balls = ballsAt->gameObject();
+    Tap(kPlay);
+    EXPECT_TRUE(cards->activeSelf());
+    EXPECT_FALSE(balls->activeSelf());
+    EXPECT_NE(Shown().find("notice: Insufficient Credit"), std::string::npos) << Shown();
+    EXPECT_EQ(State(), GameState::Idle);
+    Controller()->gui->SendMessage("Clear");
+    EXPECT_FALSE(cards->activeSelf());
+    Controller()->gui->SendMessage("ShowMessage", engine::Any(std::string("Insufficient Credit")));
+    EXPECT_TRUE(balls->activeSelf());
+    EXPECT_FALSE(cards->activeSelf());
+    Controller()->gui->SendMessage("Clear");
+    EXPECT_FALSE(balls->activeSelf());
+}
+
+// Switching the panel's buttons on or off leaves the all-cards button lit while fewer than the
+// twelve cards play, whichever the switch.
+TEST_F(FennickScene, SwitchingThePanelLeavesTheAllCardsButtonLitWhileFewerThanTwelveCardsPlay) {
+    Open(100000);
+    auto* panel = Controller()->gui->transform()->Find("UI_BoardUnder")->gameObject()->GetComponent<ButtonController>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_LT(RIZori::PatternBingoModel::Current()->iCardCount(), 12);
+    for (bool enable : {false, true}) {
+        panel->DimButton(true, {"Button_CardCount/BtnAllCard"});
+        panel->SwitchButtons(enable);
+        EXPECT_FALSE(panel->IsDimmed("Button_CardCount/BtnAllCard")) << enable;
+    }
+}
+
+// As the balls are dealt the all-cards button rests and Change number clicks without its sound;
+// back at rest it sounds again.
+TEST_F(FennickScene, TheDealRestsTheAllCardsButtonAndSilencesChangeNumber) {
+    Open(100000);
+    auto* panel = Controller()->gui->transform()->Find("UI_BoardUnder")->gameObject()->GetComponent<ButtonController>();
+    auto* click = Controller()
+                      ->gui->transform()
+                      ->Find("UI_BoardUnder/Button_ChangeNumber")
+                      ->gameObject()
+                      ->GetComponent<engine::AudioSource>();
+    ASSERT_TRUE(panel && click);
+    EXPECT_FALSE(click->mute);
+    Tap(kPlay);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::DealingBall; })) << Shown();
+    EXPECT_TRUE(panel->IsDimmed("Button_CardCount/BtnAllCard"));
+    EXPECT_TRUE(panel->IsDimmed("Button_Info/Root/Help"));
+    EXPECT_TRUE(click->mute);
+    ASSERT_TRUE(FramesUntil([&] { return State() != GameState::DealingBall; })) << Shown();
+    if (State() == GameState::PlayExtraBall || State() == GameState::FinishDealingBall) {
+        ASSERT_TRUE(FramesUntil([&] { return State() == GameState::PlayExtraBall; })) << Shown();
+        SettleOffer();
+        Tap(kEnd);
+    }
+    ASSERT_TRUE(FramesUntil([&] { return AtIdle(); })) << Shown();
+    EXPECT_FALSE(click->mute);
+}
+
+// Fennick's own board texts and locks: the cabinet codes show its texts (a lost device, a door or a
+// paused server also tells the lobby), and a lock notice locks the screen only.
+TEST_F(FennickScene, ErrorsAndLocksShowTheTitlesTextsAndLockTheScreenOnly) {
+    Open(100000);
+    auto* board = engine::Object::FindObjectOfType<MessageBoardController>();
+    ASSERT_TRUE(board && board->tmTitle && board->tmContent);
+    auto* lobby = engine::GameObject::Create("LobbyController")->AddComponent<DisconnectProbe>();
+    const struct {
+        int32_t code;
+        const char* title;
+        const char* content;
+        int32_t told;
+    } cases[] = {{-60004, "Machine Lock", "BV Stacker Error", 1},
+                 {-60006, "Machine Lock", "Bill Jam", 2},
+                 {-50005, "Machine Lock", "TP Disconnect", 2},
+                 {-10006, "Machine Lock", "Belly Door Open", 2},
+                 {-10002, "ServerError", "", 2},
+                 {-30000, "Disconnect", "", 2}};
+    // The board's standing message tells the lobby once; a code that ends the game tells it again.
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        lobby->told = 0;
+        PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::ErrorCode, c.code);
+        EXPECT_EQ(board->tmTitle->text, c.title);
+        EXPECT_EQ(board->tmContent->text, c.content);
+        EXPECT_EQ(lobby->told, c.told);
+        EXPECT_TRUE(Controller()->bIsLock());
+        EXPECT_TRUE(Korvane::Bingo::Common::MachineLock::IsLocked());
+        PBNotificationCenter::Instance().PostNotification(
+            nullptr, BingoNotice::UI_UNLOCK, std::to_string(static_cast<int32_t>(udeMachineLockType::Normal)));
+        EXPECT_FALSE(Controller()->bIsLock());
+        EXPECT_FALSE(Korvane::Bingo::Common::MachineLock::IsLocked());
+    }
+    PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::UI_Lock, std::string("0"));
+    EXPECT_TRUE(Controller()->bIsLock());
+    EXPECT_FALSE(Korvane::Bingo::Common::MachineLock::IsLocked()) << "a lock notice holds the screen, not the machine";
+    EXPECT_EQ(board->tmTitle->text, "System Lock");
+    EXPECT_EQ(board->tmContent->text, "Over Credit Limit");
+    engine::Object::DestroyImmediate(lobby->gameObject());
 }

@@ -160,6 +160,7 @@ void BackgroundController::PlayFreeGameWinningAni(uint8_t cType) {
     // Each call dances from its own start; running side by side, the latest end is the one seen.
     danceLeft_[cType] = std::max(danceLeft_[cType], kDanceLength[cType]);
     lastDance_ = cType;
+    ++dancesStarted_[cType];
 }
 
 int32_t BackgroundController::CurrentDance() const {

@@ -61,6 +61,8 @@ public:
     // The long dance under way, the last one started when several are; -1 when none.
     int32_t CurrentDance() const;
     float DanceLeft(WinningDance dance) const { return danceLeft_[static_cast<size_t>(dance)]; }
+    // How many times a long dance was started in the scene's life.
+    int32_t DancesStarted(WinningDance dance) const { return dancesStarted_[static_cast<size_t>(dance)]; }
     // The floor clip the Blackout dance showed last, "" before it has shown one.
     const char* BlackoutFloorClip() const;
     // What a player sees of the dancer, in words.
@@ -98,6 +100,7 @@ private:
     // One timer a running extra-ball dance routine (each SetBackground to the base stage adds one).
     std::vector<float> extraBallDances_;
     std::array<float, 3> danceLeft_{};
+    std::array<int32_t, 3> dancesStarted_{};
     int32_t lastDance_ = -1;
     int32_t floorCounter_ = 0;
     int32_t lastFloor_ = 0;

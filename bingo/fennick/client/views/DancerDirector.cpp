@@ -5,6 +5,7 @@
 #include "bingo/common/client/PBController.h"
 #include "bingo/fennick/client/views/BackgroundController.h"
 #include "bingo/fennick/client/views/FennickDollController.h"
+#include "bingo/fennick/client/views/MainCardController.h"
 #include "bingo/fennick/model/EnumPatternID.h"
 #include "engine/reflect/TypeBuilder.h"
 
@@ -27,8 +28,6 @@ using Stage = BackgroundController::GameScence;
 
 constexpr int32_t kLastBall = RIZori::PatternBingoModel::kBalls - 1;
 
-int32_t Id(EnumPatternID id) { return static_cast<int32_t>(id); }
-
 // Whether the ball after `iBallIdx` is presented squeezed.
 bool NextBallSqueezed(const RIZori::PatternBingoModel& model, int32_t iBallIdx) {
     return iBallIdx >= -1 && iBallIdx < kLastBall && model.QueryExtraSqueeze(iBallIdx + 1);
@@ -38,10 +37,11 @@ bool NextBallSqueezed(const RIZori::PatternBingoModel& model, int32_t iBallIdx) 
 bool OneFromBlackout(const RIZori::PatternBingoModel& model, int32_t iBallIdx) {
     if (iBallIdx < 0 || iBallIdx >= RIZori::PBCard::kBalls) return false;
     const auto& cards = model.Cards();
+    const auto blackout = static_cast<int32_t>(EnumPatternID::Blackout);
     for (int32_t c = 0; c < model.iCardCount() && c < static_cast<int32_t>(cards.size()); ++c) {
         const auto& possible =
             cards[static_cast<size_t>(c)]->ary_cScenario()[static_cast<size_t>(iBallIdx)].vec_iPossiblePatternInfo();
-        if (std::find(possible.begin(), possible.end(), Id(EnumPatternID::Blackout)) != possible.end()) return true;
+        if (std::find(possible.begin(), possible.end(), blackout) != possible.end()) return true;
     }
     return false;
 }
@@ -67,21 +67,19 @@ DancerDirector::Reaction DancerDirector::ReactionTo(int32_t patternID) {
 
 BackgroundController* DancerDirector::Background() const { return background.Get(); }
 
-void DancerDirector::ReactToWins(const std::vector<int32_t>& patternIDs) {
+void DancerDirector::Start() {
+    // The cards under the game controller dance their big wins on this dancer.
     BackgroundController* dancer = Background();
+    for (MainCardController* card : gameObject()->GetComponentsInChildren<MainCardController>(true))
+        card->SetBackGroundController(dancer);
+}
+
+void DancerDirector::ReactToWins(const std::vector<int32_t>& patternIDs) {
     FennickDollController* figure = doll.Get();
+    if (!figure) return;
     for (int32_t id : patternIDs) {
         const Reaction reaction = ReactionTo(id);
-        if (dancer) {
-            switch (reaction) {
-                case Reaction::Pose: dancer->ShowFennickWinningAni(); break;
-                case Reaction::BigIDance: dancer->PlayFreeGameWinningAni(0); break;
-                case Reaction::SuperSquareDance: dancer->PlayFreeGameWinningAni(1); break;
-                case Reaction::BlackoutDance: dancer->PlayFreeGameWinningAni(2); break;
-                case Reaction::None: break;
-            }
-        }
-        if (!figure || reaction == Reaction::None) continue;
+        if (reaction == Reaction::None) continue;
         if (reaction == Reaction::Pose) {
             // A hold in progress outranks a candy.
             if (!figure->m_IsPlayingHold) figure->PlayCandyEat(true);

@@ -1,6 +1,7 @@
 #include "bingo/fennick/client/views/MainCardController.h"
 
 #include "bingo/common/client/views/DoubleLineController.h"
+#include "bingo/fennick/client/views/BackgroundController.h"
 #include "bingo/fennick/model/EnumPatternID.h"
 #include "engine/anim/SpriteSheetAnimation.h"
 #include "engine/object/GameObject.h"
@@ -26,12 +27,36 @@ const char* MainCardController::GoldenWinClip(int32_t patternID) {
     }
 }
 
+void MainCardController::SetBackGroundController(BackgroundController* dancer) { background_ = dancer; }
+
+BackgroundController* MainCardController::Background() const { return background_.Get(); }
+
+void MainCardController::Clean() {
+    Client::MainCardController::Clean();
+    patternPlayIndex_ = -1;
+}
+
+void MainCardController::Init() {
+    Client::MainCardController::Init();
+    patternPlayIndex_ = -1;
+}
+
 void MainCardController::ShowPattern(int32_t /*iSeq*/, int32_t patternID) {
     StopBilkAnimation();
+    ++patternPlayIndex_;
     // The panel shows the pattern this card presents; the round's other lights are remembered.
     if (Client::IPatternIconController* icons = PatternIconPanel()) {
         icons->StandBy(false);
         icons->Toggle(patternID);
+    }
+    // The long dances come with every presentation, not once a round like the golden win.
+    if (BackgroundController* dancer = background_.Get()) {
+        switch (static_cast<EnumPatternID>(patternID)) {
+            case EnumPatternID::BigI: dancer->PlayFreeGameWinningAni(0); break;
+            case EnumPatternID::SuperSquare: dancer->PlayFreeGameWinningAni(1); break;
+            case EnumPatternID::Blackout: dancer->PlayFreeGameWinningAni(2); break;
+            default: break;
+        }
     }
     if (TakePlayRecord(iCardID, patternID)) return;
     if (Client::DoubleLineController::IsTwoLinePattern(patternID)) PlayDoubleLine(patternID);
