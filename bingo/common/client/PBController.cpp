@@ -77,6 +77,7 @@ ENGINE_TYPE(PBController, "Korvane.Bingo.Client.PBController") {
         .Field("dealsAfterInitialUnlock", &PBController::dealsAfterInitialUnlock)
         .Field("extraBallStopEndsAutoProcess", &PBController::extraBallStopEndsAutoProcess)
         .Field("extraBallAutoPlayWaitsWhileSuspended", &PBController::extraBallAutoPlayWaitsWhileSuspended)
+        .Field("checksJackpotOnUnlock", &PBController::checksJackpotOnUnlock)
         .Method("ChangeStateByFSM", &PBController::ChangeStateByFSM)
         .Method("OpenBaseBGM", &PBController::OpenBaseBGM)
         .Method("CloseBaseBGM", &PBController::CloseBaseBGM)

@@ -470,3 +470,44 @@ TYPED_TEST(TitleInitialUnlock, AnInitialMachineUnlockBeforeTheDealReturnsToIdle)
 }
 
 }  // namespace
+
+namespace {
+
+// Whether an unlock in the jackpot state runs its check again.
+constexpr bool ChecksJackpotOnUnlock(GameType title) {
+    switch (title) {
+        case GameType::Birrolet:
+        case GameType::Halvane:
+        case GameType::Fennick:
+        case GameType::Mirazel: return true;
+        default: return false;
+    }
+}
+
+template <class T>
+class TitleJackpot : public bingotest::TitleScene<T> {};
+TYPED_TEST_SUITE(TitleJackpot, SceneTitles, TitleName);
+
+// A jackpot announced and pending: the jackpot state asks for its credit (10027) at entry; an
+// unlock asks again where the title's check runs on it, so a jackpot a locked machine held back is
+// not left waiting, and changes nothing elsewhere.
+TYPED_TEST(TitleJackpot, AnUnlockRunsTheJackpotCheckAgainWhereTheTitleSaysSo) {
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    auto& m = TypeParam::Model::Instance();
+    MessageDictionary broadcast;
+    broadcast.Set(10, engine::Any(static_cast<int32_t>(BingoProtocol::udeServerPacketHeader::GP_BrocastHitJackpot)));
+    m.ServerPacketIn(broadcast);
+    ASSERT_EQ(m.iHitJackpotCount(), 1);
+    bingotest::Recorder notes({BingoNotice::CanAddJackpotCredit});
+    auto* controller = this->Controller();
+    controller->SetudeGameStateForJackpot(GameState::RoundEnd);
+    controller->Machine()->ChangeCurrentStateTo(GameState::HitJackPot);
+    ASSERT_EQ(this->State(), GameState::HitJackPot);
+    EXPECT_EQ(notes.Count(BingoNotice::CanAddJackpotCredit), 1);
+    PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::UI_UNLOCK,
+                                                      static_cast<int32_t>(udeMachineLockType::Normal));
+    EXPECT_EQ(notes.Count(BingoNotice::CanAddJackpotCredit), ChecksJackpotOnUnlock(TypeParam::kGame) ? 2 : 1);
+    EXPECT_EQ(this->State(), GameState::HitJackPot);
+}
+
+}  // namespace
