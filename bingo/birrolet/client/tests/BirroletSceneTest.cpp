@@ -708,3 +708,22 @@ TEST_F(BirroletScene, TheFrameIsNotToldTheDealtBallsAreOver) { ExpectTheFrameToH
 
 // A count shows the credit in every digit.
 TEST_F(BirroletScene, ACountShowsTheCreditInEveryDigit) { ExpectACountToShowTheCredit("123,456,789", "123,456,797"); }
+
+// The pattern panel shows the pay of each of the title's 21 patterns, label by pattern id; the
+// labels of patterns 0 to 14 sit where the artwork needs them, the others keep their places.
+TEST_F(BirroletScene, ThePatternPanelShowsEachPatternsPayInItsPlace) {
+    const std::vector<std::string> texts = ExpectThePatternPanelToShowEveryPatternsPay(10);
+    ASSERT_EQ(texts.size(), 21u);
+    EXPECT_EQ(texts[0], "20");
+    EXPECT_EQ(texts[5], "150");
+    EXPECT_EQ(texts[19], "5000");
+    EXPECT_EQ(texts[20], "15-");
+    engine::Transform* icons = Controller()->PatternIcon->transform();
+    const auto at = [&](int32_t id) { return icons->Find("Pattern" + std::to_string(id) + "/Text")->localPosition(); };
+    EXPECT_EQ(at(0), engine::Vector3(59, -64, -10));
+    EXPECT_EQ(at(3), engine::Vector3(58, -64, -10));
+    EXPECT_EQ(at(10), engine::Vector3(57, -64, -10));
+    EXPECT_EQ(at(12), engine::Vector3(60, -64, -10));
+    EXPECT_EQ(at(14), engine::Vector3(70, -62, -10));
+    EXPECT_EQ(at(15), engine::Vector3(0, 0, 0));
+}

@@ -875,11 +875,24 @@ TEST_F(HalvaneScene, PatternPaysAreWrittenInThousandsFromAThousand) {
         engine::Transform* text = icons->transform()->Find("Pattern" + std::to_string(k) + "/Text");
         return text ? text->gameObject()->GetComponent<engine::TextMesh>()->text : std::string("(none)");
     };
-    // Prices 3, 100, 200 and 1500 at a bet of 10.
-    EXPECT_EQ(label(0), "30");
-    EXPECT_EQ(label(4), "1-");
-    EXPECT_EQ(label(8), "2-");
-    EXPECT_EQ(label(11), "15-");
+    // The title's pays 2, 20, 150 and 1500 at a bet of 10.
+    EXPECT_EQ(label(0), "20");
+    EXPECT_EQ(label(8), "200");
+    EXPECT_EQ(label(17), "1.5-");
+    EXPECT_EQ(label(20), "15-");
+}
+
+// The pattern board shows the pay of each of the title's 21 patterns, label by pattern id, where
+// the scene places it.
+TEST_F(HalvaneScene, ThePatternBoardShowsEachPatternsPay) {
+    const std::vector<std::string> texts = ExpectThePatternPanelToShowEveryPatternsPay(1);
+    ASSERT_EQ(texts.size(), 21u);
+    EXPECT_EQ(texts[5], "8");
+    EXPECT_EQ(texts[12], "45");
+    EXPECT_EQ(texts[20], "1.5-");
+    engine::Transform* icons = Controller()->PatternIcon->transform();
+    for (const char* path : {"Pattern0/Text", "Pattern13/Text"})
+        EXPECT_EQ(icons->Find(path)->localPosition(), engine::Vector3(0, 0, 0)) << path;
 }
 
 // While the balls are dealt Play only cuts their effects short and clicks without its sound; back
