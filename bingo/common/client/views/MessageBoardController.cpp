@@ -17,6 +17,7 @@ ENGINE_TYPE(Korvane::Bingo::Client::MessageBoardController, "Korvane.Bingo.Clien
         .Field("tmContent", &C::tmContent)
         .Field("MiniGameBlackScene", &C::MiniGameBlackScene)
         .Field("OriginLockBackground", &C::OriginLockBackground)
+        .Field("showTellsLobby", &C::showTellsLobby)
         .Method("ShowTest", &C::ShowTest)
         .Method("IdleTest", &C::IdleTest)
         .Method("HideTest", &C::HideTest);
@@ -60,11 +61,13 @@ void MessageBoardController::PlayClip(const char* clipName) {
 void MessageBoardController::Show(const std::string& sTitle, const std::string& sContent) {
     m_bShowWhile = false;
     m_fDisplayTime = 0;
-    LobbyController = GameObject::Find("LobbyController");
-    if (GameObject* lobby = LobbyController.Get())
-        lobby->SendMessage("GameDisconnect", SendMessageOptions::DontRequireReceiver);
-    else
-        PBDebug::LogError("Lobby controller not found");
+    if (showTellsLobby) {
+        LobbyController = GameObject::Find("LobbyController");
+        if (GameObject* lobby = LobbyController.Get())
+            lobby->SendMessage("GameDisconnect", SendMessageOptions::DontRequireReceiver);
+        else
+            PBDebug::LogError("Lobby controller not found");
+    }
     Display(sTitle, sContent);
 }
 

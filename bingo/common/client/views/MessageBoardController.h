@@ -21,6 +21,9 @@ public:
     engine::Ref<engine::GameObject> MiniGameBlackScene;
     // A backdrop behind a standing message: shown with it, gone when the board idles; may be absent.
     engine::Ref<engine::GameObject> OriginLockBackground;
+    // A message shown until further notice also tells the lobby the game has ended ("GameDisconnect"
+    // to "LobbyController"); where false, the board only shows it and the flow tells the lobby itself.
+    bool showTellsLobby = true;
     float m_fDisplayTime = 0;
     bool m_bShowWhile = false;
     engine::Ref<engine::GameObject> LobbyController;

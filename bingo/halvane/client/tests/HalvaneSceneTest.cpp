@@ -5,6 +5,7 @@
 #include "bingo/common/client/NonBestNumberDialogController.h"
 #include "bingo/common/client/views/BallController.h"
 #include "bingo/common/client/views/Duradez888IconController.h"
+#include "bingo/common/client/views/MessageBoardController.h"
 #include "bingo/common/tests/BusListener.h"
 #include "bingo/common/tests/NoticeRecorder.h"
 #include "bingo/common/tests/PatternPackets.h"
@@ -30,6 +31,7 @@
 #include "engine/input/Input.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
@@ -1018,4 +1020,56 @@ TEST_F(HalvaneScene, TheSqueezeHintEndsWithTheRoundsSettlement) {
     ASSERT_TRUE(balls->SqueezeBonusDecorator->gameObject()->activeSelf());
     ASSERT_TRUE(FramesUntil([&] { return AtIdle(); })) << Shown();
     EXPECT_FALSE(balls->SqueezeBonusDecorator->gameObject()->activeSelf());
+}
+
+namespace {
+// The lobby's side: counts the "GameDisconnect" it is sent.
+class HalvaneLobbyProbe : public engine::Behaviour {
+public:
+    void GameDisconnect() { ++told; }
+    int32_t told = 0;
+};
+}  // namespace
+
+ENGINE_TYPE(HalvaneLobbyProbe, "HalvaneSceneTests.HalvaneLobbyProbe") {
+    type.Base<engine::Behaviour>().Method("GameDisconnect", &HalvaneLobbyProbe::GameDisconnect);
+}
+
+// The board shows a lock or an error until the machine is unlocked and tells the lobby nothing
+// itself; only a lost device, server or connection sends the game back to the lobby, once.
+TEST_F(HalvaneScene, TheBoardsLocksKeepThePlayerInTheGameUnlessTheConnectionIsLost) {
+    ASSERT_TRUE(OpenAtIdle(100000)) << Shown();
+    auto* board = engine::Object::FindObjectOfType<MessageBoardController>();
+    ASSERT_TRUE(board && board->tmTitle && board->tmContent);
+    auto* lobby = engine::GameObject::Create("LobbyController")->AddComponent<HalvaneLobbyProbe>();
+    struct Case {
+        int32_t notice, data;
+        const char* title;
+        const char* content;
+        int32_t told;
+    };
+    const Case cases[] = {
+        {BingoNotice::UI_Lock, static_cast<int32_t>(udeLimitLockType::Credit), "System Lock", "Over Credit Limit", 0},
+        {BingoNotice::ErrorCode, -60004, "Machine Lock", "BV Stacker Full", 0},
+        {BingoNotice::ErrorCode, -10004, "Machine Lock", "Stacker Door Open", 0},
+        {BingoNotice::ErrorCode, -50005, "Machine Lock", "TP Disconnect", 1},
+        {BingoNotice::ErrorCode, -60001, "Machine Lock", "BV Com Error", 1},
+        {BingoNotice::ErrorCode, -10002, "ServerError", "", 1},
+        {BingoNotice::Disconnect, 0, "Disconnect", "", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.notice) + " " + std::to_string(c.data));
+        lobby->told = 0;
+        if (c.notice == BingoNotice::Disconnect)
+            PBNotificationCenter::Instance().PostNotification(nullptr, c.notice);
+        else
+            PBNotificationCenter::Instance().PostNotification(nullptr, c.notice, c.data);
+        EXPECT_EQ(board->tmTitle->text, c.title);
+        EXPECT_EQ(board->tmContent->text, c.content);
+        EXPECT_EQ(lobby->told, c.told);
+        EXPECT_TRUE(Controller()->bIsLock());
+        PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::UI_UNLOCK,
+                                                          static_cast<int32_t>(udeMachineLockType::Normal));
+        EXPECT_FALSE(Controller()->bIsLock());
+    }
 }
