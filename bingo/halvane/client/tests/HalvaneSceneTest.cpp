@@ -1073,3 +1073,30 @@ TEST_F(HalvaneScene, TheBoardsLocksKeepThePlayerInTheGameUnlessTheConnectionIsLo
         EXPECT_FALSE(Controller()->bIsLock());
     }
 }
+
+// Out of Idle the lower board takes the denomination and bet buttons away and leaves the others:
+// Play and Auto play still answer while the balls are dealt. Back in Idle the two come back.
+TEST_F(HalvaneScene, TheLowerBoardTakesOnlyTheDenominationAndBetAwayOutOfIdle) {
+    ASSERT_TRUE(OpenAtIdle(1000000)) << Shown();
+    engine::Transform* under = Controller()->gui->transform()->Find("UI_BoardUnder");
+    ASSERT_TRUE(under);
+    const auto enabled = [&](const char* path) {
+        engine::Transform* button = under->Find(path);
+        const auto* collider = button ? button->gameObject()->GetComponent<engine::Collider>() : nullptr;
+        return collider && collider->enabled();
+    };
+    const char* const away[] = {"Button_Denom/Denom", "Button_CardBet/BtnIncreaseBet", "Button_CardBet/BtnDecreaseBet"};
+    for (const char* path : away) EXPECT_TRUE(enabled(path)) << path;
+    Tap(kPlay);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::DealingBall; })) << Shown();
+    for (const char* path : away) EXPECT_FALSE(enabled(path)) << path;
+    for (const char* path : {"Button_Play", "Button_AutoPlay"}) EXPECT_TRUE(enabled(path)) << path;
+    EXPECT_FALSE(enabled("Button_CardCount/BtnAddCard")) << "the card count is the round's";
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::PlayExtraBall || AtIdle(); })) << Shown();
+    if (State() == GameState::PlayExtraBall) {
+        SettleOffer();
+        Tap(kEnd);
+    }
+    ASSERT_TRUE(FramesUntil([&] { return AtIdle(); })) << Shown();
+    for (const char* path : away) EXPECT_TRUE(enabled(path)) << path;
+}
