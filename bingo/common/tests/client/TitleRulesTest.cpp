@@ -11,6 +11,7 @@
 #include "bingo/common/client/SettlementState.h"
 #include "bingo/common/client/UIDefine.h"
 #include "bingo/common/client/views/CardControllerBase.h"
+#include "bingo/common/client/views/MessageBoardController.h"
 #include "bingo/common/tests/ModelOverHostBase.h"
 #include "bingo/common/tests/NoticeRecorder.h"
 #include "bingo/common/tests/PatternPackets.h"
@@ -28,6 +29,7 @@
 #include "bingo/quenmoor/server/Quenmoor.h"
 #include "bingo/tovenar/model/PatternBingoManager.h"
 #include "bingo/tovenar/server/Tovenar.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/NetFormat.h"
 #include "engine/runtime/NetMath.h"
@@ -508,6 +510,30 @@ TYPED_TEST(TitleJackpot, AnUnlockRunsTheJackpotCheckAgainWhereTheTitleSaysSo) {
                                                       static_cast<int32_t>(udeMachineLockType::Normal));
     EXPECT_EQ(notes.Count(BingoNotice::CanAddJackpotCredit), ChecksJackpotOnUnlock(TypeParam::kGame) ? 2 : 1);
     EXPECT_EQ(this->State(), GameState::HitJackPot);
+}
+
+}  // namespace
+
+namespace {
+
+template <class T>
+class TitleCover : public bingotest::TitleScene<T> {};
+using CoverTitles = ::testing::Types<BirroletScene, HalvaneScene>;
+TYPED_TEST_SUITE(TitleCover, CoverTitles, TitleName);
+
+// The mini game's black cover over the game silences it where the title's panel says so
+// (Birrolet), and leaves the sound as it is in Halvane, whose panel does nothing on it.
+TYPED_TEST(TitleCover, TheMiniGamesCoverSilencesTheGameWhereTheTitleSaysSo) {
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    auto* board = engine::Object::FindObjectOfType<MessageBoardController>();
+    ASSERT_TRUE(board);
+    engine::AudioListener::SetVolume(0.6f);
+    board->ControlMiniGameBlackScene(true);
+    EXPECT_TRUE(board->IsBlackMiniGameScene());
+    EXPECT_EQ(engine::AudioListener::volume(), TypeParam::kGame == GameType::Halvane ? 0.6f : 0.0f);
+    board->ControlMiniGameBlackScene(false);
+    EXPECT_FALSE(board->IsBlackMiniGameScene());
+    engine::AudioListener::SetVolume(1.0f);
 }
 
 }  // namespace
