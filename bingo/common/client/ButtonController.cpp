@@ -56,6 +56,7 @@ ENGINE_TYPE(ButtonController, "Korvane.Bingo.Client.ButtonController") {
         .Method("BringButtonUp", &C::BringButtonUp)
         .Method("BringButtonDown", &C::BringButtonDown)
         .Field("SwitchButtonNames2", &C::SwitchButtonNames2)
+        .Field("coverMutes", &C::coverMutes)
         .Method("SwitchButtons", &C::SwitchButtons)
         .Method("SwitchButtons2", &C::SwitchButtons2)
         .Method("ControllerExtraBallAndCancelButton", &C::ControllerExtraBallAndCancelButton)
@@ -427,7 +428,7 @@ void ButtonController::SetSpeedIcon() {
 }
 
 void ButtonController::MuteControl(bool r_bIsBlackMiniGame) {
-    if (!r_bIsBlackMiniGame) return;
+    if (!r_bIsBlackMiniGame || !coverMutes) return;
     g_fSoundVolue = engine::AudioListener::volume();
     engine::AudioListener::SetVolume(0);
 }

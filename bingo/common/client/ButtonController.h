@@ -39,6 +39,9 @@ public:
     std::vector<std::string> SwitchButtonNames;
     // A second set, switched on its own (no card-count step).
     std::vector<std::string> SwitchButtonNames2;
+    // The mini game's black cover silences the game (the volume is kept to come back to); where
+    // false the cover leaves the sound alone.
+    bool coverMutes = true;
     // Servers named by the cabinet's set-up message; kept across reloads of the scene.
     uint8_t _serverAmount = 0;
     float originVolume = 0;

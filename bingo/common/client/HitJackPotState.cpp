@@ -117,7 +117,10 @@ void HitJackPotState::ReShowCreditInfo() {
 void HitJackPotState::OnNotify(const Notification& notify) {
     GameStateBase::OnNotify(notify);
     switch (notify.m_iMsgCode) {
-        case BingoNotice::UI_UNLOCK: PBDebug::Log("HitJackpot unlock"); break;
+        case BingoNotice::UI_UNLOCK:
+            PBDebug::LogWarning("HitJackpot unlock");
+            if (m_cPBController && m_cPBController->checksJackpotOnUnlock) CheckHitJackpot();
+            break;
         case BingoNotice::JackpotCreditAdded:
             PBDebug::Log("Show Hit jackpot ");
             ShowJackPot();

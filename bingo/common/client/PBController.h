@@ -114,6 +114,9 @@ public:
     //   game suspended.
     bool extraBallStopEndsAutoProcess = false;
     bool extraBallAutoPlayWaitsWhileSuspended = false;
+    // - checksJackpotOnUnlock: an unlock in the jackpot state runs its check again, so a jackpot
+    //   the locked machine held back is paid once the lock goes.
+    bool checksJackpotOnUnlock = false;
     // The scene object "Client", found or made before the first frame.
     engine::Ref<engine::GameObject> client;
 

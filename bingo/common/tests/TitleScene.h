@@ -44,6 +44,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextMesh.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Settings.h"
 #include "engine/tests/EngineTestSupport.h"
@@ -867,6 +868,30 @@ protected:
         })) << "the round resumes";
         EXPECT_FALSE(dealtAgain) << "the round resumes in its extra-ball phase";
         EXPECT_EQ(frame()->bNormalBallOver(), told) << "after the recovery";
+    }
+
+    // The pattern panel writes a pay for every pattern of the title's table, its label named by the
+    // pattern's id: the model's pay times the bet, as the panel writes a pay. The labels' texts by id.
+    std::vector<std::string> ExpectThePatternPanelToShowEveryPatternsPay(int32_t bet) {
+        std::vector<std::string> texts;
+        EXPECT_TRUE(OpenAtIdle(1000000)) << ConsoleShown();
+        auto* icons = Controller()->PatternIcon->template GetComponent<Korvane::Bingo::Client::PatternIconController>();
+        if (!icons) {
+            ADD_FAILURE() << "no pattern panel";
+            return texts;
+        }
+        icons->SetBet(bet);
+        const auto& patterns = RIZori::PatternBingoModel::Current()->Patterns();
+        EXPECT_EQ(icons->prices.size(), patterns.size());
+        for (const auto& pattern : patterns) {
+            engine::Transform* label = icons->transform()->Find("Pattern" + std::to_string(pattern.ID) + "/Text");
+            const auto* mesh = label ? label->gameObject()->template GetComponent<engine::TextMesh>() : nullptr;
+            texts.push_back(mesh ? mesh->text : std::string("(none)"));
+            EXPECT_EQ(texts.back(), Korvane::Bingo::Client::PatternIconController::PriceText(pattern.iPrize, bet,
+                                                                                             icons->thousandsFrom))
+                << pattern.sName;
+        }
+        return texts;
     }
 
     // A win counted into a credit past 16,777,216 shows `during` on the credit meter in the count

@@ -31,6 +31,41 @@ const PatternBingoModel::Title kHalvane{PatternBingoManager::kGameType,
                                         PatternBingoDefine::POSSIBLE_THRESHOLD,
                                         PatternBingoModel::BonusKind::Levels};
 
+// The board's texts for the error codes; the board itself tells the lobby nothing, so the rows of
+// a lost device or server tell it here.
+PatternBingoModel::LockFlow HalvaneLockFlow() {
+    PatternBingoModel::LockFlow lock;
+    lock.errorBoards = {
+        {-50009, "Machine Lock", "TP System Error", true},
+        {-50008, "Machine Lock", "TP Door Open", false},
+        {-50007, "Machine Lock", "TP Print Time Out", false},
+        {-50006, "Machine Lock", "TP Com Error", false},
+        {-50005, "Machine Lock", "TP Disconnect", true},
+        {-50004, "Machine Lock", "TP Paper Wrong", false},
+        {-50003, "Machine Lock", "TP Head Open", false},
+        {-50002, "Machine Lock", "TP Paper Jam", false},
+        {-50001, "Machine Lock", "Tp Cutter Error", false},
+        {-50000, "Machine Lock", "TP Paper Out", false},
+        {-60007, "Machine Lock", "BV System Error", false},
+        {-60006, "Machine Lock", "Bill Jam", false},
+        {-60005, "Machine Lock", "BV Disconnect", true},
+        {-60004, "Machine Lock", "BV Stacker Full", false},
+        {-60003, "Machine Lock", "BV Stacker Opened", false},
+        {-60002, "Machine Lock", "BV No Device", false},
+        {-60001, "Machine Lock", "BV Com Error", true},
+        {-60000, "Machine Lock", "BV No Stacker", false},
+        // The model locks itself on cards out of step; the player is told why nothing answers.
+        {PatternBingoModel::kWarningCardsOutOfStep, "System Lock", "Code:1001", false},
+        {-10006, "Machine Lock", "Belly Door Open", true},
+        {-10005, "TK server offline", "Please Call Attendant", true},
+        {-10004, "Machine Lock", "Stacker Door Open", false},
+        {-10003, "Machine Lock", "Main Door Open", false},
+        {-10002, "ServerError", "", true},
+        {REDazedurBaseManager::kMessageDisconnect, "Disconnect", "", true},
+    };
+    return lock;
+}
+
 }  // namespace
 
 PatternBingoManager::PatternBingoManager(uint16_t port, KeepAliveTicks ticks)
@@ -41,6 +76,7 @@ PatternBingoManager::PatternBingoManager(uint16_t port, KeepAliveTicks ticks)
         cards.push_back(m_vec_cHalvaneCards.back().get());
     }
     SetCards(std::move(cards));
+    SetTitleFlows(PanelFlow(), HalvaneLockFlow());
     notOpenRead_.reserve(kNotOpenBalls);
     // Halvane's own requests; the shared model attaches the others.
     for (int32_t code : {BingoNotice::FinalBallPosition}) PBNotificationCenter::Instance().Attach(this, code);

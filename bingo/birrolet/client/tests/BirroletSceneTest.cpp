@@ -18,6 +18,7 @@
 #include "bingo/common/client/views/BonusHitEffect.h"
 #include "bingo/common/client/views/CardBigAwardEffect.h"
 #include "bingo/common/client/views/MainCardController.h"
+#include "bingo/common/client/views/PatternLineController.h"
 #include "bingo/common/tests/CreditCountUp.h"
 #include "bingo/common/tests/TitleScene.h"
 #include "core/EventManager.h"
@@ -368,6 +369,8 @@ TEST_F(BirroletScene, TheLargeCardsBigAwardFollowsTheTitlesPatternTable) {
                  {18, true, eMaskType::MASK_DoubleH, eAwardType::AWARD_COMMON},
                  {19, true, eMaskType::MASK_Square, eAwardType::AWARD_COMMON},
                  {20, true, eMaskType::MASK_NONE, eAwardType::AWARD_BINGO}};
+    // The card's own award starts from the ball's first pattern of 17 to 20.
+    EXPECT_EQ(card->AwardPatternFrom, 17);
     for (const auto& c : cases) {
         effect->BeginPatternEffect(c.pattern);
         EXPECT_EQ(effect->m_bEnable(), c.shows) << c.pattern;
@@ -708,3 +711,48 @@ TEST_F(BirroletScene, TheFrameIsNotToldTheDealtBallsAreOver) { ExpectTheFrameToH
 
 // A count shows the credit in every digit.
 TEST_F(BirroletScene, ACountShowsTheCreditInEveryDigit) { ExpectACountToShowTheCredit("123,456,789", "123,456,797"); }
+
+// The pattern panel shows the pay of each of the title's 21 patterns, label by pattern id; the
+// labels of patterns 0 to 14 sit where the artwork needs them, the others keep their places.
+TEST_F(BirroletScene, ThePatternPanelShowsEachPatternsPayInItsPlace) {
+    const std::vector<std::string> texts = ExpectThePatternPanelToShowEveryPatternsPay(10);
+    ASSERT_EQ(texts.size(), 21u);
+    EXPECT_EQ(texts[0], "20");
+    EXPECT_EQ(texts[5], "150");
+    EXPECT_EQ(texts[19], "5000");
+    EXPECT_EQ(texts[20], "15-");
+    engine::Transform* icons = Controller()->PatternIcon->transform();
+    const auto at = [&](int32_t id) { return icons->Find("Pattern" + std::to_string(id) + "/Text")->localPosition(); };
+    EXPECT_EQ(at(0), engine::Vector3(59, -64, -10));
+    EXPECT_EQ(at(3), engine::Vector3(58, -64, -10));
+    EXPECT_EQ(at(10), engine::Vector3(57, -64, -10));
+    EXPECT_EQ(at(12), engine::Vector3(60, -64, -10));
+    EXPECT_EQ(at(14), engine::Vector3(70, -62, -10));
+    EXPECT_EQ(at(15), engine::Vector3(0, 0, 0));
+}
+
+// The large cards light the pattern panel and never draw the lines of the patterns they may still
+// win, however many are one ball away after the deal.
+TEST_F(BirroletScene, TheLargeCardsDrawNoLinesOfTheirPossiblePatterns) {
+    Tormelis::Birrolet::Birrolet::UseSeededSource(2);
+    ASSERT_TRUE(OpenAtIdle(100000));
+    Tap(kPlay);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::PlayExtraBall; })) << Shown();
+    size_t possible = 0;
+    for (const auto* card : PatternBingoManager::Instance().Cards()) possible += card->vec_iPossiblePatternID().size();
+    ASSERT_GT(possible, 0u) << "the seeded deal leaves patterns one ball away";
+    int32_t cards = 0;
+    for (MainCardController* card : Controller()->CardModule->GetComponentsInChildren<MainCardController>(true)) {
+        if (card->iCardType != CardType::FourCard) continue;
+        ++cards;
+        auto* lines = card->PatternLines->GetComponent<PatternLineController>();
+        ASSERT_TRUE(lines);
+        for (const auto& line : lines->PatternLines) {
+            auto* renderer = line ? line->GetComponent<engine::Renderer>() : nullptr;
+            if (renderer) {
+                EXPECT_FALSE(renderer->enabled()) << "card " << card->iCardID << " " << line->name();
+            }
+        }
+    }
+    EXPECT_EQ(cards, 4);
+}

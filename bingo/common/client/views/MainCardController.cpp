@@ -24,6 +24,7 @@ ENGINE_TYPE(Korvane::Bingo::Client::MainCardController, "Korvane.Bingo.Client.Ma
     type.Base<Korvane::Bingo::Client::CardControllerBase>()
         .Field("PatternLines", &C::PatternLines)
         .Field("AwardPatternFrom", &C::AwardPatternFrom)
+        .Field("showsPossibleLines", &C::showsPossibleLines)
         .Field("PatternIcons", &C::PatternIcons)
         .Field("goBingoCover", &C::goBingoCover)
         .Field("m_AwardEffect", &C::m_AwardEffect)
@@ -194,7 +195,7 @@ void MainCardController::ShowScenario(int32_t iSeq) {
             cell && cell->state() == CellState::HitSqueezePossible)
             m_ary_bIsPlayingCellSqueezePossible[i] = true;
     const auto seq = static_cast<size_t>(iSeq);
-    engine::GameObject* lines = PatternLines.Get();
+    engine::GameObject* lines = showsPossibleLines ? PatternLines.Get() : nullptr;
     auto showLine = [lines](int32_t id) {
         if (lines) lines->SendMessage("ShowLine", engine::Any(id), engine::SendMessageOptions::DontRequireReceiver);
     };

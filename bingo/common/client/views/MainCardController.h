@@ -29,6 +29,8 @@ class MainCardController : public CardControllerBase {
 public:
     // The patterns from this id up to the whole card light the card's award effect.
     int32_t AwardPatternFrom = 12;
+    // The card draws the lines of the patterns it may still win after each ball.
+    bool showsPossibleLines = true;
     engine::Ref<engine::GameObject> PatternLines;
     engine::Ref<engine::GameObject> PatternIcons;
     engine::Ref<engine::GameObject> goBingoCover;

@@ -26,6 +26,7 @@ ENGINE_TYPE(Korvane::Bingo::Client::PatternIconController, "Korvane.Bingo.Client
         .Field("goldenWinShowUp", &C::goldenWinShowUp)
         .Field("indicator", &C::indicator)
         .Field("prices", &C::prices)
+        .Field("labelPositions", &C::labelPositions)
         .Field("bet", &C::bet)
         .Field("thousandsFrom", &C::thousandsFrom)
         .Field("aPrices", &C::aPrices)
@@ -48,21 +49,6 @@ namespace {
 constexpr const char* kLit = "Backlight";
 constexpr const char* kUnlit = "_Backlight";
 
-// Where each label's text sits so that its marks line up with the artwork.
-Vector3 LabelPosition(int32_t label) {
-    switch (label) {
-        case 2:
-        case 3:
-        case 4:
-        case 5: return {59, -64, -10};
-        case 8: return {63, -64, -10};
-        case 9: return {61, -64, -10};
-        case 10:
-        case 11: return {70, -62, -10};
-        default: return {58, -64, -10};
-    }
-}
-
 void Off(Renderer* renderer) {
     renderer->SetEnabled(false);
     renderer->gameObject()->SetName(kUnlit);
@@ -80,12 +66,12 @@ std::string PatternIconController::PriceText(int32_t price, int32_t unitBet, int
 
 bool PatternIconController::CheckScene() {
     std::string missing;
-    for (int32_t k = 0; k < kLabels && missing.empty(); ++k) {
+    for (int32_t k = 0; k < Labels() && missing.empty(); ++k) {
         const std::string path = "Pattern" + std::to_string(k) + "/Text";
         Transform* label = transform()->Find(path);
         if (!label || !label->gameObject()->GetComponent<TextMesh>()) missing = path;
     }
-    if (missing.empty() && static_cast<int32_t>(prices.size()) < kLabels) missing = "prices (12 values)";
+    if (missing.empty() && prices.empty()) missing = "prices";
     if (missing.empty()) return true;
     PBDebug::LogError("PatternIconController " + name() + ": missing " + missing);
     inert_ = true;
@@ -110,18 +96,19 @@ void PatternIconController::SetLabel(const std::string& path, const std::string&
 }
 
 void PatternIconController::SetBet(int32_t newBet) {
-    // Also before the panel starts (the flow sets the bet early); a scene without twelve pays
-    // is reported when it starts.
-    if (inert_ || prices.size() < static_cast<size_t>(kLabels)) return;
+    // Also before the panel starts (the flow sets the bet early); a scene without pays is
+    // reported when it starts.
+    if (inert_ || prices.empty()) return;
     StandBy();
     bet = newBet;
-    for (int32_t k = 0; k < kLabels; ++k) {
+    for (int32_t k = 0; k < Labels(); ++k) {
         const std::string path = "Pattern" + std::to_string(k) + "/Text";
         Transform* child = transform()->Find(path);
         if (!child) continue;
         if (auto* label = child->gameObject()->GetComponent<TextMesh>())
             label->text = PriceText(prices[static_cast<size_t>(k)], bet, thousandsFrom);
-        child->SetLocalPosition(LabelPosition(k));
+        if (static_cast<size_t>(k) < labelPositions.size())
+            child->SetLocalPosition(labelPositions[static_cast<size_t>(k)]);
     }
     SetSpecialPrice();
 }

@@ -7,6 +7,7 @@
 #include "engine/object/Ref.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/Color.h"
+#include "engine/runtime/Vector.h"
 
 #include <cstdint>
 #include <memory>
@@ -22,6 +23,7 @@ class PatternFlashController;
 // steps while extra balls are drawn. Driven by name from the message hub and the ball views.
 class PatternIconController : public engine::Behaviour, public IPatternIconController {
 public:
+    // The labels of a panel whose scene gives no pays.
     static constexpr int32_t kLabels = 12;
 
     std::shared_ptr<engine::AnimationClip> blinkAnimation;
@@ -31,8 +33,14 @@ public:
     engine::Ref<engine::GameObject> goldenWinShowUp;
     engine::Ref<engine::Animation> indicator;
     uint32_t flags = 0;
-    // Pay per unit bet of the labels "Pattern0" .. "Pattern11".
+    // Pay per unit bet of the labels "Pattern0", "Pattern1", ...: one label per pay, in pattern-id
+    // order where the panel has a label per pattern.
     std::vector<int32_t> prices = std::vector<int32_t>(kLabels, 0);
+    // Where each label's text is placed when the pays are written, label 0 first; a label past the
+    // list keeps its place in the scene.
+    std::vector<engine::Vector3> labelPositions{{58, -64, -10}, {58, -64, -10}, {59, -64, -10}, {59, -64, -10},
+                                                {59, -64, -10}, {59, -64, -10}, {58, -64, -10}, {58, -64, -10},
+                                                {63, -64, -10}, {61, -64, -10}, {70, -62, -10}, {70, -62, -10}};
     int32_t bet = 1;
     // The smallest pay a label writes in thousands ("1.5-"); a title's scene may start lower.
     int32_t thousandsFrom = 10000;
@@ -88,6 +96,7 @@ protected:
     void PlainStandBy(bool resetShining = true);
     // False (and logged once) when the scene lacks what the panel needs.
     bool CheckScene();
+    int32_t Labels() const { return static_cast<int32_t>(prices.size()); }
 
     bool inert_ = false;
 };

@@ -28,6 +28,8 @@ ENGINE_TYPE(Korvane::Bingo::Client::UIUnderController, "Korvane.Bingo.Client.UIU
         .Field("BetColliders", &C::BetColliders)
         .Field("BetRenderers", &C::BetRenderers)
         .Field("ButtonCollider", &C::ButtonCollider)
+        .Field("playStaysOutOfIdle", &C::playStaysOutOfIdle)
+        .Field("denomAndBetOnlyInIdle", &C::denomAndBetOnlyInIdle)
         .Field("ButtonRenderer", &C::ButtonRenderer)
         .Method("ActiveDenomButton", &C::ActiveDenomButton)
         .Method("DeActiveDenomButton", &C::DeActiveDenomButton)
@@ -99,15 +101,19 @@ void UIUnderController::SetInfoButton(bool on) {
     Enable(info->gameObject()->GetComponent<Collider>(), on);
 }
 
+void UIUnderController::SetDenomAndBet(bool on) {
+    EnableDenom(on);
+    SetColour(DenomRenderer.Get(), on ? Color::white() : kGrey);
+    for (const auto& collider : BetColliders) Enable(collider.Get(), on);
+    for (const auto& renderer : BetRenderers) SetColour(renderer.Get(), on ? Color::white() : kGrey);
+}
+
 void UIUnderController::StateEnter(GameState state) {
     switch (state) {
         case GameState::PlayExtraBall:
         case GameState::WaitingForChooseWildBall: SetInfoButton(true); break;
         case GameState::Idle:
-            EnableDenom(true);
-            SetColour(DenomRenderer.Get(), Color::white());
-            for (const auto& collider : BetColliders) Enable(collider.Get(), true);
-            for (const auto& renderer : BetRenderers) SetColour(renderer.Get(), Color::white());
+            SetDenomAndBet(true);
             SetButtonStateInIdleState();
             break;
         default: break;
@@ -118,14 +124,15 @@ void UIUnderController::StateExit(GameState state) {
     switch (state) {
         case GameState::DealingBall:
         case GameState::PlayExtraBall:
-        case GameState::WaitingForChooseWildBall: SetInfoButton(false); break;
-        case GameState::BonusEnter:
-            EnableDenom(false);
-            SetColour(DenomRenderer.Get(), kGrey);
-            for (const auto& collider : BetColliders) Enable(collider.Get(), false);
-            for (const auto& renderer : BetRenderers) SetColour(renderer.Get(), kGrey);
+        case GameState::WaitingForChooseWildBall:
+            SetInfoButton(false);
+            if (denomAndBetOnlyInIdle) SetDenomAndBet(false);
             break;
-        case GameState::Idle: SetButtonStateInNonIdleState(); break;
+        case GameState::BonusEnter: SetDenomAndBet(false); break;
+        case GameState::Idle:
+            SetButtonStateInNonIdleState();
+            if (denomAndBetOnlyInIdle) SetDenomAndBet(false);
+            break;
         default: break;
     }
 }
@@ -141,7 +148,13 @@ void UIUnderController::SetButtonStateInNonIdleState() {
         if (Renderer* button = renderer.Get(); button && button->gameObject()->name() != "Button_Play" &&
                                                button->gameObject()->name() != "Button_AutoPlay")
             SetOffset(button, kDimmed);
-    for (const auto& collider : ButtonCollider) Enable(collider.Get(), false);
+    for (const auto& collider : ButtonCollider) {
+        Collider* button = collider.Get();
+        if (button && playStaysOutOfIdle &&
+            (button->gameObject()->name() == "Button_Play" || button->gameObject()->name() == "Button_AutoPlay"))
+            continue;
+        Enable(button, false);
+    }
 }
 
 }  // namespace Korvane::Bingo::Client

@@ -25,6 +25,11 @@ public:
     std::vector<engine::Ref<engine::Collider>> ButtonCollider;
     std::vector<engine::Ref<engine::Renderer>> ButtonRenderer;
     engine::Vector3 m_OriPosition;
+    // The title's turns: leaving Idle leaves Play and Auto play touchable (they act in the round's
+    // other states); the denomination and bet buttons are taken away on leaving Idle, the deal,
+    // the extra-ball phase and the wild-ball choice as well as the bonus entry.
+    bool playStaysOutOfIdle = false;
+    bool denomAndBetOnlyInIdle = false;
 
     UIUnderController() = default;
     UIUnderController(const UIUnderController& other) = default;
@@ -43,6 +48,8 @@ public:
 
 protected:
     void Start() override;
+    // The denomination and bet buttons touchable and white, or untouchable and grey.
+    void SetDenomAndBet(bool on);
 
 private:
     void EnableDenom(bool on);

@@ -12,6 +12,7 @@
 #include "bingo/common/client/SettlementState.h"
 #include "bingo/common/client/UIDefine.h"
 #include "bingo/common/client/views/CardControllerBase.h"
+#include "bingo/common/client/views/MessageBoardController.h"
 #include "bingo/common/tests/ModelOverHostBase.h"
 #include "bingo/common/tests/NoticeRecorder.h"
 #include "bingo/common/tests/PatternPackets.h"
@@ -30,6 +31,7 @@
 #include "bingo/quenmoor/server/Quenmoor.h"
 #include "bingo/tovenar/model/PatternBingoManager.h"
 #include "bingo/tovenar/server/Tovenar.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
@@ -498,6 +500,71 @@ TYPED_TEST(TitleInitialUnlock, AnInitialMachineUnlockBeforeTheDealReturnsToIdle)
                                                       static_cast<int32_t>(udeMachineLockType::InitialMachine));
     EXPECT_EQ(this->State(), GameState::Idle);
     EXPECT_EQ(notes.Count(BingoNotice::StartDealing), TypeParam::kDealsAfterInitialUnlock ? 1 : 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Whether an unlock in the jackpot state runs its check again.
+constexpr bool ChecksJackpotOnUnlock(GameType title) {
+    switch (title) {
+        case GameType::Birrolet:
+        case GameType::Halvane:
+        case GameType::Fennick:
+        case GameType::Mirazel: return true;
+        default: return false;
+    }
+}
+
+template <class T>
+class TitleJackpot : public bingotest::TitleScene<T> {};
+TYPED_TEST_SUITE(TitleJackpot, SceneTitles, TitleName);
+
+// A jackpot announced and pending: the jackpot state asks for its credit (10027) at entry; an
+// unlock asks again where the title's check runs on it, so a jackpot a locked machine held back is
+// not left waiting, and changes nothing elsewhere.
+TYPED_TEST(TitleJackpot, AnUnlockRunsTheJackpotCheckAgainWhereTheTitleSaysSo) {
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    auto& m = TypeParam::Model::Instance();
+    MessageDictionary broadcast;
+    broadcast.Set(10, engine::Any(static_cast<int32_t>(BingoProtocol::udeServerPacketHeader::GP_BrocastHitJackpot)));
+    m.ServerPacketIn(broadcast);
+    ASSERT_EQ(m.iHitJackpotCount(), 1);
+    bingotest::Recorder notes({BingoNotice::CanAddJackpotCredit});
+    auto* controller = this->Controller();
+    controller->SetudeGameStateForJackpot(GameState::RoundEnd);
+    controller->Machine()->ChangeCurrentStateTo(GameState::HitJackPot);
+    ASSERT_EQ(this->State(), GameState::HitJackPot);
+    EXPECT_EQ(notes.Count(BingoNotice::CanAddJackpotCredit), 1);
+    PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::UI_UNLOCK,
+                                                      static_cast<int32_t>(udeMachineLockType::Normal));
+    EXPECT_EQ(notes.Count(BingoNotice::CanAddJackpotCredit), ChecksJackpotOnUnlock(TypeParam::kGame) ? 2 : 1);
+    EXPECT_EQ(this->State(), GameState::HitJackPot);
+}
+
+}  // namespace
+
+namespace {
+
+template <class T>
+class TitleCover : public bingotest::TitleScene<T> {};
+using CoverTitles = ::testing::Types<BirroletScene, HalvaneScene>;
+TYPED_TEST_SUITE(TitleCover, CoverTitles, TitleName);
+
+// The mini game's black cover over the game silences it where the title's panel says so
+// (Birrolet), and leaves the sound as it is in Halvane, whose panel does nothing on it.
+TYPED_TEST(TitleCover, TheMiniGamesCoverSilencesTheGameWhereTheTitleSaysSo) {
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    auto* board = engine::Object::FindObjectOfType<MessageBoardController>();
+    ASSERT_TRUE(board);
+    engine::AudioListener::SetVolume(0.6f);
+    board->ControlMiniGameBlackScene(true);
+    EXPECT_TRUE(board->IsBlackMiniGameScene());
+    EXPECT_EQ(engine::AudioListener::volume(), TypeParam::kGame == GameType::Halvane ? 0.6f : 0.0f);
+    board->ControlMiniGameBlackScene(false);
+    EXPECT_FALSE(board->IsBlackMiniGameScene());
+    engine::AudioListener::SetVolume(1.0f);
 }
 
 }  // namespace

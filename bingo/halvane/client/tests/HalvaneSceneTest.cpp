@@ -5,6 +5,7 @@
 #include "bingo/common/client/NonBestNumberDialogController.h"
 #include "bingo/common/client/views/BallController.h"
 #include "bingo/common/client/views/Duradez888IconController.h"
+#include "bingo/common/client/views/MessageBoardController.h"
 #include "bingo/common/tests/BusListener.h"
 #include "bingo/common/tests/NoticeRecorder.h"
 #include "bingo/common/tests/PatternPackets.h"
@@ -30,6 +31,7 @@
 #include "engine/input/Input.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
@@ -875,11 +877,24 @@ TEST_F(HalvaneScene, PatternPaysAreWrittenInThousandsFromAThousand) {
         engine::Transform* text = icons->transform()->Find("Pattern" + std::to_string(k) + "/Text");
         return text ? text->gameObject()->GetComponent<engine::TextMesh>()->text : std::string("(none)");
     };
-    // Prices 3, 100, 200 and 1500 at a bet of 10.
-    EXPECT_EQ(label(0), "30");
-    EXPECT_EQ(label(4), "1-");
-    EXPECT_EQ(label(8), "2-");
-    EXPECT_EQ(label(11), "15-");
+    // The title's pays 2, 20, 150 and 1500 at a bet of 10.
+    EXPECT_EQ(label(0), "20");
+    EXPECT_EQ(label(8), "200");
+    EXPECT_EQ(label(17), "1.5-");
+    EXPECT_EQ(label(20), "15-");
+}
+
+// The pattern board shows the pay of each of the title's 21 patterns, label by pattern id, where
+// the scene places it.
+TEST_F(HalvaneScene, ThePatternBoardShowsEachPatternsPay) {
+    const std::vector<std::string> texts = ExpectThePatternPanelToShowEveryPatternsPay(1);
+    ASSERT_EQ(texts.size(), 21u);
+    EXPECT_EQ(texts[5], "8");
+    EXPECT_EQ(texts[12], "45");
+    EXPECT_EQ(texts[20], "1.5-");
+    engine::Transform* icons = Controller()->PatternIcon->transform();
+    for (const char* path : {"Pattern0/Text", "Pattern13/Text"})
+        EXPECT_EQ(icons->Find(path)->localPosition(), engine::Vector3(0, 0, 0)) << path;
 }
 
 // While the balls are dealt Play only cuts their effects short and clicks without its sound; back
@@ -1005,4 +1020,83 @@ TEST_F(HalvaneScene, TheSqueezeHintEndsWithTheRoundsSettlement) {
     ASSERT_TRUE(balls->SqueezeBonusDecorator->gameObject()->activeSelf());
     ASSERT_TRUE(FramesUntil([&] { return AtIdle(); })) << Shown();
     EXPECT_FALSE(balls->SqueezeBonusDecorator->gameObject()->activeSelf());
+}
+
+namespace {
+// The lobby's side: counts the "GameDisconnect" it is sent.
+class HalvaneLobbyProbe : public engine::Behaviour {
+public:
+    void GameDisconnect() { ++told; }
+    int32_t told = 0;
+};
+}  // namespace
+
+ENGINE_TYPE(HalvaneLobbyProbe, "HalvaneSceneTests.HalvaneLobbyProbe") {
+    type.Base<engine::Behaviour>().Method("GameDisconnect", &HalvaneLobbyProbe::GameDisconnect);
+}
+
+// The board shows a lock or an error until the machine is unlocked and tells the lobby nothing
+// itself; only a lost device, server or connection sends the game back to the lobby, once.
+TEST_F(HalvaneScene, TheBoardsLocksKeepThePlayerInTheGameUnlessTheConnectionIsLost) {
+    ASSERT_TRUE(OpenAtIdle(100000)) << Shown();
+    auto* board = engine::Object::FindObjectOfType<MessageBoardController>();
+    ASSERT_TRUE(board && board->tmTitle && board->tmContent);
+    auto* lobby = engine::GameObject::Create("LobbyController")->AddComponent<HalvaneLobbyProbe>();
+    struct Case {
+        int32_t notice, data;
+        const char* title;
+        const char* content;
+        int32_t told;
+    };
+    const Case cases[] = {
+        {BingoNotice::UI_Lock, static_cast<int32_t>(udeLimitLockType::Credit), "System Lock", "Over Credit Limit", 0},
+        {BingoNotice::ErrorCode, -60004, "Machine Lock", "BV Stacker Full", 0},
+        {BingoNotice::ErrorCode, -10004, "Machine Lock", "Stacker Door Open", 0},
+        {BingoNotice::ErrorCode, -50005, "Machine Lock", "TP Disconnect", 1},
+        {BingoNotice::ErrorCode, -60001, "Machine Lock", "BV Com Error", 1},
+        {BingoNotice::ErrorCode, -10002, "ServerError", "", 1},
+        {BingoNotice::Disconnect, 0, "Disconnect", "", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.notice) + " " + std::to_string(c.data));
+        lobby->told = 0;
+        if (c.notice == BingoNotice::Disconnect)
+            PBNotificationCenter::Instance().PostNotification(nullptr, c.notice);
+        else
+            PBNotificationCenter::Instance().PostNotification(nullptr, c.notice, c.data);
+        EXPECT_EQ(board->tmTitle->text, c.title);
+        EXPECT_EQ(board->tmContent->text, c.content);
+        EXPECT_EQ(lobby->told, c.told);
+        EXPECT_TRUE(Controller()->bIsLock());
+        PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::UI_UNLOCK,
+                                                          static_cast<int32_t>(udeMachineLockType::Normal));
+        EXPECT_FALSE(Controller()->bIsLock());
+    }
+}
+
+// Out of Idle the lower board takes the denomination and bet buttons away and leaves the others:
+// Play and Auto play still answer while the balls are dealt. Back in Idle the two come back.
+TEST_F(HalvaneScene, TheLowerBoardTakesOnlyTheDenominationAndBetAwayOutOfIdle) {
+    ASSERT_TRUE(OpenAtIdle(1000000)) << Shown();
+    engine::Transform* under = Controller()->gui->transform()->Find("UI_BoardUnder");
+    ASSERT_TRUE(under);
+    const auto enabled = [&](const char* path) {
+        engine::Transform* button = under->Find(path);
+        const auto* collider = button ? button->gameObject()->GetComponent<engine::Collider>() : nullptr;
+        return collider && collider->enabled();
+    };
+    const char* const away[] = {"Button_Denom/Denom", "Button_CardBet/BtnIncreaseBet", "Button_CardBet/BtnDecreaseBet"};
+    for (const char* path : away) EXPECT_TRUE(enabled(path)) << path;
+    Tap(kPlay);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::DealingBall; })) << Shown();
+    for (const char* path : away) EXPECT_FALSE(enabled(path)) << path;
+    for (const char* path : {"Button_Play", "Button_AutoPlay"}) EXPECT_TRUE(enabled(path)) << path;
+    EXPECT_FALSE(enabled("Button_CardCount/BtnAddCard")) << "the card count is the round's";
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::PlayExtraBall || AtIdle(); })) << Shown();
+    if (State() == GameState::PlayExtraBall) {
+        SettleOffer();
+        Tap(kEnd);
+    }
+    ASSERT_TRUE(FramesUntil([&] { return AtIdle(); })) << Shown();
+    for (const char* path : away) EXPECT_TRUE(enabled(path)) << path;
 }
