@@ -1,5 +1,6 @@
 #include "net/WWWExtension.h"
 
+#include "core/extensions/ArrayExtension.h"
 #include "engine/http/DownloadHandler.h"
 #include "net/crypto/EncryptionUtils.h"
 
@@ -16,6 +17,6 @@ Json WWWExtension::ExGetDecryptedJson(const engine::DownloadHandler& download) {
 }
 
 std::optional<std::string> WWWExtension::ExGetDecryptedText(const engine::DownloadHandler& download) {
-    if (download.data().empty()) return std::nullopt;
+    if (ArrayExtension::ExIsNullOrEmpty(download.data())) return std::nullopt;
     return Molvek::Utils::EncryptionUtils::DecryptText(download.data());
 }
