@@ -1,12 +1,13 @@
 #include "net/WWWExtension.h"
 
 #include "core/extensions/ArrayExtension.h"
+#include "core/extensions/StringExtension.h"
 #include "engine/http/DownloadHandler.h"
 #include "net/crypto/EncryptionUtils.h"
 
 Json WWWExtension::ExGetJson(const engine::DownloadHandler& download) {
     const std::string text = download.text();
-    if (text.empty() || text == "null") return Json();
+    if (StringExtension::ExIsNullOrEmpty(text)) return Json();
     return Json::Parse(std::optional<std::string_view>(text));
 }
 
