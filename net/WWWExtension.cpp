@@ -1,11 +1,13 @@
 #include "net/WWWExtension.h"
 
+#include "core/extensions/ArrayExtension.h"
+#include "core/extensions/StringExtension.h"
 #include "engine/http/DownloadHandler.h"
 #include "net/crypto/EncryptionUtils.h"
 
 Json WWWExtension::ExGetJson(const engine::DownloadHandler& download) {
     const std::string text = download.text();
-    if (text.empty() || text == "null") return Json();
+    if (StringExtension::ExIsNullOrEmpty(text)) return Json();
     return Json::Parse(std::optional<std::string_view>(text));
 }
 
@@ -16,6 +18,6 @@ Json WWWExtension::ExGetDecryptedJson(const engine::DownloadHandler& download) {
 }
 
 std::optional<std::string> WWWExtension::ExGetDecryptedText(const engine::DownloadHandler& download) {
-    if (download.data().empty()) return std::nullopt;
+    if (ArrayExtension::ExIsNullOrEmpty(download.data())) return std::nullopt;
     return Molvek::Utils::EncryptionUtils::DecryptText(download.data());
 }

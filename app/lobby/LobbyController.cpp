@@ -37,10 +37,12 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Random.h"
+#include "net/DataStruct/GameSettingService.h"
 #include "net/DataStruct/LoginService.h"
 #include "net/WebService.h"
 #include "ui/core/PanelManager.h"
 #include "ui/widgets/GameObjectExtension.h"
+#include "ui/widgets/ScrollingDataCollection.h"
 
 #include <algorithm>
 #include <cmath>
@@ -74,6 +76,24 @@ std::shared_ptr<IEnumeratorV2> StartOnWebService(engine::Coroutine routine) {
 
 engine::Coroutine RunHook(const std::function<engine::Coroutine()>& hook) {
     if (hook) co_yield hook();
+}
+
+// The server's big-win tiers as a slot game reads them; none when the server gave none.
+std::optional<ScrollingDataCollection> LobbyScrollingData() {
+    if (!CSGameConfig::ScrollingData) return std::nullopt;
+    const auto rows = [](const std::optional<std::vector<Pellarine::Lobby::DataStruct::GameScrollingData>>& given) {
+        std::optional<std::vector<ScrollingData>> tiers;
+        if (!given) return tiers;
+        tiers.emplace();
+        for (const auto& row : *given)
+            tiers->emplace_back(row.multiple, row.saveToHonorWall, static_cast<WinScrollType>(row.winScrollType),
+                                static_cast<WinEmitterType>(row.winEmitterType));
+        return tiers;
+    };
+    ScrollingDataCollection collection;
+    collection.baseGameScrollingData = rows(CSGameConfig::ScrollingData->baseGameScrollingData);
+    collection.freeGameScrollingData = rows(CSGameConfig::ScrollingData->freeGameScrollingData);
+    return collection;
 }
 
 const engine::ObjectArray& Args(const Common::Event::EventParam& obj) {
@@ -484,6 +504,7 @@ void LobbyController::OpenSlotGame(int32_t gameId) {
     data.gameName = row ? row->Name : std::to_string(gameId);
     data.hallName = SlotMachineSeats::kHallName;
     data.machineInfo = machineSeats_.Seat(gameId);
+    data.scrollingData = LobbyScrollingData();
     bridge->Load();
 
     // The bars first: a loader that fails at once puts them back for the lobby.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/BaseEvent.h"
+#include "core/extensions/ArrayExtension.h"
 #include "core/extensions/ObjectExtension.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
@@ -43,7 +44,9 @@ inline void SetActive(const engine::Ref<engine::GameObject>& object, bool active
 
 // Shows the list's object `index` and hides the others (all of them for an index out of range).
 inline void ShowOnly(const std::vector<engine::Ref<engine::GameObject>>& list, int32_t index) {
-    for (size_t i = 0; i < list.size(); ++i) SetActive(list[i], static_cast<int32_t>(i) == index);
+    int32_t at = 0;
+    ArrayExtension::ForEach(
+        list, [&at, index](const engine::Ref<engine::GameObject>& object) { SetActive(object, at++ == index); });
 }
 
 // The payload's element `index` as T, or none when it is missing or of another type.

@@ -11,9 +11,11 @@
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/BundleWriter.h"
 #include "engine/object/GameObject.h"
+#include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/runtime/Settings.h"
 #include "engine/tests/EngineTestSupport.h"
+#include "engine/ui/Image.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +68,16 @@ TEST_F(ShippedAdvertsTest, EveryAdvertComesInEveryLanguage) {
             EXPECT_NE(panel->GetComponent<AdvPanelContent>(), nullptr);
             // The advert picture takes its material's shader from the app, not from the bundle.
             EXPECT_NE(panel->GetComponent<BundleImageMaterial>(), nullptr);
+            const std::shared_ptr<engine::Material> shipped = content->LoadAsset<engine::Material>("AdvPicture");
+            ASSERT_NE(shipped, nullptr);
+            ASSERT_NE(panel->GetComponent<engine::Image>(), nullptr);
+            EXPECT_EQ(panel->GetComponent<engine::Image>()->material(), shipped);
+            engine::GameObject* shown = engine::Object::Instantiate(*panel);
+            const std::shared_ptr<engine::Material> used = shown->GetComponent<engine::Image>()->material();
+            ASSERT_NE(used, nullptr);
+            EXPECT_NE(used, shipped) << "the shown picture's material is made afresh";
+            EXPECT_EQ(used->shader(), engine::Shader::Find("UI/Default"));
+            engine::Object::DestroyImmediate(shown);
             if (row->AdDisplayType == 1) continue;  // a panel-only advert has no side icon
             ++sideIcons;
             auto side = LobbyBundle(AdvIconResource::Path(record));

@@ -16,11 +16,12 @@ public:
         list.push_back(std::forward<U>(item));
     }
 
-    // Removes and returns the element at index; std::out_of_range outside the list.
-    template <class T>
-    static T ExRemoveAt(std::vector<T>& list, size_t index) {
+    // Removes and returns the element at index of a list or queue (a vector or a deque);
+    // std::out_of_range outside it.
+    template <class List>
+    static typename List::value_type ExRemoveAt(List& list, size_t index) {
         if (index >= list.size()) throw std::out_of_range("Index was out of range.");
-        T item = std::move(list[index]);
+        typename List::value_type item = std::move(list[index]);
         list.erase(list.begin() + static_cast<std::ptrdiff_t>(index));
         return item;
     }

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
 #include <optional>
 #include <set>
 #include <stdexcept>
@@ -100,6 +101,10 @@ TEST(ListExtension, AddRemoveContains) {
     EXPECT_EQ(ListExtension::ExRemoveAt(numbers, 1), 20);
     EXPECT_EQ(numbers, (std::vector<int>{10, 30}));
     EXPECT_THROW(ListExtension::ExRemoveAt(numbers, 2), std::out_of_range);
+    std::deque<std::string> queue{"first", "second"};  // a message queue pops its head so
+    EXPECT_EQ(ListExtension::ExRemoveAt(queue, 0), "first");
+    EXPECT_EQ(queue, (std::deque<std::string>{"second"}));
+    EXPECT_THROW(ListExtension::ExRemoveAt(queue, 1), std::out_of_range);
     EXPECT_FALSE(ListExtension::ExContainsWithList(std::vector<int>{}, std::vector<int>{1}));
     EXPECT_TRUE(ListExtension::ExContainsWithList(std::vector<int>{5, 1}, std::vector<int>{1}));
     EXPECT_FALSE(ListExtension::ExContainsWithList(std::vector<int>{5}, std::vector<int>{1}));

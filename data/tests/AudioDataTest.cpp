@@ -1,5 +1,6 @@
 #include "core/audio/AudioDataHooks.h"
 #include "core/audio/AudioManagerV2.h"
+#include "core/audio/AudioPlayer.h"
 #include "core/audio/CSAudio.h"
 #include "core/audio/CSAudioHooks.h"
 #include "core/routine/CoroutineV2.h"
@@ -11,10 +12,13 @@
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/runtime/Settings.h"
 #include "engine/tests/EngineTestSupport.h"
 #include "engine/tests/TestFolders.h"
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -135,6 +139,36 @@ TEST_F(AudioDataTest, TheLobbyFacadeReadsTheSoundTable) {
     Common::Audio::CSAudio::Play(Common::Audio::AudioID::CLICK);
     Engine::RunFrames(3);
     EXPECT_EQ(played_, (std::vector<std::string>{"jackpot"}));
+}
+
+// Every row of the shipped sound book plays its clip from the app's own resources, with the
+// row's kind: the lobby's music, clicks and panel sounds are heard, not looked for in vain.
+TEST_F(AudioDataTest, EveryRowOfTheShippedSoundBookPlaysItsClip) {
+    Resources::SetRoot({});  // the shipped resources
+    GameSettings::SetInstance(GameSettings::FromJson(std::string_view("{}")));
+    TableManager::LoadTables(nullptr)->Start(nullptr);
+    std::ifstream in(Settings::ContentDir() / "bundles" / "table_sound" / "sound.json");
+    std::ostringstream book;
+    book << in.rdbuf();
+    TableManager::AddTable(book.str(), false);
+    const auto& rows = CSSettingsV3::Sound()->Rows();
+    ASSERT_GE(rows.size(), 18u);
+    for (const auto& row : rows) {
+        SCOPED_TRACE("sound row " + std::to_string(row->Id));
+        played_.clear();
+        Common::Audio::CSAudio::Play(static_cast<Common::Audio::AudioID>(row->Id));
+        Engine::RunFrames(2);
+        const std::string path = row->Path.value_or("");
+        EXPECT_EQ(played_, std::vector<std::string>{path.substr(path.rfind('/') + 1)});
+        const bool music = row->Type == 2;
+        for (const auto& player : AudioManagerV2::players()) {
+            if (player->type != AudioKind::Music) continue;
+            EXPECT_EQ(player->paused(), !music) << "music on the music player";
+        }
+        if (music) Common::Audio::CSAudio::StopMusic();
+        Engine::RunFrames(40);
+    }
+    EXPECT_TRUE(requested_.empty()) << "no clip is fetched as a bundle: " << ::testing::PrintToString(requested_);
 }
 
 }  // namespace

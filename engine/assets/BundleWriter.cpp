@@ -173,6 +173,15 @@ BundleWriter BundleWriter::FromFolder(const fs::path& folder) {
             {".font.json", "Font"},
         };
         std::string type = "TextAsset";
+        // "<name>.<type>.asset.json": an asset whose loader is registered under that type name
+        // (a settings record by its class's full name).
+        static const std::string kTypedEnding = ".asset.json";
+        const size_t firstDot = lower.find('.');
+        if (EndsWith(lower, kTypedEnding) && firstDot + 1 + kTypedEnding.size() < lower.size()) {
+            type = entry.substr(firstDot + 1, entry.size() - firstDot - 1 - kTypedEnding.size());
+            writer.AddAsset(name, type, entry, ReadFile(file));
+            continue;
+        }
         for (const auto& [ending, typeName] : kTypes) {
             if (EndsWith(lower, ending)) {
                 type = typeName;

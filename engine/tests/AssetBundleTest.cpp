@@ -186,6 +186,21 @@ TEST(AssetBundleFile, FolderWithoutIndexIsTypedByFileEnding) {
     EXPECT_FALSE(bundle->LoadAsset<TextAsset>("Panel")) << "a prefab is not a text asset";
 }
 
+TEST(AssetBundleFile, ATypedAssetFileTakesTheTypeItsNameGives) {
+    fs::path folder = FreshFolder("bundle") / "game";
+    fs::create_directories(folder);
+    std::ofstream(folder / "Tiers.Game.TierTable.asset.json") << "{}";
+    std::ofstream(folder / "Plain.asset.json") << "{}";
+    fs::path out = folder.parent_path() / "out" / "game";
+    BundleWriter::FromFolder(folder).WriteTo(out);
+
+    auto bundle = AssetBundle::LoadFromFile(out.string());
+    EXPECT_EQ(bundle->GetAllAssetNames(), (std::vector<std::string>{"Plain", "Tiers"}));
+    EXPECT_EQ(bundle->ReadAsset("Tiers", "Game.TierTable"), std::vector<uint8_t>({'{', '}'}));
+    EXPECT_FALSE(bundle->ReadAsset("Tiers", "TextAsset"));
+    EXPECT_TRUE(bundle->LoadAsset<TextAsset>("Plain")) << "no type named: a text asset";
+}
+
 TEST(BundleDownloadCache, HitByHashIgnoringTheQueryAndRefusingABadCrc) {
     BundleCache::SetRoot(FreshFolder("bundle"));
     const std::vector<uint8_t> bytes = SampleBundle();

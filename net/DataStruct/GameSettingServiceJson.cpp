@@ -4,10 +4,12 @@
 
 namespace Pellarine::Lobby::DataStruct {
 
+LOBBY_RECORD(GameScrollingData, multiple, winScrollType, winEmitterType, saveToHonorWall)
+LOBBY_RECORD(GameScrollingDataCollection, baseGameScrollingData, freeGameScrollingData)
 LOBBY_RECORD(GameSetting, maintain, maintainStr, version, startgamemoney, fbrewards, timerewardsgap, friendsmax,
              timeupdate, totalbetmax, invitebonus, gameupdate, coupontime, couponmoney, coupontype, newlucklevel,
              newluckbouns, couponmultiple, luclywildstart, luclywildend, normalwildstart, normalwildend, limitmaxlevel,
-             mailupdate, updateiosurl, updateandroidurl, newversionUrl, gamertp)
+             mailupdate, updateiosurl, updateandroidurl, newversionUrl, gamertp, scrollingData)
 LOBBY_EMPTY_RECORD(GameSettingService_GetGameSetting_Request)
 LOBBY_DERIVED_RECORD(GameSettingService_GetGameSetting_Response, ServerCommonData, gameSetting)
 LOBBY_EMPTY_RECORD(GameSettingService_GetServerTimeStamp_Request)

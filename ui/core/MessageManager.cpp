@@ -1,6 +1,7 @@
 #include "ui/core/MessageManager.h"
 
 #include "core/DebugEx.h"
+#include "core/extensions/ListExtension.h"
 #include "core/routine/CoroutineV2.h"
 #include "engine/object/Ref.h"
 #include "ui/core/UIManager.h"
@@ -57,8 +58,7 @@ Coroutine MessageManager::ShowMessage() {
     // template never stalls the queue.
     while (!s._messageQueue.empty() && !HasMessage() && !s._isLoading) {
         SetLayer(true);
-        std::shared_ptr<MessageData> data = s._messageQueue.front();
-        s._messageQueue.pop_front();
+        std::shared_ptr<MessageData> data = ListExtension::ExRemoveAt(s._messageQueue, 0);
         DebugEx::Log("showing a system message [ ", data->ResName(), " ], left [ ", s._messageQueue.size(), " ]");
         s._isLoading = true;
         // A dialog answered while it was still coming on is not kept: it is closing already.

@@ -245,7 +245,7 @@ TEST_F(GameStateMachineTest, ClosingTheGameStopsAndRemovesTheStateMachines) {
 TEST(GameStateCommandTags, EachFrameworkFlowCommandIsTaggedWithTheStatesItIsWrittenFor) {
     using Korvane::Slot::GameStateCommandAttribute;
     const std::pair<GameState, std::vector<std::string>> lists[] = {
-        {GameState::Init, {"BaseInitFlowCmd", "FreeInitFlowCmd", "LuckyDrawInitFlowCmd"}},
+        {GameState::Init, {"BaseInitFlowCmd", "FreeInitFlowCmd", "LuckyDrawInitFlowCmd", "WinScrollSettingParserCmd"}},
         {GameState::Idle, {"BaseIdleFlowCmd", "FreeIdleFlowCmd", "LuckyDrawIdleCmd"}},
         {GameState::Prespin, {"BasePrespinFlowCmd", "FreePrespinFlowCmd", "LuckyDrawPrespinFlowCmd"}},
         {GameState::Spin, {"BaseSpinFlowCmd", "FreeSpinFlowCmd", "LuckyDrawSpinCmd"}},

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/BundleWriter.h"
 #include "engine/assets/SceneFile.h"
 #include "engine/object/GameObject.h"
 #include "engine/runtime/BuildPaths.h"
@@ -9,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -21,7 +24,12 @@ namespace slottest {
 class SceneStateMachines {
 public:
     // `file` below content/bundles/, e.g. "200002/OmbrettuBase.scene.json".
+    // The title's bundle is loaded beside them, for the assets the commands name.
     explicit SceneStateMachines(const std::string& file) {
+        const std::string bundle = file.substr(0, file.find('/'));
+        const std::filesystem::path folder = engine::BuildPaths::Content() / "bundles" / bundle;
+        if (bundle != file && std::filesystem::is_directory(folder))
+            bundle_ = engine::AssetBundle::LoadFromMemory(engine::BundleWriter::FromFolder(folder).Build(), bundle);
         std::ifstream in(engine::BuildPaths::Content().string() + "/bundles/" + file);
         const nlohmann::json scene = nlohmann::json::parse(in, nullptr, false);
         if (scene.is_discarded()) {
@@ -31,13 +39,15 @@ public:
         nlohmann::json objects = nlohmann::json::array();
         Collect(scene.value("objects", nlohmann::json::array()), objects);
         const nlohmann::json text = {{"objects", objects}};
-        for (engine::GameObject* made : engine::SceneFile::ParseScene(text.dump(), file).Build()) {
+        for (engine::GameObject* made :
+             engine::SceneFile::ParseScene(text.dump(), file, bundle_ ? bundle : "").Build()) {
             made_.push_back(made);
             machines_.push_back(made->GetComponent<Korvane::Slot::GameStateController>());
         }
     }
     ~SceneStateMachines() {
         for (engine::GameObject* object : made_) engine::Object::DestroyImmediate(object);
+        if (bundle_) bundle_->Unload(true);
     }
     SceneStateMachines(const SceneStateMachines&) = delete;
     SceneStateMachines& operator=(const SceneStateMachines&) = delete;
@@ -70,6 +80,7 @@ private:
         }
     }
 
+    std::shared_ptr<engine::AssetBundle> bundle_;
     std::vector<engine::GameObject*> made_;
     std::vector<engine::Ref<Korvane::Slot::GameStateController>> machines_;
 };

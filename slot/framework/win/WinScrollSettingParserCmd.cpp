@@ -1,6 +1,7 @@
 #include "slot/framework/win/WinScrollSettingParserCmd.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/state/GameStateCommandAttribute.h"
 #include "ui/widgets/ScrollingDataCollection.h"
 
 namespace Korvane::Slot {
@@ -58,4 +59,6 @@ ENGINE_TYPE(Korvane::Slot::WinScrollSettingParserCmd, "Korvane.Slot.WinScrollSet
         .Field("baseGameWinScrollingSetting", &WinScrollSettingParserCmd::baseGameWinScrollingSetting)
         .Field("freeGameWinScrollingSetting", &WinScrollSettingParserCmd::freeGameWinScrollingSetting)
         .Field("slotAgentProxy", &WinScrollSettingParserCmd::slotAgentProxy, {{"inject"}});
+    Korvane::Slot::GameStateCommandAttribute::Tag<WinScrollSettingParserCmd>(
+        Korvane::Slot::GameStateCommandAttribute(Korvane::Slot::GameState::Init));
 }

@@ -2,6 +2,7 @@
 
 #include "engine/assets/ValueConverters.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "slot/framework/services/bundles/RecordAsset.h"
 
 ENGINE_TYPE(Korvane::Slot::WinScrollingSetting::ScrollingSetting, "Korvane.Slot.WinScrollingSetting+ScrollingSetting") {
     using Level = Korvane::Slot::WinScrollingSetting::ScrollingSetting;
@@ -25,6 +26,8 @@ ENGINE_TYPE(Korvane::Slot::WinScrollingSetting, "Korvane.Slot.WinScrollingSettin
 namespace {
 [[maybe_unused]] const bool kRecords = [] {
     engine::ValueConverters::RegisterRecord<Korvane::Slot::WinScrollingSetting::ScrollingSetting>();
+    // A game bundle's tier tables, which the credit bar and the lobby's override both name.
+    Korvane::RecordAsset::Register<Korvane::Slot::WinScrollingSetting>();
     return true;
 }();
 }  // namespace

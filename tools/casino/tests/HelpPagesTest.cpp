@@ -30,10 +30,12 @@
 #include "slot/framework/state/GameStateController.h"
 #include "slot/framework/state/SceneController.h"
 #include "slot/framework/ui/CBWView.h"
+#include "slot/framework/ui/CBWViewMediator.h"
 #include "slot/framework/ui/CameraEvent.h"
 #include "slot/framework/ui/GameCamera.h"
 #include "slot/framework/ui/GameCameraMediator.h"
 #include "slot/framework/win/BigWinPanelView.h"
+#include "slot/framework/winmodel/ScrollingProxy.h"
 #include "tools/ProgramParts.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/slotmath/SlotMath.h"
@@ -78,7 +80,32 @@ struct Seen {
     bool shakeHeard = false;                                  // a shake asked for on the game's bus moved the rig
     std::string warmUp = "no warm-up parse in the start-up";  // empty: a sample that parses
     std::string reelMaterials;                                // the reels' sprite materials' names
+    std::string tiers;                                        // the credit bar's big-win levels as the game reads them
+    bool scrollingProxyReadsTheBarsTables = false;
 };
+
+// The big-win tiers the server's game setting hands the slot games in this run: the base game's
+// mega win from 20 times the bet, to the honour wall, and the free game's super win from 30.
+constexpr const char* kLobbyTiers =
+    R"(reply GameSettingService/GetGameSetting {"gameSetting": {"scrollingData": {"baseGameScrollingData": [{"multiple": 20, "winScrollType": 2, )"
+    R"("winEmitterType": -1, "saveToHonorWall": true}], "freeGameScrollingData": [{"multiple": 30, )"
+    R"("winScrollType": 3, "winEmitterType": -1, "saveToHonorWall": false}]}}})";
+
+// "BigWin 10, MegaWin 20 honour, ...": a table's levels that show a big win.
+std::string TierText(const Korvane::Slot::WinScrollingSetting& table) {
+    std::string text;
+    for (const auto& level : table.settings) {
+        if (level.winEffectType == WinScrollType::None) continue;
+        std::ostringstream line;
+        line << (text.empty() ? "" : ", ")
+             << engine::TypeRegistry::EnumOf<WinScrollType>()
+                    ->Name(static_cast<int64_t>(level.winEffectType))
+                    .value_or("?")
+             << " " << level.multiple << (level.saveToHonorWall ? " honour" : "");
+        text += line.str();
+    }
+    return text;
+}
 
 // The slot titles: one math file each.
 std::vector<std::string> SlotTitles() {
@@ -399,6 +426,13 @@ void ReadPlacements(Seen& seen) {
         }
     }
     if (!bar) seen.bigWinTiersWithoutPanel.push_back("no credit bar");
+    if (bar && bar->base_ScrollingSetting && bar->free_ScrollingSetting)
+        seen.tiers =
+            "base " + TierText(*bar->base_ScrollingSetting) + "; free " + TierText(*bar->free_ScrollingSetting);
+    if (bar && bar->mediator && bar->mediator->scrollingProxy)
+        seen.scrollingProxyReadsTheBarsTables =
+            bar->mediator->scrollingProxy->baseScrollingSetting == bar->base_ScrollingSetting &&
+            bar->mediator->scrollingProxy->freeScrollingSetting == bar->free_ScrollingSetting;
     const std::vector<Korvane::Slot::GameCamera*> cameras =
         engine::Object::FindObjectsOfType<Korvane::Slot::GameCamera>();
     seen.cameraRigs = cameras.size();
@@ -491,7 +525,8 @@ protected:
             // A new guest, the start-up pop-ups closed and today's daily bonus collected, which
             // would otherwise open over each game at its first idle.
             for (const char* line :
-                 {"expect button shown: Create account",
+                 {kLobbyTiers,
+                  "expect button shown: Create account",
                   "tap Canvas/LoginController/CreateBtn_Android",
                   "expect panel shown: Choose a login",
                   "tap Canvas/LoginController/GuestLoginMessage/Button_Andorid/Guest",
@@ -616,6 +651,10 @@ void CheckTitle(const std::string& id, const Seen& seen) {
     // Each big-win tier has its panel, which counts the win, not the bar under it.
     EXPECT_TRUE(seen.bigWinTiersWithoutPanel.empty()) << ::testing::PrintToString(seen.bigWinTiersWithoutPanel);
     EXPECT_TRUE(seen.tiersTheBarCounts.empty()) << ::testing::PrintToString(seen.tiersTheBarCounts);
+    // The server's tiers replace the thresholds and honour flags of the levels they name, in the
+    // very tables the bar counts by.
+    EXPECT_EQ(seen.tiers, "base BigWin 10, MegaWin 20 honour, SuperWin 50; free BigWin 10, MegaWin 25, SuperWin 30");
+    EXPECT_TRUE(seen.scrollingProxyReadsTheBarsTables);
 }
 
 TEST_F(HelpPagesTest, EverySlotTitlesHelpPayTableAutoPlayAndBigWinPanelAreItsOwn) {
