@@ -2,4 +2,16 @@
 
 #include "engine/reflect/TypeBuilder.h"
 
-ENGINE_TYPE(LoadProgressObj, "LoadProgressObj") { type.Base<engine::Behaviour>(); }
+#include <string>
+
+void LoadProgressObj::SetLoadProgress(int32_t progress) {
+    if (ResourceLoadProgress) ResourceLoadProgress->SetText(std::to_string(progress) + "%");
+}
+
+void LoadProgressObj::Clear() {
+    if (ResourceLoadProgress) ResourceLoadProgress->SetText("");
+}
+
+ENGINE_TYPE(LoadProgressObj, "LoadProgressObj") {
+    type.Base<engine::Behaviour>().Field("ResourceLoadProgress", &LoadProgressObj::ResourceLoadProgress);
+}

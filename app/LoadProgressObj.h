@@ -1,20 +1,23 @@
 #pragma once
 
 #include "engine/object/Behaviour.h"
+#include "engine/object/Ref.h"
+#include "engine/ui/Text.h"
 
 #include <cstdint>
-#include <string>
 
 // The percentage read-out of the resource-loading mask; empty until a value is set.
 class LoadProgressObj : public engine::Behaviour {
 public:
     LoadProgressObj() = default;
-    LoadProgressObj(const LoadProgressObj& other) : Behaviour(other) {}
+    LoadProgressObj(const LoadProgressObj& other)
+        : Behaviour(other), ResourceLoadProgress(other.ResourceLoadProgress) {}
 
-    void SetLoadProgress(int32_t progress) { text_ = std::to_string(progress) + "%"; }
-    void Clear() { text_.clear(); }
-    const std::string& ResourceLoadProgress() const { return text_; }
+    engine::Ref<engine::Text> ResourceLoadProgress;
 
-private:
-    std::string text_;
+    void SetLoadProgress(int32_t progress);
+    void Clear();
+
+protected:
+    void Awake() override { Clear(); }
 };

@@ -10,7 +10,6 @@
 #include "data/GameDatasManager.h"
 #include "data/UserData.h"
 #include "data/bundles/CommonSourceManager.h"
-#include "data/tables/LanguageManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/present/ConsolePresenter.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -33,11 +32,11 @@ using Pellarine::Lobby::WebService;
 namespace {
 
 constexpr size_t kFacePlay = 0, kFaceLocked = 1, kFaceDownload = 2;
-constexpr int32_t kMessageWaiting = 59, kMessageLoading = 51, kMessageUnlockLevel = 60, kMessageNoConnection = 1204;
 
 bool Connected() { return WebService::Instance().IsConnectToServer(); }
 
-void NoConnectionDialog() { CSMessage::createOkUI(LanguageManager::GetString(kMessageNoConnection), {}, "", ""); }
+// Lobby texts: the string book, not the games' own sheet.
+void NoConnectionDialog() { CSMessage::createOkUI(LobbyViewSupport::Msg(1204), {}, "", ""); }
 
 bool LevelLocked(const GameIconSingleData& data) {
     return GameDatasManager::Get<UserData>().Level() < data.UnLockLevel;
@@ -156,8 +155,7 @@ BingoGameIcon::TapAction BingoGameIcon::ActionOf(const GameIconSingleData& data)
 }
 
 std::string BingoGameIcon::UnlockNotice(const GameIconSingleData& data) {
-    // A lobby text: the string table, not the games' own sheet.
-    std::string text = LobbyViewSupport::Msg(kMessageUnlockLevel);
+    std::string text = LobbyViewSupport::Msg(60);
     if (auto at = text.find("{1}"); at != std::string::npos) text.replace(at, 3, std::to_string(data.UnLockLevel));
     return text;
 }
@@ -238,19 +236,19 @@ bool BingoGameIcon::IsMine(const EventParam& obj) const {
     return id && *id == loader->GameID;
 }
 
-void BingoGameIcon::ShowNotice(int32_t message) {
+void BingoGameIcon::ShowNotice(const std::string& text) {
     if (DownLoadObj) DownLoadObj->SetActive(true);
-    DownLoadProgress->SetText(LanguageManager::GetString(message));
+    DownLoadProgress->SetText(text);
     DownLoadBar->SetFillAmount(0);
     SetDownLoadBarHeadValue(0);
 }
 
 void BingoGameIcon::OnWaiting(const EventParam& obj) {
-    if (IsMine(obj) && Connected()) ShowNotice(kMessageWaiting);
+    if (IsMine(obj) && Connected()) ShowNotice(LobbyViewSupport::Msg(59));
 }
 
 void BingoGameIcon::OnLoading(const EventParam& obj) {
-    if (IsMine(obj) && Connected()) ShowNotice(kMessageLoading);
+    if (IsMine(obj) && Connected()) ShowNotice(LobbyViewSupport::Msg(51));
 }
 
 void BingoGameIcon::OnProgress(const EventParam& obj) {

@@ -85,7 +85,7 @@ private:
     bool IsCache() const;
     bool IsLevelLock() const;
     bool IsMine(const EventParam& obj) const;
-    void ShowNotice(int32_t message);
+    void ShowNotice(const std::string& text);
     void SetButtonFace(size_t face);
     engine::Animator* ArtAnimator() const;
     template <class F>

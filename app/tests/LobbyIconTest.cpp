@@ -150,6 +150,24 @@ TEST_F(LobbyIconTest, DownloadNoticesShowOnlyOnTheirOwnGamesIcon) {
     engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
 }
 
+// The icon's notices and its no-connection dialog are lobby texts, from the shipped string book.
+TEST_F(LobbyIconTest, TheDownloadNoticesAndTheNoConnectionDialogReadTheStringBook) {
+    TableManager::AddTable(
+        lobbytest::ReadFile(engine::Settings::ContentDir() / "bundles" / "table_string" / "string.json"), true);
+    Show(GameStatus::Hot, 1, true, false, false);
+    auto* lobby = Common::Event::EventManager::LobbyEvent();
+    lobby->DispatchCallback(LobbyUpdate::OnWaiting, engine::ObjectArray{engine::Any(int32_t{5})});
+    EXPECT_EQ(icon_->DownLoadProgress->text(), "Waiting to download…");
+    lobby->DispatchCallback(LobbyUpdate::OnDownLoading, engine::ObjectArray{engine::Any(int32_t{5})});
+    EXPECT_EQ(icon_->DownLoadProgress->text(), "Still loading. Please wait a moment.");
+
+    engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
+    icon_->OnCilckBingo();
+    ASSERT_TRUE(RunUntil([] { return Shown() != nullptr; }));
+    EXPECT_EQ(Shown()->Content->text(), "No connection to the server. Please try again later.");
+    engine::Application::SetInternetReachability(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+}
+
 TEST_F(LobbyIconTest, AnIndexOutsideTheListsLeavesTheItemEmpty) {
     Show(GameStatus::Hot, 1, true, true, true);
     for (int32_t index : {-1, 1, 99}) {

@@ -1,3 +1,4 @@
+#include "app/LoadProgressObj.h"
 #include "app/tests/LobbyLayoutChecks.h"
 #include "core/singleton/DontDestroy.h"
 #include "engine/assets/Resources.h"
@@ -64,6 +65,22 @@ TEST_F(LobbyPrefabsTest, TheAppRootIsACanvasAboveTheStages) {
     ASSERT_NE(canvas, nullptr);
     EXPECT_GT(canvas->sortingOrder(), 0);
     EXPECT_NE(root->GetComponent<Core::Common::DontDestroy>(), nullptr);
+}
+
+// The resource-loading mask draws its percentage on a label of its own.
+TEST_F(LobbyPrefabsTest, TheResourceLoadingMaskShowsItsPercentage) {
+    std::shared_ptr<engine::GameObject> root = ResourcePrefabs::Load("prefabs/MainCanvas/MainCanvas");
+    ASSERT_TRUE(root);
+    engine::Transform* mask = root->transform()->Find("LoadingSmallMask");
+    ASSERT_NE(mask, nullptr);
+    LoadProgressObj* progress = mask->gameObject()->GetComponent<LoadProgressObj>();
+    ASSERT_NE(progress, nullptr);
+    ASSERT_TRUE(progress->ResourceLoadProgress);
+    EXPECT_TRUE(progress->ResourceLoadProgress->transform()->IsChildOf(mask));
+    progress->SetLoadProgress(37);
+    EXPECT_EQ(progress->ResourceLoadProgress->text(), "37%");
+    progress->Clear();
+    EXPECT_EQ(progress->ResourceLoadProgress->text(), "");
 }
 
 }  // namespace

@@ -215,11 +215,13 @@ TEST_F(MainControlTest, ACopyOfTheTemplateKeepsItsSceneReferences) {
 
 TEST_F(MainControlTest, ASlowLoadShowsItsPercentageAndCancelButtonFromFiveSeconds) {
     root_->CancelDownload_Button = engine::GameObject::Create("Cancel");
+    engine::Text* percent = engine::GameObject::Create("Progress")->AddComponent<engine::Text>();
+    root_->LoadProgress()->ResourceLoadProgress = percent;
     root_->SetMaskProgress(40, 4);
-    EXPECT_EQ(root_->LoadProgress()->ResourceLoadProgress(), "");
+    EXPECT_EQ(percent->text(), "");
     EXPECT_FALSE(root_->CancelDownload_Button->activeSelf());
     root_->SetMaskProgress(55, 5);
-    EXPECT_EQ(root_->LoadProgress()->ResourceLoadProgress(), "55%");
+    EXPECT_EQ(percent->text(), "55%");
     EXPECT_TRUE(root_->CancelDownload_Button->activeSelf());
     root_->SetMask(Mask::ResourceLoading, false, false);
     EXPECT_FALSE(root_->CancelDownload_Button->activeSelf());

@@ -434,4 +434,30 @@ TEST(ShippedGameTextsTest, EveryTextASlotTitleAsksForIsInItsTablesInEveryLanguag
     EXPECT_TRUE(missing.empty()) << "game texts missing from the shipped content:\n" << missing;
 }
 
+// A game answers in the lobby's language and only from that language's table: a title without a
+// table for one of the lobby's languages shows its players in that language no text at all.
+TEST(ShippedGameTextsTest, EverySlotTitleCarriesEveryTextInEveryLanguageTheLobbySpeaks) {
+    const std::map<std::string, GameBundle> bundles = SlotBundles(engine::Settings::ContentDir() / "bundles");
+    ASSERT_GT(bundles.size(), 20u);
+    std::string missing;
+    for (const auto& [gameId, bundle] : bundles) {
+        const auto english = bundle.texts.find("ENG");
+        if (english == bundle.texts.end()) {
+            missing += gameId + ": no ENG table\n";
+            continue;
+        }
+        for (LanguageType language : kLanguages) {
+            const auto table = bundle.texts.find(NameOf(language));
+            if (table == bundle.texts.end()) {
+                missing += gameId + ": no " + NameOf(language) + " table\n";
+                continue;
+            }
+            for (const std::string& id : english->second)
+                if (!table->second.contains(id))
+                    missing += gameId + " " + NameOf(language) + ": no text for " + id + "\n";
+        }
+    }
+    EXPECT_TRUE(missing.empty()) << missing;
+}
+
 }  // namespace
