@@ -5,6 +5,7 @@
 #include "data/models/StoreData.h"
 #include "engine/loop/Coroutine.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
 #include "engine/reflect/Any.h"
 #include "ui/core/PanelTypes.h"
 
@@ -66,6 +67,11 @@ struct LobbyPanelHooks {
     // Plays a rewarded video of the advert kind `kind`; exactly one callback runs when it closes.
     // Unset: no video plays and neither runs.
     std::function<void(int32_t kind, std::function<void()> onRewarded, std::function<void()> onClosed)> playRewardVideo;
+    // Plays the shared reward effect of a reward list ([type, id, amount] rows) from `start` on the
+    // current canvas; `credit` runs when its coins land. Unset: `credit` runs at once.
+    std::function<void(const std::vector<std::vector<int64_t>>& rewards, engine::Transform* start,
+                       std::function<void()> credit)>
+        playRewardEffect;
 
     static LobbyPanelHooks& Instance() {
         static LobbyPanelHooks hooks;

@@ -40,6 +40,10 @@ public:
                          engine::Transform* rewardFXStartPos, engine::Transform* rewardFXEndPos,
                          engine::Vector2 turnDir, Callback scrollMoney, Callback callback);
 
+    // The effect of a reward list on the current canvas, from `start`; `credit` runs when its
+    // coins land (at once when it has no money to fly).
+    static void PlayFrom(const Rows& rewards, engine::Transform* start, Callback credit);
+
     // The credit a reward list pays: the amounts of its money entries; 0 for an empty list or one
     // whose money entries do not read as amounts (logged).
     static int64_t MoneyOf(const Rows& resource);

@@ -1,5 +1,6 @@
 #include "lobby/social/MailItemObj.h"
 
+#include "app/lobby/LobbyPanelHooks.h"
 #include "app/lobby/LobbyViewSupport.h"
 #include "core/extensions/CustomTimeExtension.h"
 #include "data/models/ResourceManager.h"
@@ -56,10 +57,14 @@ void MailItemObj::OnClickCollect() {
     });
 }
 
-void MailItemObj::CollectFx(const RewardRows& rewards, bool) {
-    // The coin effect that carries the rewards from the row belongs to the reward features; the
-    // credits are added as it adds them when its coins land.
-    ResourceManager::AddResourceItemsFromServer(rewards);
+void MailItemObj::CollectFx(const RewardRows& rewards, bool) { PlayRewardEffect(rewards, FxContainer.Get()); }
+
+void MailItemObj::PlayRewardEffect(const RewardRows& rewards, engine::Transform* start) {
+    std::function<void()> credit = [rewards] { ResourceManager::AddResourceItemsFromServer(rewards); };
+    if (const auto& play = LobbyPanelHooks::Instance().playRewardEffect)
+        play(rewards, start, std::move(credit));
+    else
+        credit();
 }
 
 ENGINE_TYPE(MailItemObj, "MailItemObj") {

@@ -160,8 +160,9 @@ engine::Coroutine MailPanel::MailCollect(engine::Ref<MailPanel> panel, std::opti
     if (info) {
         if (callback) callback(rewards, false);
     } else {
-        // One coin effect from the panel's reward point for all of them; its credit lands here.
-        ResourceManager::AddResourceItemsFromServer(rewards);
+        // One effect from the panel's reward point for all of them.
+        MailPanel* live = panel.Get();
+        MailItemObj::PlayRewardEffect(rewards, live ? live->RewardsPos.Get() : nullptr);
     }
     co_yield engine::WaitForSeconds(kRecountDelay);
     if (MailPanel* live = panel.Get()) live->UpdateUI();
