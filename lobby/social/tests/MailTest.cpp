@@ -1,5 +1,6 @@
 #include "app/lobby/LobbyPanelHooks.h"
 #include "data/models/LobbyData.h"
+#include "engine/runtime/Log.h"
 #include "lobby/rewards/LuncherCoin.h"
 #include "lobby/rewards/RewardFx.h"
 #include "lobby/social/MailPanel.h"
@@ -232,6 +233,37 @@ TEST_F(MailTest, TheBoxRefetchesAfterTheServersIntervalAndSeenMailClearsTheServe
     Box().Clear();
     EXPECT_FALSE(Box().HasUpdateTimer());
     EXPECT_EQ(Keys(), (std::vector<int32_t>{1, 2}));
+}
+
+// Telling the server the mail was seen holds the empty mask while it waits, and only logs how it
+// went, in the log's own words.
+TEST_F(MailTest, TheSeenFlagHoldsTheMaskWhileItWaitsAndLogsHowItWent) {
+    const struct {
+        const char* name;
+        bool refused;
+        const char* logged;
+    } cases[] = {{"answered", false, "[UpdateMailNewFlag]:更新成功"},
+                 {"refused", true, "[UpdateMailNewFlag]:更新失敗"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.refused) server_->Lobby().ProvokeStatus("MailService/UpdateMailFlag", LobbyStatus::RequestRefused);
+        engine::LogCapture log;
+        bool masked = false;
+        auto routine = std::make_shared<bool>(false);
+        CoroutineV2::StartCoroutine([](std::shared_ptr<bool> done) -> engine::Coroutine {
+            co_yield MailPanel::UpdateMailNewFlag();
+            *done = true;
+        }(routine));
+        ASSERT_TRUE(RunUntil([&] {
+            masked = masked || root_->IsMaskShown(MainControl::MaskType::Empty);
+            return *routine;
+        }));
+        EXPECT_TRUE(masked);
+        EXPECT_FALSE(root_->IsMaskShown(MainControl::MaskType::Empty));
+        EXPECT_TRUE(log.Contains(c.logged));
+        EXPECT_FALSE(root_->IsDoForceLogout);
+        EXPECT_EQ(Shown(), nullptr);
+    }
 }
 
 }  // namespace
