@@ -67,10 +67,11 @@ struct LobbyPanelHooks {
     // Plays a rewarded video of the advert kind `kind`; exactly one callback runs when it closes.
     // Unset: no video plays and neither runs.
     std::function<void(int32_t kind, std::function<void()> onRewarded, std::function<void()> onClosed)> playRewardVideo;
-    // Plays the shared reward effect of a reward list ([type, id, amount] rows) from `start` on the
-    // current canvas; `credit` runs when its coins land. Unset: `credit` runs at once.
-    std::function<void(const std::vector<std::vector<int64_t>>& rewards, engine::Transform* start,
-                       std::function<void()> credit)>
+    // Plays the shared reward effect of `money` credits on the current canvas, of the effect type
+    // `effectType` (7 starts it at `start`); `credit` runs when its coins land, `finished` when it
+    // ends. Unset: both run at once.
+    std::function<void(int64_t money, int32_t effectType, engine::Transform* start, std::function<void()> credit,
+                       std::function<void()> finished)>
         playRewardEffect;
 
     static LobbyPanelHooks& Instance() {

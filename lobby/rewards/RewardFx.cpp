@@ -60,8 +60,10 @@ int64_t RewardFx::MoneyOf(const Rows& resource) {
     }
 }
 
-void RewardFx::PlayFrom(const Rows& rewards, Transform* start, Callback credit) {
-    OnReward(LobbyViewSupport::NowCanvas(), rewards, RewardFXType::CustomStartPos, start, std::move(credit), {});
+void RewardFx::PlayOnCanvas(int64_t money, int32_t effectType, Transform* start, Callback scrollMoney,
+                            Callback callback) {
+    OnReward(LobbyViewSupport::NowCanvas(), money, static_cast<RewardFXType>(effectType), start, std::move(scrollMoney),
+             std::move(callback));
 }
 
 void RewardFx::Play(GameObject* parent, int64_t money, RewardFXType rewardFX, Transform* start, Transform* end,

@@ -47,7 +47,7 @@ void RewardModules::BindHooks() {
     };
     lobby.attachBarWidgets = &RewardBarWidgets::Attach;
     LobbyPanelHooks::Instance().showQuestsGameRewards = &GameRewardObj::ShowOn;
-    LobbyPanelHooks::Instance().playRewardEffect = &RewardFx::PlayFrom;
+    LobbyPanelHooks::Instance().playRewardEffect = &RewardFx::PlayOnCanvas;
     lobby.getGameRewardData = [] { return Lobby::GameReward::GameRewardsManager::Instance()->GetGameRewardData({}); };
     StartupRequestHooks::Instance().gameRewardsInit = [](std::function<void()> onFail) {
         return Lobby::GameReward::GameRewardsManager::Instance()->Init(std::move(onFail));

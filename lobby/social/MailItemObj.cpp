@@ -3,13 +3,18 @@
 #include "app/lobby/LobbyPanelHooks.h"
 #include "app/lobby/LobbyViewSupport.h"
 #include "core/extensions/CustomTimeExtension.h"
+#include "data/models/ResourceItemType.h"
 #include "data/models/ResourceManager.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/runtime/Log.h"
 
 #include <charconv>
+#include <exception>
 
 namespace {
+
+constexpr int32_t kFromStart = 7;  // the reward effect starts at the given point
 
 void RemoveChildren(engine::Transform* parent) {
     if (!parent) return;
@@ -61,8 +66,15 @@ void MailItemObj::CollectFx(const RewardRows& rewards, bool) { PlayRewardEffect(
 
 void MailItemObj::PlayRewardEffect(const RewardRows& rewards, engine::Transform* start) {
     std::function<void()> credit = [rewards] { ResourceManager::AddResourceItemsFromServer(rewards); };
-    if (const auto& play = LobbyPanelHooks::Instance().playRewardEffect)
-        play(rewards, start, std::move(credit));
+    int64_t money = 0;
+    try {
+        money = BGUtility::GetResourceValue(rewards, static_cast<int32_t>(ResourceItemType::MONEY));
+    } catch (const std::exception& e) {
+        engine::Log::Warning("MailItemObj", std::string("a reward list whose money does not read: ") + e.what());
+    }
+    const auto& play = LobbyPanelHooks::Instance().playRewardEffect;
+    if (play && money > 0)
+        play(money, kFromStart, start, std::move(credit), {});
     else
         credit();
 }

@@ -84,7 +84,7 @@ TEST_F(MailTest, EachOfTwoMailsOfOneRewardRowIsCollectedOnceAndLeavesTheBoxByIts
 // A collected mail's rewards come with the reward effect, from the row for one mail and from the
 // panel's reward point for all of them; the credit lands with its coins.
 TEST_F(MailTest, ACollectionPlaysTheRewardEffectFromTheRowOrThePanelAndItsCoinsBringTheCredit) {
-    LobbyPanelHooks::Instance().playRewardEffect = &RewardFx::PlayFrom;
+    LobbyPanelHooks::Instance().playRewardEffect = &RewardFx::PlayOnCanvas;
     LuncherCoin::BindHooks();
     ASSERT_TRUE(RunRoutine(MainControl::GetMailStatus(true, {})));
     const int64_t start = user_->Credit;
