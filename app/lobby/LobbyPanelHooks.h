@@ -5,6 +5,7 @@
 #include "data/models/StoreData.h"
 #include "engine/loop/Coroutine.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
 #include "engine/reflect/Any.h"
 #include "ui/core/PanelTypes.h"
 
@@ -66,6 +67,12 @@ struct LobbyPanelHooks {
     // Plays a rewarded video of the advert kind `kind`; exactly one callback runs when it closes.
     // Unset: no video plays and neither runs.
     std::function<void(int32_t kind, std::function<void()> onRewarded, std::function<void()> onClosed)> playRewardVideo;
+    // Plays the shared reward effect of `money` credits on the current canvas, of the effect type
+    // `effectType` (7 starts it at `start`); `credit` runs when its coins land, `finished` when it
+    // ends. Unset: both run at once.
+    std::function<void(int64_t money, int32_t effectType, engine::Transform* start, std::function<void()> credit,
+                       std::function<void()> finished)>
+        playRewardEffect;
 
     static LobbyPanelHooks& Instance() {
         static LobbyPanelHooks hooks;

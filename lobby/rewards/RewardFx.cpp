@@ -1,5 +1,6 @@
 #include "lobby/rewards/RewardFx.h"
 
+#include "app/lobby/LobbyViewSupport.h"
 #include "core/audio/CSAudio.h"
 #include "core/extensions/NumberExtension.h"
 #include "data/models/ResourceItemType.h"
@@ -57,6 +58,12 @@ int64_t RewardFx::MoneyOf(const Rows& resource) {
         Log::Warning("RewardFx", std::string("a reward list whose money does not read: ") + e.what());
         return 0;
     }
+}
+
+void RewardFx::PlayOnCanvas(int64_t money, int32_t effectType, Transform* start, Callback scrollMoney,
+                            Callback callback) {
+    OnReward(LobbyViewSupport::NowCanvas(), money, static_cast<RewardFXType>(effectType), start, std::move(scrollMoney),
+             std::move(callback));
 }
 
 void RewardFx::Play(GameObject* parent, int64_t money, RewardFXType rewardFX, Transform* start, Transform* end,

@@ -18,6 +18,7 @@
 #include "lobby/rewards/LuncherCoin.h"
 #include "lobby/rewards/PiggyBankModule.h"
 #include "lobby/rewards/RewardBarWidgets.h"
+#include "lobby/rewards/RewardFx.h"
 #include "lobby/rewards/RewardPanelSettings.h"
 #include "lobby/rewards/TimeRewardsModule.h"
 #include "ui/core/PanelManager.h"
@@ -46,6 +47,7 @@ void RewardModules::BindHooks() {
     };
     lobby.attachBarWidgets = &RewardBarWidgets::Attach;
     LobbyPanelHooks::Instance().showQuestsGameRewards = &GameRewardObj::ShowOn;
+    LobbyPanelHooks::Instance().playRewardEffect = &RewardFx::PlayOnCanvas;
     lobby.getGameRewardData = [] { return Lobby::GameReward::GameRewardsManager::Instance()->GetGameRewardData({}); };
     StartupRequestHooks::Instance().gameRewardsInit = [](std::function<void()> onFail) {
         return Lobby::GameReward::GameRewardsManager::Instance()->Init(std::move(onFail));

@@ -3,6 +3,7 @@
 #include "app/CSMessage.h"
 #include "app/Config.h"
 #include "app/MainControl.h"
+#include "app/lobby/LobbyPanelHooks.h"
 #include "app/lobby/LobbyViewSupport.h"
 #include "core/EventManager.h"
 #include "core/extensions/StringExtension.h"
@@ -22,6 +23,7 @@
 #include "net/transport/RID62Request.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 using Common::Data::CSGameConfig;
@@ -33,6 +35,8 @@ using LobbyViewSupport::Msg;
 namespace Lobby::Friend {
 
 namespace {
+
+constexpr int32_t kInviteFriendEffect = 2;  // the reward effect's placement for an invitation
 
 constexpr const char* kLog = "FriendController";
 constexpr const char* kFriendsQuery = "me/friends?fields=id,name,picture.width(160).height(160)";
@@ -161,8 +165,17 @@ engine::Coroutine FriendController::SendListToServer(std::vector<std::string> id
         co_return;
     }
     RaiseListComplete();
-    // The coin effect of the invitation belongs to the reward features; the credit lands as it would.
-    ResourceManager::AddResourceItemsFromServer(request->Result);
+    // The invitation's reward flies in with the reward effect; its rewards land with the coins.
+    const Json rewards = request->Result;
+    std::function<void()> credit = [rewards] { ResourceManager::AddResourceItemsFromServer(rewards); };
+    int64_t amount = 0;
+    if (rewards.IsArray() && rewards.Count() > 0 && rewards[0].IsArray() && rewards[0].Count() > 2)
+        amount = rewards[0][2].LongValue();
+    const auto& play = LobbyPanelHooks::Instance().playRewardEffect;
+    if (play && amount > 0)
+        play(amount, kInviteFriendEffect, nullptr, std::move(credit), {});
+    else
+        credit();
 }
 
 void FriendController::OnCountDown(int32_t timestamp) {

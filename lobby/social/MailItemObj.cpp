@@ -1,14 +1,20 @@
 #include "lobby/social/MailItemObj.h"
 
+#include "app/lobby/LobbyPanelHooks.h"
 #include "app/lobby/LobbyViewSupport.h"
 #include "core/extensions/CustomTimeExtension.h"
+#include "data/models/ResourceItemType.h"
 #include "data/models/ResourceManager.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/runtime/Log.h"
 
 #include <charconv>
+#include <exception>
 
 namespace {
+
+constexpr int32_t kFromStart = 7;  // the reward effect starts at the given point
 
 void RemoveChildren(engine::Transform* parent) {
     if (!parent) return;
@@ -56,10 +62,21 @@ void MailItemObj::OnClickCollect() {
     });
 }
 
-void MailItemObj::CollectFx(const RewardRows& rewards, bool) {
-    // The coin effect that carries the rewards from the row belongs to the reward features; the
-    // credits are added as it adds them when its coins land.
-    ResourceManager::AddResourceItemsFromServer(rewards);
+void MailItemObj::CollectFx(const RewardRows& rewards, bool) { PlayRewardEffect(rewards, FxContainer.Get()); }
+
+void MailItemObj::PlayRewardEffect(const RewardRows& rewards, engine::Transform* start) {
+    std::function<void()> credit = [rewards] { ResourceManager::AddResourceItemsFromServer(rewards); };
+    int64_t money = 0;
+    try {
+        money = BGUtility::GetResourceValue(rewards, static_cast<int32_t>(ResourceItemType::MONEY));
+    } catch (const std::exception& e) {
+        engine::Log::Warning("MailItemObj", std::string("a reward list whose money does not read: ") + e.what());
+    }
+    const auto& play = LobbyPanelHooks::Instance().playRewardEffect;
+    if (play && money > 0)
+        play(money, kFromStart, start, std::move(credit), {});
+    else
+        credit();
 }
 
 ENGINE_TYPE(MailItemObj, "MailItemObj") {

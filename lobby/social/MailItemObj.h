@@ -33,6 +33,8 @@ public:
     void OnClickCollect();
     // Credits the paid rewards as the coin effect from the row lands.
     void CollectFx(const RewardRows& rewards, bool isCollectAll);
+    // The reward effect from `start`; the rewards are credited when its coins land.
+    static void PlayRewardEffect(const RewardRows& rewards, engine::Transform* start);
 
     const std::optional<MailItemData>& data() const { return _data; }
 

@@ -71,14 +71,13 @@ engine::Coroutine MailPanel::UpdateMailNewFlag() {
     WebService::Post<MailService_UpdateMailFlag_Response>(
         Config::LobbyServerPath() + "MailService/UpdateMailFlag", MailService_UpdateMailFlag_Request{},
         [reply](MailService_UpdateMailFlag_Response response) { *reply = std::move(response); }, true,
-        WebService::eRequestLevel::LOW, {}, false);
+        WebService::eRequestLevel::LOW, {}, true);
     while (!reply->has_value()) co_yield nullptr;
     const auto& status = (*reply)->retstatus;
     if (status && status->IsSucess())
-        engine::Log::Info(kMailLog, "[MailPanel]:Update Mail Flag Complete.");
+        engine::Log::Info(kMailLog, "[UpdateMailNewFlag]:更新成功");
     else
-        engine::Log::Warning(kMailLog,
-                             "[MailPanel]:Update Mail Flag Fail:" + std::to_string(status ? status->statuscode : -3));
+        engine::Log::Warning(kMailLog, "[UpdateMailNewFlag]:更新失敗");
 }
 
 void MailPanel::Awake() {
@@ -160,8 +159,9 @@ engine::Coroutine MailPanel::MailCollect(engine::Ref<MailPanel> panel, std::opti
     if (info) {
         if (callback) callback(rewards, false);
     } else {
-        // One coin effect from the panel's reward point for all of them; its credit lands here.
-        ResourceManager::AddResourceItemsFromServer(rewards);
+        // One effect from the panel's reward point for all of them.
+        MailPanel* live = panel.Get();
+        MailItemObj::PlayRewardEffect(rewards, live ? live->RewardsPos.Get() : nullptr);
     }
     co_yield engine::WaitForSeconds(kRecountDelay);
     if (MailPanel* live = panel.Get()) live->UpdateUI();

@@ -3,6 +3,7 @@
 #include "app/GameCommonManager.h"
 #include "app/MainControl.h"
 #include "app/SystemStringSource.h"
+#include "app/lobby/LobbyPanelHooks.h"
 #include "app/lobby/LobbyViewSupport.h"
 #include "core/EventManager.h"
 #include "core/audio/CSAudio.h"
@@ -11,12 +12,15 @@
 #include "engine/runtime/Log.h"
 #include "engine/runtime/NetFormat.h"
 
+#include <functional>
+
 using Common::Event::EventManager;
 using Common::Event::EventTable::LobbyUpdate;
 
 namespace {
 
 using RewardList = std::vector<std::vector<int64_t>>;
+constexpr int32_t kMissionEffect = 6;  // the reward effect's own placement for a collected reward
 
 // The amount of the first reward is the figure shown, so a list without one is no reward list.
 bool IsRewardList(const engine::ObjectArray& objs) {
@@ -47,10 +51,23 @@ engine::Coroutine PurchaseCompletePanel::Init(::PopType popType, engine::ObjectA
 }
 
 void PurchaseCompletePanel::OnClickAccept() {
-    // The coin effect that would carry the credits to the bar belongs to the reward features; the
-    // credits are added as it would add them when its coins arrive.
-    ResourceManager::AddResourceItemsFromServer(rewards_);
-    OnClose();
+    if (collecting_) return;
+    collecting_ = true;
+    // The first reward's amount flies; every reward lands with the coins, and the panel goes when
+    // the effect ends.
+    const RewardList rewards = rewards_;
+    std::function<void()> credit = [rewards] { ResourceManager::AddResourceItemsFromServer(rewards); };
+    std::function<void()> finished = [panel = engine::Ref<PurchaseCompletePanel>(this)] {
+        if (PurchaseCompletePanel* live = panel.Get()) live->OnClose();
+    };
+    const auto& play = LobbyPanelHooks::Instance().playRewardEffect;
+    const int64_t amount = rewards_.empty() || rewards_[0].size() < 3 ? 0 : rewards_[0][2];
+    if (play && amount > 0) {
+        play(amount, kMissionEffect, nullptr, std::move(credit), std::move(finished));
+        return;
+    }
+    credit();
+    finished();
 }
 
 void PurchaseCompletePanel::OnClose() {

@@ -30,4 +30,6 @@ public:
 
 private:
     std::vector<std::vector<int64_t>> rewards_;
+    // Collect was tapped: the coins are on their way, and a second tap would pay again.
+    bool collecting_ = false;
 };

@@ -169,7 +169,7 @@ void SettingPanel::OnClickFbBtn() {
         OpenConeectFBPanel();
         return;
     }
-    CSMessage::createYesNoUI(LobbyViewSupport::Msg(503), [](const engine::ObjectArray&) { GoToLoginPage(); }, {});
+    CSMessage::createYesNoUI(LobbyViewSupport::Msg(503), [](const engine::ObjectArray&) { LeaveAccount(); }, {});
 }
 
 void SettingPanel::OpenConeectFBPanel() {
@@ -183,7 +183,7 @@ void SettingPanel::OnClickAppleBtn() {
         GotoAppleLogin();
         return;
     }
-    CSMessage::createYesNoUI(LobbyViewSupport::Msg(503), [](const engine::ObjectArray&) { GoToLoginPage(); }, {});
+    CSMessage::createYesNoUI(LobbyViewSupport::Msg(503), [](const engine::ObjectArray&) { LeaveAccount(); }, {});
 }
 
 void SettingPanel::GotoAppleLogin() {
@@ -192,15 +192,17 @@ void SettingPanel::GotoAppleLogin() {
     EventManager::RaiseLobby(LobbyUpdate::OnBackLogin);
 }
 
-void SettingPanel::LogOut() {
+void SettingPanel::LogOut() { LeaveAccount(); }
+
+// The account dialog's yes may come after the panel has gone; nothing here needs it.
+void SettingPanel::LeaveAccount() {
     if (LobbyController::LobbyMode == LobbyController::LobbyType::GAME) {
         // From a game the lobby comes home first.
         std::function<void()> atHome = [] { GoToLoginPage(); };
         EventManager::RaiseLobby(LobbyUpdate::Home, engine::ObjectArray{engine::Any(atHome)});
         return;
     }
-    RemoveEvent();
-    if (MainControl* root = MainControl::Instance()) root->OnBackToLogin(true);
+    GoToLoginPage();
 }
 
 void SettingPanel::GoToLoginPage() {

@@ -66,6 +66,7 @@ public:
     void GotoAppleLogin();
     void LogOut();
     static void GoToLoginPage();
+    static void LeaveAccount();
 
     void OnClickReport();
     static void OpenReportUrl();

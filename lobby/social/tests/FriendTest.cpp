@@ -1,10 +1,14 @@
 #include "app/lobby/InstallFriendItem.h"
+#include "app/lobby/LobbyPanelHooks.h"
 #include "data/models/CSGameConfig.h"
 #include "data/models/LoginData.h"
+#include "lobby/rewards/LuncherCoin.h"
+#include "lobby/rewards/RewardFx.h"
 #include "lobby/social/FriendPanel.h"
 #include "lobby/social/ProfilePanel.h"
 #include "lobby/social/SocialPanels.h"
 #include "lobby/social/tests/SocialServerFixture.h"
+#include "ui/effects/BonusTextAnimMag.h"
 
 namespace {
 
@@ -102,6 +106,28 @@ TEST_F(FriendTest, InvitedFriendsArePaidOnceEachAndOnlyUpToTheLimit) {
     EXPECT_EQ(Status(Lobby("FriendService/SendInviteList", {{"sendlist", {"1000000000000101"}}})),
               LobbyStatus::RequestRefused);
     EXPECT_EQ(ServerCredit(), start + 3000);
+}
+
+// The invitation's reward comes with the reward effect of its first reward's amount, and lands
+// with its coins.
+TEST_F(FriendTest, AnInvitationsRewardFliesInWithTheRewardEffect) {
+    LobbyPanelHooks::Instance().playRewardEffect = &RewardFx::PlayOnCanvas;
+    LuncherCoin::BindHooks();
+    FriendPanel* panel = OpenFriends();
+    ASSERT_TRUE(panel);
+    const int64_t start = user_->Credit;
+    RewardFx::RewardFxObj = nullptr;
+    sdk_->appRequestRecipients.Push({"1000000000000101", "1000000000000102"});
+    panel->SendInvite();
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(RewardFx::RewardFxObj); }));
+    EXPECT_EQ(RewardFx::RewardFxObj->Bonustext->text(), "<size=60>+</size><size=45>2,000</size>");
+    EXPECT_EQ(user_->Credit, start);
+    ASSERT_TRUE(engine::Engine::RunUntil([&] { return user_->Credit != start; }, engine::RunLimit::Seconds(10)));
+    EXPECT_EQ(user_->Credit, start + 2000);
+    EXPECT_EQ(ServerCredit(), start + 2000);
+    LobbyPanelHooks::Instance().playRewardEffect = nullptr;
+    BonusTextAnimMag::SetCoinLauncher({});
+    BonusTextAnimMag::SetLightPositionOf({});
 }
 
 TEST_F(FriendTest, AGuestGetsTheConnectPanelAndAnAppleFriendListIsEmptyWithoutAQuery) {

@@ -1,9 +1,14 @@
+#include "app/lobby/LobbyPanelHooks.h"
 #include "data/models/LobbyData.h"
+#include "engine/runtime/Log.h"
+#include "lobby/rewards/LuncherCoin.h"
+#include "lobby/rewards/RewardFx.h"
 #include "lobby/social/MailPanel.h"
 #include "lobby/social/SocialPanels.h"
 #include "lobby/social/tests/SocialServerFixture.h"
 #include "ui/core/MessageManager.h"
 #include "ui/core/MessagePopText.h"
+#include "ui/effects/BonusTextAnimMag.h"
 
 namespace {
 
@@ -74,6 +79,42 @@ TEST_F(MailTest, EachOfTwoMailsOfOneRewardRowIsCollectedOnceAndLeavesTheBoxByIts
     EXPECT_EQ(Status(Lobby("MailService/CollectMailReward", {{"keys", nlohmann::json::array()}})),
               LobbyStatus::RequestRefused);
     EXPECT_EQ(ServerCredit(), start + 40000);
+}
+
+// A collected mail's rewards come with the reward effect, from the row for one mail and from the
+// panel's reward point for all of them; the credit lands with its coins.
+TEST_F(MailTest, ACollectionPlaysTheRewardEffectFromTheRowOrThePanelAndItsCoinsBringTheCredit) {
+    LobbyPanelHooks::Instance().playRewardEffect = &RewardFx::PlayOnCanvas;
+    LuncherCoin::BindHooks();
+    ASSERT_TRUE(RunRoutine(MainControl::GetMailStatus(true, {})));
+    const int64_t start = user_->Credit;
+    auto* panel = dynamic_cast<MailPanel*>(Open(PanelType::MailPanel));
+    ASSERT_TRUE(panel);
+    const struct {
+        const char* name;
+        bool all;
+        int64_t credit;
+    } cases[] = {{"one mail", false, start + 20000}, {"collect all", true, start + 40000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RewardFx::RewardFxObj = nullptr;
+        const size_t before = Box().MailList().size();
+        if (c.all)
+            panel->OnClickCollectAll();
+        else
+            Rows(*panel).at(0)->OnClickCollect();
+        ASSERT_TRUE(RunUntil([&] { return Box().MailList().size() < before; }));
+        engine::Engine::RunFrames(1);
+        ASSERT_TRUE(RewardFx::RewardFxObj);
+        EXPECT_EQ(RewardFx::RewardFxObj->Bonustext->text(), "<size=60>+</size><size=45>20,000</size>");
+        EXPECT_EQ(user_->Credit, c.credit - 20000);  // not before the coins land
+        ASSERT_TRUE(engine::Engine::RunUntil([&] { return user_->Credit == c.credit; }, engine::RunLimit::Seconds(10)));
+        engine::Engine::RunFor(2.5f);
+    }
+    EXPECT_EQ(ServerCredit(), start + 40000);
+    LobbyPanelHooks::Instance().playRewardEffect = nullptr;
+    BonusTextAnimMag::SetCoinLauncher({});
+    BonusTextAnimMag::SetLightPositionOf({});
 }
 
 TEST_F(MailTest, AFailedCollectionKeepsTheMailAndTheCredit) {
@@ -192,6 +233,37 @@ TEST_F(MailTest, TheBoxRefetchesAfterTheServersIntervalAndSeenMailClearsTheServe
     Box().Clear();
     EXPECT_FALSE(Box().HasUpdateTimer());
     EXPECT_EQ(Keys(), (std::vector<int32_t>{1, 2}));
+}
+
+// Telling the server the mail was seen holds the empty mask while it waits, and only logs how it
+// went, in the log's own words.
+TEST_F(MailTest, TheSeenFlagHoldsTheMaskWhileItWaitsAndLogsHowItWent) {
+    const struct {
+        const char* name;
+        bool refused;
+        const char* logged;
+    } cases[] = {{"answered", false, "[UpdateMailNewFlag]:更新成功"},
+                 {"refused", true, "[UpdateMailNewFlag]:更新失敗"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.refused) server_->Lobby().ProvokeStatus("MailService/UpdateMailFlag", LobbyStatus::RequestRefused);
+        engine::LogCapture log;
+        bool masked = false;
+        auto routine = std::make_shared<bool>(false);
+        CoroutineV2::StartCoroutine([](std::shared_ptr<bool> done) -> engine::Coroutine {
+            co_yield MailPanel::UpdateMailNewFlag();
+            *done = true;
+        }(routine));
+        ASSERT_TRUE(RunUntil([&] {
+            masked = masked || root_->IsMaskShown(MainControl::MaskType::Empty);
+            return *routine;
+        }));
+        EXPECT_TRUE(masked);
+        EXPECT_FALSE(root_->IsMaskShown(MainControl::MaskType::Empty));
+        EXPECT_TRUE(log.Contains(c.logged));
+        EXPECT_FALSE(root_->IsDoForceLogout);
+        EXPECT_EQ(Shown(), nullptr);
+    }
 }
 
 }  // namespace

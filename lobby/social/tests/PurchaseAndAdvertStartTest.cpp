@@ -1,4 +1,5 @@
 #include "app/StartupRequestHooks.h"
+#include "app/lobby/LobbyPanelHooks.h"
 #include "app/lobby/LobbyStageHooks.h"
 #include "app/tests/LobbyLayoutChecks.h"
 #include "app/tests/LobbyPanelTestSupport.h"
@@ -11,12 +12,15 @@
 #include "engine/sdk/Platform.h"
 #include "engine/sdk/ScriptedAdvertising.h"
 #include "engine/sdk/ScriptedStoreBilling.h"
+#include "lobby/rewards/LuncherCoin.h"
+#include "lobby/rewards/RewardFx.h"
 #include "lobby/social/AdManager.h"
 #include "lobby/social/BingoIAPManager.h"
 #include "lobby/social/PurchaseCompletePanel.h"
 #include "lobby/social/SocialPanels.h"
 #include "lobby/social/StoreIAPManager.h"
 #include "ui/core/PanelManager.h"
+#include "ui/effects/BonusTextAnimMag.h"
 
 namespace {
 
@@ -229,6 +233,37 @@ TEST_F(PurchaseStartTest, APurchaseCompletePanelWithoutARewardListEndsTheSession
         PanelManager::Instance().RemoveAllPanel();
         engine::Engine::RunFrames(1);
     }
+}
+
+// Collect plays the reward effect of the first reward's amount: the rewards land with its coins,
+// once however often Collect is tapped, and the panel goes when the effect ends.
+TEST_F(PurchaseStartTest, CollectingAPurchaseFliesItsCoinsAndCreditsOnceWhenTheyLand) {
+    LobbyPanelHooks::Instance().playRewardEffect = &RewardFx::PlayOnCanvas;
+    LuncherCoin::BindHooks();
+    CoroutineV2::StartCoroutine(PanelManager::Instance().AddObject(
+        PanelType::PurchaseCompletePanel, canvasObject, PopType::None,
+        engine::ObjectArray{engine::Any(std::vector<std::vector<int64_t>>{{2, 0, 100000}, {2, 0, 500}})}));
+    ASSERT_TRUE(RunUntil([] { return engine::Object::FindObjectOfType<PurchaseCompletePanel>() != nullptr; }));
+    auto* panel = engine::Object::FindObjectOfType<PurchaseCompletePanel>();
+    const int64_t before = user_->Credit;
+    RewardFx::RewardFxObj = nullptr;
+    panel->OnClickAccept();
+    panel->OnClickAccept();
+    engine::Engine::RunFrames(1);
+    ASSERT_TRUE(RewardFx::RewardFxObj);
+    EXPECT_EQ(RewardFx::RewardFxObj->Bonustext->text(), "<size=60>+</size><size=45>100,000</size>");
+    EXPECT_EQ(user_->Credit, before);
+    EXPECT_TRUE(engine::Object::FindObjectOfType<PurchaseCompletePanel>());
+    ASSERT_TRUE(engine::Engine::RunUntil([&] { return user_->Credit != before; }, engine::RunLimit::Seconds(10)));
+    EXPECT_EQ(user_->Credit, before + 100500);
+    ASSERT_TRUE(
+        engine::Engine::RunUntil([] { return engine::Object::FindObjectOfType<PurchaseCompletePanel>() == nullptr; },
+                                 engine::RunLimit::Seconds(10)));
+    engine::Engine::RunFor(3.0f);
+    EXPECT_EQ(user_->Credit, before + 100500);
+    LobbyPanelHooks::Instance().playRewardEffect = nullptr;
+    BonusTextAnimMag::SetCoinLauncher({});
+    BonusTextAnimMag::SetLightPositionOf({});
 }
 
 TEST_F(PurchaseStartTest, ARefusedConfirmationKeepsTheReceiptForTheNextStart) {

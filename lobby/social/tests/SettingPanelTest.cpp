@@ -1,10 +1,13 @@
 #include "app/LoginController.h"
 #include "app/lobby/LobbyController.h"
+#include "app/lobby/LobbyViewSupport.h"
 #include "app/tests/LobbyLayoutChecks.h"
 #include "app/tests/LobbyPanelTestSupport.h"
 #include "core/audio/CSAudio.h"
+#include "data/GameDatasManager.h"
 #include "data/TableManager.h"
 #include "data/models/CSGameConfig.h"
+#include "data/models/LoginData.h"
 #include "data/tables/LanguageManager.h"
 #include "engine/object/Transform.h"
 #include "engine/runtime/BuildPaths.h"
@@ -139,6 +142,34 @@ TEST_F(SettingPanelTest, LoggingOutDuringAGameGoesHomeFirst) {
     Common::Event::EventManager::LobbyEvent()->RemoveCallback(LobbyUpdate::Home, home);
     ASSERT_TRUE(atHome);
     EXPECT_FALSE(root_->IsDoForceLogout);
+}
+
+// A player logged in through the social network leaves from a settings panel opened over a game:
+// the dialog's yes brings the lobby home first and goes to the login stage only from there.
+TEST_F(SettingPanelTest, TheAccountButtonsYesDuringAGameGoesHomeBeforeTheLoginStage) {
+    GameDatasManager::Register(std::make_shared<Common::Data::LoginData>());
+    GameDatasManager::Get<Common::Data::LoginData>().LoginPlatform = LoginPlatform::Facebook;
+    SettingPanel* panel = Open();
+    ASSERT_TRUE(panel);
+    LobbyController::LobbyMode = LobbyController::LobbyType::GAME;
+    std::function<void()> atHome;
+    Common::Event::EventCallback home(
+        [&atHome](const Common::Event::EventParam& args) { atHome = (*args)[0].template As<std::function<void()>>(); });
+    int backToLogin = 0;
+    Common::Event::EventCallback login([&backToLogin](const Common::Event::EventParam&) { ++backToLogin; });
+    Common::Event::EventManager::LobbyEvent()->AddCallback(LobbyUpdate::Home, home);
+    Common::Event::EventManager::LobbyEvent()->AddCallback(LobbyUpdate::OnBackLogin, login);
+    Tap(*panel, "FbButton");
+    EXPECT_EQ(DialogText(), LobbyViewSupport::Msg(503));
+    ASSERT_TRUE(Shown());
+    Shown()->EnterBtn->onClick().Invoke();
+    engine::Engine::RunFrames(1);
+    Common::Event::EventManager::LobbyEvent()->RemoveCallback(LobbyUpdate::Home, home);
+    ASSERT_TRUE(atHome);
+    EXPECT_EQ(backToLogin, 0);
+    atHome();
+    Common::Event::EventManager::LobbyEvent()->RemoveCallback(LobbyUpdate::OnBackLogin, login);
+    EXPECT_EQ(backToLogin, 1);
 }
 
 }  // namespace

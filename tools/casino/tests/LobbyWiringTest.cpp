@@ -54,7 +54,7 @@ std::vector<Hook> EveryLobbyHook() {
     const LobbyStageHooks& stage = LobbyStageHooks::Instance();
     static_assert(Lists<LobbyStageHooks>(20), "list every LobbyStageHooks member below");
     const LobbyPanelHooks& panels = LobbyPanelHooks::Instance();
-    static_assert(Lists<LobbyPanelHooks>(23), "list every LobbyPanelHooks member below");
+    static_assert(Lists<LobbyPanelHooks>(24), "list every LobbyPanelHooks member below");
     const PanelManagerHooks& manager = PanelManager::Hooks();
     static_assert(Lists<PanelManagerHooks>(24), "list every PanelManagerHooks member below");
     const LobbyShellHooks& shell = LobbyShellHooks::Instance();
@@ -108,6 +108,7 @@ std::vector<Hook> EveryLobbyHook() {
         HOOK(panels, keepFeaturePurchase),
         HOOK(panels, featurePurchaseWaiting),
         HOOK(panels, playRewardVideo),
+        HOOK(panels, playRewardEffect),
 
         HOOK(manager, isDoForceLogout),
         HOOK(manager, setResourceLoadingMask),

@@ -17,8 +17,10 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace shippedsounds {
 namespace {
@@ -130,6 +132,108 @@ TEST(ShippedSounds, EverySoundASlotTitleNamesIsAClipItsControllerListsAndItsBund
     // The walk met the titles and the sounds they name.
     EXPECT_GT(titles, 20u);
     EXPECT_GT(named, 80u);
+    EXPECT_TRUE(problems.empty()) << problems;
+}
+
+// The sounds a title's own code plays by name: a literal in its sources, and a header's named
+// constant that its sources use. A literal the code completes ("Sound_X" + number) is a stem.
+struct CodeSound {
+    std::string name;
+    bool stem = false;
+    std::string where;
+};
+
+// A constant the sources use other than to stop it: stopping a sound that never plays is no fault.
+bool PlayedSomewhere(const std::string& sources, const std::string& constant) {
+    static const std::regex stop(R"re(Stop[A-Za-z]*\(\s*([A-Za-z_]+::)*$)re");
+    const std::regex use("\\b" + constant + "\\b");
+    for (std::sregex_iterator it(sources.begin(), sources.end(), use), end; it != end; ++it) {
+        const size_t at = static_cast<size_t>(it->position());
+        const size_t from = at > 60 ? at - 60 : 0;
+        if (!std::regex_search(sources.substr(from, at - from), stop)) return true;
+    }
+    return false;
+}
+
+std::vector<CodeSound> SoundsOfTitleCode(const fs::path& folder, std::set<std::string>& types) {
+    static const std::regex literal(R"re("(Sound_[A-Za-z0-9_{}]*)"(\s*\+)?)re");
+    static const std::regex constant(
+        R"re(constexpr\s+const\s+char\s*\*\s*([A-Za-z0-9_]+)\s*=\s*"(Sound_[A-Za-z0-9_{}]*)")re");
+    static const std::regex type(R"re(ENGINE_TYPE\([^,]+,\s*"([^"]+)")re");
+    std::vector<CodeSound> sounds;
+    std::string sources;
+    std::map<std::string, std::string> headers;
+    for (const fs::directory_entry& file : fs::directory_iterator(folder)) {
+        if (!file.is_regular_file()) continue;
+        const std::string name = file.path().filename().string();
+        const std::string text = ReadFile(file.path());
+        if (name.ends_with(".cpp")) {
+            sources += text;
+            for (std::sregex_iterator it(text.begin(), text.end(), literal), end; it != end; ++it)
+                sounds.push_back({(*it)[1].str(), (*it)[2].matched, name});
+            for (std::sregex_iterator it(text.begin(), text.end(), type), end; it != end; ++it)
+                types.insert((*it)[1].str());
+        } else if (name.ends_with(".h")) {
+            headers[name] = text;
+        }
+    }
+    for (const auto& [name, text] : headers)
+        for (std::sregex_iterator it(text.begin(), text.end(), constant), end; it != end; ++it)
+            if (PlayedSomewhere(sources, (*it)[1].str()))
+                sounds.push_back({(*it)[2].str(), false, name + ": " + (*it)[1].str()});
+    return sounds;
+}
+
+TEST(ShippedSounds, EverySoundATitlesCodePlaysByNameIsAClipOfEachBundleItsClassesServe) {
+    const fs::path bundles = engine::BuildPaths::Content() / "bundles";
+    const fs::path games = engine::BuildPaths::Content().parent_path() / "slot" / "games";
+    ASSERT_TRUE(fs::is_directory(games)) << games;
+    // The clips each title bundle's controllers list, and the classes its scenes use.
+    std::map<std::string, std::set<std::string>> listedBy, typesOf;
+    for (const fs::directory_entry& folder : fs::directory_iterator(bundles)) {
+        const std::string id = folder.path().filename().string();
+        if (!folder.is_directory() || id.size() != 6 || !id.starts_with("2000")) continue;
+        TitleSounds sounds;
+        for (const fs::directory_entry& file : fs::directory_iterator(folder.path())) {
+            const std::string name = file.path().filename().string();
+            if (!name.ends_with(".scene.json")) continue;
+            const std::string text = ReadFile(file.path());
+            WalkScene(json::parse(text), id + "/" + name, sounds);
+            static const std::regex used(R"re("type":\s*"([^"]+)")re");
+            for (std::sregex_iterator it(text.begin(), text.end(), used), end; it != end; ++it)
+                typesOf[id].insert((*it)[1].str());
+        }
+        listedBy[id] = sounds.listed;
+    }
+    std::string problems;
+    size_t checked = 0;
+    for (const fs::directory_entry& title : fs::directory_iterator(games)) {
+        if (!title.is_directory()) continue;
+        std::set<std::string> types;
+        const std::vector<CodeSound> sounds = SoundsOfTitleCode(title.path(), types);
+        for (const auto& [id, used] : typesOf) {
+            const bool serves =
+                std::any_of(types.begin(), types.end(), [&](const std::string& t) { return used.contains(t); });
+            if (!serves) continue;
+            const std::set<std::string>& listed = listedBy[id];
+            for (const CodeSound& sound : sounds) {
+                ++checked;
+                const bool found =
+                    sound.stem
+                        ? std::any_of(listed.begin(), listed.end(),
+                                      [&](const std::string& clip) {
+                                          return clip.size() > sound.name.size() && clip.starts_with(sound.name) &&
+                                                 std::isdigit(static_cast<unsigned char>(clip[sound.name.size()]));
+                                      })
+                        : Listed(sound.name, listed);
+                if (!found)
+                    problems += id + ": \"" + sound.name + "\"" + (sound.stem ? " followed by a number" : "") +
+                                " is not among the sound controller's clips, played by " +
+                                title.path().filename().string() + "/" + sound.where + "\n";
+            }
+        }
+    }
+    EXPECT_GT(checked, 60u);
     EXPECT_TRUE(problems.empty()) << problems;
 }
 
