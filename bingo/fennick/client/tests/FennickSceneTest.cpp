@@ -1110,8 +1110,9 @@ TEST_F(FennickScene, TheDealRestsTheAllCardsButtonAndSilencesChangeNumber) {
     EXPECT_FALSE(click->mute);
 }
 
-// Fennick's own board texts and locks: the cabinet codes show its texts (a lost device, a door or a
-// paused server also tells the lobby), and a lock notice locks the screen only.
+// Fennick's own board texts and locks: the cabinet codes show its texts, each telling the lobby once
+// (the board's standing message; a code that also ends the game does not tell it again), and a lock
+// notice locks the screen only.
 TEST_F(FennickScene, ErrorsAndLocksShowTheTitlesTextsAndLockTheScreenOnly) {
     Open(100000);
     auto* board = engine::Object::FindObjectOfType<MessageBoardController>();
@@ -1121,21 +1122,21 @@ TEST_F(FennickScene, ErrorsAndLocksShowTheTitlesTextsAndLockTheScreenOnly) {
         int32_t code;
         const char* title;
         const char* content;
-        int32_t told;
-    } cases[] = {{-60004, "Machine Lock", "BV Stacker Error", 1},
-                 {-60006, "Machine Lock", "Bill Jam", 2},
-                 {-50005, "Machine Lock", "TP Disconnect", 2},
-                 {-10006, "Machine Lock", "Belly Door Open", 2},
-                 {-10002, "ServerError", "", 2},
-                 {-30000, "Disconnect", "", 2}};
-    // The board's standing message tells the lobby once; a code that ends the game tells it again.
+    } cases[] = {{-60004, "Machine Lock", "BV Stacker Error"},
+                 {-60006, "Machine Lock", "Bill Jam"},
+                 {-50005, "Machine Lock", "TP Disconnect"},
+                 {-10006, "Machine Lock", "Belly Door Open"},
+                 {-10002, "ServerError", ""},
+                 {-30000, "Disconnect", ""}};
+    // The board's standing message tells the lobby; a code that also ends the game does not tell
+    // it a second time.
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
         lobby->told = 0;
         PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::ErrorCode, c.code);
         EXPECT_EQ(board->tmTitle->text, c.title);
         EXPECT_EQ(board->tmContent->text, c.content);
-        EXPECT_EQ(lobby->told, c.told);
+        EXPECT_EQ(lobby->told, 1);
         EXPECT_TRUE(Controller()->bIsLock());
         EXPECT_TRUE(Korvane::Bingo::Common::MachineLock::IsLocked());
         PBNotificationCenter::Instance().PostNotification(
