@@ -47,6 +47,9 @@ PatternBingoModel::PanelFlow MirazelPanelFlow() {
     panel.allCardsDimAt = PatternBingoManager::kCardSet;
     panel.ticketOutNotice = BingoNotice::Idle10013;
     panel.helpClosedRoundButtons = {"Button_Play", "Button_ChangeNumber"};
+    // The help pictures take Play and new numbers out of touch until they close.
+    panel.helpOpenUntouchable = {"Button_Play", "Button_ChangeNumber"};
+    panel.helpClosedTouchable = panel.helpOpenUntouchable;
     return panel;
 }
 
