@@ -53,6 +53,10 @@ void LockSymbolControlMediator::OnWaveSymbol() {
     fire->CheckShouldWave(done);
 }
 
+void LockSymbolControlMediator::HideMiGrandEffect() {
+    if (auto* fire = dynamic_cast<LockSymbolControlView*>(view.Get())) fire->HideAllMiGrandEffect();
+}
+
 void LockSymbolControlMediator::C3ShakeCamera() {
     if (cameraProxy) cameraProxy->SetShakeType(static_cast<int32_t>(ShakeTypes::C3Explosion));
     if (listener) listener->Broadcast(CameraEvent::REQUEST_SHAKE);
@@ -78,5 +82,6 @@ ENGINE_TYPE(Korvane::Slot::Norvessa_Fire::LockSymbolControlMediator,
         .Method("ResetLockState", static_cast<void (M::*)()>(&M::ResetLockState),
                 {L(Fire::FeatureEvent::RESET_SYMBOL_LOCK_STATE), L(Korvane::Slot::WinEvent::ON_SCATTER_TRIGGER)})
         .Method("OnRequestSpin", &M::Ignore)
-        .Method("OnWaveSymbol", &M::OnWaveSymbol, {L(Fire::FeatureEvent::REQUEST_WAVE_SYMBOL)});
+        .Method("OnWaveSymbol", &M::OnWaveSymbol, {L(Fire::FeatureEvent::REQUEST_WAVE_SYMBOL)})
+        .Method("HideMiGrandEffect", &M::HideMiGrandEffect, {L(Fire::FeatureEvent::REQUEST_HIDE_MI_GRAND_EFFECT)});
 }

@@ -18,6 +18,8 @@ public:
     void ParseLockSymbolFire();
     void OnLinkDataSetupFire();
     void OnWaveSymbol();
+    // The respins ran out: every cell's one-short-of-grand effect goes out.
+    void HideMiGrandEffect();
     void C3ShakeCamera();
     void Ignore() {}
 };

@@ -41,6 +41,12 @@ void LockSymbolControlView::Awake() {
         cells->reserve(16);
 }
 
+void LockSymbolControlView::HideAllMiGrandEffect() {
+    for (const auto& reel : symbolViews())
+        for (const auto& cell : reel)
+            if (cell) cell->HideMiEffect();
+}
+
 LockSymbolView* LockSymbolControlView::At(Cell cell) const {
     const auto& views = symbolViews();
     const auto reel = static_cast<size_t>(cell.first), row = static_cast<size_t>(cell.second);

@@ -54,6 +54,7 @@ public:
     // One wave per new C3 in grid order, then `done`.
     void CheckShouldWave(std::function<void()> done);
     LockSymbolView* At(Cell cell) const;
+    void HideAllMiGrandEffect();
 
 protected:
     void Awake() override;

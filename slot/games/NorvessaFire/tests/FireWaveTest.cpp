@@ -207,4 +207,22 @@ TEST_F(FireWaveTest, TheCollectAddsEveryLockedCellToTheGrandAndLightsTheBoardsFi
     EXPECT_EQ(collect->TMP_totalPoint->text(), "17,000,000") << "what the reply pays";
 }
 
+// When the respins run out the round's lock check asks the grid to put out the one-short-of-grand
+// effects; the grid hears it and every cell's effect goes out.
+TEST_F(FireWaveTest, TheLockChecksHideOfTheOneShortEffectsPutsOutEveryCellsEffect) {
+    std::vector<engine::Ref<engine::GameObject>> effects;
+    for (Cell at : {Cell{0, 0}, Cell{4, 2}}) {
+        LockSymbolView* cell = grid->At(at);
+        ASSERT_TRUE(cell);
+        cell->c3GetGrandParticle = engine::GameObject::Create("C3GetGrand");
+        cell->c3GetGrandParticle->transform()->SetParent(cell->transform());
+        cell->SetLinkSpriteById(3);
+        cell->ShowMiEffect();
+        ASSERT_TRUE(cell->c3GetGrandParticle->activeSelf());
+        effects.push_back(cell->c3GetGrandParticle);
+    }
+    Shared<IListener>()->Broadcast(FeatureEvent::REQUEST_HIDE_MI_GRAND_EFFECT);
+    for (const auto& effect : effects) EXPECT_FALSE(effect->activeSelf());
+}
+
 }  // namespace
