@@ -31,6 +31,8 @@ public:
         ticketOutAnimation, frame, Buttons;
     engine::Ref<engine::TextMesh> GameInfoMessage, GameDoorCloseInfoMessage;
     std::string strWarningMsgPrefix;
+    // The best-number prompt takes the won-and-possible frame down, wherever the scene keeps it.
+    bool wildBallHidesFrame = false;
 
     SymbolMessageController() = default;
     SymbolMessageController(const SymbolMessageController& other) = default;
