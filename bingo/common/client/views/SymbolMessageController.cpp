@@ -3,6 +3,7 @@
 #include "app/LobbyGameUpdate.h"
 #include "bingo/base/PBDebug.h"
 #include "bingo/common/client/Model1.h"
+#include "bingo/common/client/views/FrameController.h"
 #include "bingo/host/SceneRecorder.h"
 #include "engine/anim/Animation.h"
 #include "engine/object/GameObject.h"
@@ -41,6 +42,7 @@ ENGINE_TYPE(Korvane::Bingo::Client::SymbolMessageController, "Korvane.Bingo.Clie
         .Field("GameInfoMessage", &C::GameInfoMessage)
         .Field("GameDoorCloseInfoMessage", &C::GameDoorCloseInfoMessage)
         .Field("strWarningMsgPrefix", &C::strWarningMsgPrefix)
+        .Field("wildBallHidesFrame", &C::wildBallHidesFrame)
         .Method("ShowMessage", &C::ShowMessage)
         .Method("ShowMessageCenter", &C::ShowMessageCenter)
         .Method("Clear", &C::Clear)
@@ -151,6 +153,10 @@ void SymbolMessageController::WildBall() {
     if (TextMesh* line = mainMessage.Get()) line->fontSize = kWildBallFontSize;
     Show(bestNumber, true);
     int32_t cards = kFourCardLayout;
+    if (wildBallHidesFrame && !transform()->Find("Frame")) {
+        GameObject* view = frame.Get() ? frame.Get() : gameObject();
+        if (auto* shown = view->GetComponent<FrameController>()) shown->Hide();
+    }
     if (Transform* shownFrame = transform()->Find("Frame")) {
         shownFrame->gameObject()->SendMessage("Hide", SendMessageOptions::DontRequireReceiver);
         if (Transform* count = shownFrame->Find("DisplayCrads/Number_Cards"))

@@ -33,6 +33,8 @@ public:
     std::string strWarningMsgPrefix;
     // A round's start takes the frame view down before the buttons go off.
     bool roundStartHidesFrame = false;
+    // The best-number prompt takes the won-and-possible frame down, wherever the scene keeps it.
+    bool wildBallHidesFrame = false;
 
     SymbolMessageController() = default;
     SymbolMessageController(const SymbolMessageController& other) = default;

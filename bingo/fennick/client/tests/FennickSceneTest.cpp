@@ -1151,3 +1151,22 @@ TEST_F(FennickScene, ErrorsAndLocksShowTheTitlesTextsAndLockTheScreenOnly) {
     EXPECT_EQ(board->tmContent->text, "Over Credit Limit");
     engine::Object::DestroyImmediate(lobby->gameObject());
 }
+
+// The best-number prompt of a wild ball takes the won-and-possible frame down and plays the
+// four-card prompt.
+TEST_F(FennickScene, TheBestNumberPromptTakesTheFrameDown) {
+    Open(100000);
+    auto* frame = Controller()->gui->GetComponent<FrameController>();
+    ASSERT_NE(frame, nullptr);
+    frame->SwitchLayoutByCount(1);
+    ASSERT_TRUE(frame->m_ary_goWonAndPossible_4[0]->activeSelf());
+    Controller()->gui->SendMessage("WildBall");
+    EXPECT_FALSE(frame->m_ary_goWonAndPossible_4[0]->activeSelf());
+    EXPECT_FALSE(frame->m_ary_goWonAndPossible_4[1]->activeSelf());
+    engine::Transform* best = Controller()->gui->transform()->Find("MessageLines/BestNumber");
+    ASSERT_NE(best, nullptr);
+    EXPECT_TRUE(best->gameObject()->activeSelf());
+    auto* clips = best->gameObject()->GetComponent<engine::Animation>();
+    ASSERT_NE(clips, nullptr);
+    EXPECT_TRUE(clips->IsPlaying("BestNumber4Card"));
+}
