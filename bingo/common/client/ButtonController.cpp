@@ -636,8 +636,12 @@ void ButtonController::SwitchButtons2(bool enable) { SwitchNamed(SwitchButtonNam
 
 void ButtonController::SwitchButtons(bool enable) {
     SwitchNamed(SwitchButtonNames, enable);
-    if (PatternBingoModel::Current())
-        PBDebug::WriteLogF("PatterBingoManager CardCount{}", PatternBingoModel::Current()->iCardCount());
+    const PatternBingoModel* model = PatternBingoModel::Current();
+    if (!model) return;
+    PBDebug::WriteLogF("PatterBingoManager CardCount{}", model->iCardCount());
+    const PatternBingoModel::PanelFlow& flow = model->TitlePanelFlow();
+    if (flow.switchSetsAllCard && !flow.allCardButton.empty())
+        DimOne(model->iCardCount() == flow.allCardsDimAt, flow.allCardButton);
 }
 
 void ButtonController::ControllerExtraBallAndCancelButton(bool r_bIsExtraBallState) {

@@ -32,8 +32,8 @@ PatternBingoModel::Title TovenarTitle() {
 }
 
 // The panel's set-up buttons come back whole with money, the all-cards button unless every card of
-// the set is in play; the help pictures take Play, the bet buttons and new numbers out of touch
-// and give Play and new numbers back (the idle state undims the bet buttons).
+// the set is in play (also whenever the panel switches its buttons); the help pictures take Play, the bet buttons and
+// new numbers out of touch and give Play and new numbers back (the idle state undims the bet buttons).
 PatternBingoModel::PanelFlow TovenarPanelFlow() {
     PatternBingoModel::PanelFlow panel;
     panel.setUpButtons = {"Button_CardBet/BtnIncreaseBet",
@@ -46,6 +46,7 @@ PatternBingoModel::PanelFlow TovenarPanelFlow() {
                           "Button_ChangeNumber"};
     panel.allCardButton = "Button_CardCount/BtnAllCard";
     panel.allCardsDimAt = Feature::kCards;
+    panel.switchSetsAllCard = true;
     panel.helpOpenUntouchable = {"Button_Play", "Button_CardBet/BtnDecreaseBet", "Button_CardBet/BtnIncreaseBet",
                                  "Button_ChangeNumber"};
     panel.helpClosedTouchable = {"Button_Play", "Button_ChangeNumber"};
