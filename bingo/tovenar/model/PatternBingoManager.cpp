@@ -66,6 +66,11 @@ PatternBingoManager::PatternBingoManager(uint16_t port, KeepAliveTicks ticks)
     SetTitleFlows(TovenarPanelFlow(), LockFlow{});
 }
 
+void PatternBingoManager::OnInitFinishApplied() {
+    SetiCardCount(4);
+    Post(BingoNotice::CardsInPlayChanged);
+}
+
 void PatternBingoManager::OnNotify(const Notification& notify) {
     const int32_t code = notify.m_iMsgCode;
     if (code != BingoNotice::ToggleCard && code != BingoNotice::CardCountDown) {
