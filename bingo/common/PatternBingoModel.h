@@ -57,9 +57,6 @@ public:
         // count at which every card is already in play); empty where the panel has none.
         std::string allCardButton;
         int32_t allCardsDimAt = 0;
-        // The panel's switching of its buttons also sets the all-cards button by the card count,
-        // whichever way it switches the others.
-        bool switchSetsAllCard = false;
         // A notice the idle state posts when a ticket out was accepted; 0 for none.
         int32_t ticketOutNotice = 0;
         // The buttons the extra-ball and settlement states undim when the help closes.

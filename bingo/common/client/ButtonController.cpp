@@ -634,14 +634,15 @@ void ButtonController::SwitchNamed(const std::vector<std::string>& names, bool e
 
 void ButtonController::SwitchButtons2(bool enable) { SwitchNamed(SwitchButtonNames2, enable); }
 
+// The title's all-cards button follows the card count, whatever `enable` is: dimmed only while
+// the whole set is in play.
 void ButtonController::SwitchButtons(bool enable) {
     SwitchNamed(SwitchButtonNames, enable);
-    const PatternBingoModel* model = PatternBingoModel::Current();
-    if (!model) return;
-    PBDebug::WriteLogF("PatterBingoManager CardCount{}", model->iCardCount());
-    const PatternBingoModel::PanelFlow& flow = model->TitlePanelFlow();
-    if (flow.switchSetsAllCard && !flow.allCardButton.empty())
-        DimOne(model->iCardCount() == flow.allCardsDimAt, flow.allCardButton);
+    const PatternBingoModel* m = PatternBingoModel::Current();
+    if (!m) return;
+    PBDebug::WriteLogF("PatterBingoManager CardCount{}", m->iCardCount());
+    const auto& flow = m->TitlePanelFlow();
+    if (!flow.allCardButton.empty()) DimOne(m->iCardCount() == flow.allCardsDimAt, flow.allCardButton);
 }
 
 void ButtonController::ControllerExtraBallAndCancelButton(bool r_bIsExtraBallState) {

@@ -46,7 +46,6 @@ PatternBingoModel::PanelFlow TovenarPanelFlow() {
                           "Button_ChangeNumber"};
     panel.allCardButton = "Button_CardCount/BtnAllCard";
     panel.allCardsDimAt = Feature::kCards;
-    panel.switchSetsAllCard = true;
     panel.helpOpenUntouchable = {"Button_Play", "Button_CardBet/BtnDecreaseBet", "Button_CardBet/BtnIncreaseBet",
                                  "Button_ChangeNumber"};
     panel.helpClosedTouchable = {"Button_Play", "Button_ChangeNumber"};
