@@ -32,8 +32,8 @@ PatternBingoModel::Title TovenarTitle() {
 }
 
 // The panel's set-up buttons come back whole with money, the all-cards button unless every card of
-// the set is in play; the help pictures take Play, the bet buttons and new numbers out of touch
-// and give Play and new numbers back (the idle state undims the bet buttons).
+// the set is in play (also whenever the panel switches its buttons); the help pictures take Play, the bet buttons and
+// new numbers out of touch and give Play and new numbers back (the idle state undims the bet buttons).
 PatternBingoModel::PanelFlow TovenarPanelFlow() {
     PatternBingoModel::PanelFlow panel;
     panel.setUpButtons = {"Button_CardBet/BtnIncreaseBet",
@@ -63,6 +63,11 @@ PatternBingoManager::PatternBingoManager(uint16_t port, KeepAliveTicks ticks)
     }
     SetCards(std::move(cards));
     SetTitleFlows(TovenarPanelFlow(), LockFlow{});
+}
+
+void PatternBingoManager::OnInitFinishApplied() {
+    SetiCardCount(4);
+    Post(BingoNotice::CardsInPlayChanged);
 }
 
 void PatternBingoManager::OnNotify(const Notification& notify) {

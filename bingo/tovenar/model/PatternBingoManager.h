@@ -42,6 +42,8 @@ protected:
     // A play answer that announces other cards than the model holds: the round is the server's,
     // so its cards are taken (and the difference reported) and the round goes on.
     bool AcceptPlayedCards(const MessageDictionary& d) override;
+    // The init answer puts the first four cards in play and says so.
+    void OnInitFinishApplied() override;
 
 private:
     friend class RIZori::PatternBingoModelSingleton<PatternBingoManager>;

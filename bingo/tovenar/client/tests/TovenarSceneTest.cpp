@@ -737,6 +737,14 @@ TEST_F(TovenarScene, TheHelpTakesThePlayBetAndNumberButtonsOutOfTouchAndACreditC
     for (const std::string& path : cards) ASSERT_FALSE(touchable(path)) << path;
     PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::CreditChanged);
     for (const std::string& path : cards) EXPECT_TRUE(touchable(path)) << path;
+
+    // Switching the panel's buttons off leaves the all-cards button undimmed while fewer than all
+    // twenty cards play.
+    engine::GameObject* under = Controller()->gui->transform()->Find("UI_BoardUnder")->gameObject();
+    under->SendMessage("DimButton", engine::Any(std::vector<std::string>{"Button_CardCount/BtnAllCard"}));
+    ASSERT_FALSE(touchable("Button_CardCount/BtnAllCard"));
+    under->SendMessage("SwitchButtons", engine::Any(false));
+    EXPECT_TRUE(touchable("Button_CardCount/BtnAllCard"));
 }
 
 // Pattern pays are written in thousands ("-") from 1,000 and in millions ("/") from 1,000,000.

@@ -314,3 +314,15 @@ TEST_F(TovenarModel, TheCardCountWrapsWithinOneToFourAndEachSetIsLogged) {
     engine::Log::RemoveSink(sink);
     engine::Log::SetMinimumLevel(engine::LogLevel::Info);
 }
+
+// The init answer puts four cards in play whatever the count was, and says so with 20002 before
+// the credit, the cards and the end of the init.
+TEST_F(TovenarModel, TheInitAnswerPutsFourCardsInPlay) {
+    Recorder notes({10001, 20002, 20013, 20016});
+    OpenReal(1000, 5);
+    ASSERT_TRUE(FramesUntil([&] { return model->bInitDone(); }));
+    EXPECT_EQ(model->iCardCount(), 4);
+    std::vector<int32_t> codes;
+    for (const auto& [code, data] : notes.seen) codes.push_back(code);
+    EXPECT_EQ(codes, (std::vector<int32_t>{10001, 20002, 20013, 10001, 20016}));
+}
