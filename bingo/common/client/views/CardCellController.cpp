@@ -13,7 +13,6 @@
 #include "engine/runtime/Log.h"
 #include "engine/runtime/NetFormat.h"
 
-#include <fmt/format.h>
 #include <array>
 #include <cmath>
 #include <string_view>
@@ -28,7 +27,6 @@ ENGINE_TYPE(Korvane::Bingo::Client::CardCellController, "Korvane.Bingo.Client.Ca
         .Field("matHitPossible_Font", &C::matHitPossible_Font)
         .Field("iCellNumber", &C::iCellNumber)
         .Field("m_tmPossible", &C::m_tmPossible)
-        .Field("thousandsInFractions", &C::thousandsInFractions)
         .Field("m_LockObject", &C::m_LockObject)
         .Field("m_LockCellBGAnimationObj", &C::m_LockCellBGAnimationObj)
         .Method("SetState", &C::SetState)
@@ -77,12 +75,6 @@ int32_t Bet() { return PatternBingoModel::Current() ? PatternBingoModel::Current
 }  // namespace
 
 std::string CardCellController::PossibleText(int32_t value) {
-    if (value < 10000) return std::to_string(value);
-    if (value > 999999) return fmt::format("{}", static_cast<float>(value) / 1000000.0f) + "/";
-    return std::to_string(value / 1000) + "-";
-}
-
-std::string CardCellController::FractionalPossibleText(int32_t value) {
     if (value < 10000) return std::to_string(value);
     if (value > 999999) return engine::NetFormat::ToString(static_cast<float>(value) / 1000000.0f) + "/";
     return engine::NetFormat::ToString(static_cast<float>(value) / 1000.0f) + "-";

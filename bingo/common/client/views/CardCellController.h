@@ -30,9 +30,6 @@ public:
     int32_t iCellNumber = 0;
     int32_t iCardID = 0;
     engine::Ref<engine::TextMesh> m_tmPossible;
-    // The title writes its thousands and millions with their fractions (15500 as 15.5-), not
-    // cut to whole thousands.
-    bool thousandsInFractions = false;
     engine::Ref<engine::GameObject> m_LockObject;
     engine::Ref<engine::GameObject> m_LockCellBGAnimationObj;
 
@@ -85,9 +82,8 @@ public:
     // The clip the cell's state plays; empty without an animation.
     std::string playingClip() const;
 
-    // "12345" -> "12-", 1500000 -> "1.5/": the text of a possible value of at least 1.
+    // "12345" -> "12.345-", 1500000 -> "1.5/": the text of a possible value of at least 1.
     static std::string PossibleText(int32_t value);
-    static std::string FractionalPossibleText(int32_t value);
 
 protected:
     void Awake() override;
@@ -98,9 +94,7 @@ protected:
     // The clips the cell's looks need; a cell with an animation lacking one is reported.
     virtual std::vector<const char*> RequiredClips() const;
     // The possible figure's text; a title may write its thousands and millions otherwise.
-    virtual std::string PossibleFigure(int32_t value) const {
-        return thousandsInFractions ? FractionalPossibleText(value) : PossibleText(value);
-    }
+    virtual std::string PossibleFigure(int32_t value) const { return PossibleText(value); }
     // Whether a cover change shows the locked cover (sprite id kLockedSprite).
     virtual bool ShowsLockedCover() const { return m_bLock; }
     void PlayClip(const char* clip);

@@ -442,7 +442,7 @@ TEST_F(CardViews, ARecoveredModuleShowsTheCardsAsTheRoundLeftThem) {
 
 TEST_F(CardViews, PossibleValuesShowThousandsAndMillionsWithTheirSigns) {
     const std::pair<int32_t, const char*> cases[] = {
-        {1, "1"},        {9999, "9999"},    {10000, "10-"},     {999999, "999-"},
+        {1, "1"},        {9999, "9999"},    {10000, "10-"},     {15500, "15.5-"}, {999999, "999.999-"},
         {1000000, "1/"}, {1500000, "1.5/"}, {2750000, "2.75/"},
     };
     for (const auto& [value, text] : cases) EXPECT_EQ(CardCellController::PossibleText(value), text) << value;
