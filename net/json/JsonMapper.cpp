@@ -195,11 +195,9 @@ void JsonMapper::FillRecord(engine::TypedObject record, const Json& node) {
         if (!property.MappingTypeName.empty()) {
             // Only a registered type derived from the member's own pointee is ever created.
             const engine::TypeInfo* mapping = property.MappingType;
-            if (!mapping || !mapping->CanCreate())
-                Unsupported("Json cannot convert to type " + property.MappingTypeName);
+            if (!mapping || !mapping->CanCreate()) CannotConvertTo(property.MappingTypeName);
             const engine::TypeInfo* pointee = field.pointee ? engine::TypeRegistry::Of(*field.pointee) : nullptr;
-            if (!pointee || !mapping->IsA(*pointee))
-                Unsupported("Json cannot convert to type " + property.MappingTypeName);
+            if (!pointee || !mapping->IsA(*pointee)) CannotConvertTo(property.MappingTypeName);
             if (child == nullptr) {
                 field.pointeeSet(record.object, nullptr, nullptr);
                 continue;
@@ -222,9 +220,7 @@ void JsonMapper::FillRecord(engine::TypedObject record, const Json& node) {
 
 void JsonMapper::Unsupported(const std::string& message) { throw Json::NotSupportedError(message); }
 
-void JsonMapper::CannotConvertTo(const std::string& typeName) {
-    Unsupported("Json cannot convert to type " + typeName);
-}
+void JsonMapper::CannotConvertTo(const std::string& typeName) { Unsupported("Json無法轉型為" + typeName + "型別"); }
 
 std::string JsonMapper::TypeName(std::type_index type) { return engine::DescribeType(type); }
 

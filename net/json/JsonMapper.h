@@ -198,8 +198,8 @@ JsonCodec JsonMapper::MakeCodec() {
     } else if constexpr (std::is_enum_v<T>) {
         codec.toJson = [](const void* v) { return Json(static_cast<int32_t>(*static_cast<const T*>(v))); };
         codec.read = [](const Json& node, void* t) {
-            if (node.IsArray()) Unsupported("Json Array cannot convert to an Enum");
-            if (node.IsObject()) Unsupported("Json Object cannot convert to an Enum");
+            if (node.IsArray()) Unsupported("Json Array無法轉型為Enum列舉");
+            if (node.IsObject()) Unsupported("Json Object無法轉型為Enum列舉");
             const std::string text = EnumText(node);
             std::optional<int64_t> value = ParseInteger(text);
             if (!value) {
@@ -243,8 +243,7 @@ JsonCodec JsonMapper::MakeCodec() {
             } else if (HasNoValue(node)) {
                 list.clear();
             } else {
-                Unsupported(node.IsObject() ? "Json Object cannot convert to a List"
-                                            : "Json Value cannot convert to a List");
+                Unsupported(node.IsObject() ? "Json Object無法轉型為List型別" : "Json Value無法轉型為List型別");
             }
         };
     } else if constexpr (IsOrderedMap<T>::value) {
@@ -285,7 +284,7 @@ JsonCodec JsonMapper::MakeCodec() {
             } else if (HasNoValue(node)) {
                 map.Clear();
             } else {
-                Unsupported("Json Value cannot convert to a Dictionary");
+                Unsupported("Json Value無法轉型為Dictonary型別");
             }
         };
     } else if constexpr (IsShared<T>::value) {

@@ -210,11 +210,17 @@ TEST(JsonMapper, ConversionsOfShapesThatDoNotFit) {
         bool toEnum;
     };
     const Case cases[] = {
-        {"{\"a\":1}", "Json Object cannot convert to a List", false},
-        {"\"x\"", "Json Value cannot convert to a List", false},
-        {"[1]", "Json Array cannot convert to an Enum", true},
-        {"{\"a\":1}", "Json Object cannot convert to an Enum", true},
+        {"{\"a\":1}", "Json Object無法轉型為List型別", false},
+        {"\"x\"", "Json Value無法轉型為List型別", false},
+        {"[1]", "Json Array無法轉型為Enum列舉", true},
+        {"{\"a\":1}", "Json Object無法轉型為Enum列舉", true},
     };
+    try {
+        Json::Parse("\"x\"").To<TextMap>();
+        ADD_FAILURE() << "a text read as a dictionary";
+    } catch (const Json::NotSupportedError& error) {
+        EXPECT_STREQ(error.what(), "Json Value無法轉型為Dictonary型別");
+    }
     for (const Case& c : cases) {
         try {
             if (c.toEnum)
