@@ -22,6 +22,7 @@
 #include "bingo/common/client/views/IBonusGameManager.h"
 #include "bingo/common/client/views/MainCardController.h"
 #include "bingo/common/client/views/PatternFlashController.h"
+#include "bingo/common/client/views/PatternIconController.h"
 #include "bingo/common/client/views/SymbolHelpController.h"
 #include "bingo/common/panels/UIMainController.h"
 #include "engine/audio/AudioSource.h"
@@ -31,6 +32,7 @@
 #include "engine/present/ConsolePresenter.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextMesh.h"
 #include "engine/runtime/NetFormat.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
@@ -390,6 +392,17 @@ std::vector<std::string> BingoConsole::Lines() {
                   Grouped(static_cast<int64_t>(pattern.iPrize) * model.iBet());
     }
     if (!prizes.empty()) lines.push_back("patterns: " + prizes);
+    // The pays as the pattern panel writes them, label 0 first.
+    if (const engine::GameObject* panel = controller->PatternIcon.Get())
+        if (const auto* icons = panel->GetComponent<PatternIconController>()) {
+            std::string labels;
+            for (size_t k = 0; k < icons->prices.size(); ++k) {
+                const engine::Transform* text = panel->transform()->Find("Pattern" + std::to_string(k) + "/Text");
+                const auto* mesh = text ? text->gameObject()->GetComponent<engine::TextMesh>() : nullptr;
+                if (mesh) labels += (labels.empty() ? "" : ", ") + mesh->text;
+            }
+            if (!labels.empty()) lines.push_back("pattern panel: " + labels);
+        }
     for (const DoubleLineController* strokes : engine::Object::FindObjectsOfType<DoubleLineController>()) {
         const std::string rows = strokes->isActiveAndEnabled() ? strokes->Describe() : std::string();
         const auto* card = strokes->GetComponentInParent<MainCardController>();

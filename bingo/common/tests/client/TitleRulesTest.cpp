@@ -35,6 +35,7 @@
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/render/TextMesh.h"
 #include "engine/runtime/NetFormat.h"
 #include "engine/runtime/NetMath.h"
 #include "engine/ui/Text.h"
@@ -43,6 +44,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -565,6 +567,52 @@ TYPED_TEST(TitleCover, TheMiniGamesCoverSilencesTheGameWhereTheTitleSaysSo) {
     board->ControlMiniGameBlackScene(false);
     EXPECT_FALSE(board->IsBlackMiniGameScene());
     engine::AudioListener::SetVolume(1.0f);
+}
+
+}  // namespace
+
+namespace {
+
+template <class T>
+class TitlePatternPays : public bingotest::TitleScene<T> {};
+// Birrolet's and Halvane's panels label every pattern (their own scene tests).
+using TwelveLabelTitles = ::testing::Types<QuenmoorScene, TovenarScene, FennickScene, MirazelScene>;
+TYPED_TEST_SUITE(TitlePatternPays, TwelveLabelTitles, TitleName);
+
+// The twelve labels at a bet of 1, label 0 first, as each title's panel groups its patterns:
+// Tovenar's labels are its patterns 0 to 11; the others give a family of equal pays (the one
+// lines, the mirrored pairs) one label and their top patterns a label each.
+std::vector<std::string> TwelvePays(GameType title) {
+    switch (title) {
+        case GameType::Tovenar: return {"3", "3", "3", "3", "8", "10", "40", "40", "100", "100", "100", "100"};
+        case GameType::Fennick: return {"3", "8", "10", "20", "50", "80", "100", "200", "200", "400", "750", "1.5-"};
+        case GameType::Mirazel: return {"3", "8", "40", "75", "100", "100", "100", "100", "200", "300", "750", "1.5-"};
+        default: return {"3", "8", "40", "40", "100", "100", "100", "100", "200", "300", "400", "1500"};
+    }
+}
+
+// The pattern panel shows the title's own pays: every label one of its patterns' pays, each of
+// its pays on some label.
+TYPED_TEST(TitlePatternPays, ThePatternPanelShowsTheTitlesOwnPays) {
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    auto* icons =
+        this->Controller()->PatternIcon->template GetComponent<Korvane::Bingo::Client::PatternIconController>();
+    ASSERT_TRUE(icons);
+    icons->SetBet(1);
+    std::vector<std::string> texts;
+    for (int32_t k = 0; k < 12; ++k) {
+        engine::Transform* label = icons->transform()->Find("Pattern" + std::to_string(k) + "/Text");
+        const auto* mesh = label ? label->gameObject()->template GetComponent<engine::TextMesh>() : nullptr;
+        texts.push_back(mesh ? mesh->text : std::string("(none)"));
+    }
+    EXPECT_EQ(texts, TwelvePays(TypeParam::kGame));
+    std::set<int32_t> pays;
+    for (const auto& pattern : RIZori::PatternBingoModel::Current()->Patterns()) pays.insert(pattern.iPrize);
+    std::set<int32_t> shown(icons->prices.begin(), icons->prices.end());
+    for (int32_t price : icons->prices) EXPECT_TRUE(pays.count(price)) << price << " is no pay of the title";
+    if (TypeParam::kGame != GameType::Tovenar) {
+        EXPECT_EQ(shown, pays) << "a pay of the title has no label";
+    }
 }
 
 }  // namespace

@@ -584,10 +584,10 @@ TEST_F(FennickScene, PatternPaysAreWrittenInThousandsFromAThousand) {
         engine::Transform* text = icons->transform()->Find("Pattern" + std::to_string(k) + "/Text");
         return text ? text->gameObject()->GetComponent<engine::TextMesh>()->text : std::string("(none)");
     };
-    // Prices 3, 40, 100 and 1500 at a bet of 40.
+    // Prices 3, 10, 50 and 1500 at a bet of 40.
     EXPECT_EQ(label(0), "120");
-    EXPECT_EQ(label(2), "1.6-");
-    EXPECT_EQ(label(4), "4-");
+    EXPECT_EQ(label(2), "400");
+    EXPECT_EQ(label(4), "2-");
     EXPECT_EQ(label(11), "60-");
 }
 

@@ -764,11 +764,11 @@ TEST_F(TovenarScene, PatternPaysAreWrittenInThousandsFromAThousand) {
         engine::Transform* text = icons->transform()->Find("Pattern" + std::to_string(k) + "/Text");
         return text ? text->gameObject()->GetComponent<engine::TextMesh>()->text : std::string("(none)");
     };
-    // Prices 3, 100, 200 and 1500 at a bet of 10.
+    // Patterns 0, 4, 5 and 8 (pays 3, 8, 10 and 100) at a bet of 10.
     EXPECT_EQ(label(0), "30");
-    EXPECT_EQ(label(4), "1-");
-    EXPECT_EQ(label(8), "2-");
-    EXPECT_EQ(label(11), "15-");
+    EXPECT_EQ(label(4), "80");
+    EXPECT_EQ(label(5), "100");
+    EXPECT_EQ(label(8), "1-");
 }
 
 // A Blackout within the dealt balls wins the jackpot with the gold win: the large card shows
