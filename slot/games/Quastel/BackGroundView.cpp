@@ -33,16 +33,22 @@ void BackGroundView::EndOpening() {
     if (mediator) mediator->EndOfStartingPlay();
 }
 
+void BackGroundView::CutOpeningShort() {
+    if (!opening_) return;
+    opening_ = false;
+    if (mediator) mediator->EndOfStartingPlay();
+}
+
 void BackGroundView::SetLoop() {
     if (soundService) soundService->PlayBGM(BGM_BACKGROUND_1);
     if (backgroundObj) backgroundObj->PlayAnimation(looping, 0);
 }
 
 void BackGroundView::SetAnimation2() {
-    // The second loop cuts an opening short; the opening's end is still reported, so the free game
-    // that waits for it goes on.
-    EndOpening();
     if (backgroundObj) backgroundObj->PlayAnimation(loopsmoke, 0);
+    // The second loop cuts an opening short; the opening's end is still reported, so the free game
+    // that waits for it goes on, but the first loop and its music no longer start over the second.
+    CutOpeningShort();
 }
 
 }  // namespace Korvane::Slot::Quastel

@@ -39,6 +39,7 @@ protected:
 
 private:
     void EndOpening();
+    void CutOpeningShort();
 
     bool opening_ = false;  // the opening clip plays and its end is still to be reported
 };

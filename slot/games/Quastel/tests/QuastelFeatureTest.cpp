@@ -492,6 +492,62 @@ TEST_F(QuastelFeatureTest, TheBackgroundOpensBeforeTheFreeGameGoesOnAndItsSecond
     opening.Sleep();
 }
 
+// The music the free game plays, by name.
+struct PlayedMusic : Korvane::SoundService {
+    std::vector<std::string> music;
+    std::shared_ptr<SoundBehavior> PlayBGM(const std::string& name) override {
+        music.push_back(name);
+        return nullSoundBehavior;
+    }
+};
+
+// The third door opening while the background's opening clip still plays: the door starts the
+// second music, and the second loop that cuts the opening short must not bring the first back.
+TEST_F(QuastelFeatureTest, TheSecondLoopCuttingTheOpeningShortKeepsTheSecondMusic) {
+    engine::GameObject* root = engine::GameObject::Create("Background");
+    root->SetActive(false);
+    auto* view = root->AddComponent<BackGroundView>();
+    view->backgroundObj =
+        Clip(Child(root, "Art"),
+             {{BackGroundView::playing, 1.5f}, {BackGroundView::looping, 0}, {BackGroundView::loopsmoke, 0}});
+    root->SetActive(true);
+    const auto sounds = std::make_shared<PlayedMusic>();
+    view->soundService = sounds;
+    SetBackGroundLoopCmd opening;
+    opening.delayCallCompleteTime = 0.5f;
+    opening.Setup();
+    opening.DoReset();
+    opening.Execute(nullptr);
+    engine::Engine::RunFor(0.5f);
+    sounds->PlayBGM(FeatureUIControlView::BGM_BACKGROUND_2);
+    bus->Broadcast(FeatureEvent::REQUEST_SET_BACKGOUND_ANIMATION_2);
+    EXPECT_TRUE(view->backgroundObj->IsPlayClipName(BackGroundView::loopsmoke));
+    EXPECT_TRUE(engine::Engine::RunUntil([&] { return opening.isJobComplete(); }, engine::RunLimit::Seconds(2)));
+    engine::Engine::RunFor(2);
+    EXPECT_EQ(sounds->music, std::vector<std::string>{FeatureUIControlView::BGM_BACKGROUND_2});
+    EXPECT_TRUE(view->backgroundObj->IsPlayClipName(BackGroundView::loopsmoke));
+    opening.Sleep();
+    engine::Object::DestroyImmediate(root);
+
+    // Played to its end, the opening starts the first loop and music as before.
+    root = engine::GameObject::Create("Background");
+    root->SetActive(false);
+    view = root->AddComponent<BackGroundView>();
+    view->backgroundObj =
+        Clip(Child(root, "Art"),
+             {{BackGroundView::playing, 1.5f}, {BackGroundView::looping, 0}, {BackGroundView::loopsmoke, 0}});
+    root->SetActive(true);
+    sounds->music.clear();
+    view->soundService = sounds;
+    opening.DoReset();
+    opening.Execute(nullptr);
+    EXPECT_TRUE(engine::Engine::RunUntil([&] { return opening.isJobComplete(); }, engine::RunLimit::Seconds(3)));
+    EXPECT_EQ(sounds->music, std::vector<std::string>{BackGroundView::BGM_BACKGROUND_1});
+    EXPECT_TRUE(view->backgroundObj->IsPlayClipName(BackGroundView::looping));
+    opening.Sleep();
+    engine::Object::DestroyImmediate(root);
+}
+
 TEST_F(QuastelFeatureTest, CopiesOfTheSymbolTurningGoldCoverItsCellsOnReelsTwoToFiveUntilTheReelsRollAgain) {
     engine::GameObject* root = engine::GameObject::Create("SymbolShine");
     root->SetActive(false);
