@@ -36,7 +36,7 @@ CoinRewardData CoinRewardPositionMag::GetPositionData(RewardFXType rewardFx) con
         case RewardFXType::CustomStartEndPos: return {};
     }
     engine::Log::Warning("CoinRewardPositionMag",
-                         "no Reward enum type: " + std::to_string(static_cast<int32_t>(rewardFx)));
+                         "沒有 Reward enum type: " + std::to_string(static_cast<int32_t>(rewardFx)));
     return {};
 }
 

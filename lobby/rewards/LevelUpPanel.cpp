@@ -17,6 +17,7 @@
 #include "engine/object/WeakBind.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/runtime/Log.h"
 #include "lobby/rewards/LuncherCoin.h"
 #include "lobby/rewards/RewardFlyIn.h"
 #include "lobby/rewards/RewardRequests.h"
@@ -156,6 +157,7 @@ engine::Coroutine LevelUpPanel::GetLevelUpRewardToServer(bool isWatchAds) {
         if (live) live->_isCollect = false;
         co_return;
     }
+    engine::Log::Info("LevelUpPanel", "Get LevelUp Rewards");
     RewardFlyIn::Rows rewards = call->reply.rewards.value_or(RewardFlyIn::Rows{});
     if (!live) {
         // Closed meanwhile: the claim is the server's, so its credit is shown all the same.

@@ -198,7 +198,7 @@ std::string PiggyBankModule::TimerText(int32_t time, bool& lessADay) {
 bool PiggyBankModule::CheckUnfinishedPurchase() const {
     const std::string receipt = PiggyBankReceiptTemp();
     if (receipt.empty()) return false;
-    engine::Log::Info("PiggyBankModule", "[PiggyBankModule]:an order is not completed yet " + receipt);
+    engine::Log::Info("PiggyBankModule", "[PiggyBankModule]:有尚未完成交易的訂單" + receipt);
     return true;
 }
 

@@ -62,7 +62,7 @@ TEST(CoinRewardPositionMagTest, EachTypeHasItsGeometryAndAnUnknownOneFliesAsNull
         EXPECT_EQ(data.coinEndPos, row.end);
         EXPECT_EQ(data.coinDir, row.dir);
         EXPECT_EQ(data.lightFXPos, row.light);
-        EXPECT_EQ(log.Contains("no Reward enum type: 9", engine::LogLevel::Warning), row.type == 9);
+        EXPECT_EQ(log.Contains("沒有 Reward enum type: 9", engine::LogLevel::Warning), row.type == 9);
     }
     engine::Log::SetConsoleEnabled(true);
 }

@@ -7,6 +7,7 @@
 #include "data/models/GameModuleManager.h"
 #include "engine/runtime/BuildPaths.h"
 #include "engine/runtime/Crypto.h"
+#include "engine/runtime/Log.h"
 #include "engine/ui/Button.h"
 #include "lobby/rewards/CommonGetRewardFX.h"
 #include "lobby/rewards/DailyBingoModule.h"
@@ -350,12 +351,14 @@ TEST_F(DailyTimeRewardsTest, TheLevelUpRewardIsClaimedOnceAndCreditedWhenTheCoin
     ASSERT_TRUE(panel);
     EXPECT_EQ(panel->LevetTxt->text(), "3");
     engine::Ref<LevelUpPanel> open(panel);
+    engine::LogCapture log;
     panel->OnClickCollect();
     panel->OnClickCollect();
     ASSERT_TRUE(RunUntil([&] { return !open; }));
     EXPECT_EQ(Sent("RewardService/GetLvReward"), 1);
     EXPECT_EQ(user_->Credit, 1003000);  // the level book's 3,000, as the server pays it
     EXPECT_FALSE(user_->LevelUpPopFlag);
+    EXPECT_TRUE(log.Contains("Get LevelUp Rewards"));
 }
 
 TEST_F(DailyTimeRewardsTest, TheDailyBingoDrawsOnceCollectsOnceAndPlaysTheRedBallFromAReceipt) {

@@ -1,5 +1,6 @@
 #include "core/EventManager.h"
 #include "engine/runtime/Crypto.h"
+#include "engine/runtime/Log.h"
 #include "lobby/rewards/BigWheelModule.h"
 #include "lobby/rewards/PiggyBankModule.h"
 #include "lobby/rewards/tests/RewardServerFixture.h"
@@ -117,6 +118,19 @@ TEST_F(RewardStatesTest, TheTimerTextShowsWholeDaysOrAClock) {
         EXPECT_EQ(Piggy().SetSilverPigTimerText(c.seconds), c.text);
         EXPECT_EQ(Piggy().isSilverPigLessADay, c.lessADay);
     }
+}
+
+TEST_F(RewardStatesTest, APendingPiggyPurchaseIsLoggedWithItsReceipt) {
+    engine::Log::SetConsoleEnabled(false);
+    engine::LogCapture log;
+    Piggy().SavePurchaseTemp("receipt-77", "signature-77", 4, 3);
+    EXPECT_TRUE(Piggy().CheckUnfinishedPurchase());
+    EXPECT_TRUE(log.Contains("[PiggyBankModule]:有尚未完成交易的訂單receipt-77"));
+    Piggy().ClearPiggyBankPurchaseTemp();
+    log.Clear();
+    EXPECT_FALSE(Piggy().CheckUnfinishedPurchase());
+    EXPECT_FALSE(log.Contains("[PiggyBankModule]:"));
+    engine::Log::SetConsoleEnabled(true);
 }
 
 TEST_F(RewardStatesTest, TheBigWheelModuleFillsItsStepSpinsAndCollects) {
