@@ -43,6 +43,7 @@ ENGINE_TYPE(ButtonController, "Korvane.Bingo.Client.ButtonController") {
     using C = ButtonController;
     type.Base<engine::Behaviour>()
         .Field("_serverAmount", &C::_serverAmount)
+        .Field("parent", &C::parent)
         .Field("info", &C::info)
         .Field("GameHelpView", &C::GameHelpView)
         .Method("ButtonClicked", static_cast<void (C::*)(ButtonMessage)>(&C::ButtonClicked))

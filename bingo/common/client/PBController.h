@@ -114,6 +114,9 @@ public:
     //   game suspended.
     bool extraBallStopEndsAutoProcess = false;
     bool extraBallAutoPlayWaitsWhileSuspended = false;
+    // The buttons (paths under the controller) whose touch the open help pictures hold: a round
+    // cannot start behind them.
+    std::vector<std::string> helpHoldsButtons;
     // The scene object "Client", found or made before the first frame.
     engine::Ref<engine::GameObject> client;
 
@@ -267,6 +270,7 @@ private:
     void ShiftChange(int32_t state);
     void CreditChanged();
     void HelpClosed(bool& handOn);
+    void HoldHelpButtons(bool hold);
     void AutoOpenDenom();
     void RefreshRecord();
     void SendRecord() { HU_Number(m_dic_CreditInfo); }

@@ -9,6 +9,7 @@
 #include "bingo/common/client/PBController.h"
 #include "bingo/common/client/views/BallEnterData.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/input/Collider.h"
 #include "engine/object/Transform.h"
 #include "engine/runtime/Log.h"
 
@@ -291,6 +292,7 @@ bool PBController::OnPanelNotice(const Notification& notify) {
         }
         case BingoNotice::HelpOpened:
             m_bIsOpenHelp = true;
+            HoldHelpButtons(true);
             LampsOff();
             break;
         case BingoNotice::HelpClosed: {
@@ -548,8 +550,15 @@ void PBController::CreditChanged() {
     SendRecord();
 }
 
+void PBController::HoldHelpButtons(bool hold) {
+    for (const std::string& path : helpHoldsButtons)
+        if (engine::Transform* button = transform()->Find(path))
+            if (auto* collider = button->GetComponent<engine::Collider>()) collider->SetEnabled(!hold);
+}
+
 void PBController::HelpClosed(bool& handOn) {
     m_bIsOpenHelp = false;
+    HoldHelpButtons(false);
     if (m_bIsUpCreditInfoInGameHelp) {
         m_bIsUpCreditInfoInGameHelp = false;
         const GS state = CurrentState();
