@@ -126,7 +126,15 @@ void ButtonController::Start() {
     Lights(2, false);
 }
 
-void ButtonController::OnDestroy() { Model1::Instance().Save(*this); }
+// The help view's own panel leaves the kept fields to the bar's: torn down after it, it would put
+// back what it read when the scene opened.
+void ButtonController::OnDestroy() {
+    if (!InsideHelpView()) Model1::Instance().Save(*this);
+}
+
+bool ButtonController::InsideHelpView() const {
+    return parent && Lower(parent->gameObject()->name()).find("help") != std::string::npos;
+}
 
 engine::GameObject* ButtonController::Child(std::string_view path) const {
     engine::Transform* child = transform()->Find(path);
@@ -172,7 +180,7 @@ void ButtonController::ButtonClicked(ButtonMessage message) {
     const std::string scene = SceneRecorder::SceneRecorder::GetCurrentScene();
     if (scene.find("Base") != std::string::npos) {
         // Presses inside the help view stay there.
-        if (parent && Lower(parent->gameObject()->name()).find("help") != std::string::npos) return;
+        if (InsideHelpView()) return;
         if (message == ButtonMessage::ExitGame || message == ButtonMessage::FullScreen) {
             if (engine::GameObject* client = engine::GameObject::Find("Client"))
                 client->SendMessage("OnlineButtonEvent", Any(message), SendMessageOptions::DontRequireReceiver);
@@ -457,7 +465,7 @@ void ButtonController::Initial(const MessageDictionary& data) {
 
 void ButtonController::SetupServerButtons() {
     if (Lower(SceneRecorder::SceneRecorder::GetCurrentScene()).find("base") == std::string::npos) return;
-    if (parent && Lower(parent->gameObject()->name()).find("help") != std::string::npos) return;
+    if (InsideHelpView()) return;
     constexpr int32_t kServers = 8;
     const int32_t dropped = kServers - std::min<int32_t>(_serverAmount, kServers);
     for (int32_t i = 1; i <= kServers; ++i) {

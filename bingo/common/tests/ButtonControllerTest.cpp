@@ -152,3 +152,21 @@ TEST_F(ButtonPanel, SetupServerButtonsKeepsTheLastServersRenumberedFromOne) {
     }
     SceneRecorder::SceneRecorder::SetCurrentScene(scene);
 }
+
+// The help view's own panel takes the same presses but keeps nothing across a reload: torn down
+// after the bar's panel, it would put back the server count it read when the scene opened.
+TEST_F(ButtonPanel, TheHelpViewsPanelLeavesTheBarsServerCountToTheBar) {
+    engine::GameObject* help = engine::GameObject::Create("HelpView");
+    engine::GameObject* helpButtons = engine::GameObject::Create("HelpButtons");
+    helpButtons->transform()->SetParent(help->transform());
+    auto* helpPanel = helpButtons->AddComponent<ButtonController>();
+    helpPanel->parent = help->transform();
+    engine::Engine::Tick();
+    panel->SetServerAmount(5);
+    engine::Object::DestroyImmediate(under);
+    engine::Object::DestroyImmediate(help);
+    engine::GameObject* reopened = engine::GameObject::Create("UI_BoardUnder");
+    reopened->transform()->SetParent(root->transform());
+    auto* again = reopened->AddComponent<ButtonController>();
+    EXPECT_EQ(again->_serverAmount, 5);
+}
