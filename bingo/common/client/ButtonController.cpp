@@ -525,10 +525,11 @@ bool ButtonController::PlayKeyFallsOnStop() const {
     return !takesKey("Button_Play") && takesKey("Button_Stop");
 }
 
-// The cabinet's inputs by their names in the input settings, and the device's keys.
+// The cabinet's inputs by their names in the input settings, and the device's keys. They are the
+// bar's: the help view's panel, up over the game, would act on each a second time.
 void ButtonController::Update() {
     using engine::Input;
-    if (PBController::MachineLock()) return;
+    if (PBController::MachineLock() || InsideHelpView()) return;
     if (Input::GetKeyUp(engine::KeyCode::F1)) SendToParent("EmitParticle");
     if (Input::GetKeyUp(engine::KeyCode::Escape)) Back();
     const bool infoOpen = m_pbInfo && m_pbInfo->bIsOpen();
