@@ -61,6 +61,10 @@ public:
         int32_t ticketOutNotice = 0;
         // The buttons the extra-ball and settlement states undim when the help closes.
         std::vector<std::string> helpClosedRoundButtons{"Button_Play"};
+        // The panel buttons the game controller takes out of touch while the help pictures are
+        // open, and those it gives touch back when they close; empty where the title leaves them.
+        std::vector<std::string> helpOpenUntouchable;
+        std::vector<std::string> helpClosedTouchable;
     };
 
     // A board message an error code of 20000 locks the machine with; afterwards the lobby hears

@@ -78,7 +78,6 @@ ENGINE_TYPE(PBController, "Korvane.Bingo.Client.PBController") {
         .Field("idleEndsPlayLongPress", &PBController::idleEndsPlayLongPress)
         .Field("extraBallStopEndsAutoProcess", &PBController::extraBallStopEndsAutoProcess)
         .Field("extraBallAutoPlayWaitsWhileSuspended", &PBController::extraBallAutoPlayWaitsWhileSuspended)
-        .Field("helpHoldsButtons", &PBController::helpHoldsButtons)
         .Method("ChangeStateByFSM", &PBController::ChangeStateByFSM)
         .Method("OpenBaseBGM", &PBController::OpenBaseBGM)
         .Method("CloseBaseBGM", &PBController::CloseBaseBGM)

@@ -114,9 +114,6 @@ public:
     //   game suspended.
     bool extraBallStopEndsAutoProcess = false;
     bool extraBallAutoPlayWaitsWhileSuspended = false;
-    // The buttons (paths under the controller) whose touch the open help pictures hold: a round
-    // cannot start behind them.
-    std::vector<std::string> helpHoldsButtons;
     // The scene object "Client", found or made before the first frame.
     engine::Ref<engine::GameObject> client;
 
@@ -270,7 +267,8 @@ private:
     void ShiftChange(int32_t state);
     void CreditChanged();
     void HelpClosed(bool& handOn);
-    void HoldHelpButtons(bool hold);
+    // Switches the touch of the named buttons under the lower panel.
+    void SetPanelColliders(const std::vector<std::string>& paths, bool on);
     void AutoOpenDenom();
     void RefreshRecord();
     void SendRecord() { HU_Number(m_dic_CreditInfo); }

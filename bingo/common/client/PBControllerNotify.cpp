@@ -292,7 +292,7 @@ bool PBController::OnPanelNotice(const Notification& notify) {
         }
         case BingoNotice::HelpOpened:
             m_bIsOpenHelp = true;
-            HoldHelpButtons(true);
+            SetPanelColliders(Model().TitlePanelFlow().helpOpenUntouchable, false);
             LampsOff();
             break;
         case BingoNotice::HelpClosed: {
@@ -550,15 +550,17 @@ void PBController::CreditChanged() {
     SendRecord();
 }
 
-void PBController::HoldHelpButtons(bool hold) {
-    for (const std::string& path : helpHoldsButtons)
-        if (engine::Transform* button = transform()->Find(path))
-            if (auto* collider = button->GetComponent<engine::Collider>()) collider->SetEnabled(!hold);
+void PBController::SetPanelColliders(const std::vector<std::string>& paths, bool on) {
+    engine::Transform* under = gui ? gui->transform()->Find("UI_BoardUnder") : nullptr;
+    if (!under) return;
+    for (const std::string& path : paths)
+        if (engine::Transform* button = under->Find(path))
+            if (auto* collider = button->gameObject()->GetComponent<engine::Collider>()) collider->SetEnabled(on);
 }
 
 void PBController::HelpClosed(bool& handOn) {
     m_bIsOpenHelp = false;
-    HoldHelpButtons(false);
+    SetPanelColliders(Model().TitlePanelFlow().helpClosedTouchable, true);
     if (m_bIsUpCreditInfoInGameHelp) {
         m_bIsUpCreditInfoInGameHelp = false;
         const GS state = CurrentState();
