@@ -261,6 +261,22 @@ protected:
         Tap(play);
         EXPECT_TRUE(FramesUntil([] { return State() != GameState::Idle; })) << "Play is back once the help closes";
     }
+    // The help pictures page round and close with their own buttons, the game at rest behind them.
+    void PagesAndClosesTheHelpPicturesWithTheirOwnButtons() {
+        ASSERT_TRUE(OpenAtIdle(100000));
+        Tap("PBController/GUI/UI_BoardUnder/Button_Info/Root/Help");
+        ASSERT_EQ(HelpLine(), "help: page 1 of 3");
+        const std::string buttons = "PBController/GUI/HelpView/HelpButtons/";
+        Tap(buttons + "Button_Back");
+        EXPECT_EQ(HelpLine(), "help: page 3 of 3") << "back from the first page shows the last";
+        Tap(buttons + "Button_Next");
+        Tap(buttons + "Button_Next");
+        EXPECT_EQ(HelpLine(), "help: page 2 of 3") << "on from the last page shows the first";
+        Tap(buttons + "Button_Return");
+        EXPECT_EQ(HelpLine(), "");
+        EXPECT_FALSE(Controller()->bIsOpenHelp());
+        EXPECT_TRUE(AtIdle());
+    }
     // The link module where the title's scene places it (a path under the controller), one hidden
     // marker per card place: a card chosen as the main card (as a small card's tap posts it)
     // lights its marker alone, a ball's ranking lights the ranked cards (a dealt ball the first

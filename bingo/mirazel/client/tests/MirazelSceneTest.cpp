@@ -608,6 +608,10 @@ TEST_F(MirazelScene, TheDollKeepsItsPlaceInTheScene) {
 
 TEST_F(MirazelScene, TheScreenHelpPagesWithItsButtonsAndClosesWithItsMask) { PagesTheScreenHelp(); }
 
+TEST_F(MirazelScene, TheHelpPicturesPageRoundAndCloseWithTheirOwnButtons) {
+    PagesAndClosesTheHelpPicturesWithTheirOwnButtons();
+}
+
 TEST_F(MirazelScene, TheInfoMenusHelpEntryOpensTheHelpPicturesUntilTheGameMovesOn) {
     OpensTheHelpPicturesFromTheInfoMenu();
 }
