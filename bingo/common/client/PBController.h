@@ -259,6 +259,8 @@ private:
     void BoardMessage(const std::string& title, const std::string& content, float seconds = 0);
     bool OnLockNotice(const Notification& notify);
     bool OnPanelNotice(const Notification& notify);
+    // Switches the touch of the named buttons under the lower panel.
+    void SetPanelColliders(const std::vector<std::string>& paths, bool on);
     void OnRoundNotice(const Notification& notify);
     void OnMiniGameNotice(const Notification& notify);
     void Lock(const Notification& notify);
@@ -267,8 +269,6 @@ private:
     void ShiftChange(int32_t state);
     void CreditChanged();
     void HelpClosed(bool& handOn);
-    // Switches the touch of the named buttons under the lower panel.
-    void SetPanelColliders(const std::vector<std::string>& paths, bool on);
     void AutoOpenDenom();
     void RefreshRecord();
     void SendRecord() { HU_Number(m_dic_CreditInfo); }
