@@ -25,6 +25,11 @@ PatternBingoManager::PatternBingoManager(uint16_t port, KeepAliveTicks ticks)
     }
     SetCards(std::move(cards));
     m_clsSetting->UpdateIdleToDemoTimeByGame(PatternBingoManager::kGameType);
+    // The help pictures take Play out of touch until they close.
+    PanelFlow panel;
+    panel.helpOpenUntouchable = {"Button_Play"};
+    panel.helpClosedTouchable = panel.helpOpenUntouchable;
+    SetTitleFlows(std::move(panel), TitleLockFlow());
 }
 
 void PatternBingoManager::Free() {

@@ -87,6 +87,17 @@ bool CanTap(const Common::SymbolButton& button) {
     return collider && collider->enabled();
 }
 
+// "help buttons: [HelpView_Back] tap PATH | ...": the help pictures' own buttons.
+void HelpButtonLines(const engine::GameObject& view, std::vector<std::string>& lines) {
+    std::string line;
+    for (const Common::SymbolButton* button : view.GetComponentsInChildren<Common::SymbolButton>()) {
+        if (!CanTap(*button)) continue;
+        line += (line.empty() ? "" : " | ") + ("[" + Common::ButtonMessageName(button->message) + "] tap " +
+                                               engine::ConsolePresenter::PathOf(*button->gameObject()));
+    }
+    if (!line.empty()) lines.push_back("help buttons: " + line);
+}
+
 // Whether the flow takes a tap on `message` now: the bet changes between rounds only, Stop ends
 // auto play or finishes a win counting into the credit, and the extra-ball buttons do nothing while a purchase is on
 // its way, a ball is still rolling in or the ball tray's blocker holds them.
@@ -418,9 +429,11 @@ std::vector<std::string> BingoConsole::Lines() {
                 lines.push_back("tip: press to play");
         if (engine::Transform* view = gui->transform()->Find("HelpView");
             view && view->gameObject()->activeInHierarchy())
-            if (const auto* help = view->gameObject()->GetComponent<SymbolHelpController>())
+            if (const auto* help = view->gameObject()->GetComponent<SymbolHelpController>()) {
                 lines.push_back("help: page " + std::to_string(help->m_Index + 1) + " of " +
                                 std::to_string(help->pageCount()));
+                HelpButtonLines(*view->gameObject(), lines);
+            }
         if (engine::Transform* under = gui->transform()->Find("UI_BoardUnder")) {
             ButtonLines(*controller, *under->gameObject(), under->gameObject()->GetComponent<ButtonController>(),
                         lines);

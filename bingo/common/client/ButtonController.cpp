@@ -43,6 +43,7 @@ ENGINE_TYPE(ButtonController, "Korvane.Bingo.Client.ButtonController") {
     using C = ButtonController;
     type.Base<engine::Behaviour>()
         .Field("_serverAmount", &C::_serverAmount)
+        .Field("parent", &C::parent)
         .Field("info", &C::info)
         .Field("GameHelpView", &C::GameHelpView)
         .Method("ButtonClicked", static_cast<void (C::*)(ButtonMessage)>(&C::ButtonClicked))
@@ -126,7 +127,15 @@ void ButtonController::Start() {
     Lights(2, false);
 }
 
-void ButtonController::OnDestroy() { Model1::Instance().Save(*this); }
+// The help view's own panel leaves the kept fields to the bar's: torn down after it, it would put
+// back what it read when the scene opened.
+void ButtonController::OnDestroy() {
+    if (!InsideHelpView()) Model1::Instance().Save(*this);
+}
+
+bool ButtonController::InsideHelpView() const {
+    return parent && Lower(parent->gameObject()->name()).find("help") != std::string::npos;
+}
 
 engine::GameObject* ButtonController::Child(std::string_view path) const {
     engine::Transform* child = transform()->Find(path);
@@ -172,7 +181,7 @@ void ButtonController::ButtonClicked(ButtonMessage message) {
     const std::string scene = SceneRecorder::SceneRecorder::GetCurrentScene();
     if (scene.find("Base") != std::string::npos) {
         // Presses inside the help view stay there.
-        if (parent && Lower(parent->gameObject()->name()).find("help") != std::string::npos) return;
+        if (InsideHelpView()) return;
         if (message == ButtonMessage::ExitGame || message == ButtonMessage::FullScreen) {
             if (engine::GameObject* client = engine::GameObject::Find("Client"))
                 client->SendMessage("OnlineButtonEvent", Any(message), SendMessageOptions::DontRequireReceiver);
@@ -457,7 +466,7 @@ void ButtonController::Initial(const MessageDictionary& data) {
 
 void ButtonController::SetupServerButtons() {
     if (Lower(SceneRecorder::SceneRecorder::GetCurrentScene()).find("base") == std::string::npos) return;
-    if (parent && Lower(parent->gameObject()->name()).find("help") != std::string::npos) return;
+    if (InsideHelpView()) return;
     constexpr int32_t kServers = 8;
     const int32_t dropped = kServers - std::min<int32_t>(_serverAmount, kServers);
     for (int32_t i = 1; i <= kServers; ++i) {
@@ -517,10 +526,11 @@ bool ButtonController::PlayKeyFallsOnStop() const {
     return !takesKey("Button_Play") && takesKey("Button_Stop");
 }
 
-// The cabinet's inputs by their names in the input settings, and the device's keys.
+// The cabinet's inputs by their names in the input settings, and the device's keys. They are the
+// bar's: the help view's panel, up over the game, would act on each a second time.
 void ButtonController::Update() {
     using engine::Input;
-    if (PBController::MachineLock()) return;
+    if (PBController::MachineLock() || InsideHelpView()) return;
     if (Input::GetKeyUp(engine::KeyCode::F1)) SendToParent("EmitParticle");
     if (Input::GetKeyUp(engine::KeyCode::Escape)) Back();
     const bool infoOpen = m_pbInfo && m_pbInfo->bIsOpen();

@@ -118,6 +118,8 @@ private:
     void SendAction(InputAction action);
     void Back();
     static bool InBaseScene();
+    // The panel serves a help view (its `parent`), whose presses stay there.
+    bool InsideHelpView() const;
 
     engine::Ref<Common::PopupButton> m_pbInfo;
     engine::Ref<Common::PopupButtonForDenomUse> m_pbDenom;

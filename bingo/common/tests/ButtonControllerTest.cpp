@@ -1,6 +1,8 @@
 #include "bingo/common/client/AutoPlayManager.h"
 #include "bingo/common/client/ButtonController.h"
 #include "bingo/host/SceneRecorder.h"
+#include "engine/input/Input.h"
+#include "engine/loop/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -16,13 +18,17 @@ namespace {
 class HubProbe : public engine::Behaviour {
 public:
     void ButtonClickedUpward(ButtonMessage message) { upward.push_back(message); }
+    void Action(InputAction action) { actions.push_back(action); }
     std::vector<ButtonMessage> upward;
+    std::vector<InputAction> actions;
 };
 
 }  // namespace
 
 ENGINE_TYPE(HubProbe, "Tests.HubProbe") {
-    type.Base<engine::Behaviour>().Method("ButtonClickedUpward", &HubProbe::ButtonClickedUpward);
+    type.Base<engine::Behaviour>()
+        .Method("ButtonClickedUpward", &HubProbe::ButtonClickedUpward)
+        .Method("Action", &HubProbe::Action);
 }
 
 namespace {
@@ -151,4 +157,40 @@ TEST_F(ButtonPanel, SetupServerButtonsKeepsTheLastServersRenumberedFromOne) {
         engine::Object::DestroyImmediate(row);
     }
     SceneRecorder::SceneRecorder::SetCurrentScene(scene);
+}
+
+// The help view's own panel takes the same presses but keeps nothing across a reload: torn down
+// after the bar's panel, it would put back the server count it read when the scene opened.
+TEST_F(ButtonPanel, TheHelpViewsPanelLeavesTheBarsServerCountToTheBar) {
+    engine::GameObject* help = engine::GameObject::Create("HelpView");
+    engine::GameObject* helpButtons = engine::GameObject::Create("HelpButtons");
+    helpButtons->transform()->SetParent(help->transform());
+    auto* helpPanel = helpButtons->AddComponent<ButtonController>();
+    helpPanel->parent = help->transform();
+    engine::Engine::Tick();
+    panel->SetServerAmount(5);
+    engine::Object::DestroyImmediate(under);
+    engine::Object::DestroyImmediate(help);
+    engine::GameObject* reopened = engine::GameObject::Create("UI_BoardUnder");
+    reopened->transform()->SetParent(root->transform());
+    auto* again = reopened->AddComponent<ButtonController>();
+    EXPECT_EQ(again->_serverAmount, 5);
+}
+
+// The cabinet's keys are the bar's: the help view's panel, up over the game, acts on none of them
+// a second time.
+TEST_F(ButtonPanel, ACabinetKeyActsOnceWhileTheHelpViewsPanelIsUp) {
+    engine::Input::SetButtons({{{"Bet", {engine::KeyCode::Alpha2}}}});
+    engine::GameObject* help = engine::GameObject::Create("HelpView");
+    help->transform()->SetParent(root->transform());
+    engine::GameObject* helpButtons = engine::GameObject::Create("HelpButtons");
+    helpButtons->transform()->SetParent(help->transform());
+    helpButtons->AddComponent<ButtonController>()->parent = help->transform();
+    engine::Engine::Tick();
+    engine::Input::InjectKey(engine::KeyCode::Alpha2, true);
+    engine::Engine::RunFrames(1);
+    engine::Input::InjectKey(engine::KeyCode::Alpha2, false);
+    engine::Engine::RunFrames(1);
+    EXPECT_EQ(hub->actions, std::vector<InputAction>{InputAction::Bet});
+    engine::Input::SetButtons(std::nullopt);
 }

@@ -229,6 +229,55 @@ protected:
         EXPECT_EQ(HelpLine(), "");
         EXPECT_TRUE(AtIdle());
     }
+    // The help pictures carry their own Back, Next and Return buttons. While they are up the Play
+    // button takes no touch, so no round starts behind them; their Return closes them and gives
+    // Play back.
+    void HoldsPlayBehindTheHelpPicturesUntilTheirReturn() {
+        ASSERT_TRUE(OpenAtIdle(100000));
+        const std::string play = "PBController/GUI/UI_BoardUnder/Button_Play";
+        Tap("PBController/GUI/UI_BoardUnder/Button_Info/Root/Help");
+        ASSERT_EQ(HelpLine(), "help: page 1 of 3");
+        const std::string buttons = "PBController/GUI/HelpView/HelpButtons/";
+        EXPECT_NE(
+            ConsoleShown().find("help buttons: [HelpView_Back] tap " + buttons + "Button_Back | [HelpView_Next] tap " +
+                                buttons + "Button_Next | [HelpView_Return] tap " + buttons + "Button_Return"),
+            std::string::npos)
+            << ConsoleShown();
+        {
+            std::ostringstream printed;
+            engine::ConsolePresenter presenter(printed);
+            presenter.Execute("tap " + play);
+            EXPECT_NE(printed.str().find("nothing took the tap"), std::string::npos) << printed.str();
+        }
+        EXPECT_FALSE(FramesUntil([] { return State() != GameState::Idle; }, 300)) << "a round began behind the help";
+        Tap(buttons + "Button_Next");
+        EXPECT_EQ(HelpLine(), "help: page 2 of 3");
+        Tap(buttons + "Button_Back");
+        Tap(buttons + "Button_Back");
+        EXPECT_EQ(HelpLine(), "help: page 3 of 3") << "back from the first page shows the last";
+        Tap(buttons + "Button_Return");
+        EXPECT_EQ(HelpLine(), "");
+        EXPECT_FALSE(Controller()->bIsOpenHelp());
+        EXPECT_TRUE(AtIdle());
+        Tap(play);
+        EXPECT_TRUE(FramesUntil([] { return State() != GameState::Idle; })) << "Play is back once the help closes";
+    }
+    // The help pictures page round and close with their own buttons, the game at rest behind them.
+    void PagesAndClosesTheHelpPicturesWithTheirOwnButtons() {
+        ASSERT_TRUE(OpenAtIdle(100000));
+        Tap("PBController/GUI/UI_BoardUnder/Button_Info/Root/Help");
+        ASSERT_EQ(HelpLine(), "help: page 1 of 3");
+        const std::string buttons = "PBController/GUI/HelpView/HelpButtons/";
+        Tap(buttons + "Button_Back");
+        EXPECT_EQ(HelpLine(), "help: page 3 of 3") << "back from the first page shows the last";
+        Tap(buttons + "Button_Next");
+        Tap(buttons + "Button_Next");
+        EXPECT_EQ(HelpLine(), "help: page 2 of 3") << "on from the last page shows the first";
+        Tap(buttons + "Button_Return");
+        EXPECT_EQ(HelpLine(), "");
+        EXPECT_FALSE(Controller()->bIsOpenHelp());
+        EXPECT_TRUE(AtIdle());
+    }
     // The link module where the title's scene places it (a path under the controller), one hidden
     // marker per card place: a card chosen as the main card (as a small card's tap posts it)
     // lights its marker alone, a ball's ranking lights the ranked cards (a dealt ball the first

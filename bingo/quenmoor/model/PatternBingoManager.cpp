@@ -31,6 +31,11 @@ PatternBingoManager::PatternBingoManager(uint16_t port, KeepAliveTicks ticks)
         cards.push_back(m_vec_cQuenmoorCards.back().get());
     }
     SetCards(std::move(cards));
+    // The help pictures take Play out of touch until they close.
+    PanelFlow panel;
+    panel.helpOpenUntouchable = {"Button_Play"};
+    panel.helpClosedTouchable = panel.helpOpenUntouchable;
+    SetTitleFlows(std::move(panel), TitleLockFlow());
 }
 
 // Ranges of eighteen numbers, wider than this title's columns of twelve; nothing reads them.

@@ -696,6 +696,10 @@ TEST_F(BirroletScene, ARoundLeftForHomeInItsExtraBallPhasePaysOnceWhenReopened) 
 
 TEST_F(BirroletScene, TheScreenHelpPagesWithItsButtonsAndClosesWithItsMask) { PagesTheScreenHelp(); }
 
+TEST_F(BirroletScene, ThePlayButtonWaitsBehindTheHelpPicturesUntilTheirReturnButtonClosesThem) {
+    HoldsPlayBehindTheHelpPicturesUntilTheirReturn();
+}
+
 // The card marks of the card module, one per card place of the title's layout.
 TEST_F(BirroletScene, TheLinkMarkersFollowTheChosenAndTheRankedCards) {
     ExpectTheLinkMarkersToFollowTheCards("GUI/CardModule", 4, 3);

@@ -861,6 +861,10 @@ TEST_F(FennickScene, ASqueezePossibleCellHaltsItsBlinkWhileItsCardPresentsAWin) 
 
 TEST_F(FennickScene, TheScreenHelpPagesWithItsButtonsAndClosesWithItsMask) { PagesTheScreenHelp(); }
 
+TEST_F(FennickScene, TheHelpPicturesPageRoundAndCloseWithTheirOwnButtons) {
+    PagesAndClosesTheHelpPicturesWithTheirOwnButtons();
+}
+
 TEST_F(FennickScene, TheInfoMenusHelpEntryOpensTheHelpPicturesUntilTheGameMovesOn) {
     OpensTheHelpPicturesFromTheInfoMenu();
 }

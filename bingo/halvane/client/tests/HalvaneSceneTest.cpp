@@ -838,6 +838,10 @@ TEST_F(HalvaneScene, EndingThePhaseOnAFreeBallAsksFirstAndAutoPlayLeavesTheAnswe
 
 TEST_F(HalvaneScene, TheScreenHelpPagesWithItsButtonsAndClosesWithItsMask) { PagesTheScreenHelp(); }
 
+TEST_F(HalvaneScene, ThePlayButtonWaitsBehindTheHelpPicturesUntilTheirReturnButtonClosesThem) {
+    HoldsPlayBehindTheHelpPicturesUntilTheirReturn();
+}
+
 // The card marks of the card module, one per card place of the title's layout.
 TEST_F(HalvaneScene, TheLinkMarkersFollowTheChosenAndTheRankedCards) {
     ExpectTheLinkMarkersToFollowTheCards("GUI/CardModule", 4, 3);

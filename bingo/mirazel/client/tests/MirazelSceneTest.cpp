@@ -686,6 +686,10 @@ TEST_F(MirazelScene, TheDollKeepsItsPlaceInTheScene) {
 
 TEST_F(MirazelScene, TheScreenHelpPagesWithItsButtonsAndClosesWithItsMask) { PagesTheScreenHelp(); }
 
+TEST_F(MirazelScene, TheHelpPicturesPageRoundAndCloseWithTheirOwnButtons) {
+    PagesAndClosesTheHelpPicturesWithTheirOwnButtons();
+}
+
 TEST_F(MirazelScene, TheInfoMenusHelpEntryOpensTheHelpPicturesUntilTheGameMovesOn) {
     OpensTheHelpPicturesFromTheInfoMenu();
 }

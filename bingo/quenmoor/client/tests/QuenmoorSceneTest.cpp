@@ -994,6 +994,10 @@ TEST_F(QuenmoorScene, ARoundLeftForHomeInItsExtraBallPhasePaysOnceWhenReopened) 
 
 TEST_F(QuenmoorScene, TheScreenHelpPagesWithItsButtonsAndClosesWithItsMask) { PagesTheScreenHelp(); }
 
+TEST_F(QuenmoorScene, ThePlayButtonWaitsBehindTheHelpPicturesUntilTheirReturnButtonClosesThem) {
+    HoldsPlayBehindTheHelpPicturesUntilTheirReturn();
+}
+
 TEST_F(QuenmoorScene, TheInfoMenusHelpEntryOpensTheHelpPicturesUntilTheGameMovesOn) {
     OpensTheHelpPicturesFromTheInfoMenu();
 }

@@ -464,6 +464,10 @@ TEST_F(TovenarScene, ARoundLeftForHomeInItsExtraBallPhasePaysOnceWhenReopened) {
 
 TEST_F(TovenarScene, TheScreenHelpPagesWithItsButtonsAndClosesWithItsMask) { PagesTheScreenHelp(); }
 
+TEST_F(TovenarScene, TheHelpPicturesPageRoundAndCloseWithTheirOwnButtons) {
+    PagesAndClosesTheHelpPicturesWithTheirOwnButtons();
+}
+
 TEST_F(TovenarScene, TheInfoMenusHelpEntryOpensTheHelpPicturesUntilTheGameMovesOn) {
     OpensTheHelpPicturesFromTheInfoMenu();
 }
