@@ -879,3 +879,16 @@ TEST_F(TovenarScene, TheBestNumberPromptTakesTheFrameDown) {
     ASSERT_NE(clips, nullptr);
     EXPECT_TRUE(clips->IsPlaying("BestNumber4Card"));
 }
+
+// A round's start takes the won-and-possible frames down (the frame shares the GUI object with the
+// message lines) before the panel's buttons go off.
+TEST_F(TovenarScene, ARoundsStartTakesTheFramesDown) {
+    Open(100000);
+    auto* frame = Controller()->gui->GetComponent<FrameController>();
+    ASSERT_NE(frame, nullptr);
+    frame->SwitchLayoutByCount(1);
+    ASSERT_TRUE(frame->m_ary_goWonAndPossible_4[0]->activeSelf());
+    Controller()->gui->SendMessage("RoundStart", engine::SendMessageOptions::DontRequireReceiver);
+    for (const auto* layout : {&frame->m_ary_goWonAndPossible_20, &frame->m_ary_goWonAndPossible_4})
+        for (const auto& object : *layout) EXPECT_FALSE(object->activeSelf());
+}
