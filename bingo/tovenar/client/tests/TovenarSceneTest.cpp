@@ -892,3 +892,17 @@ TEST_F(TovenarScene, ARoundsStartTakesTheFramesDown) {
     for (const auto* layout : {&frame->m_ary_goWonAndPossible_20, &frame->m_ary_goWonAndPossible_4})
         for (const auto& object : *layout) EXPECT_FALSE(object->activeSelf());
 }
+
+// Closing the help in a round's extra-ball phase undims Play and Change number.
+TEST_F(TovenarScene, ClosingTheHelpInTheExtraBallPhaseUndimsPlayAndChangeNumber) {
+    Open(100000);
+    auto* panel = Controller()->gui->transform()->Find("UI_BoardUnder")->gameObject()->GetComponent<ButtonController>();
+    ASSERT_NE(panel, nullptr);
+    for (int round = 0; round < 20 && !PlayToTheOffer(); ++round) {
+    }
+    ASSERT_EQ(State(), GameState::PlayExtraBall) << Shown();
+    const std::vector<std::string> round{"Button_Play", "Button_ChangeNumber"};
+    panel->DimButton(true, round);
+    PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::HelpClosed);
+    for (const std::string& button : round) EXPECT_FALSE(panel->IsDimmed(button)) << button;
+}
