@@ -34,7 +34,8 @@ const PatternBingoModel::Title kFennick = FennickTitle();
 // The panel's card-count and change-number buttons come back with the bet and play buttons; the
 // all-cards button unless every card of the set is in play. The deal rests the all-cards button and
 // silences Change number; Change number rests while the wild ball waits, and a credit change then
-// takes the won-and-possible frame down.
+// takes the won-and-possible frame down. The help pictures take Play and Change number out of touch
+// until they close.
 PatternBingoModel::PanelFlow FennickPanelFlow() {
     PatternBingoModel::PanelFlow panel;
     panel.setUpButtons = {"Button_CardBet/BtnIncreaseBet",
@@ -52,6 +53,8 @@ PatternBingoModel::PanelFlow FennickPanelFlow() {
     panel.dealingMutes = {"Button_ChangeNumber"};
     panel.wildBallWaitDims = {"Button_ChangeNumber"};
     panel.wildBallCreditHidesFrame = true;
+    panel.helpOpenUntouchable = {"Button_Play", "Button_ChangeNumber"};
+    panel.helpClosedTouchable = panel.helpOpenUntouchable;
     return panel;
 }
 

@@ -66,6 +66,14 @@ PatternBingoModel::LockFlow HalvaneLockFlow() {
     return lock;
 }
 
+// The help pictures take Play out of touch and give it back as they close.
+PatternBingoModel::PanelFlow HalvanePanelFlow() {
+    PatternBingoModel::PanelFlow panel;
+    panel.helpOpenUntouchable = {"Button_Play"};
+    panel.helpClosedTouchable = panel.helpOpenUntouchable;
+    return panel;
+}
+
 }  // namespace
 
 PatternBingoManager::PatternBingoManager(uint16_t port, KeepAliveTicks ticks)
@@ -76,7 +84,7 @@ PatternBingoManager::PatternBingoManager(uint16_t port, KeepAliveTicks ticks)
         cards.push_back(m_vec_cHalvaneCards.back().get());
     }
     SetCards(std::move(cards));
-    SetTitleFlows(PanelFlow(), HalvaneLockFlow());
+    SetTitleFlows(HalvanePanelFlow(), HalvaneLockFlow());
     notOpenRead_.reserve(kNotOpenBalls);
     // Halvane's own requests; the shared model attaches the others.
     for (int32_t code : {BingoNotice::FinalBallPosition}) PBNotificationCenter::Instance().Attach(this, code);

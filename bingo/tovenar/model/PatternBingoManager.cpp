@@ -33,7 +33,10 @@ PatternBingoModel::Title TovenarTitle() {
 
 // The panel's set-up buttons come back whole with money, the all-cards button unless every card of
 // the set is in play (also whenever the panel switches its buttons); the help pictures take Play, the bet buttons and
-// new numbers out of touch and give Play and new numbers back (the idle state undims the bet buttons).
+// new numbers out of touch and give Play and new numbers back (the idle state undims the bet buttons),
+// in a round also undimmed.
+// The deal rests the all-cards button and silences Change number; Change number rests while the wild
+// ball waits, and a credit change then takes the won-and-possible frame down.
 PatternBingoModel::PanelFlow TovenarPanelFlow() {
     PatternBingoModel::PanelFlow panel;
     panel.setUpButtons = {"Button_CardBet/BtnIncreaseBet",
@@ -49,6 +52,11 @@ PatternBingoModel::PanelFlow TovenarPanelFlow() {
     panel.helpOpenUntouchable = {"Button_Play", "Button_CardBet/BtnDecreaseBet", "Button_CardBet/BtnIncreaseBet",
                                  "Button_ChangeNumber"};
     panel.helpClosedTouchable = {"Button_Play", "Button_ChangeNumber"};
+    panel.helpClosedRoundButtons = {"Button_Play", "Button_ChangeNumber"};
+    panel.dealingDims = {"Button_CardCount/BtnAllCard", "Button_Info/Root/Help"};
+    panel.dealingMutes = {"Button_ChangeNumber"};
+    panel.wildBallWaitDims = {"Button_ChangeNumber"};
+    panel.wildBallCreditHidesFrame = true;
     return panel;
 }
 

@@ -1126,21 +1126,22 @@ TEST_F(FennickScene, ErrorsAndLocksShowTheTitlesTextsAndLockTheScreenOnly) {
         int32_t code;
         const char* title;
         const char* content;
-    } cases[] = {{-60004, "Machine Lock", "BV Stacker Error"},
-                 {-60006, "Machine Lock", "Bill Jam"},
-                 {-50005, "Machine Lock", "TP Disconnect"},
-                 {-10006, "Machine Lock", "Belly Door Open"},
-                 {-10002, "ServerError", ""},
-                 {-30000, "Disconnect", ""}};
-    // The board's standing message tells the lobby; a code that also ends the game does not tell
-    // it a second time.
+        int32_t told;
+    } cases[] = {{-60004, "Machine Lock", "BV Stacker Error", 0},
+                 {-60006, "Machine Lock", "Bill Jam", 1},
+                 {-50005, "Machine Lock", "TP Disconnect", 1},
+                 {-10006, "Machine Lock", "Belly Door Open", 1},
+                 {-10002, "ServerError", "", 1},
+                 {-30000, "Disconnect", "", 1}};
+    // The board only shows its message: the codes that end the game tell the lobby once, the others
+    // leave it alone.
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
         lobby->told = 0;
         PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::ErrorCode, c.code);
         EXPECT_EQ(board->tmTitle->text, c.title);
         EXPECT_EQ(board->tmContent->text, c.content);
-        EXPECT_EQ(lobby->told, 1);
+        EXPECT_EQ(lobby->told, c.told);
         EXPECT_TRUE(Controller()->bIsLock());
         EXPECT_TRUE(Korvane::Bingo::Common::MachineLock::IsLocked());
         PBNotificationCenter::Instance().PostNotification(
@@ -1148,11 +1149,13 @@ TEST_F(FennickScene, ErrorsAndLocksShowTheTitlesTextsAndLockTheScreenOnly) {
         EXPECT_FALSE(Controller()->bIsLock());
         EXPECT_FALSE(Korvane::Bingo::Common::MachineLock::IsLocked());
     }
+    lobby->told = 0;
     PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::UI_Lock, std::string("0"));
     EXPECT_TRUE(Controller()->bIsLock());
     EXPECT_FALSE(Korvane::Bingo::Common::MachineLock::IsLocked()) << "a lock notice holds the screen, not the machine";
     EXPECT_EQ(board->tmTitle->text, "System Lock");
     EXPECT_EQ(board->tmContent->text, "Over Credit Limit");
+    EXPECT_EQ(lobby->told, 0) << "a lock notice does not end the game";
     engine::Object::DestroyImmediate(lobby->gameObject());
 }
 
@@ -1173,4 +1176,37 @@ TEST_F(FennickScene, TheBestNumberPromptTakesTheFrameDown) {
     auto* clips = best->gameObject()->GetComponent<engine::Animation>();
     ASSERT_NE(clips, nullptr);
     EXPECT_TRUE(clips->IsPlaying("BestNumber4Card"));
+}
+
+// A round's start takes the won-and-possible frames down (the frame shares the GUI object with the
+// message lines) before the panel's buttons go off.
+TEST_F(FennickScene, ARoundsStartTakesTheFramesDown) {
+    Open(100000);
+    auto* frame = Controller()->gui->GetComponent<FrameController>();
+    ASSERT_NE(frame, nullptr);
+    frame->SwitchLayoutByCount(1);
+    ASSERT_TRUE(frame->m_ary_goWonAndPossible_4[0]->activeSelf());
+    Controller()->gui->SendMessage("RoundStart", engine::SendMessageOptions::DontRequireReceiver);
+    for (const auto* layout : {&frame->m_ary_goWonAndPossible_20, &frame->m_ary_goWonAndPossible_4})
+        for (const auto& object : *layout) EXPECT_FALSE(object->activeSelf());
+}
+
+// The help pictures take Play and Change number out of touch, and give them back as they close;
+// the other panel buttons keep theirs.
+TEST_F(FennickScene, TheHelpTakesPlayAndChangeNumberOutOfTouchUntilItCloses) {
+    Open(100000);
+    auto touchable = [&](const std::string& path) {
+        engine::Transform* button = Controller()->gui->transform()->Find("UI_BoardUnder/" + path);
+        EXPECT_TRUE(button) << path;
+        auto* collider = button ? button->gameObject()->GetComponent<engine::Collider>() : nullptr;
+        return collider && collider->enabled();
+    };
+    const std::vector<std::string> held = {"Button_Play", "Button_ChangeNumber"};
+    Tap("PBController/GUI/UI_BoardUnder/Button_Info/Root/Help");
+    ASSERT_TRUE(Controller()->bIsOpenHelp());
+    for (const std::string& path : held) EXPECT_FALSE(touchable(path)) << path;
+    EXPECT_TRUE(touchable("Button_CardBet/BtnIncreaseBet"));
+    PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::HelpClosed);
+    EXPECT_FALSE(Controller()->bIsOpenHelp());
+    for (const std::string& path : held) EXPECT_TRUE(touchable(path)) << path;
 }

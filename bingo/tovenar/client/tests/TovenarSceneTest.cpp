@@ -5,12 +5,14 @@
 #include "bingo/base/ProtocolFields.h"
 #include "bingo/common/GUIScore.h"
 #include "bingo/common/SBButtons.h"
+#include "bingo/common/client/ButtonController.h"
 #include "bingo/common/client/HeartBufferControl.h"
 #include "bingo/common/client/InitState.h"
 #include "bingo/common/client/NonBestNumberDialogController.h"
 #include "bingo/common/client/views/BallEnterData.h"
 #include "bingo/common/client/views/BallSprites.h"
 #include "bingo/common/client/views/Duradez888IconController.h"
+#include "bingo/common/client/views/FrameController.h"
 #include "bingo/common/client/views/MainCardController.h"
 #include "bingo/common/client/views/MessageBoardController.h"
 #include "bingo/common/minigame/MiniGameController.h"
@@ -21,6 +23,7 @@
 #include "bingo/tovenar/client/views/JackpotController.h"
 #include "bingo/tovenar/model/PatternBingoManager.h"
 #include "bingo/tovenar/server/Tovenar.h"
+#include "engine/anim/Animation.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/BundleWriter.h"
 #include "engine/audio/AudioSource.h"
@@ -121,6 +124,30 @@ protected:
     void EndToIdle() {
         Tap(kEnd);
         ASSERT_TRUE(FramesUntil([&] { return AtIdle(); })) << Shown();
+    }
+    // Plays rounds buying every extra ball up to the first wild ball, which then waits for its number.
+    void PlayToAWildBall() {
+        bool wild = false;
+        for (int round = 0; round < 30 && !wild; ++round) {
+            if (!PlayToTheOffer()) continue;
+            while (State() == GameState::PlayExtraBall && !wild) {
+                Tap(kExtraBall);
+                ASSERT_TRUE(FramesUntil([&] {
+                    return State() != GameState::PlayExtraBall || Shown().find("[BuyExtraBall]") == std::string::npos;
+                })) << Shown();
+                ASSERT_TRUE(FramesUntil([&] {
+                    return State() == GameState::WaitingForChooseWildBall ||
+                           Shown().find("[BuyExtraBall]") != std::string::npos || State() != GameState::PlayExtraBall;
+                })) << Shown();
+                for (int i = 0; i < 8 && State() == GameState::PlayExtraBall; ++i) engine::Engine::Tick();
+                wild = State() == GameState::WaitingForChooseWildBall;
+            }
+            if (!wild && State() == GameState::PlayExtraBall) EndToIdle();
+            if (!wild) {
+                ASSERT_TRUE(FramesUntil([&] { return AtIdle(); })) << Shown();
+            }
+        }
+        ASSERT_TRUE(wild) << "no seeded round of thirty reached a wild ball";
     }
     // The meters, the model and the host on one credit.
     void ExpectOneCredit(int64_t credit) {
@@ -422,27 +449,8 @@ TEST_F(TovenarScene, AnUnconfirmedDenominationChangeHoldsPlayOnlyForItsWait) {
 // console names the best one with its tap path, and a tap on it takes the ball on that card.
 TEST_F(TovenarScene, AWildBallWaitsForTheNumberTappedOnACard) {
     Open(10000000);
-    bool wild = false;
-    for (int round = 0; round < 30 && !wild; ++round) {
-        if (!PlayToTheOffer()) continue;
-        while (State() == GameState::PlayExtraBall && !wild) {
-            Tap(kExtraBall);
-            ASSERT_TRUE(FramesUntil([&] {
-                return State() != GameState::PlayExtraBall || Shown().find("[BuyExtraBall]") == std::string::npos;
-            })) << Shown();
-            ASSERT_TRUE(FramesUntil([&] {
-                return State() == GameState::WaitingForChooseWildBall ||
-                       Shown().find("[BuyExtraBall]") != std::string::npos || State() != GameState::PlayExtraBall;
-            })) << Shown();
-            for (int i = 0; i < 8 && State() == GameState::PlayExtraBall; ++i) engine::Engine::Tick();
-            wild = State() == GameState::WaitingForChooseWildBall;
-        }
-        if (!wild && State() == GameState::PlayExtraBall) EndToIdle();
-        if (!wild) {
-            ASSERT_TRUE(FramesUntil([&] { return AtIdle(); })) << Shown();
-        }
-    }
-    ASSERT_TRUE(wild) << "no seeded round of thirty reached a wild ball";
+    PlayToAWildBall();
+    ASSERT_EQ(State(), GameState::WaitingForChooseWildBall);
     ASSERT_TRUE(FramesUntil([&] { return Shown().find("best: ") != std::string::npos; }, 80)) << Shown();
     const std::string shown = Shown();
     const size_t best = shown.find("best: ");
@@ -807,4 +815,98 @@ TEST_F(TovenarScene, ACellsPossibleWinKeepsTheFractionOfItsThousands) {
         cell->SetiPossibleValue(value);
         EXPECT_EQ(cell->possibleText(), text) << value;
     }
+}
+
+// While the wild ball waits for its number Change number rests, and a credit change takes the
+// won-and-possible frame down; placing the ball gives Change number back.
+TEST_F(TovenarScene, TheWildBallsWaitRestsChangeNumberAndACreditChangeHidesTheFrame) {
+    Open(10000000);
+    auto* panel = Controller()->gui->transform()->Find("UI_BoardUnder")->gameObject()->GetComponent<ButtonController>();
+    auto* frame = Controller()->gui->GetComponent<FrameController>();
+    ASSERT_TRUE(panel && frame);
+    PlayToAWildBall();
+    ASSERT_EQ(State(), GameState::WaitingForChooseWildBall);
+    EXPECT_TRUE(panel->IsDimmed("Button_ChangeNumber"));
+    frame->SwitchLayoutByCount(1);
+    ASSERT_TRUE(frame->m_ary_goWonAndPossible_4[0]->activeSelf());
+    PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::CreditChanged);
+    EXPECT_FALSE(frame->m_ary_goWonAndPossible_4[0]->activeSelf());
+    EXPECT_FALSE(frame->m_ary_goWonAndPossible_4[1]->activeSelf());
+    ASSERT_TRUE(FramesUntil([&] { return Shown().find("best: ") != std::string::npos; }, 80)) << Shown();
+    const std::string best = Shown();
+    const size_t tap = best.find(" tap ", best.find("best: "));
+    Tap(best.substr(tap + 5, best.find(';', tap) - tap - 5));
+    ASSERT_TRUE(FramesUntil([&] { return State() != GameState::WaitingForChooseWildBall; })) << Shown();
+    EXPECT_FALSE(panel->IsDimmed("Button_ChangeNumber"));
+}
+
+// The deal rests the all-cards button and the help, and silences Change number until Idle.
+TEST_F(TovenarScene, TheDealRestsTheAllCardsButtonAndSilencesChangeNumber) {
+    Open(100000);
+    auto* panel = Controller()->gui->transform()->Find("UI_BoardUnder")->gameObject()->GetComponent<ButtonController>();
+    auto* click = Controller()
+                      ->gui->transform()
+                      ->Find("UI_BoardUnder/Button_ChangeNumber")
+                      ->gameObject()
+                      ->GetComponent<engine::AudioSource>();
+    ASSERT_TRUE(panel && click);
+    EXPECT_FALSE(click->mute);
+    Tap(kPlay);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::DealingBall; })) << Shown();
+    EXPECT_TRUE(panel->IsDimmed("Button_CardCount/BtnAllCard"));
+    EXPECT_TRUE(panel->IsDimmed("Button_Info/Root/Help"));
+    EXPECT_TRUE(click->mute);
+    ASSERT_TRUE(FramesUntil([&] { return State() != GameState::DealingBall; })) << Shown();
+    if (State() == GameState::PlayExtraBall || State() == GameState::FinishDealingBall) {
+        ASSERT_TRUE(FramesUntil([&] { return State() == GameState::PlayExtraBall; })) << Shown();
+        SettleOffer();
+        EndToIdle();
+    }
+    ASSERT_TRUE(FramesUntil([&] { return AtIdle(); })) << Shown();
+    EXPECT_FALSE(click->mute);
+}
+
+// The best-number prompt takes the won-and-possible frame down and plays the four-card hint.
+TEST_F(TovenarScene, TheBestNumberPromptTakesTheFrameDown) {
+    Open(100000);
+    auto* frame = Controller()->gui->GetComponent<FrameController>();
+    ASSERT_NE(frame, nullptr);
+    frame->SwitchLayoutByCount(1);
+    ASSERT_TRUE(frame->m_ary_goWonAndPossible_4[0]->activeSelf());
+    Controller()->gui->SendMessage("WildBall");
+    EXPECT_FALSE(frame->m_ary_goWonAndPossible_4[0]->activeSelf());
+    EXPECT_FALSE(frame->m_ary_goWonAndPossible_4[1]->activeSelf());
+    engine::Transform* best = Controller()->gui->transform()->Find("MessageLines/BestNumber");
+    ASSERT_NE(best, nullptr);
+    EXPECT_TRUE(best->gameObject()->activeSelf());
+    auto* clips = best->gameObject()->GetComponent<engine::Animation>();
+    ASSERT_NE(clips, nullptr);
+    EXPECT_TRUE(clips->IsPlaying("BestNumber4Card"));
+}
+
+// A round's start takes the won-and-possible frames down (the frame shares the GUI object with the
+// message lines) before the panel's buttons go off.
+TEST_F(TovenarScene, ARoundsStartTakesTheFramesDown) {
+    Open(100000);
+    auto* frame = Controller()->gui->GetComponent<FrameController>();
+    ASSERT_NE(frame, nullptr);
+    frame->SwitchLayoutByCount(1);
+    ASSERT_TRUE(frame->m_ary_goWonAndPossible_4[0]->activeSelf());
+    Controller()->gui->SendMessage("RoundStart", engine::SendMessageOptions::DontRequireReceiver);
+    for (const auto* layout : {&frame->m_ary_goWonAndPossible_20, &frame->m_ary_goWonAndPossible_4})
+        for (const auto& object : *layout) EXPECT_FALSE(object->activeSelf());
+}
+
+// Closing the help in a round's extra-ball phase undims Play and Change number.
+TEST_F(TovenarScene, ClosingTheHelpInTheExtraBallPhaseUndimsPlayAndChangeNumber) {
+    Open(100000);
+    auto* panel = Controller()->gui->transform()->Find("UI_BoardUnder")->gameObject()->GetComponent<ButtonController>();
+    ASSERT_NE(panel, nullptr);
+    for (int round = 0; round < 20 && !PlayToTheOffer(); ++round) {
+    }
+    ASSERT_EQ(State(), GameState::PlayExtraBall) << Shown();
+    const std::vector<std::string> round{"Button_Play", "Button_ChangeNumber"};
+    panel->DimButton(true, round);
+    PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::HelpClosed);
+    for (const std::string& button : round) EXPECT_FALSE(panel->IsDimmed(button)) << button;
 }
