@@ -89,11 +89,6 @@ PatternBingoManager::PatternBingoManager(uint16_t port, KeepAliveTicks ticks)
     // Halvane's own requests; the shared model attaches the others.
     for (int32_t code : {BingoNotice::FinalBallPosition}) PBNotificationCenter::Instance().Attach(this, code);
     m_clsSetting->UpdateIdleToDemoTimeByGame(PatternBingoManager::kGameType);
-    // The help pictures take Play out of touch until they close.
-    PanelFlow panel;
-    panel.helpOpenUntouchable = {"Button_Play"};
-    panel.helpClosedTouchable = panel.helpOpenUntouchable;
-    SetTitleFlows(std::move(panel), TitleLockFlow());
 }
 
 void PatternBingoManager::OnNotify(const Notification& notify) {

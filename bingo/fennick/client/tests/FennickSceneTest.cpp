@@ -1114,9 +1114,8 @@ TEST_F(FennickScene, TheDealRestsTheAllCardsButtonAndSilencesChangeNumber) {
     EXPECT_FALSE(click->mute);
 }
 
-// Fennick's own board texts and locks: the cabinet codes show its texts, each telling the lobby once
-// (the board's standing message; a code that also ends the game does not tell it again), and a lock
-// notice locks the screen only.
+// Fennick's own board texts and locks: the cabinet codes show its texts (a lost device, a door or a
+// paused server also ends the game), and a lock notice locks the screen only.
 TEST_F(FennickScene, ErrorsAndLocksShowTheTitlesTextsAndLockTheScreenOnly) {
     Open(100000);
     auto* board = engine::Object::FindObjectOfType<MessageBoardController>();
