@@ -229,6 +229,25 @@ protected:
         EXPECT_EQ(HelpLine(), "");
         EXPECT_TRUE(AtIdle());
     }
+    // The help pictures, opened from the info menu, take `held` (panel buttons under
+    // "UI_BoardUnder") out of touch while the bet's increase keeps its touch, and give them back as
+    // they close.
+    void HoldsTheseButtonsWhileTheHelpIsUp(const std::vector<std::string>& held) {
+        ASSERT_TRUE(OpenAtIdle(100000));
+        auto touchable = [](const std::string& path) {
+            engine::Transform* button = Controller()->gui->transform()->Find("UI_BoardUnder/" + path);
+            EXPECT_TRUE(button) << path;
+            auto* collider = button ? button->gameObject()->GetComponent<engine::Collider>() : nullptr;
+            return collider && collider->enabled();
+        };
+        Tap("PBController/GUI/UI_BoardUnder/Button_Info/Root/Help");
+        ASSERT_TRUE(Controller()->bIsOpenHelp());
+        for (const std::string& path : held) EXPECT_FALSE(touchable(path)) << path;
+        EXPECT_TRUE(touchable("Button_CardBet/BtnIncreaseBet"));
+        PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::HelpClosed);
+        EXPECT_FALSE(Controller()->bIsOpenHelp());
+        for (const std::string& path : held) EXPECT_TRUE(touchable(path)) << path;
+    }
     // The help pictures carry their own Back, Next and Return buttons. While they are up the Play
     // button takes no touch, so no round starts behind them; their Return closes them and gives
     // Play back.

@@ -1190,22 +1190,7 @@ TEST_F(FennickScene, ARoundsStartTakesTheFramesDown) {
         for (const auto& object : *layout) EXPECT_FALSE(object->activeSelf());
 }
 
-// The help pictures take Play and Change number out of touch, and give them back as they close;
-// the other panel buttons keep theirs.
+// The help pictures take Play and Change number out of touch until they close.
 TEST_F(FennickScene, TheHelpTakesPlayAndChangeNumberOutOfTouchUntilItCloses) {
-    Open(100000);
-    auto touchable = [&](const std::string& path) {
-        engine::Transform* button = Controller()->gui->transform()->Find("UI_BoardUnder/" + path);
-        EXPECT_TRUE(button) << path;
-        auto* collider = button ? button->gameObject()->GetComponent<engine::Collider>() : nullptr;
-        return collider && collider->enabled();
-    };
-    const std::vector<std::string> held = {"Button_Play", "Button_ChangeNumber"};
-    Tap("PBController/GUI/UI_BoardUnder/Button_Info/Root/Help");
-    ASSERT_TRUE(Controller()->bIsOpenHelp());
-    for (const std::string& path : held) EXPECT_FALSE(touchable(path)) << path;
-    EXPECT_TRUE(touchable("Button_CardBet/BtnIncreaseBet"));
-    PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::HelpClosed);
-    EXPECT_FALSE(Controller()->bIsOpenHelp());
-    for (const std::string& path : held) EXPECT_TRUE(touchable(path)) << path;
+    HoldsTheseButtonsWhileTheHelpIsUp({"Button_Play", "Button_ChangeNumber"});
 }

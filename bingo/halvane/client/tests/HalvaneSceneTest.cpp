@@ -1105,24 +1105,5 @@ TEST_F(HalvaneScene, TheLowerBoardTakesOnlyTheDenominationAndBetAwayOutOfIdle) {
     for (const char* path : away) EXPECT_TRUE(enabled(path)) << path;
 }
 
-// The help pictures take Play out of touch and give it back as they close; the other panel buttons
-// keep theirs.
-TEST_F(HalvaneScene, TheHelpTakesPlayOutOfTouchUntilItCloses) {
-    ASSERT_NO_FATAL_FAILURE(Open(100000));
-    engine::Transform* under = Controller()->gui->transform()->Find("UI_BoardUnder");
-    ASSERT_NE(under, nullptr);
-    const auto touchable = [&](const char* path) {
-        engine::Transform* button = under->Find(path);
-        EXPECT_TRUE(button) << path;
-        const auto* collider = button ? button->gameObject()->GetComponent<engine::Collider>() : nullptr;
-        return collider && collider->enabled();
-    };
-    Tap("PBController/GUI/UI_BoardUnder/Button_Info/Root/Help");
-    ASSERT_TRUE(Controller()->bIsOpenHelp());
-    EXPECT_FALSE(touchable("Button_Play"));
-    EXPECT_TRUE(touchable("Button_ChangeNumber"));
-    EXPECT_TRUE(touchable("Button_CardBet/BtnIncreaseBet"));
-    PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::HelpClosed);
-    EXPECT_FALSE(Controller()->bIsOpenHelp());
-    EXPECT_TRUE(touchable("Button_Play"));
-}
+// The help pictures take Play out of touch until they close.
+TEST_F(HalvaneScene, TheHelpTakesPlayOutOfTouchUntilItCloses) { HoldsTheseButtonsWhileTheHelpIsUp({"Button_Play"}); }
