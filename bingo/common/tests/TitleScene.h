@@ -229,6 +229,37 @@ protected:
         EXPECT_EQ(HelpLine(), "");
         EXPECT_TRUE(AtIdle());
     }
+    // A round's start takes the won-and-possible frames down (the frame shares the GUI object with
+    // the message lines), whichever layout the title shows at `cards` cards.
+    void TakesTheFramesDownAsARoundStarts(int32_t cards) {
+        ASSERT_TRUE(OpenAtIdle(100000));
+        auto* frame = Controller()->gui->template GetComponent<Korvane::Bingo::Client::FrameController>();
+        ASSERT_NE(frame, nullptr);
+        frame->SwitchLayoutByCount(cards);
+        const auto firstShown = [](const auto& layout) { return !layout.empty() && layout[0]->activeSelf(); };
+        ASSERT_TRUE(firstShown(frame->m_ary_goWonAndPossible_20) || firstShown(frame->m_ary_goWonAndPossible_4));
+        Controller()->gui->SendMessage("RoundStart", engine::SendMessageOptions::DontRequireReceiver);
+        for (const auto* layout : {&frame->m_ary_goWonAndPossible_20, &frame->m_ary_goWonAndPossible_4})
+            for (const auto& object : *layout) EXPECT_FALSE(object->activeSelf());
+    }
+    // The best-number prompt of a wild ball takes the won-and-possible frame down and plays the
+    // four-card prompt.
+    void TakesTheFrameDownForTheBestNumberPrompt() {
+        ASSERT_TRUE(OpenAtIdle(100000));
+        auto* frame = Controller()->gui->template GetComponent<Korvane::Bingo::Client::FrameController>();
+        ASSERT_NE(frame, nullptr);
+        frame->SwitchLayoutByCount(1);
+        ASSERT_TRUE(frame->m_ary_goWonAndPossible_4[0]->activeSelf());
+        Controller()->gui->SendMessage("WildBall");
+        EXPECT_FALSE(frame->m_ary_goWonAndPossible_4[0]->activeSelf());
+        EXPECT_FALSE(frame->m_ary_goWonAndPossible_4[1]->activeSelf());
+        engine::Transform* best = Controller()->gui->transform()->Find("MessageLines/BestNumber");
+        ASSERT_NE(best, nullptr);
+        EXPECT_TRUE(best->gameObject()->activeSelf());
+        auto* clips = best->gameObject()->template GetComponent<engine::Animation>();
+        ASSERT_NE(clips, nullptr);
+        EXPECT_TRUE(clips->IsPlaying("BestNumber4Card"));
+    }
     // The help pictures, opened from the info menu, take `held` (panel buttons under
     // "UI_BoardUnder") out of touch while the bet's increase keeps its touch, and give them back as
     // they close.

@@ -1158,37 +1158,9 @@ TEST_F(FennickScene, ErrorsAndLocksShowTheTitlesTextsAndLockTheScreenOnly) {
     engine::Object::DestroyImmediate(lobby->gameObject());
 }
 
-// The best-number prompt of a wild ball takes the won-and-possible frame down and plays the
-// four-card prompt.
-TEST_F(FennickScene, TheBestNumberPromptTakesTheFrameDown) {
-    Open(100000);
-    auto* frame = Controller()->gui->GetComponent<FrameController>();
-    ASSERT_NE(frame, nullptr);
-    frame->SwitchLayoutByCount(1);
-    ASSERT_TRUE(frame->m_ary_goWonAndPossible_4[0]->activeSelf());
-    Controller()->gui->SendMessage("WildBall");
-    EXPECT_FALSE(frame->m_ary_goWonAndPossible_4[0]->activeSelf());
-    EXPECT_FALSE(frame->m_ary_goWonAndPossible_4[1]->activeSelf());
-    engine::Transform* best = Controller()->gui->transform()->Find("MessageLines/BestNumber");
-    ASSERT_NE(best, nullptr);
-    EXPECT_TRUE(best->gameObject()->activeSelf());
-    auto* clips = best->gameObject()->GetComponent<engine::Animation>();
-    ASSERT_NE(clips, nullptr);
-    EXPECT_TRUE(clips->IsPlaying("BestNumber4Card"));
-}
+TEST_F(FennickScene, TheBestNumberPromptTakesTheFrameDown) { TakesTheFrameDownForTheBestNumberPrompt(); }
 
-// A round's start takes the won-and-possible frames down (the frame shares the GUI object with the
-// message lines) before the panel's buttons go off.
-TEST_F(FennickScene, ARoundsStartTakesTheFramesDown) {
-    Open(100000);
-    auto* frame = Controller()->gui->GetComponent<FrameController>();
-    ASSERT_NE(frame, nullptr);
-    frame->SwitchLayoutByCount(1);
-    ASSERT_TRUE(frame->m_ary_goWonAndPossible_4[0]->activeSelf());
-    Controller()->gui->SendMessage("RoundStart", engine::SendMessageOptions::DontRequireReceiver);
-    for (const auto* layout : {&frame->m_ary_goWonAndPossible_20, &frame->m_ary_goWonAndPossible_4})
-        for (const auto& object : *layout) EXPECT_FALSE(object->activeSelf());
-}
+TEST_F(FennickScene, ARoundsStartTakesTheFramesDown) { TakesTheFramesDownAsARoundStarts(1); }
 
 // The help pictures take Play and Change number out of touch until they close.
 TEST_F(FennickScene, TheHelpTakesPlayAndChangeNumberOutOfTouchUntilItCloses) {

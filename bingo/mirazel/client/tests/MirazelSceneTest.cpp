@@ -1048,19 +1048,8 @@ TEST_F(MirazelScene, TheTwentyCardFramesShowAtEveryCardCount) {
     }
 }
 
-// A round's start takes the won-and-possible frames down (the frame shares the GUI object with
-// the message lines) before the panel's buttons go off.
-TEST_F(MirazelScene, ARoundsStartTakesTheFramesDown) {
-    using Korvane::Bingo::Client::FrameController;
-    Open(100000);
-    auto* frame = Controller()->gui->GetComponent<FrameController>();
-    ASSERT_NE(frame, nullptr);
-    frame->SwitchLayoutByCount(4);
-    ASSERT_TRUE(frame->m_ary_goWonAndPossible_20[0]->activeSelf());
-    Controller()->gui->SendMessage("RoundStart", engine::SendMessageOptions::DontRequireReceiver);
-    for (const auto* layout : {&frame->m_ary_goWonAndPossible_20, &frame->m_ary_goWonAndPossible_4})
-        for (const auto& object : *layout) EXPECT_FALSE(object->activeSelf());
-}
+// At four cards Mirazel shows its twenty-card frames.
+TEST_F(MirazelScene, ARoundsStartTakesTheFramesDown) { TakesTheFramesDownAsARoundStarts(4); }
 
 // The pattern pays are written in thousands from a thousand ("3-" for 3,000) and in millions
 // from a million ("1.5/").

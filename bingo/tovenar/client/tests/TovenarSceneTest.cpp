@@ -866,36 +866,9 @@ TEST_F(TovenarScene, TheDealRestsTheAllCardsButtonAndSilencesChangeNumber) {
     EXPECT_FALSE(click->mute);
 }
 
-// The best-number prompt takes the won-and-possible frame down and plays the four-card hint.
-TEST_F(TovenarScene, TheBestNumberPromptTakesTheFrameDown) {
-    Open(100000);
-    auto* frame = Controller()->gui->GetComponent<FrameController>();
-    ASSERT_NE(frame, nullptr);
-    frame->SwitchLayoutByCount(1);
-    ASSERT_TRUE(frame->m_ary_goWonAndPossible_4[0]->activeSelf());
-    Controller()->gui->SendMessage("WildBall");
-    EXPECT_FALSE(frame->m_ary_goWonAndPossible_4[0]->activeSelf());
-    EXPECT_FALSE(frame->m_ary_goWonAndPossible_4[1]->activeSelf());
-    engine::Transform* best = Controller()->gui->transform()->Find("MessageLines/BestNumber");
-    ASSERT_NE(best, nullptr);
-    EXPECT_TRUE(best->gameObject()->activeSelf());
-    auto* clips = best->gameObject()->GetComponent<engine::Animation>();
-    ASSERT_NE(clips, nullptr);
-    EXPECT_TRUE(clips->IsPlaying("BestNumber4Card"));
-}
+TEST_F(TovenarScene, TheBestNumberPromptTakesTheFrameDown) { TakesTheFrameDownForTheBestNumberPrompt(); }
 
-// A round's start takes the won-and-possible frames down (the frame shares the GUI object with the
-// message lines) before the panel's buttons go off.
-TEST_F(TovenarScene, ARoundsStartTakesTheFramesDown) {
-    Open(100000);
-    auto* frame = Controller()->gui->GetComponent<FrameController>();
-    ASSERT_NE(frame, nullptr);
-    frame->SwitchLayoutByCount(1);
-    ASSERT_TRUE(frame->m_ary_goWonAndPossible_4[0]->activeSelf());
-    Controller()->gui->SendMessage("RoundStart", engine::SendMessageOptions::DontRequireReceiver);
-    for (const auto* layout : {&frame->m_ary_goWonAndPossible_20, &frame->m_ary_goWonAndPossible_4})
-        for (const auto& object : *layout) EXPECT_FALSE(object->activeSelf());
-}
+TEST_F(TovenarScene, ARoundsStartTakesTheFramesDown) { TakesTheFramesDownAsARoundStarts(1); }
 
 // Closing the help in a round's extra-ball phase undims Play and Change number.
 TEST_F(TovenarScene, ClosingTheHelpInTheExtraBallPhaseUndimsPlayAndChangeNumber) {
