@@ -1214,7 +1214,7 @@ void CasinoApp::Report(std::string_view text) {
     // The command logs how it went as its last word.
     const std::vector<engine::LogConsole::Line> after = logConsole_->lines();
     for (size_t i = after.size(); i > 0 && i > before; --i)
-        if (after[i - 1].condition.find("[bug report ") != std::string::npos)
+        if (after[i - 1].condition.find("[回報錯誤") != std::string::npos)
             return Say("bug report: " + after[i - 1].condition);
     Say("bug report: no outcome");
 }

@@ -226,7 +226,7 @@ engine::Coroutine MainControl::SendBug() {
     engine::LogConsole* console = logConsole;
     const std::optional<engine::LogConsole::Line> selected = console ? console->selectedLine() : std::nullopt;
     if (!selected) {
-        engine::Log::Warning("MainControl", "choose a log line to report first!");
+        engine::Log::Warning("MainControl", "請先選擇一條記錄做回報!");
         co_return;
     }
     std::string name, id;
@@ -236,13 +236,13 @@ engine::Coroutine MainControl::SendBug() {
         if (user.Id) id = *user.Id;
     }
     if (!bugReport) {
-        engine::Log::Warning("MainControl", "[bug report failed:no report service]");
+        engine::Log::Warning("MainControl", "[回報錯誤失敗:no report service]");
         co_return;
     }
     auto outcome = std::make_shared<BugReportOutcome>();
     co_yield bugReport(std::move(name), std::move(id), *selected, console->lines(), console, outcome);
     if (outcome->error.empty())
-        engine::Log::Info("MainControl", "[bug report sent:" + std::to_string(outcome->id) + "]");
+        engine::Log::Info("MainControl", "[回報錯誤成功:" + std::to_string(outcome->id) + "]");
     else
-        engine::Log::Warning("MainControl", "[bug report failed:" + outcome->error + "]");
+        engine::Log::Warning("MainControl", "[回報錯誤失敗:" + outcome->error + "]");
 }

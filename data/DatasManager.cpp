@@ -132,7 +132,7 @@ engine::Coroutine DatasManager::LoadBundleDataV2(std::shared_ptr<BundleDataReque
     if (DataLoader::AddLoadRequest) co_yield DataLoader::AddLoadRequest(load);
     DebugEx::Log(LoadLine("Finish", true, path, load->Ver));
     if (!load->Data) {
-        DebugEx::LogWarning("downloading bundle [", path, "] failed");
+        DebugEx::LogWarning("下載Bundle [", path, "] 發生錯誤");
         co_return;
     }
 
@@ -142,7 +142,7 @@ engine::Coroutine DatasManager::LoadBundleDataV2(std::shared_ptr<BundleDataReque
     engine::Any data = request->GetData(load->Data.get());
     const auto* bundle = data.TryAs<std::shared_ptr<engine::AssetBundle>>();
     if (!bundle || !*bundle) {
-        DebugEx::LogWarning("reading bundle [", path, "] failed");
+        DebugEx::LogWarning("讀取Bundle [", path, "] 發生錯誤");
         co_return;
     }
     co_yield CoroutineV2::StartCoroutine(request->HandleBundleData(*bundle));

@@ -64,11 +64,11 @@ public:
         Interface* view = data.get();
         Entries().insert_or_assign(std::type_index(typeid(T)), Stored{std::move(data), view, Order()++});
     }
-    // Throws NotSupportedError "no data registered: <type name>" when none of type T is registered.
+    // Throws NotSupportedError "沒有對應的資料: <type name>" when none of type T is registered.
     template <class T>
     static T& Get() {
         auto it = Entries().find(std::type_index(typeid(T)));
-        if (it == Entries().end()) throw NotSupportedError("no data registered: " + engine::UnqualifiedName(typeid(T)));
+        if (it == Entries().end()) throw NotSupportedError("沒有對應的資料: " + engine::UnqualifiedName(typeid(T)));
         return *static_cast<T*>(it->second.object.get());
     }
     template <class T>
@@ -87,10 +87,10 @@ protected:
         Entries().clear();
         for (const TypeEntry& entry : types) {
             if (!entry.type) continue;
-            if (!entry.isConcreteClass) throw InvalidOperationError("registered [" + entry.name + "] must be a class");
-            if (!entry.implementsInterface) throw InvalidOperationError("registered [" + entry.name + interfaceMessage);
+            if (!entry.isConcreteClass) throw InvalidOperationError("註冊[" + entry.name + "]必須是class定義的類別");
+            if (!entry.implementsInterface) throw InvalidOperationError("註冊[" + entry.name + interfaceMessage);
             if (!entry.hasDefaultConstructor || !entry.create)
-                throw InvalidOperationError("registered [" + entry.name + "] must have a constructor");
+                throw InvalidOperationError("註冊[" + entry.name + "]必須有建構式");
             if (Entries().count(*entry.type))
                 throw std::invalid_argument("An item with the same key has already been added.");
             auto [object, view] = entry.create();
@@ -130,7 +130,7 @@ public:
     // InvalidOperationError naming the first type that is abstract, not a record or has no
     // parameterless constructor (the types before it stay registered).
     static void Initialize(const std::vector<TypeEntry>& dataTypes) {
-        InitializeWith(dataTypes, "] must implement [IGameDatas]");
+        InitializeWith(dataTypes, "]必須實作[IGameDatas]介面");
     }
     template <class... T>
     static void Initialize() {

@@ -22,6 +22,7 @@ using Common::Settings::TablesV3::ITableRow;
 namespace {
 
 constexpr const char* kLogSource = "TableManager";
+constexpr const char* kRegisterLogSource = "TableManager.Register";
 
 std::string WithHash(std::string_view name) {
     return name.starts_with('#') ? std::string(name) : "#" + std::string(name);
@@ -75,7 +76,7 @@ engine::Coroutine TableManager::LoadTableBundle(std::string name, TableV3Setting
                                                 std::function<void(bool)> result) {
     std::erase(name, '#');
     const std::string version = std::to_string(settings.Version);
-    DebugEx::Log("--reading V3 settings (bundle): " + name + " [v" + version + "]");
+    DebugEx::Log("--讀取V3設定檔(bundle): " + name + " [v" + version + "]");
     auto request = std::make_shared<LoadRequest>(
         LoadType::Download, TableConfig::Instance().Download.Path + "/" + LoaderManager::ChangeToBundlePath(name),
         settings.Version);
@@ -96,7 +97,7 @@ engine::Coroutine TableManager::LoadTableBundle(std::string name, TableV3Setting
         }
         if (bundle) bundle->Unload(true);
     }
-    if (!loaded) DebugEx::Log("--loading V3 settings (bundle): " + name + " [v" + version + "] failed!");
+    if (!loaded) DebugEx::Log("--載入V3設定檔(bundle): " + name + " [v" + version + "] 發生錯誤!");
     result(loaded);
 }
 
@@ -139,7 +140,10 @@ void TableManager::AddSheet(const BookClientSheet& sheet, const std::string& ns,
     const engine::TypeInfo* tableType = engine::TypeRegistry::Find(className);
     const engine::TypeInfo* tableBase = engine::TypeRegistry::Of<ITable>();
     if (!tableType || !tableType->CanCreate() || !tableType->IsA(*tableBase)) return;
-    engine::Log::Debug(kLogSource, "loaded table " + className);
+    // One line per table a login registers: the log console keeps it, the terminal does not.
+    static const bool offConsole = (engine::Log::KeepOffConsole(kRegisterLogSource), true);
+    (void)offConsole;
+    engine::Log::Warning(kRegisterLogSource, "載入:" + className);
     std::shared_ptr<void> made = tableType->Create();
     std::shared_ptr<ITable> table(made, static_cast<ITable*>(tableType->Upcast(made.get(), *tableBase)));
 

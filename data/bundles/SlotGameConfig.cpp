@@ -9,7 +9,7 @@ std::string SlotGameConfig::ConfigPath() { return "slotgames/" + std::string("An
 
 engine::Coroutine SlotGameConfig::LoadSetting(std::function<void()> onFail) {
     const std::string path = ConfigPath();
-    DebugEx::Log("[SlotGameConfig]:loading ", path);
+    DebugEx::Log("[SlotGameConfig]:載入" + path);
     auto json = std::make_shared<std::optional<Json>>();
     co_yield LoadStorageJson(path, json);
     IsLoaded = *json && GameConfigFile::Read(**json, LobbyAssetBundleManager::Instance()->AssetBundleDatas);

@@ -10,7 +10,7 @@
 class GameModuleManager : public TypeInstanceRegistry<IGameModule> {
 public:
     static void Initialize(const std::vector<TypeEntry>& dataTypes) {
-        InitializeWith(dataTypes, "] must implement [IGameModule]");
+        InitializeWith(dataTypes, "]必須實作[IGameModule]介面");
     }
     template <class... T>
     static void Initialize() {

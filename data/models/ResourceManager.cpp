@@ -44,8 +44,7 @@ std::vector<Json> Elements(const Json& data) {
 
 void ResourceManager::AddResourceMap(ResourceItemType itemType, Ctor classForServer, Ctor classForPackage) {
     if (_resourceMap.count(itemType))
-        throw InvalidOperationError("a resource class for [" + ResourceItemTypeName(itemType) +
-                                    "] is registered already");
+        throw InvalidOperationError("已經註冊過[" + ResourceItemTypeName(itemType) + "]類型的資源類別");
     _resourceMap[itemType] = ClassCtor{std::move(classForServer), std::move(classForPackage)};
 }
 
@@ -58,7 +57,7 @@ std::shared_ptr<IResourceItem> ResourceManager::GetResoureItemFromServer(const J
     const ResourceItemType kind = KindOf(data);
     const ClassCtor* ctor = Find(kind);
     if (!ctor || !ctor->ForServerClass)
-        throw InvalidOperationError("no server resource class for [" + ResourceItemTypeName(kind) + "]");
+        throw InvalidOperationError("沒有對應[" + ResourceItemTypeName(kind) + "]類型的Server資源類別");
     return ctor->ForServerClass(data);
 }
 
@@ -155,7 +154,7 @@ std::shared_ptr<IResourceItem> CSResource::GetResoureItemFromPackage(int32_t ite
     const auto kind = static_cast<ResourceItemType>(itemType);
     const ClassCtor* ctor = Find(kind);
     if (!ctor || !ctor->ForPackageClass)
-        throw InvalidOperationError("no table resource class for [" + ResourceItemTypeName(kind) + "]");
+        throw InvalidOperationError("沒有對應[" + ResourceItemTypeName(kind) + "]類型的讀表資源類別");
     Json data = Json::New();
     data.SetIsArray(true);
     data.AddItem(Json(itemType));

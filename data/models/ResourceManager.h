@@ -40,10 +40,10 @@ public:
     }
 
     static void Initialize() { _resourceMap.clear(); }
-    // Throws InvalidOperationError "a resource class for [<kind>] is registered already" for a kind registered already.
+    // Throws InvalidOperationError "已經註冊過[<kind>]類型的資源類別" for a kind registered already.
     static void AddResourceMap(ResourceItemType itemType, Ctor classForServer, Ctor classForPackage);
 
-    // Throws InvalidOperationError "no server resource class for [<kind>]" for a kind without a server class.
+    // Throws InvalidOperationError "沒有對應[<kind>]類型的Server資源類別" for a kind without a server class.
     static std::shared_ptr<IResourceItem> GetResoureItemFromServer(const Json& data);
     // One item per element (or member value), in order; nothing is credited.
     static std::vector<std::shared_ptr<IResourceItem>> GetResoureItemsFromServer(const Json& data);
@@ -87,7 +87,7 @@ private:
 class CSResource : public ResourceManager {
 public:
     static void ExInitialize();
-    // Throws InvalidOperationError "no table resource class for [<kind>]" for a kind without a table class.
+    // Throws InvalidOperationError "沒有對應[<kind>]類型的讀表資源類別" for a kind without a table class.
     static std::shared_ptr<IResourceItem> GetResoureItemFromPackage(int32_t itemType, int32_t itemId, int64_t quantity);
     static std::shared_ptr<IResourceItem> GetResoureItemFromServerPackage(const Json& data);
     static std::vector<std::shared_ptr<IResourceItem>> GetResoureItemsFromServerPackage(const Json& data);

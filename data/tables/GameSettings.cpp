@@ -54,7 +54,7 @@ engine::Coroutine GameSettings::Load(std::string name, std::function<void()> onF
 }
 
 engine::Coroutine GameSettings::LoadRoutine(std::string name, std::function<void()> onFail) {
-    DebugEx::Log("loading " + name);
+    DebugEx::Log("載入" + name);
     auto request = std::make_shared<LoadRequest>(LoadType::Download, name, -1);
     co_yield LoaderManager::AddLoadRequest(request);
     if (const engine::DownloadHandler* download = request->Data ? request->Data->download() : nullptr) {

@@ -4,6 +4,7 @@
 #include "data/tables/TableV3Column.h"
 
 #include "engine/object/GameObject.h"
+#include "engine/runtime/Log.h"
 #include "engine/tests/EngineTestSupport.h"
 #include "engine/ui/Text.h"
 
@@ -85,6 +86,19 @@ TEST_F(BookMappingTest, BooksAndSheetsRegisterUnderTheirKeysWithTypedRows) {
     CSSettingsV3::Reset();
     EXPECT_EQ(TableManager::Count(), 0);
     EXPECT_THROW(CSSettingsV3::Level(), std::out_of_range);
+}
+
+TEST_F(BookMappingTest, EachTableMadeIsAnnouncedOnTheWarningLogByItsClassName) {
+    engine::LogCapture log;
+    TableManager::AddTable(R"({"ClassName": "#level", "Rows": [{"Id": 1, "Exp": 0}],
+        "Sheets": {"x": {"ClassName": "#betlevel", "Rows": [{"Id": 1, "Bet": 100}]}}})",
+                           false);
+    TableManager::AddTable(R"({"ClassName": "#no_such_book", "Rows": [{"Id": 1}]})", false);
+    EXPECT_TRUE(log.Contains("載入:Common.Settings.TablesV3.LevelTable", engine::LogLevel::Warning));
+    EXPECT_TRUE(log.Contains("載入:Common.Settings.TablesV3.LevelTable+BetlevelTable", engine::LogLevel::Warning));
+    // A book of no known class makes no table, so nothing is announced for it.
+    EXPECT_FALSE(log.Contains("NoSuchBook"));
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 2u);
 }
 
 TEST_F(BookMappingTest, BooksWithBrokenRowsOrRowIdsAreRefusedAndNothingOfThemRegisters) {

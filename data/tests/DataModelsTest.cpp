@@ -179,9 +179,9 @@ TEST_F(DataModelsTest, TheRegistryChecksItsTypesAndClearsInPlace) {
         GameDatasManager::TypeEntry entry;
         const char* message;
     };
-    for (const Mismatch& c : {Mismatch{GameDatasManager::TypeEntry::Of<Abstract>(), "] must be a class"},
-                              Mismatch{GameDatasManager::TypeEntry::Of<NotData>(), "] must implement [IGameDatas]"},
-                              Mismatch{GameDatasManager::TypeEntry::Of<NoDefault>(), "] must have a constructor"}}) {
+    for (const Mismatch& c : {Mismatch{GameDatasManager::TypeEntry::Of<Abstract>(), "]必須是class定義的類別"},
+                              Mismatch{GameDatasManager::TypeEntry::Of<NotData>(), "]必須實作[IGameDatas]介面"},
+                              Mismatch{GameDatasManager::TypeEntry::Of<NoDefault>(), "]必須有建構式"}}) {
         try {
             GameDatasManager::Initialize({GameDatasManager::TypeEntry::Of<UserData>(),
                                           {},
@@ -189,7 +189,7 @@ TEST_F(DataModelsTest, TheRegistryChecksItsTypesAndClearsInPlace) {
                                           GameDatasManager::TypeEntry::Of<Common::Data::AdvData>()});
             ADD_FAILURE() << "no error";
         } catch (const GameDatasManager::InvalidOperationError& error) {
-            EXPECT_TRUE(std::string(error.what()).starts_with("registered [")) << error.what();
+            EXPECT_TRUE(std::string(error.what()).starts_with("註冊[")) << error.what();
             EXPECT_TRUE(std::string(error.what()).ends_with(c.message)) << error.what();
         }
         EXPECT_TRUE(GameDatasManager::Contains<UserData>());  // registered before the bad entry

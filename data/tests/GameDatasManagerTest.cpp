@@ -20,7 +20,7 @@ TEST_F(GameDatasManagerTest, AnUnregisteredTypeIsNotSupported) {
         GameDatasManager::Get<Common::Data::UserData>();
         FAIL() << "no error";
     } catch (const GameDatasManager::NotSupportedError& e) {
-        EXPECT_STREQ(e.what(), "no data registered: UserData");
+        EXPECT_STREQ(e.what(), "沒有對應的資料: UserData");
     }
 }
 

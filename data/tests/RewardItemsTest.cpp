@@ -166,14 +166,14 @@ TEST_F(RewardItemsTest, RegistrationRulesAndTotals) {
         ResourceManager::AddResourceMap(ResourceItemType::MONEY, nullptr, nullptr);
         FAIL() << "no error";
     } catch (const ResourceManager::InvalidOperationError& error) {
-        EXPECT_STREQ(error.what(), "a resource class for [MONEY] is registered already");
+        EXPECT_STREQ(error.what(), "已經註冊過[MONEY]類型的資源類別");
     }
     ResourceManager::AddResourceMap(ResourceItemType::NONE, nullptr, nullptr);
     try {
         ResourceManager::GetResoureItemFromServer(Rewards("[-1, 0, 1]"));
         FAIL() << "no error";
     } catch (const ResourceManager::InvalidOperationError& error) {
-        EXPECT_STREQ(error.what(), "no server resource class for [NONE]");
+        EXPECT_STREQ(error.what(), "沒有對應[NONE]類型的Server資源類別");
     }
     EXPECT_EQ(CSResource::GetResoureItemFromPackage(3, 0, 12)->Count(), 12);
     EXPECT_THROW(CSResource::GetResoureItemFromPackage(7, 0, 1), ResourceManager::InvalidOperationError);

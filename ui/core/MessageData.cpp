@@ -5,7 +5,7 @@
 
 #include <stdexcept>
 
-std::string MessageData::ResName() const { throw std::logic_error("ResName must be overridden"); }
+std::string MessageData::ResName() const { throw std::logic_error("資源名稱必須被override"); }
 
 void MessageData::AddCallback(MessageEventType type, Callback callback) {
     if (!callback) return;

@@ -42,7 +42,7 @@ void MessageManager::Initialize(GameObject* sysParent, std::string resMsgPath) {
 
 void MessageManager::AddMessage(std::shared_ptr<MessageData> data) {
     if (!data) return;
-    DebugEx::Log("queued a system message [ ", data->ResName(), " ], messages [ ", S()._messageQueue.size(), " ]");
+    DebugEx::Log("註冊一個系統訊息[ ", data->ResName(), " ], 總訊息量[ ", S()._messageQueue.size(), " ]");
     S()._lastAdded = data;
     S()._messageQueue.push_back(std::move(data));
     CoroutineV2::StartCoroutine(ShowMessage());
@@ -59,7 +59,7 @@ Coroutine MessageManager::ShowMessage() {
     while (!s._messageQueue.empty() && !HasMessage() && !s._isLoading) {
         SetLayer(true);
         std::shared_ptr<MessageData> data = ListExtension::ExRemoveAt(s._messageQueue, 0);
-        DebugEx::Log("showing a system message [ ", data->ResName(), " ], left [ ", s._messageQueue.size(), " ]");
+        DebugEx::Log("顯示一個系統訊息[ ", data->ResName(), " ], 剩下訊息量[ ", s._messageQueue.size(), " ]");
         s._isLoading = true;
         // A dialog answered while it was still coming on is not kept: it is closing already.
         UIManager::Completion keep = [](UIPanel* panel) {

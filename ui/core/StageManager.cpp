@@ -85,11 +85,11 @@ std::map<SID, std::string>& StageManager::SceneMap() { return S()._sceneMap; }
 Coroutine StageManager::ChangeScene(SID sid, ObjectArray param) {
     auto it = S()._sceneMap.find(sid);
     if (it == S()._sceneMap.end() || !S()._stageControl) {
-        DebugEx::LogWarning("ChangeScene : no such scene [ ", SIDName(sid), " ]");
+        DebugEx::LogWarning("ChangeScene : 不存在此場景[ ", SIDName(sid), " ]");
         co_return;
     }
     std::string sceneName = it->second;
-    DebugEx::Log("changing scene ", sceneName);
+    DebugEx::Log("切換場景" + sceneName);
     co_yield S()._stageControl->ChangeScene(sceneName, sid, std::move(param));
 }
 

@@ -68,7 +68,7 @@ Coroutine UIManager::Create(GameObject* parent, std::string path, ObjectArray in
     OnLoadUIMask(true);
     std::shared_ptr<GameObject> prefab = ResourcePrefabs::Load(path);
     if (!prefab) {
-        DebugEx::LogError("UI path:", path, " does not exist");
+        DebugEx::LogError("UI路徑:", path, "不存在");
         OnLoadUIMask(false);
         co_return;
     }
@@ -81,7 +81,7 @@ Coroutine UIManager::Create(GameObject* parent, std::string path, ObjectArray in
     co_yield GameObjectExtension::ExAddChildAsync(parent, prefab.get(), made);
     OnLoadUIMask(false);
     if (!panel) {
-        DebugEx::LogError("UIPanel does not exist");
+        DebugEx::LogError("UIPanel不存在");
         co_return;
     }
     co_yield Show(panel.Get(), std::move(showData));
@@ -124,7 +124,7 @@ Coroutine UIManager::ShowRegistered(std::type_index type, std::string name, Game
                 Registry().emplace_back(type, Ref<UIPanel>(panel));
             }
         } else {
-            DebugEx::LogError("UI path:", name, " does not exist");
+            DebugEx::LogError("UI路徑:", name, "不存在");
         }
         OnLoadUIMask(false);
     }

@@ -1,6 +1,7 @@
 #include "engine/anim/ParticleEffect.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/network/NetworkView.h"
+#include "engine/object/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Log.h"
@@ -18,6 +19,8 @@
 
 #include <cmath>
 #include <limits>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 using namespace engine;
@@ -184,6 +187,28 @@ TEST_F(DormantComponentsTest, StageRequestsAreBundleRequestsWithTheirStages) {
     EXPECT_EQ(request.ResPath(), "stages/lobby/LobbyStage");
     EXPECT_EQ(request.Ver(), 3);
     EXPECT_FLOAT_EQ(GameStateEditorSkin{}.featureHighLight.g, 1);
+}
+
+TEST_F(DormantComponentsTest, AStageRequestNamesItsStageAndFindsItsParent) {
+    StageManager::Initialize("Canvas", SID::NONE);
+    StageRequest request("stages/lobby", SID::LobbyController, 2, nullptr);
+    EXPECT_EQ(request.Sid, SID::LobbyController);
+    EXPECT_EQ(request.ObjectKeys(), std::vector<std::string>{"LobbyController"});
+    EXPECT_EQ(request.Ver(), 2);
+    EXPECT_EQ(request.OverTargetStage, SID::NONE);
+    // With no parent and no root object there is nowhere to put the stage.
+    try {
+        (void)request.Parent();
+        ADD_FAILURE() << "no error";
+    } catch (const std::out_of_range& error) {
+        EXPECT_STREQ(error.what(), "RequestAddStage : Default Canvas is Null");
+    }
+    engine::GameObject* canvas = engine::GameObject::Create("Canvas");
+    EXPECT_EQ(request.Parent(), canvas);
+    engine::GameObject* own = engine::GameObject::Create("Holder");
+    StageRequest placed("stages/lobby", SID::LoginController, 1, own);
+    EXPECT_EQ(placed.Parent(), own);
+    EXPECT_EQ(placed.ObjectKeys(), std::vector<std::string>{"LoginController"});
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/tests/UiTestSupport.h"
 
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,16 @@ protected:
     int loadMasks = 0;
     int showMasks = 0;
 };
+
+TEST(MessageDataTest, ARecordThatNamesNoTemplateIsRefusedWithItsText) {
+    const MessageData bare;
+    try {
+        (void)bare.ResName();
+        ADD_FAILURE() << "no error";
+    } catch (const std::logic_error& error) {
+        EXPECT_STREQ(error.what(), "資源名稱必須被override");
+    }
+}
 
 TEST_F(MessageManagerTest, DialogsQueuedInOneFrameShowOneAtATimeInOrder) {
     std::vector<std::string> calls;

@@ -35,7 +35,7 @@ GameObject* GameObjectExtension::ExAddNewObj(GameObject* obj, const std::string&
 GameObject* GameObjectExtension::ExAddChild(GameObject* obj, GameObject* childObj, const std::string& name,
                                             bool childActive) {
     if (!childObj) {
-        DebugEx::Log("ExAddChild : nothing to add");
+        DebugEx::Log("ExAddChild : 找不到要新增的對象");
         return nullptr;
     }
     // A template outside the active scene is copied switched off, so the copy runs nothing while
@@ -84,7 +84,7 @@ Coroutine GameObjectExtension::ExAddChildAsync(GameObject* parent, GameObject* c
 Coroutine GameObjectExtension::ExAddChildAsync(GameObject* parent, GameObject* childPrefab, std::string name,
                                                Callback cb) {
     if (!childPrefab) {
-        DebugEx::Log("ExAddChild : nothing to add");
+        DebugEx::Log("ExAddChild : 找不到要新增的對象");
         co_return;
     }
     Ref<GameObject> parentRef(parent);

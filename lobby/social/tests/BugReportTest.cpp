@@ -48,7 +48,7 @@ TEST_F(BugReportTest, WithoutASelectedLineNothingIsSent) {
     engine::Log::Warning("Test", "something odd");
     ASSERT_TRUE(Report());
     EXPECT_EQ(reporter_->CountCalls("Send"), 0u);
-    EXPECT_TRUE(log.Contains("choose a log line to report first!", engine::LogLevel::Warning));
+    EXPECT_TRUE(log.Contains("請先選擇一條記錄做回報!", engine::LogLevel::Warning));
 }
 
 TEST_F(BugReportTest, TheSelectedLineGoesWithThePlayerAndTheConsoleHidesForOneFrame) {
@@ -71,7 +71,7 @@ TEST_F(BugReportTest, TheSelectedLineGoesWithThePlayerAndTheConsoleHidesForOneFr
     EXPECT_FALSE(shown[0]);
     EXPECT_TRUE(shown[1]);
     EXPECT_TRUE(console_.show);
-    EXPECT_TRUE(log.Contains("[bug report sent:1]", engine::LogLevel::Info));
+    EXPECT_TRUE(log.Contains("[回報錯誤成功:1]", engine::LogLevel::Info));
 }
 
 TEST_F(BugReportTest, AReportBeforeLoginIsAnonymousAndAFailureIsLogged) {
@@ -84,7 +84,7 @@ TEST_F(BugReportTest, AReportBeforeLoginIsAnonymousAndAFailureIsLogged) {
     const std::vector<std::string> fields = reporter_->CallsTo("Send")[0].args;
     EXPECT_EQ(fields[1], "na=");
     EXPECT_EQ(fields[2], "id=");
-    EXPECT_TRUE(log.Contains("[bug report failed:quota exceeded]", engine::LogLevel::Warning));
+    EXPECT_TRUE(log.Contains("[回報錯誤失敗:quota exceeded]", engine::LogLevel::Warning));
     // A selection outside the list selects nothing.
     console_.Select(1u << 20);
     EXPECT_FALSE(console_.selectedLine().has_value());
@@ -120,7 +120,7 @@ TEST_F(BugReportServerTest, TheReportIsStoredWithItsSecretsMaskedAndItsNumberCom
     ASSERT_TRUE(Report());
     EXPECT_EQ(QuillexBugReport::LastSendError, "");
     EXPECT_EQ(QuillexBugReport::LastSuccessId, 1);
-    EXPECT_TRUE(log.Contains("[bug report sent:1]", engine::LogLevel::Info));
+    EXPECT_TRUE(log.Contains("[回報錯誤成功:1]", engine::LogLevel::Info));
 
     std::ifstream file(folder / "bugreports.jsonl");
     std::string line;
@@ -147,8 +147,7 @@ TEST_F(BugReportServerTest, AReportTheServerCannotKeepEndsWithItsReason) {
     ASSERT_TRUE(Report());
     EXPECT_EQ(QuillexBugReport::LastSendError, "this server keeps no data folder for reports");
     EXPECT_EQ(QuillexBugReport::LastSuccessId, 0);
-    EXPECT_TRUE(
-        log.Contains("[bug report failed:this server keeps no data folder for reports]", engine::LogLevel::Warning));
+    EXPECT_TRUE(log.Contains("[回報錯誤失敗:this server keeps no data folder for reports]", engine::LogLevel::Warning));
 }
 
 }  // namespace

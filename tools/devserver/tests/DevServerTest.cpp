@@ -67,7 +67,7 @@ TEST_F(DevServerTest, TheStartUpLoadRegistersEverySeventeenBooksOnce) {
     // Each book and sheet class was made once: no book was parsed twice.
     std::map<std::string, int> made;
     for (const engine::LogRecord& record : log.Records())
-        if (record.message.starts_with("loaded table ")) ++made[record.message];
+        if (record.message.starts_with("載入:")) ++made[record.message];
     EXPECT_EQ(made.size(), static_cast<size_t>(TableManager::Count()));
     for (const auto& [message, count] : made) EXPECT_EQ(count, 1) << message;
 
