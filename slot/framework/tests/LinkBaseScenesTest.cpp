@@ -204,7 +204,7 @@ std::string CollectSymbolTemplate(const std::string& file) {
     return found;
 }
 
-TEST_F(LinkBaseScenesTest, TheCollectsFlyingSymbolCarriesEachCellsValueToTheBoard) {
+TEST_F(LinkBaseScenesTest, TheCollectsFlyingSymbolCarriesEachCellsValueAndPlaysItsFlourish) {
     const std::vector<LinkScene> scenes = LinkBaseScenes();
     ASSERT_EQ(scenes.size(), 2u) << "both Norvessa titles";
     for (const LinkScene& base : scenes) {
@@ -224,6 +224,12 @@ TEST_F(LinkBaseScenesTest, TheCollectsFlyingSymbolCarriesEachCellsValueToTheBoar
         flying->SetLinkNum(2, "1.5K");
         EXPECT_EQ(flying->linkNum->text, "1.5K");
         EXPECT_TRUE(flying->linkNum->gameObject()->activeSelf());
+        // It plays its collect flourish for the flourish's length.
+        flying->PlayAnimation("Link_SymbolC3CollectEnd", 0, 0);
+        ASSERT_TRUE(flying->animator());
+        const engine::AnimatorStateInfo playing = flying->animator()->GetCurrentAnimatorStateInfo(0);
+        EXPECT_TRUE(playing.IsName("Link_SymbolC3CollectEnd"));
+        EXPECT_GT(playing.length, 0.0f);
         // A jackpot cell flies with its jackpot's look and no figure.
         flying->SetJackpotSprite(10003);
         EXPECT_EQ(flying->linkNum->text, "");
