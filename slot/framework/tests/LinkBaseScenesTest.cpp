@@ -7,8 +7,10 @@
 #include "engine/assets/BundleWriter.h"
 #include "engine/assets/SceneFile.h"
 #include "engine/loop/Engine.h"
+#include "engine/render/TextMesh.h"
 #include "engine/runtime/BuildPaths.h"
 #include "slot/framework/events/TransitionEvent.h"
+#include "slot/framework/link/LinkCollectSymbolView.h"
 #include "slot/framework/link/SymbolHitParseCmd_LinkGame.h"
 #include "slot/framework/link/TransitionViewLink.h"
 #include "slot/framework/models/SpinProxy.h"
@@ -183,6 +185,56 @@ TEST_F(LinkBaseScenesTest, TheLandingPlanCancelsValueSymbolsOnceSixCanNoLongerBe
         }
         plan->Sleep();
         engine::Object::DestroyImmediate(made[0]);
+    }
+}
+
+// The template a Link scene's collect flies from each cell to the total board.
+std::string CollectSymbolTemplate(const std::string& file) {
+    std::ifstream in(engine::BuildPaths::Content() / "bundles" / file);
+    const nlohmann::json scene = nlohmann::json::parse(in);
+    std::string found;
+    std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& node) {
+        if (node.is_object() && node.contains("symbolPrefab") && node["symbolPrefab"].is_object() &&
+            node["symbolPrefab"].value("component", "") == "Korvane.Slot.LinkCollectSymbolView")
+            found = node["symbolPrefab"].value("asset", "");
+        if (node.is_structured())
+            for (const auto& child : node) walk(child);
+    };
+    walk(scene);
+    return found;
+}
+
+TEST_F(LinkBaseScenesTest, TheCollectsFlyingSymbolCarriesEachCellsValueAndPlaysItsFlourish) {
+    const std::vector<LinkScene> scenes = LinkBaseScenes();
+    ASSERT_EQ(scenes.size(), 2u) << "both Norvessa titles";
+    for (const LinkScene& base : scenes) {
+        const std::string file = base.bundle + "/NorvessaLink.scene.json";
+        SCOPED_TRACE(file);
+        auto bundle = engine::AssetBundle::LoadFromMemory(
+            engine::BundleWriter::FromFolder(engine::BuildPaths::Content() / "bundles" / base.bundle).Build(),
+            base.bundle);
+        const std::string name = CollectSymbolTemplate(file);
+        ASSERT_FALSE(name.empty()) << "the Link scene collects its cells";
+        const auto prefab = bundle->LoadAsset<engine::GameObject>(name);
+        ASSERT_TRUE(prefab);
+        engine::GameObject* made = engine::Object::Instantiate(*prefab);
+        auto* flying = made->GetComponent<LinkCollectSymbolView>();
+        ASSERT_TRUE(flying);
+        ASSERT_TRUE(flying->linkNum) << "the flying symbol has a value label";
+        flying->SetLinkNum(2, "1.5K");
+        EXPECT_EQ(flying->linkNum->text, "1.5K");
+        EXPECT_TRUE(flying->linkNum->gameObject()->activeSelf());
+        // It plays its collect flourish for the flourish's length.
+        flying->PlayAnimation("Link_SymbolC3CollectEnd", 0, 0);
+        ASSERT_TRUE(flying->animator());
+        const engine::AnimatorStateInfo playing = flying->animator()->GetCurrentAnimatorStateInfo(0);
+        EXPECT_TRUE(playing.IsName("Link_SymbolC3CollectEnd"));
+        EXPECT_GT(playing.length, 0.0f);
+        // A jackpot cell flies with its jackpot's look and no figure.
+        flying->SetJackpotSprite(10003);
+        EXPECT_EQ(flying->linkNum->text, "");
+        engine::Object::DestroyImmediate(made);
+        bundle->Unload(true);
     }
 }
 
