@@ -118,6 +118,7 @@ void WildMultiplierCard::Float() {
     for (size_t i = 0; i < std::size(path); ++i) {
         engine::Tween step = engine::TweenMove(transform(), path[i], kFloatStep)
                                  .SetDelay(kFloatStep * static_cast<float>(i))
+                                 .SetEase(engine::Ease::Linear)
                                  .SetTarget(this);
         if (i + 1 == std::size(path)) step.OnComplete(engine::WeakBind(this, &WildMultiplierCard::Float));
     }

@@ -31,9 +31,11 @@ void WildMultiplierLogo::PlayWave() {
         engine::Transform* logo = Logo(i);
         if (!logo) continue;
         const float start = static_cast<float>(i) * kLogoStep;
-        engine::TweenScale(logo, LowScale, kLogoStep).SetDelay(start).SetTarget(this);
-        engine::Tween back =
-            engine::TweenScale(logo, NormalScale, kLogoStep).SetDelay(start + kLogoStep).SetTarget(this);
+        engine::TweenScale(logo, LowScale, kLogoStep).SetDelay(start).SetEase(engine::Ease::Linear).SetTarget(this);
+        engine::Tween back = engine::TweenScale(logo, NormalScale, kLogoStep)
+                                 .SetDelay(start + kLogoStep)
+                                 .SetEase(engine::Ease::Linear)
+                                 .SetTarget(this);
         if (i == count - 1) back.OnComplete(engine::WeakBind(this, &WildMultiplierLogo::PlayWave));
     }
 }
@@ -52,13 +54,16 @@ void WildMultiplierLogo::DoEvent(eWildLogoEvent event, int32_t id) {
             if (event == eWildLogoEvent::StopById && FeatureProxy_Drosmere::IsWild(id)) {
                 CurrentWWID = id - 1;
                 if (engine::Transform* logo = Logo(CurrentWWID))
-                    engine::TweenScale(logo, HighScale, kLogoRaise).SetTarget(this);
+                    engine::TweenScale(logo, HighScale, kLogoRaise).SetEase(engine::Ease::Linear).SetTarget(this);
             }
             break;
         case eWildLogoEvent::Result:
             if (engine::Transform* logo = Logo(CurrentWWID)) {
-                engine::TweenScale(logo, HighScaleLv2, kLogoRaise).SetTarget(this);
-                engine::TweenScale(logo, NormalScale, kLogoRaise).SetDelay(2 * kLogoRaise).SetTarget(this);
+                engine::TweenScale(logo, HighScaleLv2, kLogoRaise).SetEase(engine::Ease::Linear).SetTarget(this);
+                engine::TweenScale(logo, NormalScale, kLogoRaise)
+                    .SetDelay(2 * kLogoRaise)
+                    .SetEase(engine::Ease::Linear)
+                    .SetTarget(this);
             }
             break;
         case eWildLogoEvent::Paus: engine::Tweens::Pause(this); break;

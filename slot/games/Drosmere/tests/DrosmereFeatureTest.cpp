@@ -585,6 +585,43 @@ TEST_F(DrosmereFeatureTest, TheWarningLightCallsBackAfterItsFourColourChanges) {
     EXPECT_EQ(light->HightTimes, 2);
 }
 
+TEST_F(DrosmereFeatureTest, TheLogosPulseAndTheCardsFloatAtAnEvenPace) {
+    const float step = engine::Engine::manualStep();
+    engine::Engine::UseManualClock(1.0f / 120);  // fine enough to see a tween's pace
+    BuildViews();
+    auto* logos = Child<WildMultiplierLogo>(viewHost, "Logos");
+    for (int32_t i = 0; i < 3; ++i)
+        logos->wildSprite.emplace_back(Child<engine::Transform>(viewHost, "Logo" + std::to_string(i))->gameObject());
+    const auto scaleOf = [&logos](int32_t i) {
+        return logos->wildSprite[static_cast<size_t>(i)]->transform()->localScale().x;
+    };
+    // Halfway through a step of the wave, halfway between the two scales.
+    logos->DoEvent(eWildLogoEvent::Play, 0);
+    engine::Engine::RunFor(0.2);
+    EXPECT_NEAR(scaleOf(0), 0.95f, 0.01f);
+    EXPECT_NEAR(scaleOf(1), 1.f, 0.001f) << "the second logo waits its turn";
+    engine::Engine::RunFor(0.4);
+    EXPECT_NEAR(scaleOf(0), 0.95f, 0.01f) << "on its way back";
+    EXPECT_NEAR(scaleOf(1), 0.95f, 0.01f);
+    logos->DoEvent(eWildLogoEvent::StopById, 2);
+    engine::Engine::RunFor(0.1);
+    EXPECT_NEAR(scaleOf(1), 1.1f, 0.01f) << "the hit wild's logo rises evenly";
+    EXPECT_EQ(scaleOf(0), 1.f);
+
+    // A card drifts its first step of the float in 1.5 s at an even pace.
+    cards->StartCardsShow(1, 2, 4, [] {});
+    ASSERT_TRUE(RunUntil([this] { return cards->isSetCardsSelectable; }));
+    const engine::Transform* card = cards->Cards[0]->transform();
+    const float home = cards->Cards[0]->StartPos.x;
+    engine::Engine::RunFor(0.75);
+    const float half = card->position().x - home;
+    engine::Engine::RunFor(0.75);
+    const float whole = card->position().x - home;
+    ASSERT_GT(whole, 0.04f);
+    EXPECT_NEAR(half / whole, 0.5f, 0.05f);
+    engine::Engine::UseManualClock(step);
+}
+
 TEST_F(DrosmereFeatureTest, AReelWildShowsItsBoxAndLabelForItsCurrentMultiplier) {
     BuildViews();
     engine::GameObject* host = engine::GameObject::Create("Symbol");
