@@ -92,6 +92,12 @@ std::vector<std::shared_ptr<QuestsBase>> QuestsPanel::FilterLists() const {
             (_dropDownType == DropDownType::Achievement && quest->QuestsType == QuestsType::Achieve);
         if (keep) shown.push_back(quest);
     }
+    // One section alone reads in its book's order, its title first.
+    if (_dropDownType == DropDownType::DailyQuests || _dropDownType == DropDownType::Achievement) {
+        std::stable_sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) { return a->Index < b->Index; });
+        return shown;
+    }
+    if (_dropDownType == DropDownType::GameRewards) return shown;
     // The bar, then each section: its title, the collectable quests, the others; ties keep the list's order.
     const auto order = [](QuestsType type) {
         return type == QuestsType::GameRewards ? 0 : type == QuestsType::Daily ? 1 : 2;

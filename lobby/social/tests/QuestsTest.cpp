@@ -108,6 +108,31 @@ TEST_F(QuestsTest, PlayOnTheServerAdvancesTheQuestsAndAFinishedQuestPaysOnce) {
               LobbyStatus::RequestRefused);
 }
 
+// The whole list puts the collectable quests of a section first; a section chosen alone keeps its
+// book's order under its title.
+TEST_F(QuestsTest, ASectionChosenAloneKeepsItsOrderWhereTheWholeListPutsCollectableQuestsFirst) {
+    QuestsPanel* page = OpenPage();
+    ASSERT_TRUE(page);
+    std::shared_ptr<QuestsBase> birrolet;
+    for (const auto& quest : QuestsManager::List())
+        if (quest->QuestsIndex != 0 && quest->Content().find("Birrolet") != std::string::npos) birrolet = quest;
+    ASSERT_TRUE(birrolet);
+    birrolet->SetQuestsValue(2);
+    engine::Engine::RunFrames(2);
+    const std::vector<std::string> all = Rows(*page);
+    ASSERT_EQ(all.size(), 7u);
+    EXPECT_EQ(std::vector<std::string>(all.begin() + 4, all.end()),
+              (std::vector<std::string>{"title Achievements", "Bet 2 credits in Birrolet 2/2 collect",
+                                        "Play 5 bingo rounds in Any Games 0/5 play"}));
+    page->OnClickSwitchList(static_cast<int32_t>(QuestsPanel::DropDownType::Achievement));
+    engine::Engine::RunFrames(2);
+    EXPECT_EQ(Rows(*page), (std::vector<std::string>{"title Achievements", "Play 5 bingo rounds in Any Games 0/5 play",
+                                                     "Bet 2 credits in Birrolet 2/2 collect"}));
+    page->OnClickSwitchList(static_cast<int32_t>(QuestsPanel::DropDownType::GameRewards));
+    engine::Engine::RunFrames(2);
+    EXPECT_EQ(Rows(*page), (std::vector<std::string>{"bar"}));
+}
+
 TEST_F(QuestsTest, ThePlayButtonDoesTheQuestsActionAndAddsNoProgress) {
     QuestsPanel* page = OpenPage();
     ASSERT_TRUE(page);
