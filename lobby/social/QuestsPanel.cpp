@@ -44,6 +44,8 @@ void QuestsPanel::Awake() {
     if (DailyQuestsScrollRect)
         DailyQuestsScrollRect->OnItemIndexChanged().AddListener(
             engine::WeakBind(this, &QuestsPanel::SetQuestsItemInfo));
+    if (RegionDropDown)
+        RegionDropDown->onValueChanged().AddListener(engine::WeakBind(this, &QuestsPanel::OnClickSwitchList));
 }
 
 engine::Coroutine QuestsPanel::Init() {
@@ -51,10 +53,19 @@ engine::Coroutine QuestsPanel::Init() {
                               EventCallback::Bind(this, &QuestsPanel::SetScrollRectlItemCount));
     LobbyViewSupport::AddOnce(EventManager::LobbyEvent(), LobbyUpdate::CloseLobbyUI,
                               EventCallback::Bind(this, &QuestsPanel::CloseUI));
-    _dropDownType = DropDownType::All;
+    CreateDropdown();
     SetScrollRectlItemCount();
     QuestsManager::Instance().SetIsShowNotification(false);
     co_return;
+}
+
+void QuestsPanel::CreateDropdown() {
+    static const std::vector<std::string> names{"All", "GameRewards", "DailyQuests", "Achievement"};
+    _dropDownType = DropDownType::All;
+    if (!RegionDropDown) return;
+    RegionDropDown->AddOptions(names);
+    RegionDropDown->SetValueWithoutNotify(static_cast<int32_t>(_dropDownType));
+    RegionDropDown->RefreshShownValue();
 }
 
 void QuestsPanel::OnClickSwitchList(int32_t index) {
@@ -124,6 +135,7 @@ void QuestsPanel::OnDestroy() {
 ENGINE_TYPE(QuestsPanel, "QuestsPanel") {
     type.Base<engine::Behaviour>()
         .Field("DailyQuestsScrollRect", &QuestsPanel::DailyQuestsScrollRect)
+        .Field("RegionDropDown", &QuestsPanel::RegionDropDown)
         .Method("OnClickSwitchList", &QuestsPanel::OnClickSwitchList)
         .Method("OnClose", &QuestsPanel::OnClose);
 }

@@ -133,6 +133,26 @@ TEST_F(QuestsTest, ASectionChosenAloneKeepsItsOrderWhereTheWholeListPutsCollecta
     EXPECT_EQ(Rows(*page), (std::vector<std::string>{"bar"}));
 }
 
+// The shipped page carries its filter: the four choices by name, the whole list first.
+TEST_F(QuestsTest, TheShippedPagesFilterOffersItsFourChoicesAndAChoiceFiltersTheList) {
+    QuestsPanel* page = OpenPage();
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(page->RegionDropDown);
+    std::vector<std::string> names;
+    for (const auto& option : page->RegionDropDown->options()) names.push_back(option.text);
+    EXPECT_EQ(names, (std::vector<std::string>{"All", "GameRewards", "DailyQuests", "Achievement"}));
+    ASSERT_TRUE(page->RegionDropDown->captionText());
+    EXPECT_EQ(page->RegionDropDown->captionText()->text(), "All");
+    EXPECT_EQ(Rows(*page).size(), 7u);
+    page->RegionDropDown->SetValue(2);
+    engine::Engine::RunFrames(2);
+    EXPECT_EQ(page->dropDownType(), QuestsPanel::DropDownType::DailyQuests);
+    EXPECT_EQ(page->RegionDropDown->captionText()->text(), "DailyQuests");
+    const std::vector<std::string> daily = Rows(*page);
+    ASSERT_EQ(daily.size(), 3u);
+    EXPECT_EQ(daily[0], "title Daily quests");
+}
+
 TEST_F(QuestsTest, ThePlayButtonDoesTheQuestsActionAndAddsNoProgress) {
     QuestsPanel* page = OpenPage();
     ASSERT_TRUE(page);
