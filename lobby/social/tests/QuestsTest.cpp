@@ -1,10 +1,14 @@
 #include "app/BingoTitleNames.h"
+#include "core/extensions/NumberExtension.h"
+#include "core/timer/TimerEx.h"
 #include "data/models/CommonItemIcon.h"
+#include "data/models/QuestsData.h"
 #include "lobby/social/QuestsItem.h"
 #include "lobby/social/QuestsKinds.h"
 #include "lobby/social/QuestsManager.h"
 #include "lobby/social/QuestsObj.h"
 #include "lobby/social/QuestsPanel.h"
+#include "lobby/social/QuestsTitleObj.h"
 #include "lobby/social/SocialPanels.h"
 #include "lobby/social/tests/SocialServerFixture.h"
 #include "ui/widgets/RewardItem.h"
@@ -151,6 +155,31 @@ TEST_F(QuestsTest, TheShippedPagesFilterOffersItsFourChoicesAndAChoiceFiltersThe
     const std::vector<std::string> daily = Rows(*page);
     ASSERT_EQ(daily.size(), 3u);
     EXPECT_EQ(daily[0], "title Daily quests");
+}
+
+// The daily title counts down to the reset in its string row's words, and keeps counting.
+TEST_F(QuestsTest, TheDailyTitleCountsDownToTheResetInItsOwnWords) {
+    QuestsPanel* page = OpenPage();
+    ASSERT_TRUE(page);
+    auto& quests = GameDatasManager::Get<Common::Data::QuestsData>();
+    quests.DailyTimeStamp = static_cast<int32_t>(TimerEx::Add(3725));
+    engine::Engine::RunFrames(2);
+    QuestsTitleObj* daily = nullptr;
+    engine::Transform* content = page->DailyQuestsScrollRect->itemContainer();
+    for (int32_t i = 0; i < content->childCount() && !daily; ++i) {
+        auto* item = content->GetChild(i)->gameObject()->GetComponent<QuestsItem>();
+        if (item && item->QuestsTitle->gameObject()->activeSelf() &&
+            item->QuestsTitle->CountdownText->gameObject()->activeSelf())
+            daily = item->QuestsTitle.Get();
+    }
+    ASSERT_TRUE(daily);
+    const auto shown = [&] {
+        return "Resets in " + NumberExtension::ExFormatTimeHHMMSS(TimerEx::CeilDiff(quests.DailyTimeStamp));
+    };
+    EXPECT_EQ(daily->CountdownText->text().rfind("Resets in 01:02:0", 0), 0u) << daily->CountdownText->text();
+    EXPECT_EQ(daily->CountdownText->text(), shown());
+    engine::Engine::RunFor(2.0);
+    EXPECT_EQ(daily->CountdownText->text(), shown());
 }
 
 TEST_F(QuestsTest, ThePlayButtonDoesTheQuestsActionAndAddsNoProgress) {
