@@ -221,7 +221,16 @@ void BigWheelPanel::InitState04(const Response& data) {
     SetActive(watchAdsButton, false);
     const RewardFx::Rows rewards = wheel.rewards.value_or(RewardFx::Rows{});
     if (tempTotalBonus == 0) tempTotalBonus = RewardFx::MoneyOf(rewards);
-    if (BigWheelResultBoardView* board = resultBoardView.Get()) board->SetTotalBonusText(tempTotalBonus);
+    // The board is the one shown before the collect, and a panel opened on a collected wheel draws it here.
+    if (BigWheelResultBoardView* board = resultBoardView.Get()) {
+        if (wheel.wheelScore && wheel.scoreIndex >= 0 &&
+            static_cast<size_t>(wheel.scoreIndex) < wheel.wheelScore->size())
+            board->SetWheelBonusText((*wheel.wheelScore)[static_cast<size_t>(wheel.scoreIndex)]);
+        if (wheel.wheelMultiple && wheel.multipleIndex >= 0 &&
+            static_cast<size_t>(wheel.multipleIndex) < wheel.wheelMultiple->size())
+            board->SetMultipleText((*wheel.wheelMultiple)[static_cast<size_t>(wheel.multipleIndex)]);
+        board->SetTotalBonusText(tempTotalBonus);
+    }
     engine::Ref<BigWheelPanel> self(this);
     RewardFx::OnReward(LobbyViewSupport::NowCanvas(), rewards, RewardFXType::CustomStartPos, rewardsPos.Get(),
                        [self, rewards] {

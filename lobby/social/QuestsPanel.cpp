@@ -44,6 +44,8 @@ void QuestsPanel::Awake() {
     if (DailyQuestsScrollRect)
         DailyQuestsScrollRect->OnItemIndexChanged().AddListener(
             engine::WeakBind(this, &QuestsPanel::SetQuestsItemInfo));
+    if (RegionDropDown)
+        RegionDropDown->onValueChanged().AddListener(engine::WeakBind(this, &QuestsPanel::OnClickSwitchList));
 }
 
 engine::Coroutine QuestsPanel::Init() {
@@ -51,10 +53,19 @@ engine::Coroutine QuestsPanel::Init() {
                               EventCallback::Bind(this, &QuestsPanel::SetScrollRectlItemCount));
     LobbyViewSupport::AddOnce(EventManager::LobbyEvent(), LobbyUpdate::CloseLobbyUI,
                               EventCallback::Bind(this, &QuestsPanel::CloseUI));
-    _dropDownType = DropDownType::All;
+    CreateDropdown();
     SetScrollRectlItemCount();
     QuestsManager::Instance().SetIsShowNotification(false);
     co_return;
+}
+
+void QuestsPanel::CreateDropdown() {
+    static const std::vector<std::string> names{"All", "GameRewards", "DailyQuests", "Achievement"};
+    _dropDownType = DropDownType::All;
+    if (!RegionDropDown) return;
+    RegionDropDown->AddOptions(names);
+    RegionDropDown->SetValueWithoutNotify(static_cast<int32_t>(_dropDownType));
+    RegionDropDown->RefreshShownValue();
 }
 
 void QuestsPanel::OnClickSwitchList(int32_t index) {
@@ -92,6 +103,12 @@ std::vector<std::shared_ptr<QuestsBase>> QuestsPanel::FilterLists() const {
             (_dropDownType == DropDownType::Achievement && quest->QuestsType == QuestsType::Achieve);
         if (keep) shown.push_back(quest);
     }
+    // One section alone reads in its book's order, its title first.
+    if (_dropDownType == DropDownType::DailyQuests || _dropDownType == DropDownType::Achievement) {
+        std::stable_sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) { return a->Index < b->Index; });
+        return shown;
+    }
+    if (_dropDownType == DropDownType::GameRewards) return shown;
     // The bar, then each section: its title, the collectable quests, the others; ties keep the list's order.
     const auto order = [](QuestsType type) {
         return type == QuestsType::GameRewards ? 0 : type == QuestsType::Daily ? 1 : 2;
@@ -118,6 +135,7 @@ void QuestsPanel::OnDestroy() {
 ENGINE_TYPE(QuestsPanel, "QuestsPanel") {
     type.Base<engine::Behaviour>()
         .Field("DailyQuestsScrollRect", &QuestsPanel::DailyQuestsScrollRect)
+        .Field("RegionDropDown", &QuestsPanel::RegionDropDown)
         .Method("OnClickSwitchList", &QuestsPanel::OnClickSwitchList)
         .Method("OnClose", &QuestsPanel::OnClose);
 }

@@ -5,6 +5,7 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "lobby/social/QuestsBase.h"
@@ -26,11 +27,13 @@ public:
     QuestsPanel(const QuestsPanel& other) = default;
 
     engine::Ref<ScrollRectV2_Resource> DailyQuestsScrollRect;
+    engine::Ref<engine::Dropdown> RegionDropDown;
 
     // Opens the page from its template under `parent`: today's quests fetched, then shown.
     static engine::Coroutine Open(engine::Ref<engine::GameObject> parent);
     static engine::Coroutine AfterLoadAssest(engine::Ref<engine::GameObject> resObj);
     engine::Coroutine Init();
+    void CreateDropdown();
     void OnClickSwitchList(int32_t index);
     void SetScrollRectlItemCount(const Common::Event::EventParam& obj = {});
     void SetQuestsItemInfo(int32_t index, engine::GameObject* go);

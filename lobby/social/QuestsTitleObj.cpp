@@ -1,13 +1,14 @@
 #include "lobby/social/QuestsTitleObj.h"
 
 #include "app/lobby/LobbyViewSupport.h"
+#include "core/extensions/NumberExtension.h"
 #include "core/timer/TimerEx.h"
 #include "data/GameDatasManager.h"
 #include "data/models/QuestsData.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/runtime/NetFormat.h"
 
 #include <algorithm>
-#include <cstdio>
 
 void QuestsTitleObj::Init(const QuestsBase& data) {
     daily_ = data.QuestsType == QuestsType::Daily;
@@ -23,9 +24,8 @@ void QuestsTitleObj::Update() {
     if (!daily_ || !CountdownText || !GameDatasManager::Contains<Common::Data::QuestsData>()) return;
     const int32_t left =
         std::max(0, TimerEx::CeilDiff(GameDatasManager::Get<Common::Data::QuestsData>().DailyTimeStamp));
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d", left / 3600, left / 60 % 60, left % 60);
-    CountdownText->SetText(text);
+    CountdownText->SetText(
+        engine::NetFormat::Format(LobbyViewSupport::Msg(553), NumberExtension::ExFormatTimeHHMMSS(left)));
 }
 
 ENGINE_TYPE(QuestsTitleObj, "QuestsTitleObj") {

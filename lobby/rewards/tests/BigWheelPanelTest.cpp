@@ -4,6 +4,7 @@
 #include "data/TableManager.h"
 #include "data/models/CSGameConfig.h"
 #include "data/models/LobbyData.h"
+#include "data/models/ResourceItemType.h"
 #include "lobby/rewards/BigWheelModule.h"
 #include "lobby/rewards/BigWheelPanel.h"
 #include "lobby/rewards/RewardVideos.h"
@@ -159,6 +160,30 @@ TEST_F(BigWheelPanelTest, TheCollectionBarStandsBetweenTheReachedMultiplierAndTh
     bar->ResetMaxMultipleLab();
     EXPECT_FALSE(bar->arrivalMultipleView[4]->gameObject()->activeSelf());
     EXPECT_TRUE(bar->notArrivalMultipleView[4]->gameObject()->activeSelf());
+}
+
+// A panel that meets a collected wheel draws the whole result board from it, not its total alone.
+TEST_F(BigWheelPanelTest, ACollectedWheelShowsItsSegmentMultiplierAndTotalOnTheBoard) {
+    BigWheelPanel* panel = Open<BigWheelPanel>(PanelType::BigWheelPanel);
+    ASSERT_TRUE(panel);
+    Pellarine::Lobby::DataStruct::RewardService_UpdateBigWheelState_Response collected;
+    auto& wheel = collected.bigWheelState.emplace();
+    wheel.state = 6;
+    wheel.wheelScore = std::vector<int64_t>{10000, 20000, 45000, 60000, 80000, 100000, 150000, 200000};
+    wheel.wheelMultiple = std::vector<int32_t>{1, 2, 3, 5, 10};
+    wheel.scoreIndex = 2;
+    wheel.multipleIndex = 1;
+    wheel.targetBetAmount = std::vector<int64_t>{40, 80, 120, 160, 200};
+    wheel.rewards = std::vector<std::vector<int64_t>>{{static_cast<int64_t>(ResourceItemType::MONEY), 0, 90000}};
+    panel->SetUpState(collected, false);
+    EXPECT_EQ(panel->CurrentState, BigWheelPanel::BigWheelClientState::Decided);
+    EXPECT_TRUE(Active(panel, "ResultBoard"));
+    EXPECT_EQ(panel->resultBoardView->wheelBonus->text(), "45,000");
+    EXPECT_EQ(panel->resultBoardView->multiple->text(), "2");
+    EXPECT_EQ(panel->resultBoardView->totalBonus->text(), "90,000");
+    const int64_t credit = user_->Credit;
+    ASSERT_TRUE(Until([] { return !IsOpen(PanelType::BigWheelPanel); }));
+    EXPECT_EQ(user_->Credit, credit + 90000);
 }
 
 // Inside a game the waiting wheel offers no other game: it says the game's bets fill its bar.

@@ -1,10 +1,14 @@
 #include "app/BingoTitleNames.h"
+#include "core/extensions/NumberExtension.h"
+#include "core/timer/TimerEx.h"
 #include "data/models/CommonItemIcon.h"
+#include "data/models/QuestsData.h"
 #include "lobby/social/QuestsItem.h"
 #include "lobby/social/QuestsKinds.h"
 #include "lobby/social/QuestsManager.h"
 #include "lobby/social/QuestsObj.h"
 #include "lobby/social/QuestsPanel.h"
+#include "lobby/social/QuestsTitleObj.h"
 #include "lobby/social/SocialPanels.h"
 #include "lobby/social/tests/SocialServerFixture.h"
 #include "ui/widgets/RewardItem.h"
@@ -106,6 +110,76 @@ TEST_F(QuestsTest, PlayOnTheServerAdvancesTheQuestsAndAFinishedQuestPaysOnce) {
     // An unfinished quest is refused.
     EXPECT_EQ(Status(Lobby("QuestService/GetQuestsRewards", {{"questsType", 2}, {"questsIndex", 1}})),
               LobbyStatus::RequestRefused);
+}
+
+// The whole list puts the collectable quests of a section first; a section chosen alone keeps its
+// book's order under its title.
+TEST_F(QuestsTest, ASectionChosenAloneKeepsItsOrderWhereTheWholeListPutsCollectableQuestsFirst) {
+    QuestsPanel* page = OpenPage();
+    ASSERT_TRUE(page);
+    std::shared_ptr<QuestsBase> birrolet;
+    for (const auto& quest : QuestsManager::List())
+        if (quest->QuestsIndex != 0 && quest->Content().find("Birrolet") != std::string::npos) birrolet = quest;
+    ASSERT_TRUE(birrolet);
+    birrolet->SetQuestsValue(2);
+    engine::Engine::RunFrames(2);
+    const std::vector<std::string> all = Rows(*page);
+    ASSERT_EQ(all.size(), 7u);
+    EXPECT_EQ(std::vector<std::string>(all.begin() + 4, all.end()),
+              (std::vector<std::string>{"title Achievements", "Bet 2 credits in Birrolet 2/2 collect",
+                                        "Play 5 bingo rounds in Any Games 0/5 play"}));
+    page->OnClickSwitchList(static_cast<int32_t>(QuestsPanel::DropDownType::Achievement));
+    engine::Engine::RunFrames(2);
+    EXPECT_EQ(Rows(*page), (std::vector<std::string>{"title Achievements", "Play 5 bingo rounds in Any Games 0/5 play",
+                                                     "Bet 2 credits in Birrolet 2/2 collect"}));
+    page->OnClickSwitchList(static_cast<int32_t>(QuestsPanel::DropDownType::GameRewards));
+    engine::Engine::RunFrames(2);
+    EXPECT_EQ(Rows(*page), (std::vector<std::string>{"bar"}));
+}
+
+// The shipped page carries its filter: the four choices by name, the whole list first.
+TEST_F(QuestsTest, TheShippedPagesFilterOffersItsFourChoicesAndAChoiceFiltersTheList) {
+    QuestsPanel* page = OpenPage();
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(page->RegionDropDown);
+    std::vector<std::string> names;
+    for (const auto& option : page->RegionDropDown->options()) names.push_back(option.text);
+    EXPECT_EQ(names, (std::vector<std::string>{"All", "GameRewards", "DailyQuests", "Achievement"}));
+    ASSERT_TRUE(page->RegionDropDown->captionText());
+    EXPECT_EQ(page->RegionDropDown->captionText()->text(), "All");
+    EXPECT_EQ(Rows(*page).size(), 7u);
+    page->RegionDropDown->SetValue(2);
+    engine::Engine::RunFrames(2);
+    EXPECT_EQ(page->dropDownType(), QuestsPanel::DropDownType::DailyQuests);
+    EXPECT_EQ(page->RegionDropDown->captionText()->text(), "DailyQuests");
+    const std::vector<std::string> daily = Rows(*page);
+    ASSERT_EQ(daily.size(), 3u);
+    EXPECT_EQ(daily[0], "title Daily quests");
+}
+
+// The daily title counts down to the reset in its string row's words, and keeps counting.
+TEST_F(QuestsTest, TheDailyTitleCountsDownToTheResetInItsOwnWords) {
+    QuestsPanel* page = OpenPage();
+    ASSERT_TRUE(page);
+    auto& quests = GameDatasManager::Get<Common::Data::QuestsData>();
+    quests.DailyTimeStamp = static_cast<int32_t>(TimerEx::Add(3725));
+    engine::Engine::RunFrames(2);
+    QuestsTitleObj* daily = nullptr;
+    engine::Transform* content = page->DailyQuestsScrollRect->itemContainer();
+    for (int32_t i = 0; i < content->childCount() && !daily; ++i) {
+        auto* item = content->GetChild(i)->gameObject()->GetComponent<QuestsItem>();
+        if (item && item->QuestsTitle->gameObject()->activeSelf() &&
+            item->QuestsTitle->CountdownText->gameObject()->activeSelf())
+            daily = item->QuestsTitle.Get();
+    }
+    ASSERT_TRUE(daily);
+    const auto shown = [&] {
+        return "Resets in " + NumberExtension::ExFormatTimeHHMMSS(TimerEx::CeilDiff(quests.DailyTimeStamp));
+    };
+    EXPECT_EQ(daily->CountdownText->text().rfind("Resets in 01:02:0", 0), 0u) << daily->CountdownText->text();
+    EXPECT_EQ(daily->CountdownText->text(), shown());
+    engine::Engine::RunFor(2.0);
+    EXPECT_EQ(daily->CountdownText->text(), shown());
 }
 
 TEST_F(QuestsTest, ThePlayButtonDoesTheQuestsActionAndAddsNoProgress) {
