@@ -7,6 +7,7 @@
 #include "bingo/common/AllCardButtonController.h"
 #include "bingo/common/client/AutoPlayManager.h"
 #include "bingo/common/client/BingoConsole.h"
+#include "bingo/common/client/ButtonController.h"
 #include "bingo/common/client/CreditController.h"
 #include "bingo/common/client/FreeBallCancelController.h"
 #include "bingo/common/client/HeartBufferControl.h"
@@ -228,6 +229,31 @@ protected:
         EXPECT_TRUE(FramesUntil([] { return !Controller()->bIsOpenHelp(); }));
         EXPECT_EQ(HelpLine(), "");
         EXPECT_TRUE(AtIdle());
+    }
+    // As the balls are dealt the all-cards button and the help rest and Change number clicks
+    // without its sound; back at rest it sounds again.
+    void RestsTheAllCardsButtonAndSilencesChangeNumberWhileDealing() {
+        ASSERT_TRUE(OpenAtIdle(100000));
+        engine::Transform* under = Controller()->gui->transform()->Find("UI_BoardUnder");
+        ASSERT_TRUE(under);
+        auto* panel = under->gameObject()->template GetComponent<Korvane::Bingo::Client::ButtonController>();
+        engine::Transform* number = under->Find("Button_ChangeNumber");
+        auto* click = number ? number->gameObject()->template GetComponent<engine::AudioSource>() : nullptr;
+        ASSERT_TRUE(panel && click);
+        EXPECT_FALSE(click->mute);
+        Tap(kPlay);
+        ASSERT_TRUE(FramesUntil([] { return State() == GameState::DealingBall; })) << ConsoleShown();
+        EXPECT_TRUE(panel->IsDimmed("Button_CardCount/BtnAllCard"));
+        EXPECT_TRUE(panel->IsDimmed("Button_Info/Root/Help"));
+        EXPECT_TRUE(click->mute);
+        ASSERT_TRUE(FramesUntil([] { return State() != GameState::DealingBall; })) << ConsoleShown();
+        if (State() == GameState::PlayExtraBall || State() == GameState::FinishDealingBall) {
+            ASSERT_TRUE(FramesUntil([] { return State() == GameState::PlayExtraBall; })) << ConsoleShown();
+            SettleOffer();
+            Tap(kEnd);
+        }
+        ASSERT_TRUE(FramesUntil([] { return AtIdle(); })) << ConsoleShown();
+        EXPECT_FALSE(click->mute);
     }
     // A round's start takes the won-and-possible frames down (the frame shares the GUI object with
     // the message lines), whichever layout the title shows at `cards` cards.

@@ -1087,31 +1087,8 @@ TEST_F(FennickScene, SwitchingThePanelLeavesTheAllCardsButtonLitWhileFewerThanTw
     }
 }
 
-// As the balls are dealt the all-cards button rests and Change number clicks without its sound;
-// back at rest it sounds again.
 TEST_F(FennickScene, TheDealRestsTheAllCardsButtonAndSilencesChangeNumber) {
-    Open(100000);
-    auto* panel = Controller()->gui->transform()->Find("UI_BoardUnder")->gameObject()->GetComponent<ButtonController>();
-    auto* click = Controller()
-                      ->gui->transform()
-                      ->Find("UI_BoardUnder/Button_ChangeNumber")
-                      ->gameObject()
-                      ->GetComponent<engine::AudioSource>();
-    ASSERT_TRUE(panel && click);
-    EXPECT_FALSE(click->mute);
-    Tap(kPlay);
-    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::DealingBall; })) << Shown();
-    EXPECT_TRUE(panel->IsDimmed("Button_CardCount/BtnAllCard"));
-    EXPECT_TRUE(panel->IsDimmed("Button_Info/Root/Help"));
-    EXPECT_TRUE(click->mute);
-    ASSERT_TRUE(FramesUntil([&] { return State() != GameState::DealingBall; })) << Shown();
-    if (State() == GameState::PlayExtraBall || State() == GameState::FinishDealingBall) {
-        ASSERT_TRUE(FramesUntil([&] { return State() == GameState::PlayExtraBall; })) << Shown();
-        SettleOffer();
-        Tap(kEnd);
-    }
-    ASSERT_TRUE(FramesUntil([&] { return AtIdle(); })) << Shown();
-    EXPECT_FALSE(click->mute);
+    RestsTheAllCardsButtonAndSilencesChangeNumberWhileDealing();
 }
 
 // Fennick's own board texts and locks: the cabinet codes show its texts (a lost device, a door or a

@@ -840,30 +840,8 @@ TEST_F(TovenarScene, TheWildBallsWaitRestsChangeNumberAndACreditChangeHidesTheFr
     EXPECT_FALSE(panel->IsDimmed("Button_ChangeNumber"));
 }
 
-// The deal rests the all-cards button and the help, and silences Change number until Idle.
 TEST_F(TovenarScene, TheDealRestsTheAllCardsButtonAndSilencesChangeNumber) {
-    Open(100000);
-    auto* panel = Controller()->gui->transform()->Find("UI_BoardUnder")->gameObject()->GetComponent<ButtonController>();
-    auto* click = Controller()
-                      ->gui->transform()
-                      ->Find("UI_BoardUnder/Button_ChangeNumber")
-                      ->gameObject()
-                      ->GetComponent<engine::AudioSource>();
-    ASSERT_TRUE(panel && click);
-    EXPECT_FALSE(click->mute);
-    Tap(kPlay);
-    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::DealingBall; })) << Shown();
-    EXPECT_TRUE(panel->IsDimmed("Button_CardCount/BtnAllCard"));
-    EXPECT_TRUE(panel->IsDimmed("Button_Info/Root/Help"));
-    EXPECT_TRUE(click->mute);
-    ASSERT_TRUE(FramesUntil([&] { return State() != GameState::DealingBall; })) << Shown();
-    if (State() == GameState::PlayExtraBall || State() == GameState::FinishDealingBall) {
-        ASSERT_TRUE(FramesUntil([&] { return State() == GameState::PlayExtraBall; })) << Shown();
-        SettleOffer();
-        EndToIdle();
-    }
-    ASSERT_TRUE(FramesUntil([&] { return AtIdle(); })) << Shown();
-    EXPECT_FALSE(click->mute);
+    RestsTheAllCardsButtonAndSilencesChangeNumberWhileDealing();
 }
 
 TEST_F(TovenarScene, TheBestNumberPromptTakesTheFrameDown) { TakesTheFrameDownForTheBestNumberPrompt(); }
