@@ -27,7 +27,7 @@ int32_t RoundInfoMediator::GetRemainRound() const {
         case 5: return 20;
         default: break;
     }
-    if (logger) logger->LogError("ERROR : Scatter Count Is Out of Specification");
+    if (logger) logger->LogError("ERROR : Scatter Count Is Out of Range");
     return 10;
 }
 

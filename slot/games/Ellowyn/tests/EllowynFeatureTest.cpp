@@ -730,7 +730,7 @@ TEST_F(EllowynFeatureTest, TheFirstStageTakesItsRoundsFromTheScatterCount) {
         EXPECT_EQ(view->remainRound->text(), c.rounds);
         EXPECT_EQ(view->odds->text(), "1X");
         EXPECT_EQ(view->nextStageRound->text(), "0");
-        EXPECT_EQ(recorder->errors, c.error ? std::vector<std::string>{"ERROR : Scatter Count Is Out of Specification"}
+        EXPECT_EQ(recorder->errors, c.error ? std::vector<std::string>{"ERROR : Scatter Count Is Out of Range"}
                                             : std::vector<std::string>{});
         host->SetActive(false);
     }
