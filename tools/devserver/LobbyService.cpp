@@ -438,11 +438,6 @@ void LobbyService::NotePlay(PlayerStore& store, const Play& play) {
     for (const PlayObserver& observer : playObservers_) observer(store, stamped);
 }
 
-bool LobbyService::HasPlayer(int64_t ssid) {
-    engine::MutexLock lock(mutex_);
-    return store_.FindBySsid(ssid).has_value();
-}
-
 bool LobbyService::WithAccount(int64_t ssid, const std::function<void(PlayerStore&, const PlayerAccount&)>& work) {
     engine::MutexLock lock(mutex_);
     const std::optional<PlayerAccount> account = store_.FindBySsid(ssid);

@@ -67,8 +67,6 @@ public:
     // The callers of WithPlayerCommitted in line, the one committing included (for tests that
     // gather a group).
     size_t WaitingToCommit();
-    // Whether the store holds the player with this login id.
-    bool HasPlayer(int64_t ssid);
     // As WithPlayer, for the player of this login id whatever its session; false, work not run,
     // for an unknown id.
     bool WithAccount(int64_t ssid, const std::function<void(PlayerStore&, const PlayerAccount&)>& work);
