@@ -198,9 +198,7 @@ void DevServer::SlotMessage(const httplib::Request& request, httplib::Response& 
 
 int64_t DevServer::OrderedPlayer(const httplib::Request& request, const nlohmann::json& order,
                                  httplib::Response& response, const std::string& what) {
-    int64_t ssid = 0;
-    lobby_.WithPlayer(request.get_header_value("Authorization"),
-                      [&](PlayerStore&, const PlayerAccount& account) { ssid = account.ssid; });
+    const int64_t ssid = lobby_.SignedInSsid(request.get_header_value("Authorization"));
     if (ssid == 0) {
         response.status = 401;
         response.set_content(what + " only for a signed-in player: send its token (Authorization)\n", "text/plain");

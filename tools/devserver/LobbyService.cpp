@@ -336,6 +336,12 @@ int32_t LobbyService::WithPlayer(const std::string& token,
     return LobbyStatus::Success;
 }
 
+int64_t LobbyService::SignedInSsid(const std::string& token) {
+    int64_t ssid = 0;
+    WithPlayer(token, [&](PlayerStore&, const PlayerAccount& account) { ssid = account.ssid; });
+    return ssid;
+}
+
 int32_t LobbyService::WithPlayerCommitted(const std::string& token,
                                           const std::function<void(PlayerStore&, const PlayerAccount&)>& work) {
     GroupMember mine{token, work, LobbyStatus::Success, {}, false};

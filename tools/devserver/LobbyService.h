@@ -57,6 +57,8 @@ public:
     // player whose token this is, and returns Success; returns the status that refuses the token
     // (work not run) otherwise. Exceptions of `work` pass through, the lock released.
     int32_t WithPlayer(const std::string& token, const std::function<void(PlayerStore&, const PlayerAccount&)>& work);
+    // The login id of the signed-in player whose token this is; 0 when the token is refused.
+    int64_t SignedInSsid(const std::string& token);
     // As WithPlayer, with the work's writes committed together with those of the callers waiting
     // at the same time, one sync for the group: the first caller in line runs every waiting work
     // under the lock, each in a transaction of its own inside the group's, and commits. Returns

@@ -417,8 +417,7 @@ SlotService::DeveloperReply SlotService::SetOnceRng(const std::string& token, co
     const char* end = memberId.data() + memberId.size();
     if (memberId.empty() || std::from_chars(memberId.data(), end, ssid).ptr != end || ssid <= 0)
         return refuse(400, "the member id is no login id");
-    int64_t signedIn = 0;
-    lobby_.WithPlayer(token, [&](PlayerStore&, const PlayerAccount& account) { signedIn = account.ssid; });
+    const int64_t signedIn = lobby_.SignedInSsid(token);
     if (signedIn == 0) return refuse(401, "only for a signed-in player: send its token (Authorization)");
     if (signedIn != ssid) return refuse(403, "the token is not that player's");
     const auto game = games_.find(gameId);

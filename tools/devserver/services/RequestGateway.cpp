@@ -156,11 +156,8 @@ std::pair<int, std::string> RequestGateway::Answer(const std::string& command, c
         if (!ReadPacket(packet, rid, data)) return Refused(400, "a packet is neither {rid, data} nor [rid, data]");
         if (rid == 0) {
             const std::string token = LoginToken(data);
-            int64_t opener = 0;
-            if (!login || token.empty() ||
-                lobby_.WithPlayer(token, [&](PlayerStore&, const PlayerAccount& account) { opener = account.ssid; }) !=
-                    LobbyStatus::Success ||
-                opener == 0) {
+            const int64_t opener = login && !token.empty() ? lobby_.SignedInSsid(token) : 0;
+            if (opener == 0) {
                 entries.push_back(json::array({0, 1, {{"message", "token refused"}}}));
                 continue;
             }
