@@ -105,28 +105,52 @@ void WalkScene(const json& node, const std::string& file, TitleSounds& sounds) {
     for (const auto& [key, value] : node.items()) WalkScene(value, file, sounds);
 }
 
+// A slot title's bundle: what its scenes name and list, the clips it carries and the classes its
+// scenes use.
+struct TitleBundle {
+    TitleSounds sounds;
+    std::set<std::string> carried;
+    std::set<std::string> types;
+};
+
+// The slot titles' bundles by id, walked once for every test.
+const std::map<std::string, TitleBundle>& TitleBundles() {
+    static const std::map<std::string, TitleBundle> titles = [] {
+        std::map<std::string, TitleBundle> walked;
+        const fs::path bundles = engine::BuildPaths::Content() / "bundles";
+        for (const fs::directory_entry& folder : fs::directory_iterator(bundles)) {
+            const std::string id = folder.path().filename().string();
+            if (!folder.is_directory() || id.size() != 6 || !id.starts_with("2000")) continue;
+            TitleBundle& bundle = walked[id];
+            for (const fs::directory_entry& file : fs::directory_iterator(folder.path())) {
+                const std::string name = file.path().filename().string();
+                if (name.ends_with(".clip.json")) bundle.carried.insert(name.substr(0, name.size() - 10));
+                if (!name.ends_with(".scene.json")) continue;
+                const std::string text = ReadFile(file.path());
+                WalkScene(json::parse(text), id + "/" + name, bundle.sounds);
+                static const std::regex used(R"re("type":\s*"([^"]+)")re");
+                for (std::sregex_iterator it(text.begin(), text.end(), used), end; it != end; ++it)
+                    bundle.types.insert((*it)[1].str());
+            }
+        }
+        return walked;
+    }();
+    return titles;
+}
+
 TEST(ShippedSounds, EverySoundASlotTitleNamesIsAClipItsControllerListsAndItsBundleCarries) {
-    const fs::path bundles = engine::BuildPaths::Content() / "bundles";
     std::string problems;
     size_t titles = 0, named = 0;
-    for (const fs::directory_entry& folder : fs::directory_iterator(bundles)) {
-        const std::string id = folder.path().filename().string();
-        if (!folder.is_directory() || id.size() != 6 || !id.starts_with("2000")) continue;
+    for (const auto& [id, bundle] : TitleBundles()) {
         ++titles;
-        TitleSounds sounds;
-        std::set<std::string> carried;
-        for (const fs::directory_entry& file : fs::directory_iterator(folder.path())) {
-            const std::string name = file.path().filename().string();
-            if (name.ends_with(".clip.json")) carried.insert(name.substr(0, name.size() - 10));
-            if (name.ends_with(".scene.json")) WalkScene(json::parse(ReadFile(file.path())), id + "/" + name, sounds);
-        }
+        const TitleSounds& sounds = bundle.sounds;
         named += sounds.named.size();
         for (const auto& [sound, where] : sounds.named)
             if (!Listed(sound, sounds.listed))
                 problems +=
                     id + ": \"" + sound + "\" is not among the sound controller's clips, named by " + where + "\n";
         for (const std::string& clip : sounds.listed)
-            if (!carried.contains(clip))
+            if (!bundle.carried.contains(clip))
                 problems += id + ": the controller lists \"" + clip + "\", the bundle has no such clip\n";
     }
     // The walk met the titles and the sounds they name.
@@ -185,37 +209,19 @@ std::vector<CodeSound> SoundsOfTitleCode(const fs::path& folder, std::set<std::s
 }
 
 TEST(ShippedSounds, EverySoundATitlesCodePlaysByNameIsAClipOfEachBundleItsClassesServe) {
-    const fs::path bundles = engine::BuildPaths::Content() / "bundles";
     const fs::path games = engine::BuildPaths::Content().parent_path() / "slot" / "games";
     ASSERT_TRUE(fs::is_directory(games)) << games;
-    // The clips each title bundle's controllers list, and the classes its scenes use.
-    std::map<std::string, std::set<std::string>> listedBy, typesOf;
-    for (const fs::directory_entry& folder : fs::directory_iterator(bundles)) {
-        const std::string id = folder.path().filename().string();
-        if (!folder.is_directory() || id.size() != 6 || !id.starts_with("2000")) continue;
-        TitleSounds sounds;
-        for (const fs::directory_entry& file : fs::directory_iterator(folder.path())) {
-            const std::string name = file.path().filename().string();
-            if (!name.ends_with(".scene.json")) continue;
-            const std::string text = ReadFile(file.path());
-            WalkScene(json::parse(text), id + "/" + name, sounds);
-            static const std::regex used(R"re("type":\s*"([^"]+)")re");
-            for (std::sregex_iterator it(text.begin(), text.end(), used), end; it != end; ++it)
-                typesOf[id].insert((*it)[1].str());
-        }
-        listedBy[id] = sounds.listed;
-    }
     std::string problems;
     size_t checked = 0;
     for (const fs::directory_entry& title : fs::directory_iterator(games)) {
         if (!title.is_directory()) continue;
         std::set<std::string> types;
         const std::vector<CodeSound> sounds = SoundsOfTitleCode(title.path(), types);
-        for (const auto& [id, used] : typesOf) {
+        for (const auto& [id, bundle] : TitleBundles()) {
             const bool serves =
-                std::any_of(types.begin(), types.end(), [&](const std::string& t) { return used.contains(t); });
+                std::any_of(types.begin(), types.end(), [&](const std::string& t) { return bundle.types.contains(t); });
             if (!serves) continue;
-            const std::set<std::string>& listed = listedBy[id];
+            const std::set<std::string>& listed = bundle.sounds.listed;
             for (const CodeSound& sound : sounds) {
                 ++checked;
                 const bool found =
