@@ -81,7 +81,7 @@ void Listener::AddListener(engine::TypedObject target) {
         ReportError(target.object ? "AddListener: the target's class is not registered" : "AddListener: no target");
         return;
     }
-    if (logger && logger->Writes(1)) logger->Log("AddListenerAutomatically... ");
+    if (logger->Writes(1)) logger->Log("AddListenerAutomatically... ");
     RemoveListener(target);
     const std::optional<std::string> failure = engine::Contain([&] {
         const Plan& plan = PlanFor(*target.type);
