@@ -179,13 +179,12 @@ BundleWriter BundleWriter::FromFolder(const fs::path& folder) {
         const size_t firstDot = lower.find('.');
         if (EndsWith(lower, kTypedEnding) && firstDot + 1 + kTypedEnding.size() < lower.size()) {
             type = entry.substr(firstDot + 1, entry.size() - firstDot - 1 - kTypedEnding.size());
-            writer.AddAsset(name, type, entry, ReadFile(file));
-            continue;
-        }
-        for (const auto& [ending, typeName] : kTypes) {
-            if (EndsWith(lower, ending)) {
-                type = typeName;
-                break;
+        } else {
+            for (const auto& [ending, typeName] : kTypes) {
+                if (EndsWith(lower, ending)) {
+                    type = typeName;
+                    break;
+                }
             }
         }
         writer.AddAsset(name, type, entry, ReadFile(file));
