@@ -273,8 +273,8 @@ void DevServer::CreditHook(const httplib::Request& request, httplib::Response& r
     }
     const int64_t ssid = OrderedPlayer(request, order, response, "the credit is set");
     if (ssid == 0) return;
-    lobby_.WithPlayer(request.get_header_value("Authorization"),
-                      [&](PlayerStore& store, const PlayerAccount& account) { store.SetCredit(account.ssid, credit); });
+    lobby_.WithAccount(
+        ssid, [&](PlayerStore& store, const PlayerAccount& account) { store.SetCredit(account.ssid, credit); });
     response.set_content(nlohmann::json{{"credit", credit}}.dump(), "application/json");
 }
 
