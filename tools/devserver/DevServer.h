@@ -52,6 +52,8 @@ public:
         // The server's clock at start, in seconds since the epoch, running on from there; none:
         // the wall clock.
         std::optional<int64_t> clockStart = std::nullopt;
+        // A clock start at noon (2026-12-30 12:00 UTC), for runs that must not see a day turn.
+        static constexpr int64_t kNoonClockStart = 1798632000;
         // How many of the newest request paths Requests() keeps, for tests that look at them; 0
         // (the default): none, so a long run holds no memory for them.
         size_t keptRequests = 0;

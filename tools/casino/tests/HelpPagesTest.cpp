@@ -497,7 +497,7 @@ protected:
             engine::BuildPaths::Content(), engine::BuildPaths::Bundles(), 0, work / "players.sqlite", {}};
         serverOptions.developer = true;  // each title's level, set as the tours set it
         // Noon, so that no day turns during the run: a new day's daily bonus would open over a game.
-        serverOptions.clockStart = int64_t{1798632000};
+        serverOptions.clockStart = devserver::DevServer::Options::kNoonClockStart;
         server_ = new devserver::DevServer(serverOptions);
         ASSERT_GT(server_->Start(), 0);
         const fs::path settings = shippedsettings::CopyTo(work);

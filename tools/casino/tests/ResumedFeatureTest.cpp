@@ -184,8 +184,9 @@ void Play(const Title& title, Leave leave, bool again, const std::filesystem::pa
         serverOptions.gameSlotSeeds[title.game] = title.seed;
     else
         serverOptions.slotSeed = title.seed;
-    serverOptions.clockStart = int64_t{1798632000};  // noon, so that no day turns during the play
-    serverOptions.developer = true;                  // the title's level, set as the tours set it
+    serverOptions.clockStart =
+        devserver::DevServer::Options::kNoonClockStart;  // noon, so that no day turns during the play
+    serverOptions.developer = true;                      // the title's level, set as the tours set it
     devserver::DevServer server(serverOptions);
     if (server.Start() <= 0) {
         out << "failed: the devserver does not start\n";
