@@ -62,6 +62,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -806,16 +807,7 @@ protected:
         EXPECT_TRUE(clip->IsPlaying("AllCardShow")) << "the first show plays its clip";
         for (int i = 0; i < 8; ++i) engine::Engine::Tick();
 
-        Tap(kPlay);
-        ASSERT_TRUE(FramesUntil([] { return State() != GameState::Idle; })) << shown();
-        ASSERT_TRUE(FramesUntil([&] { return !all->IsShown(); })) << "a game start hides it";
-        ASSERT_TRUE(FramesUntil([] { return State() == GameState::PlayExtraBall || AtIdle(); })) << shown();
-        if (State() == GameState::PlayExtraBall) {
-            SettleOffer();
-            Tap(kEnd);
-        }
-        ASSERT_TRUE(FramesUntil([] { return AtIdle(); })) << shown();
-        EXPECT_FALSE(all->IsShown()) << "it stays hidden until the count changes";
+        ASSERT_NO_FATAL_FAILURE(ExpectARoundToHideTheAllCardsButton(*all, shown));
 
         Tap(kSub);
         ASSERT_TRUE(FramesUntil([&] { return cards() == 2; })) << shown();
@@ -1037,6 +1029,39 @@ protected:
         meters->TakeWin();
         EXPECT_EQ(meters->_credit, 123456797u);
         EXPECT_EQ(meters->credit->text(), after);
+    }
+
+    // A round played from Idle takes the all-cards button down as the game starts, and the button
+    // stays down back at Idle.
+    static void ExpectARoundToHideTheAllCardsButton(const Korvane::Bingo::Common::AllCardButtonController& all,
+                                                    const std::function<std::string()>& shown = ConsoleShown) {
+        Tap(kPlay);
+        ASSERT_TRUE(FramesUntil([] { return State() != GameState::Idle; })) << shown();
+        ASSERT_TRUE(FramesUntil([&] { return !all.IsShown(); })) << "a game start hides it";
+        ASSERT_TRUE(FramesUntil([] { return State() == GameState::PlayExtraBall || AtIdle(); })) << shown();
+        if (State() == GameState::PlayExtraBall) {
+            SettleOffer();
+            Tap(kEnd);
+        }
+        ASSERT_TRUE(FramesUntil([] { return AtIdle(); })) << shown();
+        EXPECT_FALSE(all.IsShown()) << "it stays hidden until the count changes";
+    }
+
+    // The text of the pattern panel's label k, "(none)" where the panel has no such label.
+    static std::string PatternLabel(engine::Component& icons, int32_t k) {
+        engine::Transform* text = icons.transform()->Find("Pattern" + std::to_string(k) + "/Text");
+        return text ? text->gameObject()->template GetComponent<engine::TextMesh>()->text : std::string("(none)");
+    }
+
+    // A pay as the pattern panel writes it at a bet, with the panel's thousands threshold.
+    struct PriceCase {
+        int32_t price, bet;
+        const char* text;
+    };
+    static void ExpectPriceTexts(int32_t thousandsFrom, std::initializer_list<PriceCase> cases) {
+        for (const PriceCase& c : cases)
+            EXPECT_EQ(Korvane::Bingo::Client::PatternIconController::PriceText(c.price, c.bet, thousandsFrom), c.text)
+                << c.price << " x " << c.bet;
     }
 
     BingoDummyServer* host = nullptr;

@@ -117,15 +117,8 @@ void PatternBingoManager::SetSelectCardArray() {
         m_ary_bSelectCard[k] = static_cast<int32_t>(k) < m_iCurrentCardCount;
 }
 
-void PatternBingoManager::OnNotify(const Notification& notify) {
-    const int32_t code = notify.m_iMsgCode;
-    if (code != BingoNotice::ToggleCard && code != BingoNotice::CardCountDown && code != BingoNotice::AllCards) {
-        PatternBingoModel::OnNotify(notify);
-        return;
-    }
-    PBDebug::LogF("PBManager recevie OnNotify event MsgCode:{}", code);
-    if (IsRequestRefused() || m_bIsSendPlayRequesetToServer) return;
-    // One card more (four go round to one), one fewer (one goes round to four), or one card.
+// One card more (four go round to one), one fewer (one goes round to four), or one card.
+void PatternBingoManager::ChangeCardCount(int32_t code) {
     if (code == BingoNotice::ToggleCard)
         SetiCardCount(m_iCurrentCardCount + 1);
     else if (code == BingoNotice::CardCountDown)
@@ -133,8 +126,6 @@ void PatternBingoManager::OnNotify(const Notification& notify) {
     else
         SetiCardCount(1);
     SetSelectCardArray();
-    ClearCardAndInit();
-    Post(BingoNotice::CardsInPlayChanged);
 }
 
 void PatternBingoManager::ServerPacketIn(const MessageDictionary& r_dic_Data) {

@@ -25,7 +25,6 @@ public:
 
     // Credit cannot be added from the game.
     bool AddCredit(uint32_t /*uiAmount*/) { return false; }
-    void OnNotify(const Notification& notify) override;
     // The init's answer puts four cards in play (and says so with 20002).
     void ServerPacketIn(const MessageDictionary& r_dic_Data) override;
 
@@ -46,6 +45,9 @@ protected:
     // The play's recorded cards must be the model's first four (entries 0 to 59).
     bool AcceptPlayedCards(const MessageDictionary& d) override;
     void OnCardNumbers(const std::vector<uint32_t>& numbers) override;
+    // One card more (four go round to one), one fewer (one goes round to four), or one card: the
+    // first that many cards are in play.
+    void ChangeCardCount(int32_t code) override;
 
 private:
     friend class RIZori::PatternBingoModelSingleton<PatternBingoManager>;

@@ -30,6 +30,7 @@ PatternBingoModel::Title MirazelTitle() {
     title.columnSize = 18;
     title.cardSet = PatternBingoManager::kCardSet;
     title.wildTieToLater = PatternBingoDefine::WILD_TIE_TO_LATER;
+    title.logsCardCountSet = true;
     return title;
 }
 
@@ -104,19 +105,6 @@ PatternBingoManager::PatternBingoManager(uint16_t port, KeepAliveTicks ticks)
     SetiCardCount(kCardSet);
     SetSelectCardArray();
     m_clsSetting->UpdateIdleToDemoTimeByGame(PatternBingoManager::kGameType);
-}
-
-void PatternBingoManager::SetiCardCount(int32_t v) {
-    if (v < 1) {
-        m_iCurrentCardCount = 4;
-        PBDebug::LogError("Card Count set222 " + std::to_string(v));
-    } else if (v > 4) {
-        m_iCurrentCardCount = 1;
-        PBDebug::LogError("Card Count set3333 " + std::to_string(v));
-    } else {
-        m_iCurrentCardCount = v;
-        PBDebug::LogError("Card Count set " + std::to_string(v));
-    }
 }
 
 void PatternBingoManager::SetSelectCardArray() {

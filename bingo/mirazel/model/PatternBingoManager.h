@@ -22,8 +22,6 @@ public:
     static constexpr BingoProtocol::GameType kGameType = BingoProtocol::GameType::Mirazel;
     static constexpr int32_t kCardSet = 20;
 
-    // The card count kept within one to four: below one is four, above four is one.
-    void SetiCardCount(int32_t v);
     // The first iCardCount cards in play, the others not.
     void SetSelectCardArray();
     // The twenty cards, ids 0 to 19.

@@ -721,17 +721,13 @@ void MathBaseObject::CalculatePreProbability(const std::vector<int32_t>& drawn, 
         std::copy_n(drawn.begin(), kDealt + k, m_ary_iNormalBalls.begin());
         normalBallCount_ = static_cast<size_t>(kDealt + k);
         m_iExtraBallCount = k;
-        searched = k == 0 ? GetSpinResultForInput() : GetExtraBallForInput();
+        searched = ReplayStep(k == 0);
     }
     if (!searched) {
         m_iPossibleCandidate = std::max(m_clsGetSpinResult.PossibleCandidate, 0);
         m_iPossibleCardID = std::max(m_clsGetSpinResult.PossibleCardID, 0);
     }
 }
-
-bool MathBaseObject::GetSpinResultForInput() { return ReplayStep(true); }
-
-bool MathBaseObject::GetExtraBallForInput() { return ReplayStep(false); }
 
 bool MathBaseObject::ReplayStep(bool dealt) {
     auto& r = m_clsGetSpinResult;

@@ -160,11 +160,9 @@ protected:
     // The record lacks or misstates the used, the other or the card numbers.
     static bool IsIllegalGameInfo(const Data::udcGameInfo& info);
     void RecoverExtraBall(const Data::udcGameInfo& info, const std::vector<int32_t>& drawn);
-    // The replay of a restored round's balls; the steps say whether the cards matched their
-    // stored results.
+    // The replay of a restored round's balls; each step (the deal, then an extra ball) says whether
+    // the cards matched their stored results.
     void CalculatePreProbability(const std::vector<int32_t>& drawn, int32_t extraCount);
-    bool GetSpinResultForInput();
-    bool GetExtraBallForInput();
     bool ReplayStep(bool dealt);
 
     BingoMath::IRngGenerator* m_Rng;

@@ -78,19 +78,14 @@ void PatternBingoManager::OnInitFinishApplied() {
     Post(BingoNotice::CardsInPlayChanged);
 }
 
-void PatternBingoManager::OnNotify(const Notification& notify) {
-    const int32_t code = notify.m_iMsgCode;
+void PatternBingoManager::ChangeCardCount(int32_t code) {
     if (code != BingoNotice::ToggleCard && code != BingoNotice::CardCountDown) {
-        PatternBingoModel::OnNotify(notify);
+        PatternBingoModel::ChangeCardCount(code);
         return;
     }
-    PBDebug::LogF("PBManager recevie OnNotify event MsgCode:{}", code);
-    if (IsRequestRefused() || m_bIsSendPlayRequesetToServer) return;
     SetiCardCount(m_iCurrentCardCount + (code == BingoNotice::ToggleCard ? 1 : -1));
     for (size_t k = 0; k < m_ary_bSelectCard.size(); ++k)
         m_ary_bSelectCard[k] = static_cast<int32_t>(k) < m_iCurrentCardCount;
-    ClearCardAndInit();
-    Post(BingoNotice::CardsInPlayChanged);
 }
 
 bool PatternBingoManager::AcceptPlayedCards(const MessageDictionary& d) {

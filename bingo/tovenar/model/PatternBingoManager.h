@@ -24,9 +24,6 @@ public:
 
     // Credit cannot be added from the game.
     bool AddCredit(uint32_t /*uiAmount*/) { return false; }
-    // One card more (four go round to one) and one fewer (one goes round to four): the first
-    // iCardCount cards are in play.
-    void OnNotify(const Notification& notify) override;
 
     // The twenty cards, ids 0 to 19.
     const std::vector<std::unique_ptr<PBCard>>& vec_cCards() const { return m_vec_cTovenarCards; }
@@ -44,6 +41,9 @@ protected:
     bool AcceptPlayedCards(const MessageDictionary& d) override;
     // The init answer puts the first four cards in play and says so.
     void OnInitFinishApplied() override;
+    // One card more (four go round to one) and one fewer (one goes round to four): the first
+    // iCardCount cards are in play. All cards as the shared model does.
+    void ChangeCardCount(int32_t code) override;
 
 private:
     friend class RIZori::PatternBingoModelSingleton<PatternBingoManager>;

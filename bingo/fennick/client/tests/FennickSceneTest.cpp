@@ -363,16 +363,7 @@ TEST_F(FennickScene, TheAllCardsButtonShowsWhileFewerThanTwelveCardsPlayUntilAGa
     EXPECT_TRUE(all->IsShown());
     EXPECT_FALSE(clip->IsPlaying("AllCardShow")) << "its clip played once already";
 
-    Tap(kPlay);
-    ASSERT_TRUE(FramesUntil([] { return State() != GameState::Idle; })) << Shown();
-    ASSERT_TRUE(FramesUntil([&] { return !all->IsShown(); })) << "a game start hides it";
-    ASSERT_TRUE(FramesUntil([] { return State() == GameState::PlayExtraBall || AtIdle(); })) << Shown();
-    if (State() == GameState::PlayExtraBall) {
-        SettleOffer();
-        Tap(kEnd);
-    }
-    ASSERT_TRUE(FramesUntil([] { return AtIdle(); })) << Shown();
-    EXPECT_FALSE(all->IsShown()) << "it stays hidden until the count changes";
+    ASSERT_NO_FATAL_FAILURE(ExpectARoundToHideTheAllCardsButton(*all, Shown));
 
     Tap(kAdd);
     ASSERT_TRUE(FramesUntil([&] { return cards() == 4; })) << Shown();
@@ -570,20 +561,12 @@ TEST_F(FennickScene, PatternPaysAreWrittenInThousandsFromAThousand) {
     Open(1000000);
     auto* icons = Controller()->PatternIcon->GetComponent<Duradez888IconController>();
     ASSERT_TRUE(icons);
-    const struct {
-        int32_t price, bet;
-        const char* text;
-    } cases[] = {{200, 5, "1-"}, {1500, 5, "7.5-"}, {999, 1, "999"}, {1000, 1, "1-"}, {2500000, 1, "2.5/"}};
-    for (const auto& c : cases)
-        EXPECT_EQ(PatternIconController::PriceText(c.price, c.bet, icons->thousandsFrom), c.text)
-            << c.price << " x " << c.bet;
+    ExpectPriceTexts(icons->thousandsFrom,
+                     {{200, 5, "1-"}, {1500, 5, "7.5-"}, {999, 1, "999"}, {1000, 1, "1-"}, {2500000, 1, "2.5/"}});
     icons->Toggle(std::vector<int32_t>{4});
     icons->SetBet(40);
     EXPECT_FALSE(icons->IsLit(4)) << "a bet change stands the panel by";
-    const auto label = [&](int32_t k) {
-        engine::Transform* text = icons->transform()->Find("Pattern" + std::to_string(k) + "/Text");
-        return text ? text->gameObject()->GetComponent<engine::TextMesh>()->text : std::string("(none)");
-    };
+    const auto label = [&](int32_t k) { return PatternLabel(*icons, k); };
     // Prices 3, 10, 50 and 1500 at a bet of 40.
     EXPECT_EQ(label(0), "120");
     EXPECT_EQ(label(2), "400");

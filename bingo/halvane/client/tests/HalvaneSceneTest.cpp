@@ -867,20 +867,15 @@ TEST_F(HalvaneScene, PatternPaysAreWrittenInThousandsFromAThousand) {
     ASSERT_TRUE(OpenAtIdle(1000000)) << Shown();
     auto* icons = Controller()->PatternIcon->GetComponent<Duradez888IconController>();
     ASSERT_TRUE(icons);
-    struct Case {
-        int32_t price, bet;
-        const char* text;
-    };
-    const Case cases[] = {{2, 10, "20"},        {150, 10, "1.5-"}, {400, 10, "4-"}, {1500, 10, "15-"},
-                          {1500, 1000, "1.5/"}, {999, 1, "999"},   {1000, 1, "1-"}};
-    for (const Case& c : cases)
-        EXPECT_EQ(PatternIconController::PriceText(c.price, c.bet, icons->thousandsFrom), c.text)
-            << c.price << " x " << c.bet;
+    ExpectPriceTexts(icons->thousandsFrom, {{2, 10, "20"},
+                                            {150, 10, "1.5-"},
+                                            {400, 10, "4-"},
+                                            {1500, 10, "15-"},
+                                            {1500, 1000, "1.5/"},
+                                            {999, 1, "999"},
+                                            {1000, 1, "1-"}});
     icons->SetBet(10);
-    const auto label = [&](int32_t k) {
-        engine::Transform* text = icons->transform()->Find("Pattern" + std::to_string(k) + "/Text");
-        return text ? text->gameObject()->GetComponent<engine::TextMesh>()->text : std::string("(none)");
-    };
+    const auto label = [&](int32_t k) { return PatternLabel(*icons, k); };
     // The title's pays 2, 20, 150 and 1500 at a bet of 10.
     EXPECT_EQ(label(0), "20");
     EXPECT_EQ(label(8), "200");

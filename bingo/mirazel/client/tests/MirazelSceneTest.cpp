@@ -583,16 +583,7 @@ TEST_F(MirazelScene, TheAllCardsButtonShowsWhileFewerThanTwentyCardsPlayUntilAGa
     EXPECT_TRUE(all->IsShown());
     EXPECT_FALSE(clip->IsPlaying("AllCardShow")) << "its clip played once already";
 
-    Tap(kPlay);
-    ASSERT_TRUE(FramesUntil([] { return State() != GameState::Idle; })) << Shown();
-    ASSERT_TRUE(FramesUntil([&] { return !all->IsShown(); })) << "a game start hides it";
-    ASSERT_TRUE(FramesUntil([] { return State() == GameState::PlayExtraBall || AtIdle(); })) << Shown();
-    if (State() == GameState::PlayExtraBall) {
-        SettleOffer();
-        Tap(kEnd);
-    }
-    ASSERT_TRUE(FramesUntil([] { return AtIdle(); })) << Shown();
-    EXPECT_FALSE(all->IsShown()) << "it stays hidden until the count changes";
+    ASSERT_NO_FATAL_FAILURE(ExpectARoundToHideTheAllCardsButton(*all, Shown));
 
     Tap(kAll);
     ASSERT_TRUE(FramesUntil([&] { return cards() == 4; })) << Shown();
@@ -1055,16 +1046,12 @@ TEST_F(MirazelScene, ARoundsStartTakesTheFramesDown) { TakesTheFramesDownAsARoun
 // from a million ("1.5/").
 TEST_F(MirazelScene, PatternPaysAreWrittenInThousandsFromAThousand) {
     using Korvane::Bingo::Client::Duradez888IconController;
-    using Korvane::Bingo::Client::PatternIconController;
     Open(100000);
     auto* icons = Controller()->PatternIcon->GetComponent<Duradez888IconController>();
     ASSERT_TRUE(icons);
     EXPECT_EQ(icons->thousandsFrom, 1000);
     icons->SetBet(10);
-    const auto label = [&](int32_t k) {
-        engine::Transform* text = icons->transform()->Find("Pattern" + std::to_string(k) + "/Text");
-        return text ? text->gameObject()->GetComponent<engine::TextMesh>()->text : std::string("(none)");
-    };
+    const auto label = [&](int32_t k) { return PatternLabel(*icons, k); };
     // Prices 3, 40, 100, 300 and 1500 at a bet of 10.
     EXPECT_EQ(label(0), "30");
     EXPECT_EQ(label(2), "400");

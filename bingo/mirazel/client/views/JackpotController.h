@@ -1,9 +1,6 @@
 #pragma once
 
 #include "bingo/common/client/views/JackpotController.h"
-#include "engine/object/Transform.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/TextMesh.h"
 
 namespace Korvane::Bingo::Mirazel {
 

@@ -764,18 +764,10 @@ TEST_F(TovenarScene, PatternPaysAreWrittenInThousandsFromAThousand) {
     Open(100000);
     Duradez888IconController* icons = Icons();
     ASSERT_TRUE(icons);
-    const struct {
-        int32_t price, bet;
-        const char* text;
-    } cases[] = {{150, 10, "1.5-"}, {100000, 10, "1/"}, {99, 10, "990"}, {999, 1, "999"}, {1000, 1, "1-"}};
-    for (const auto& c : cases)
-        EXPECT_EQ(PatternIconController::PriceText(c.price, c.bet, icons->thousandsFrom), c.text)
-            << c.price << " x " << c.bet;
+    ExpectPriceTexts(icons->thousandsFrom,
+                     {{150, 10, "1.5-"}, {100000, 10, "1/"}, {99, 10, "990"}, {999, 1, "999"}, {1000, 1, "1-"}});
     icons->SetBet(10);
-    const auto label = [&](int32_t k) {
-        engine::Transform* text = icons->transform()->Find("Pattern" + std::to_string(k) + "/Text");
-        return text ? text->gameObject()->GetComponent<engine::TextMesh>()->text : std::string("(none)");
-    };
+    const auto label = [&](int32_t k) { return PatternLabel(*icons, k); };
     // Patterns 0, 4, 5 and 8 (pays 3, 8, 10 and 100) at a bet of 10.
     EXPECT_EQ(label(0), "30");
     EXPECT_EQ(label(4), "80");

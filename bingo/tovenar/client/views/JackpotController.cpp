@@ -17,9 +17,9 @@ ENGINE_TYPE(Korvane::Bingo::Tovenar::JackpotController, "Korvane.Bingo.Tovenar.J
 
 namespace Korvane::Bingo::Tovenar {
 
+// Only the jackpot value acts on the panel, so it is the only notice heard.
 const std::vector<int32_t>& JackpotController::Codes() {
-    static const std::vector<int32_t> codes{BingoNotice::BetChanged, BingoNotice::DenomChanged,
-                                            BingoNotice::JackpotBroadcast, BingoNotice::UI_GP_Init_Finish};
+    static const std::vector<int32_t> codes{BingoNotice::JackpotBroadcast};
     return codes;
 }
 
