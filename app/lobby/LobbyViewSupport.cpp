@@ -2,6 +2,7 @@
 
 #include "data/CSSettingsV3.h"
 #include "data/tables/LanguageManager.h"
+#include "engine/ui/Text.h"
 
 #include <cctype>
 
@@ -9,6 +10,10 @@ std::string LobbyViewSupport::Msg(int32_t id) {
     if (!TableManager::ContainsTable("#string")) return {};
     const auto* row = CSSettingsV3::String()->Item(id);
     return row ? row->Msg() : std::string();
+}
+
+void LobbyViewSupport::SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
+    if (label) label->SetText(text);
 }
 
 engine::GameObject* LobbyViewSupport::NowCanvas() { return engine::GameObject::FindWithTag("MainCanvas"); }

@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class Text;
+}
+
 // Small helpers the lobby's bars and panels share.
 namespace LobbyViewSupport {
 
@@ -41,6 +45,9 @@ engine::GameObject* NowCanvas();
 inline void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
     if (!ObjectExtension::ExIsNull(object)) object->SetActive(active);
 }
+
+// Sets the label's text; nothing for a label the template lacks.
+void SetText(const engine::Ref<engine::Text>& label, const std::string& text);
 
 // Shows the list's object `index` and hides the others (all of them for an index out of range).
 inline void ShowOnly(const std::vector<engine::Ref<engine::GameObject>>& list, int32_t index) {
