@@ -12,6 +12,7 @@
 #include "app/SocialLoginHooks.h"
 #include "app/StartupRequestHooks.h"
 #include "app/SystemStringSource.h"
+#include "app/lobby/LobbyViewSupport.h"
 #include "core/audio/AudioManagerV2.h"
 #include "core/routine/CoroutineV2.h"
 #include "data/CSSettingsV3.h"
@@ -56,6 +57,7 @@
 
 using Common::Data::CSGameConfig;
 using Common::Data::LoginData;
+using LobbyViewSupport::SetText;
 using Pellarine::Lobby::WebService;
 using namespace Pellarine::Lobby::DataStruct;
 
@@ -69,10 +71,6 @@ MainControl* Root() { return MainControl::Instance(); }
 
 void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (object) object->SetActive(shown);
-}
-
-void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
-    if (label) label->SetText(text);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/lobby/RewardFXType.h"
 #include "data/models/BaseProductSingleData.h"
 #include "data/models/FriendData.h"
 #include "data/models/StoreData.h"
@@ -13,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 // What the lobby bars and panels need of the lobby stage, the reward features and the social
@@ -68,14 +70,26 @@ struct LobbyPanelHooks {
     // Unset: no video plays and neither runs.
     std::function<void(int32_t kind, std::function<void()> onRewarded, std::function<void()> onClosed)> playRewardVideo;
     // Plays the shared reward effect of `money` credits on the current canvas, of the effect type
-    // `effectType` (7 starts it at `start`); `credit` runs when its coins land, `finished` when it
-    // ends. Unset: both run at once.
-    std::function<void(int64_t money, int32_t effectType, engine::Transform* start, std::function<void()> credit,
+    // `effectType` (CustomStartPos starts it at `start`); `credit` runs when its coins land,
+    // `finished` when it ends. Unset: both run at once.
+    std::function<void(int64_t money, RewardFXType effectType, engine::Transform* start, std::function<void()> credit,
                        std::function<void()> finished)>
         playRewardEffect;
 
     static LobbyPanelHooks& Instance() {
         static LobbyPanelHooks hooks;
         return hooks;
+    }
+
+    // The reward effect through playRewardEffect; unset, or for no money, `credit` and then
+    // `finished` run at once.
+    static void PlayRewardEffect(int64_t money, RewardFXType effectType, engine::Transform* start,
+                                 std::function<void()> credit, std::function<void()> finished) {
+        if (const auto& play = Instance().playRewardEffect; play && money > 0) {
+            play(money, effectType, start, std::move(credit), std::move(finished));
+            return;
+        }
+        if (credit) credit();
+        if (finished) finished();
     }
 };

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/BaseEvent.h"
-#include "core/extensions/ArrayExtension.h"
 #include "core/extensions/ObjectExtension.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
@@ -9,6 +8,10 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+
+namespace engine {
+class Text;
+}
 
 // Small helpers the lobby's bars and panels share.
 namespace LobbyViewSupport {
@@ -42,12 +45,11 @@ inline void SetActive(const engine::Ref<engine::GameObject>& object, bool active
     if (!ObjectExtension::ExIsNull(object)) object->SetActive(active);
 }
 
+// Sets the label's text; nothing for a label the template lacks.
+void SetText(const engine::Ref<engine::Text>& label, const std::string& text);
+
 // Shows the list's object `index` and hides the others (all of them for an index out of range).
-inline void ShowOnly(const std::vector<engine::Ref<engine::GameObject>>& list, int32_t index) {
-    int32_t at = 0;
-    ArrayExtension::ForEach(
-        list, [&at, index](const engine::Ref<engine::GameObject>& object) { SetActive(object, at++ == index); });
-}
+void ShowOnly(const std::vector<engine::Ref<engine::GameObject>>& list, int32_t index);
 
 // The payload's element `index` as T, or none when it is missing or of another type.
 template <class T>

@@ -16,6 +16,7 @@ using Common::Event::EventCallback;
 using Common::Event::EventManager;
 using Common::Event::EventTable::LobbyUpdate;
 using LobbyViewSupport::Msg;
+using LobbyViewSupport::SetText;
 
 namespace {
 
@@ -31,10 +32,6 @@ Common::Data::StoreData* Stores() {
 bool Flag(const engine::ObjectArray& objs, size_t index) {
     const bool* value = index < objs.size() ? objs[index].TryAs<bool>() : nullptr;
     return value && *value;
-}
-
-void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
-    if (label) label->SetText(text);
 }
 
 }  // namespace

@@ -7,14 +7,7 @@
 #include "engine/reflect/TypeBuilder.h"
 
 using LobbyViewSupport::Msg;
-
-namespace {
-
-void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
-
-}  // namespace
+using LobbyViewSupport::SetText;
 
 void StoreRemindObj::Init() {
     SetText(ContentGift, Msg(623));

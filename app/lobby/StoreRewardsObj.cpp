@@ -9,14 +9,7 @@
 #include "engine/reflect/TypeBuilder.h"
 
 using LobbyViewSupport::Msg;
-
-namespace {
-
-void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
-
-}  // namespace
+using LobbyViewSupport::SetText;
 
 void StoreRewardsObj::Init() {
     SetText(CouponMoney, Msg(602) + std::to_string(Common::Data::CSGameConfig::GameRewardMoney));

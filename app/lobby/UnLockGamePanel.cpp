@@ -17,6 +17,7 @@
 
 using Common::Data::CSGameConfig;
 using LobbyViewSupport::Msg;
+using LobbyViewSupport::SetText;
 
 namespace {
 
@@ -25,10 +26,6 @@ constexpr int32_t ComingSoon = 3;
 const Common::Settings::TablesV3::GameTableGameIdTableRow* GameRow(int32_t gameId) {
     if (!TableManager::ContainsTable("#game#gameId")) return nullptr;
     return CSSettingsV3::Game()->GameId()->Item(gameId);
-}
-
-void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
-    if (label) label->SetText(text);
 }
 
 }  // namespace

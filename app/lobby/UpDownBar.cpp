@@ -16,6 +16,7 @@ using Common::Event::EventCallback;
 using Common::Event::EventManager;
 using Common::Event::EventTable::LobbyUpdate;
 using LobbyViewSupport::Msg;
+using LobbyViewSupport::SetText;
 
 namespace {
 
@@ -122,17 +123,14 @@ void UpDownBar::UpdateMailIcon(const Common::Event::EventParam& obj) {
 
 void UpDownBar::OnLanguageChange(const Common::Event::EventParam&) {
     // Each caption names its row where it asks for it, so the shipped-texts check finds it.
-    const auto caption = [](const engine::Ref<engine::Text>& label, const std::string& text) {
-        if (label) label->SetText(text);
-    };
-    caption(InboxText, Msg(52));
-    caption(FriendText, Msg(53));
-    caption(TimeRewardText, Msg(54));
-    caption(StoreInfoText, Msg(55));
-    caption(DailyIconText, Msg(56));
-    caption(RewardAdsIconText, Msg(57));
-    caption(BuyIconText, Msg(58));
-    caption(WheelIconText, Msg(64));
+    SetText(InboxText, Msg(52));
+    SetText(FriendText, Msg(53));
+    SetText(TimeRewardText, Msg(54));
+    SetText(StoreInfoText, Msg(55));
+    SetText(DailyIconText, Msg(56));
+    SetText(RewardAdsIconText, Msg(57));
+    SetText(BuyIconText, Msg(58));
+    SetText(WheelIconText, Msg(64));
 }
 
 void UpDownBar::OnHomeClick() { EventManager::RaiseLobby(LobbyUpdate::Home); }

@@ -33,6 +33,7 @@ using Common::Event::EventManager;
 using Common::Event::EventTable::LobbyUpdate;
 using Common::Event::EventTable::UserUpdate;
 using LobbyViewSupport::Msg;
+using LobbyViewSupport::SetText;
 
 namespace {
 
@@ -55,10 +56,6 @@ int64_t Money(const Common::Settings::TablesV3::LevelTableRow* row, bool adverts
         engine::Log::Error("UserInfoObj", "level " + std::to_string(row->Id) + ": " + error.what());
         return 0;
     }
-}
-
-void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
-    if (label) label->SetText(text);
 }
 
 void SetAt(const std::vector<engine::Ref<engine::Text>>& labels, size_t index, const std::string& text) {

@@ -166,6 +166,16 @@ TEST_F(LobbyStageTest, TheAdvertCarouselsDotsFollowItsPage) {
 
 namespace {
 
+// The game scenes loaded now, in load order.
+std::vector<std::string> GameScenes() {
+    std::vector<std::string> names;
+    for (int32_t i = 0; i < engine::SceneManager::sceneCount(); ++i)
+        if (const std::string name = engine::SceneManager::GetSceneAt(i).name();
+            name == "SlotScene" || name == "BingoBase")
+            names.push_back(name);
+    return names;
+}
+
 // A slot game as the bridge sees it; every call lands in the lobby test's trace.
 class FakeSlotProvider : public Korvane::IGameProvider {
 public:
@@ -525,14 +535,6 @@ TEST_F(LobbyGameTest, ABingoTitleWhoseServerCannotBeBuiltKeepsThePlayerInTheLobb
 // once; the game on screen, asked for again, stays as it is.
 TEST_F(LobbyGameTest, AnOpeningOverAGameGoesHomeFirstAndTheGameOnScreenIsNotOpenedAgain) {
     User().SetLevel(4);
-    const auto gameScenes = [] {
-        std::vector<std::string> names;
-        for (int32_t i = 0; i < engine::SceneManager::sceneCount(); ++i)
-            if (const std::string name = engine::SceneManager::GetSceneAt(i).name();
-                name == "SlotScene" || name == "BingoBase")
-                names.push_back(name);
-        return names;
-    };
     Open(kSlotGame);
     const struct {
         int32_t game;
@@ -552,13 +554,13 @@ TEST_F(LobbyGameTest, AnOpeningOverAGameGoesHomeFirstAndTheGameOnScreenIsNotOpen
         if (step.leavesHome)
             ASSERT_TRUE(RunUntil([&] {
                 return std::count(trace_.begin(), trace_.end(), "bars in game") == 1 &&
-                       gameScenes() == std::vector<std::string>{step.scene};
+                       GameScenes() == std::vector<std::string>{step.scene};
             }));
         else
             engine::Engine::RunFrames(120);
         EXPECT_EQ(LobbyController::LobbyMode, LobbyController::LobbyType::GAME);
         EXPECT_EQ(LobbyController::NowGameType, step.game);
-        EXPECT_EQ(gameScenes(), std::vector<std::string>{step.scene});
+        EXPECT_EQ(GameScenes(), std::vector<std::string>{step.scene});
         if (step.leavesHome) {
             const auto home = std::find(trace_.begin(), trace_.end(), "bars home");
             EXPECT_LT(home - trace_.begin(), std::find(trace_.begin(), trace_.end(), "bars in game") - trace_.begin())
@@ -574,14 +576,6 @@ TEST_F(LobbyGameTest, AnOpeningOverAGameGoesHomeFirstAndTheGameOnScreenIsNotOpen
 // screen at the end is the one asked for last, its scene alone, and it stays.
 TEST_F(LobbyGameTest, OfTwoOpensCloseTogetherTheLastAskedForIsTheGameOnScreen) {
     User().SetLevel(4);
-    const auto gameScenes = [] {
-        std::vector<std::string> names;
-        for (int32_t i = 0; i < engine::SceneManager::sceneCount(); ++i)
-            if (const std::string name = engine::SceneManager::GetSceneAt(i).name();
-                name == "SlotScene" || name == "BingoBase")
-                names.push_back(name);
-        return names;
-    };
     using Mode = LobbyController::LobbyType;
     const auto* lobby = engine::Object::FindObjectOfType<LobbyController>();
     ASSERT_TRUE(lobby);
@@ -596,25 +590,25 @@ TEST_F(LobbyGameTest, OfTwoOpensCloseTogetherTheLastAskedForIsTheGameOnScreen) {
          [] { return LobbyController::LobbyMode == Mode::GAME && LobbyController::NowGameType == kBingoGame; }},
         {"the first game shown",
          [&] {
-             return LobbyController::NowGameType == kBingoGame && gameScenes() == std::vector<std::string>{"BingoBase"};
+             return LobbyController::NowGameType == kBingoGame && GameScenes() == std::vector<std::string>{"BingoBase"};
          }},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.phase);
         Open(kSlotGame);
-        ASSERT_TRUE(RunUntil([&] { return gameScenes() == std::vector<std::string>{"SlotScene"}; }));
+        ASSERT_TRUE(RunUntil([&] { return GameScenes() == std::vector<std::string>{"SlotScene"}; }));
         Raise(LobbyUpdate::OpenGame, {engine::Any(kBingoGame)});
         ASSERT_TRUE(RunUntil(row.reached));
         Raise(LobbyUpdate::OpenGame, {engine::Any(kSlotGame)});
         engine::Engine::RunFrames(30);
         ASSERT_TRUE(RunUntil([&] {
             return !lobby->GoingHome() && LobbyController::NowGameType == kSlotGame &&
-                   gameScenes() == std::vector<std::string>{"SlotScene"};
+                   GameScenes() == std::vector<std::string>{"SlotScene"};
         }));
         engine::Engine::RunFrames(400);
         EXPECT_EQ(LobbyController::LobbyMode, Mode::GAME);
         EXPECT_EQ(LobbyController::NowGameType, kSlotGame);
-        EXPECT_EQ(gameScenes(), std::vector<std::string>{"SlotScene"});
+        EXPECT_EQ(GameScenes(), std::vector<std::string>{"SlotScene"});
         EXPECT_FALSE(lobby->OpenAfterHome().has_value());
         GoHome();
     }

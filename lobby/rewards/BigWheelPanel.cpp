@@ -21,6 +21,8 @@
 #include "ui/core/PanelManager.h"
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 using Common::Event::EventCallback;
 using Common::Event::EventManager;
@@ -30,6 +32,17 @@ using Response = DS::RewardService_UpdateBigWheelState_Response;
 
 using RewardViews::SetActive;
 using RewardViews::SetText;
+
+namespace {
+
+// The list's entry `index`; null for a missing list or an index outside it.
+template <class T>
+const T* EntryAt(const std::optional<std::vector<T>>& list, int32_t index) {
+    return list && index >= 0 && static_cast<size_t>(index) < list->size() ? &(*list)[static_cast<size_t>(index)]
+                                                                           : nullptr;
+}
+
+}  // namespace
 
 ENGINE_TYPE(BigWheelPanel, "BigWheelPanel") {
     type.Base<PanelBase>()
@@ -223,12 +236,8 @@ void BigWheelPanel::InitState04(const Response& data) {
     if (tempTotalBonus == 0) tempTotalBonus = RewardFx::MoneyOf(rewards);
     // The board is the one shown before the collect, and a panel opened on a collected wheel draws it here.
     if (BigWheelResultBoardView* board = resultBoardView.Get()) {
-        if (wheel.wheelScore && wheel.scoreIndex >= 0 &&
-            static_cast<size_t>(wheel.scoreIndex) < wheel.wheelScore->size())
-            board->SetWheelBonusText((*wheel.wheelScore)[static_cast<size_t>(wheel.scoreIndex)]);
-        if (wheel.wheelMultiple && wheel.multipleIndex >= 0 &&
-            static_cast<size_t>(wheel.multipleIndex) < wheel.wheelMultiple->size())
-            board->SetMultipleText((*wheel.wheelMultiple)[static_cast<size_t>(wheel.multipleIndex)]);
+        if (const auto* score = EntryAt(wheel.wheelScore, wheel.scoreIndex)) board->SetWheelBonusText(*score);
+        if (const auto* multiple = EntryAt(wheel.wheelMultiple, wheel.multipleIndex)) board->SetMultipleText(*multiple);
         board->SetTotalBonusText(tempTotalBonus);
     }
     engine::Ref<BigWheelPanel> self(this);

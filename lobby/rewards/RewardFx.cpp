@@ -60,10 +60,9 @@ int64_t RewardFx::MoneyOf(const Rows& resource) {
     }
 }
 
-void RewardFx::PlayOnCanvas(int64_t money, int32_t effectType, Transform* start, Callback scrollMoney,
+void RewardFx::PlayOnCanvas(int64_t money, RewardFXType effectType, Transform* start, Callback scrollMoney,
                             Callback callback) {
-    OnReward(LobbyViewSupport::NowCanvas(), money, static_cast<RewardFXType>(effectType), start, std::move(scrollMoney),
-             std::move(callback));
+    OnReward(LobbyViewSupport::NowCanvas(), money, effectType, start, std::move(scrollMoney), std::move(callback));
 }
 
 void RewardFx::Play(GameObject* parent, int64_t money, RewardFXType rewardFX, Transform* start, Transform* end,

@@ -41,7 +41,7 @@ public:
                          engine::Vector2 turnDir, Callback scrollMoney, Callback callback);
 
     // The effect of `money` on the current canvas, of the effect type `effectType`, from `start`.
-    static void PlayOnCanvas(int64_t money, int32_t effectType, engine::Transform* start, Callback scrollMoney,
+    static void PlayOnCanvas(int64_t money, RewardFXType effectType, engine::Transform* start, Callback scrollMoney,
                              Callback callback);
 
     // The credit a reward list pays: the amounts of its money entries; 0 for an empty list or one

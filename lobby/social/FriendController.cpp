@@ -36,8 +36,6 @@ namespace Lobby::Friend {
 
 namespace {
 
-constexpr int32_t kInviteFriendEffect = 2;  // the reward effect's placement for an invitation
-
 constexpr const char* kLog = "FriendController";
 constexpr const char* kFriendsQuery = "me/friends?fields=id,name,picture.width(160).height(160)";
 
@@ -171,11 +169,7 @@ engine::Coroutine FriendController::SendListToServer(std::vector<std::string> id
     int64_t amount = 0;
     if (rewards.IsArray() && rewards.Count() > 0 && rewards[0].IsArray() && rewards[0].Count() > 2)
         amount = rewards[0][2].LongValue();
-    const auto& play = LobbyPanelHooks::Instance().playRewardEffect;
-    if (play && amount > 0)
-        play(amount, kInviteFriendEffect, nullptr, std::move(credit), {});
-    else
-        credit();
+    LobbyPanelHooks::PlayRewardEffect(amount, RewardFXType::InviteFriend, nullptr, std::move(credit), {});
 }
 
 void FriendController::OnCountDown(int32_t timestamp) {

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int32_t kFromStart = 7;  // the reward effect starts at the given point
-
 void RemoveChildren(engine::Transform* parent) {
     if (!parent) return;
     for (int32_t i = parent->childCount() - 1; i >= 0; --i)
@@ -72,11 +70,7 @@ void MailItemObj::PlayRewardEffect(const RewardRows& rewards, engine::Transform*
     } catch (const std::exception& e) {
         engine::Log::Warning("MailItemObj", std::string("a reward list whose money does not read: ") + e.what());
     }
-    const auto& play = LobbyPanelHooks::Instance().playRewardEffect;
-    if (play && money > 0)
-        play(money, kFromStart, start, std::move(credit), {});
-    else
-        credit();
+    LobbyPanelHooks::PlayRewardEffect(money, RewardFXType::CustomStartPos, start, std::move(credit), {});
 }
 
 ENGINE_TYPE(MailItemObj, "MailItemObj") {

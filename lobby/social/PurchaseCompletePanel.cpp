@@ -20,7 +20,6 @@ using Common::Event::EventTable::LobbyUpdate;
 namespace {
 
 using RewardList = std::vector<std::vector<int64_t>>;
-constexpr int32_t kMissionEffect = 6;  // the reward effect's own placement for a collected reward
 
 // The amount of the first reward is the figure shown, so a list without one is no reward list.
 bool IsRewardList(const engine::ObjectArray& objs) {
@@ -60,14 +59,8 @@ void PurchaseCompletePanel::OnClickAccept() {
     std::function<void()> finished = [panel = engine::Ref<PurchaseCompletePanel>(this)] {
         if (PurchaseCompletePanel* live = panel.Get()) live->OnClose();
     };
-    const auto& play = LobbyPanelHooks::Instance().playRewardEffect;
     const int64_t amount = rewards_.empty() || rewards_[0].size() < 3 ? 0 : rewards_[0][2];
-    if (play && amount > 0) {
-        play(amount, kMissionEffect, nullptr, std::move(credit), std::move(finished));
-        return;
-    }
-    credit();
-    finished();
+    LobbyPanelHooks::PlayRewardEffect(amount, RewardFXType::Mission, nullptr, std::move(credit), std::move(finished));
 }
 
 void PurchaseCompletePanel::OnClose() {

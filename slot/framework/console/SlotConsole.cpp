@@ -234,6 +234,12 @@ void LandingLine(std::vector<std::string>& lines) {
     lines.push_back(std::move(line));
 }
 
+// Whether the bar's win field shows one of its prompts ("Good luck!", "Spin again"), which stand
+// where the round has paid nothing yet.
+bool ShowsPrompt(const CBWView& bar, const std::string& shown) {
+    return shown == bar.GoodLuckText() || shown == bar.SpinAgainText();
+}
+
 // The bar as it reads: the bet and win fields of the game's bar (the win field counts up), the
 // credit the game keeps, which the lobby's meter shows.
 std::string BarLine(const BalanceProxy& balance) {
@@ -241,9 +247,8 @@ std::string BarLine(const BalanceProxy& balance) {
     std::string win = Grouped(balance.Win());
     if (const CBWView* bar = engine::Object::FindObjectOfType<CBWView>()) {
         if (bar->totalBetText) bet = bar->totalBetText->text();
-        // A prompt ("Good luck!", "Spin again") stands where the round has paid nothing yet.
         const std::string shown = bar->winText ? bar->winText->text() : std::string();
-        if (!shown.empty() && (shown == bar->GoodLuckText() || shown == bar->SpinAgainText()))
+        if (!shown.empty() && ShowsPrompt(*bar, shown))
             win += " (" + shown + ")";
         else if (!shown.empty())
             win = shown;
@@ -534,10 +539,9 @@ void RestingRowsCheck(const GameStateProxy& state, const BalanceProxy& balance, 
     int64_t listed = 0;
     for (size_t i = firstRow; i < lines.size(); ++i)
         if (lines[i].starts_with("win: ")) listed += RowAmount(lines[i]);
-    // The bar's prompts ("Good luck!", "Spin again") stand where a round paid nothing.
-    const bool paysAmount = bar && bar->winText && !bar->winText->text().empty() &&
-                            bar->winText->text() != bar->GoodLuckText() && bar->winText->text() != bar->SpinAgainText();
-    const std::string pays = paysAmount ? bar->winText->text() : Grouped(balance.Win());
+    // The bar's prompts stand where a round paid nothing.
+    const std::string shown = bar && bar->winText ? bar->winText->text() : std::string();
+    const std::string pays = !shown.empty() && !ShowsPrompt(*bar, shown) ? shown : Grouped(balance.Win());
     if (Grouped(listed) == pays) {
         reported.clear();
         return;

@@ -156,6 +156,29 @@ protected:
         return view;
     }
 
+    // A round board on a host of its own, with its odds, remaining and next-stage labels, and with
+    // `captions` its next- and last-stage captions too; started once its labels are in place.
+    RoundInfoView* RoundBoard(bool captions) {
+        engine::GameObject* host = engine::GameObject::Create("Board");
+        hosts.push_back(host);
+        host->SetActive(false);
+        auto* view = host->AddComponent<RoundInfoView>();
+        const auto label = [host](const char* name) {
+            engine::GameObject* part = engine::GameObject::Create(name);
+            part->transform()->SetParent(host->transform());
+            return engine::Ref<engine::Text>(part->AddComponent<engine::Text>());
+        };
+        view->odds = label("Odds");
+        view->remainRound = label("Remain");
+        view->nextStageRound = label("Next");
+        if (captions) {
+            view->nextStageRoundText = label("NextCaption");
+            view->lastStageText = label("LastCaption");
+        }
+        host->SetActive(true);
+        return view;
+    }
+
     WinParse_ExtendInfoCmd parse;
     std::shared_ptr<FeatureProxy> features;
     std::shared_ptr<Korvane::Slot::WinProxy> wins;
@@ -406,21 +429,7 @@ TEST_F(EllowynFeatureTest, TheBoardMovesToTheNextStageAndAtSixteenTimesShowsTheL
     } cases[] = {{2, "Sound_FreeUpFeature_Level03", false}, {8, "Sound_FreeUpFeature_Level05", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE("from " + std::to_string(c.odds) + "X");
-        engine::GameObject* host = engine::GameObject::Create("Board");
-        hosts.push_back(host);
-        host->SetActive(false);
-        auto* view = host->AddComponent<RoundInfoView>();
-        const auto label = [host](const char* name) {
-            engine::GameObject* part = engine::GameObject::Create(name);
-            part->transform()->SetParent(host->transform());
-            return engine::Ref<engine::Text>(part->AddComponent<engine::Text>());
-        };
-        view->odds = label("Odds");
-        view->remainRound = label("Remain");
-        view->nextStageRound = label("Next");
-        view->nextStageRoundText = label("NextCaption");
-        view->lastStageText = label("LastCaption");
-        host->SetActive(true);
+        auto* view = RoundBoard(true);
         FeatureExtendInfoForFreeGameResult round;
         round.odds = c.odds;
         round.nextStageRound = 6;
@@ -439,7 +448,7 @@ TEST_F(EllowynFeatureTest, TheBoardMovesToTheNextStageAndAtSixteenTimesShowsTheL
         EXPECT_EQ(view->lastStageText->gameObject()->activeSelf(), c.last);
         EXPECT_EQ(view->nextStageRoundText->gameObject()->activeSelf(), !c.last);
         bus->RemoveListener(&changed);
-        host->SetActive(false);
+        view->gameObject()->SetActive(false);
     }
 }
 
@@ -708,19 +717,7 @@ TEST_F(EllowynFeatureTest, TheFirstStageTakesItsRoundsFromTheScatterCount) {
     } cases[] = {{3, "10", false}, {4, "15", false}, {5, "20", false}, {6, "10", true}, {2, "10", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.scatters) + " scatters");
-        engine::GameObject* host = engine::GameObject::Create("Board");
-        hosts.push_back(host);
-        host->SetActive(false);
-        auto* view = host->AddComponent<RoundInfoView>();
-        const auto label = [host](const char* name) {
-            engine::GameObject* part = engine::GameObject::Create(name);
-            part->transform()->SetParent(host->transform());
-            return engine::Ref<engine::Text>(part->AddComponent<engine::Text>());
-        };
-        view->odds = label("Odds");
-        view->remainRound = label("Remain");
-        view->nextStageRound = label("Next");
-        host->SetActive(true);
+        auto* view = RoundBoard(false);
         ASSERT_TRUE(view->mediator);
         auto recorder = std::make_shared<ErrorRecorder>();
         view->mediator->logger = recorder;
@@ -732,7 +729,7 @@ TEST_F(EllowynFeatureTest, TheFirstStageTakesItsRoundsFromTheScatterCount) {
         EXPECT_EQ(view->nextStageRound->text(), "0");
         EXPECT_EQ(recorder->errors, c.error ? std::vector<std::string>{"ERROR : Scatter Count Is Out of Range"}
                                             : std::vector<std::string>{});
-        host->SetActive(false);
+        view->gameObject()->SetActive(false);
     }
 }
 

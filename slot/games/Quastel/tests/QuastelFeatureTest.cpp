@@ -114,6 +114,17 @@ protected:
         host->AddComponent<engine::Animator>()->SetRuntimeAnimatorController(ReelFixture::StatesOf(states));
         return host->AddComponent<Korvane::Slot::SymbolView>();
     }
+    // The background, enabled, on a root object of its own with its art's opening, loop and smoke clips.
+    static BackGroundView* BuildBackground() {
+        engine::GameObject* root = engine::GameObject::Create("Background");
+        root->SetActive(false);
+        auto* view = root->AddComponent<BackGroundView>();
+        view->backgroundObj =
+            Clip(Child(root, "Art"),
+                 {{BackGroundView::playing, 1.5f}, {BackGroundView::looping, 0}, {BackGroundView::loopsmoke, 0}});
+        root->SetActive(true);
+        return view;
+    }
     // The panel, enabled, its cells taken from the reel model.
     void BuildPanel() {
         panelRoot = engine::GameObject::Create("Doors");
@@ -466,13 +477,8 @@ TEST_F(QuastelFeatureTest, WithoutADoorPanelAFilledDoorStillTurnsTheReelsGoldAnd
 }
 
 TEST_F(QuastelFeatureTest, TheBackgroundOpensBeforeTheFreeGameGoesOnAndItsSecondLoopComesAtOnce) {
-    engine::GameObject* root = engine::GameObject::Create("Background");
-    root->SetActive(false);
-    auto* view = root->AddComponent<BackGroundView>();
-    view->backgroundObj =
-        Clip(Child(root, "Art"),
-             {{BackGroundView::playing, 1.5f}, {BackGroundView::looping, 0}, {BackGroundView::loopsmoke, 0}});
-    root->SetActive(true);
+    auto* view = BuildBackground();
+    engine::GameObject* root = view->gameObject();
     SetBackGroundLoopCmd opening;
     opening.delayCallCompleteTime = 0.5f;
     opening.Setup();
@@ -504,13 +510,8 @@ struct PlayedMusic : Korvane::SoundService {
 // The third door opening while the background's opening clip still plays: the door starts the
 // second music, and the second loop that cuts the opening short must not bring the first back.
 TEST_F(QuastelFeatureTest, TheSecondLoopCuttingTheOpeningShortKeepsTheSecondMusic) {
-    engine::GameObject* root = engine::GameObject::Create("Background");
-    root->SetActive(false);
-    auto* view = root->AddComponent<BackGroundView>();
-    view->backgroundObj =
-        Clip(Child(root, "Art"),
-             {{BackGroundView::playing, 1.5f}, {BackGroundView::looping, 0}, {BackGroundView::loopsmoke, 0}});
-    root->SetActive(true);
+    auto* view = BuildBackground();
+    engine::GameObject* root = view->gameObject();
     const auto sounds = std::make_shared<PlayedMusic>();
     view->soundService = sounds;
     SetBackGroundLoopCmd opening;
@@ -530,13 +531,8 @@ TEST_F(QuastelFeatureTest, TheSecondLoopCuttingTheOpeningShortKeepsTheSecondMusi
     engine::Object::DestroyImmediate(root);
 
     // Played to its end, the opening starts the first loop and music as before.
-    root = engine::GameObject::Create("Background");
-    root->SetActive(false);
-    view = root->AddComponent<BackGroundView>();
-    view->backgroundObj =
-        Clip(Child(root, "Art"),
-             {{BackGroundView::playing, 1.5f}, {BackGroundView::looping, 0}, {BackGroundView::loopsmoke, 0}});
-    root->SetActive(true);
+    view = BuildBackground();
+    root = view->gameObject();
     sounds->music.clear();
     view->soundService = sounds;
     opening.DoReset();
