@@ -45,9 +45,6 @@ public:
     // a win per round, or as a level-result text with a win per level.
     enum class BonusKind : int32_t { Rounds = 0, Levels = 1 };
 
-    // What a title's model is: its game type, its pattern list (which must outlive the model),
-    // the bonus balls one triggering card brings, its denominations, the extra balls it sells,
-    // the possible pay that allows the first extra ball and the kind of its bonus data.
     // What the title's game flow does with its lower panel where titles differ.
     struct PanelFlow {
         // The lower panel's set-up buttons, undimmed while there is money on the machine.
@@ -97,6 +94,9 @@ public:
         bool locksHideIdleTip = false;
     };
 
+    // What a title's model is: its game type, its pattern list (which must outlive the model),
+    // the bonus balls one triggering card brings, its denominations, the extra balls it sells,
+    // the possible pay that allows the first extra ball and the kind of its bonus data.
     struct Title {
         BingoProtocol::GameType gameType;
         const std::vector<PBPattern>* patterns;

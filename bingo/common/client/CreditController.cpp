@@ -127,6 +127,8 @@ void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
     if (engine::Text* t = label.Get()) t->SetText(text);
 }
 std::string Whole(uint64_t value) { return engine::NetFormat::ToString(value, "#,##0"); }
+// Seven significant digits, as a float holds them (123,456,789 as 123,456,800).
+std::string SinglePrecision(uint64_t value) { return engine::NetFormat::ToString(static_cast<float>(value), "#,##0"); }
 std::string Cash(const engine::Decimal& value) { return "-" + engine::NetFormat::ToString(value, "N2"); }
 std::string CashOfFloat(float value) { return "-" + engine::NetFormat::ToString(value, "N2"); }
 // An amount of credits in money, exactly as the credit record gives it (key 105 is the credit at a
@@ -292,7 +294,7 @@ void CreditController::StopSound() {
 }
 
 std::string CreditController::Rolling(uint64_t value) const {
-    return countInSinglePrecision ? engine::NetFormat::ToString(static_cast<float>(value), "#,##0") : Whole(value);
+    return countInSinglePrecision ? SinglePrecision(value) : Whole(value);
 }
 
 void CreditController::ShowCredit(bool rolling) { SetText(credit, rolling ? Rolling(_credit) : Whole(_credit)); }
@@ -325,9 +327,7 @@ void CreditController::TakeWin() {
             ShowCredit(true);
             const double d = GetDenom();
             SetText(money, Money(_credit, d));
-            SetText(win, finishShowsWinInSinglePrecision
-                             ? engine::NetFormat::ToString(static_cast<float>(m_ulFinalWin), "#,##0")
-                             : Rolling(m_ulFinalWin));
+            SetText(win, finishShowsWinInSinglePrecision ? SinglePrecision(m_ulFinalWin) : Rolling(m_ulFinalWin));
             SetText(moneyWin, Money(m_ulFinalWin, d));
             m_AudioIsPaused = false;
             StopSound();

@@ -5,7 +5,6 @@
 #include "bingo/common/PatternBingoModel.h"
 #include "bingo/common/client/PBController.h"
 #include "bingo/common/client/views/IPopupButton.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/object/Transform.h"
 
 #include <string>
@@ -33,12 +32,9 @@ void DealingBallState::Enter() {
         const auto popup = ViewRef<IPopupButton>::On(button ? button->gameObject() : nullptr);
         if (popup && popup->bIsOpen()) SendToGui(path, "Click");
     }
-    if (m_cPBController && m_cPBController->mutesPlayWhileDealing && goGui)
-        if (engine::Transform* play = goGui->transform()->Find("UI_BoardUnder/Button_Play"))
-            if (auto* click = play->gameObject()->GetComponent<engine::AudioSource>()) click->mute = true;
-    for (const std::string& path : flow.dealingMutes)
-        if (engine::Transform* button = goGui ? goGui->transform()->Find("UI_BoardUnder/" + path) : nullptr)
-            if (auto* click = button->gameObject()->GetComponent<engine::AudioSource>()) click->mute = true;
+    static const Paths play{"Button_Play"};
+    if (m_cPBController && m_cPBController->mutesPlayWhileDealing) MuteClicks(play, true);
+    MuteClicks(flow.dealingMutes, true);
     if (m_cPBController && m_cPBController->m_UnderUI) m_cPBController->m_UnderUI->StateExit(GameState::DealingBall);
     Send(goBallSet, "PlayBall");
     if (Model().cSettings().bHasIOButton()) Model().IO_ButtonLedSet(185, false);

@@ -4,6 +4,7 @@
 #include "bingo/base/PBDebug.h"
 #include "bingo/common/PatternBingoModel.h"
 #include "bingo/common/client/PBController.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/object/Transform.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/NetMath.h"
@@ -46,6 +47,13 @@ void GameStateBase::SendRecord(const MessageDictionary& record) {
     else
         recordArgument_ = engine::Any(record);
     Send(goGui, "HU_Number", recordArgument_);
+}
+
+void GameStateBase::MuteClicks(const std::vector<std::string>& paths, bool mute) const {
+    if (!goGui) return;
+    for (const std::string& path : paths)
+        if (engine::Transform* button = goGui->transform()->Find("UI_BoardUnder/" + path))
+            if (auto* click = button->gameObject()->GetComponent<engine::AudioSource>()) click->mute = mute;
 }
 
 bool GameStateBase::CheckIsOverBetOneCiredt() const {

@@ -14,7 +14,9 @@
 #include "engine/object/Ref.h"
 #include "engine/reflect/Any.h"
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace RIZori {
 class PatternBingoModel;
@@ -72,6 +74,9 @@ protected:
                      const engine::Any& value = {});
     // The same to a child of the GUI root by path.
     void SendToGui(std::string_view childPath, std::string_view message, const engine::Any& value = {}) const;
+    // Mutes (or sounds again) the click of each named button under the lower panel; a button
+    // without a click sound is left alone.
+    void MuteClicks(const std::vector<std::string>& paths, bool mute) const;
     // The meters' record (HU_Number) to the GUI root. Its argument is kept between sends, so a
     // record with the same keys only copies its values into the nodes that are there.
     void SendRecord(const MessageDictionary& record);

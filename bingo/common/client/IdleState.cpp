@@ -137,14 +137,12 @@ void IdleState::AfterEnter() {
     ResetIdleTime();
     Send(goGui, "SwitchButtons", Any(true));
     Send(goGui, "PatternsStopBlink");
-    if (engine::Transform* play = goGui ? goGui->transform()->Find("UI_BoardUnder/Button_Play") : nullptr)
-        if (auto* source = play->gameObject()->GetComponent<engine::AudioSource>()) source->mute = false;
+    static const std::vector<std::string> play{"Button_Play"};
+    MuteClicks(play, false);
     // A hold of Play between rounds plays on its release, as a tap does.
     if (m_cPBController && m_cPBController->idleEndsPlayLongPress)
         SendToGui("UI_BoardUnder/Button_Play", "SetIsUsingLongPress", Any(false));
-    for (const std::string& path : Model().TitlePanelFlow().dealingMutes)
-        if (engine::Transform* button = goGui ? goGui->transform()->Find("UI_BoardUnder/" + path) : nullptr)
-            if (auto* source = button->gameObject()->GetComponent<engine::AudioSource>()) source->mute = false;
+    MuteClicks(Model().TitlePanelFlow().dealingMutes, false);
     // The auto button stops a running auto play and otherwise opens the menu again.
     // Texts are boxed once: a boxed text is a heap copy, and these go out every round.
     static const Any stopTexture(std::string("ButtonStop")), autoPlayTexture(std::string("ButtonAutoPlay"));

@@ -267,6 +267,9 @@ private:
     bool BoardMessage(const std::string& title, const std::string& content, float seconds = 0);
     // Tells the lobby the game ended unless the board's message already did.
     void EndGameAfter(bool lobbyTold);
+    // An error's lock: the game and the machine locked, the mini game covered, the idle tip
+    // taken along where the title does so, and the board's message; BoardMessage's answer.
+    bool LockOnBoard(const std::string& title, const std::string& content);
     bool OnLockNotice(const Notification& notify);
     bool OnPanelNotice(const Notification& notify);
     // Switches the touch of the named buttons under the lower panel.

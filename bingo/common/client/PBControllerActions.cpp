@@ -190,12 +190,10 @@ void PBController::DisplayRemainExtraBall(const std::vector<BallEnterData>& ary_
     PatternBingoModel& m = Model();
     const int32_t drawn = m.iCurrentExtraBallIdx();
     PBDebug::LogF("Current extra ball idx:{}", drawn);
-    // An unbought ball whose slot carries a multiplier of 25 or a multiple of it shows the mark.
+    // An unbought ball whose slot carries a scatter multiplier shows the mark.
     std::vector<BallEnterData> remain = ary_tRemainData;
-    for (size_t i = 0; i < remain.size() && drawn + static_cast<int32_t>(i) < m.ExtraBalls(); ++i) {
-        const uint32_t multiplier = m.QueryMultiplier(drawn + static_cast<int32_t>(i));
-        if (multiplier != 0 && multiplier % 25 == 0) remain[i].scatter = true;
-    }
+    for (size_t i = 0; i < remain.size() && drawn + static_cast<int32_t>(i) < m.ExtraBalls(); ++i)
+        if (IsScatterMultiplier(m.QueryMultiplier(drawn + static_cast<int32_t>(i)))) remain[i].scatter = true;
     if (BallSet) {
         if (m.bCanPlayExtraBall() && !remain.empty())
             remainExtraBallsBox_.Send(remain, [&](const Any& records) {

@@ -460,16 +460,20 @@ void PBController::OnMiniGameNotice(const Notification& notify) {
     }
 }
 
+bool PBController::LockOnBoard(const std::string& title, const std::string& content) {
+    m_bIsLock = true;
+    SetMachineLock(true);
+    ChangeBlackMiniGameScene(true);
+    MachineLockControllerPressToPlay(true);
+    return BoardMessage(title, content);
+}
+
 void PBController::ErrorCode(int32_t code) {
     const auto& boards = Model().TitleLockFlow().errorBoards;
     if (!boards.empty()) {
         const auto it = std::find_if(boards.begin(), boards.end(), [code](const auto& b) { return b.code == code; });
         if (it == boards.end()) return;
-        m_bIsLock = true;
-        SetMachineLock(true);
-        ChangeBlackMiniGameScene(true);
-        MachineLockControllerPressToPlay(true);
-        const bool told = BoardMessage(it->title, it->content);
+        const bool told = LockOnBoard(it->title, it->content);
         if (it->connectError) EndGameAfter(told);
         return;
     }
@@ -481,10 +485,7 @@ void PBController::ErrorCode(int32_t code) {
             ConnectError();
             return;
         }
-        SetMachineLock(true);
-        ChangeBlackMiniGameScene(m_bIsLock);
-        MachineLockControllerPressToPlay(true);
-        BoardMessage(entry.title, entry.content);
+        LockOnBoard(entry.title, entry.content);
         return;
     }
 }

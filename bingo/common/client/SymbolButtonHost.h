@@ -4,11 +4,11 @@
 
 namespace Korvane::Bingo::Client {
 
+class PBController;
+
 // What Quenmoor's mesh buttons ask of the title: the model's bill-validator flag, card count and
 // denominations, the auto-play menu (when the scene has one) and the app's help panel. The scene
 // controller registers one for as long as it lives.
-class PBController;
-
 class SymbolButtonHost : public Common::ISymbolButtonHost {
 public:
     SymbolButtonHost() = default;

@@ -1067,7 +1067,7 @@ void BallController::RecoverData(const std::vector<int32_t>& ary_iBallNumber,
         record.number = s < ary_iRemainBallWild.size() && ary_iRemainBallWild[s] ? 100 : ary_iRemainBallNumber[s];
         record.slow = std::make_shared<BallSlowData>();
         const uint32_t multiplier = model->QueryMultiplier(slot);
-        record.scatter = multiplier != 0 && multiplier % 25 == 0;
+        record.scatter = IsScatterMultiplier(multiplier);
         records.push_back(record);
     }
     DisplayRemainExtraBall(records);

@@ -28,6 +28,10 @@ struct BallEnterData {
     uint32_t uiMultiplier = 0;
 };
 
+// An unbought extra ball shows the scatter mark when its slot carries a multiplier of 25 or a
+// multiple of it.
+constexpr bool IsScatterMultiplier(uint32_t multiplier) { return multiplier != 0 && multiplier % 25 == 0; }
+
 // "[BallSlowData] patternLen:{0}, extraSqueeze:{1}" and "[BallEnterData] id:{0}, number:{1}, slow:{2}, oneByOne:{3}".
 std::string ToString(const BallSlowData& slow);
 std::string ToString(const BallEnterData& data);
