@@ -32,8 +32,6 @@ void DealingBallState::Enter() {
         const auto popup = ViewRef<IPopupButton>::On(button ? button->gameObject() : nullptr);
         if (popup && popup->bIsOpen()) SendToGui(path, "Click");
     }
-    static const Paths play{"Button_Play"};
-    if (m_cPBController && m_cPBController->mutesPlayWhileDealing) MuteClicks(play, true);
     MuteClicks(flow.dealingMutes, true);
     if (m_cPBController && m_cPBController->m_UnderUI) m_cPBController->m_UnderUI->StateExit(GameState::DealingBall);
     Send(goBallSet, "PlayBall");

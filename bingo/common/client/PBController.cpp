@@ -73,7 +73,6 @@ ENGINE_TYPE(PBController, "Korvane.Bingo.Client.PBController") {
         .Field("entersMiniGame", &PBController::entersMiniGame)
         .Field("checksMinimumBet", &PBController::checksMinimumBet)
         .Field("stopEndsAutoPlayWhileDealing", &PBController::stopEndsAutoPlayWhileDealing)
-        .Field("mutesPlayWhileDealing", &PBController::mutesPlayWhileDealing)
         .Field("dealsAfterInitialUnlock", &PBController::dealsAfterInitialUnlock)
         .Field("idleEndsPlayLongPress", &PBController::idleEndsPlayLongPress)
         .Field("extraBallStopEndsAutoProcess", &PBController::extraBallStopEndsAutoProcess)

@@ -95,15 +95,12 @@ public:
     // - checksMinimumBet: a stake (denomination x cards x bet) of 99 or less is refused in Idle
     //   with "Minimum bet P 1.00", and ends auto play at the round's end;
     // - stopEndsAutoPlayWhileDealing: the Stop button ends auto play while the balls are dealt;
-    // - mutesPlayWhileDealing: the Play button, which only cuts the ball's effects short while the
-    //   balls are dealt, clicks without its sound then;
     // - dealsAfterInitialUnlock: an InitialMachine unlock that abandons the deal still asks for it,
     //   the answer reaching Idle, which leaves it alone;
     // - idleEndsPlayLongPress: Idle takes the long press off the Play button, so a hold of it plays
     //   on its release.
     bool checksMinimumBet = false;
     bool stopEndsAutoPlayWhileDealing = false;
-    bool mutesPlayWhileDealing = false;
     bool dealsAfterInitialUnlock = false;
     bool idleEndsPlayLongPress = false;
     // The extra-ball phase:

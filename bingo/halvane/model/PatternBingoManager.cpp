@@ -66,9 +66,11 @@ PatternBingoModel::LockFlow HalvaneLockFlow() {
     return lock;
 }
 
-// The help pictures take Play out of touch and give it back as they close.
+// The help pictures take Play out of touch and give it back as they close. Play, which only cuts
+// the ball's effects short while the balls are dealt, clicks without its sound then.
 PatternBingoModel::PanelFlow HalvanePanelFlow() {
     PatternBingoModel::PanelFlow panel;
+    panel.dealingMutes = {"Button_Play"};
     panel.helpOpenUntouchable = {"Button_Play"};
     panel.helpClosedTouchable = panel.helpOpenUntouchable;
     return panel;
