@@ -1260,6 +1260,11 @@ std::function<std::vector<std::string>()>& CasinoApp::GameShownLines() {
 }
 
 void CasinoApp::AddGameShownLines(std::vector<std::string> (*lines)()) {
+    // The program's parts join once per run; a second join (tests start several runs in one
+    // process) adds nothing, else each of that family's lines would show twice.
+    static std::vector<std::vector<std::string> (*)()> added;
+    if (std::find(added.begin(), added.end(), lines) != added.end()) return;
+    added.push_back(lines);
     std::function<std::vector<std::string>()>& shown = GameShownLines();
     shown = [others = shown, lines] {
         std::vector<std::string> all = others ? others() : std::vector<std::string>{};

@@ -59,7 +59,7 @@ public:
     // The lines a running game adds to `show` (none when no game is up). The program installs it,
     // since the games sit above the app.
     static std::function<std::vector<std::string>()>& GameShownLines();
-    // Adds a game family's lines after those installed before it.
+    // Adds a game family's lines after those installed before it; a family added already is kept once.
     static void AddGameShownLines(std::vector<std::string> (*lines)());
     // Whether a game's own button (one that is no UI button) takes no press now, so that a tap
     // on it says so; the games install it, since they sit above the app.

@@ -28,6 +28,7 @@
 #include <unistd.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <atomic>
 #include <fstream>
 #include <sstream>
@@ -261,6 +262,22 @@ TEST(LoopbackServerTest, OnlyServersOnThisMachineAreReached) {
         {"http://user@127.0.0.1/", false},    {"http://storage.pellarine.example/", false},
     };
     for (const auto& [url, loopback] : cases) EXPECT_EQ(CasinoApp::IsLoopbackServer(url), loopback) << url;
+}
+
+// A game family's lines, shown only while this test asks for them.
+bool familyLinesAsked = false;
+std::vector<std::string> FamilyLines() {
+    return familyLinesAsked ? std::vector<std::string>{"family line"} : std::vector<std::string>{};
+}
+
+TEST(GameShownLinesTest, AFamilyAddedAgainShowsItsLinesOnce) {
+    // The program's parts join once per run; several runs in one process join them again.
+    CasinoApp::AddGameShownLines(&FamilyLines);
+    CasinoApp::AddGameShownLines(&FamilyLines);
+    familyLinesAsked = true;
+    const std::vector<std::string> shown = CasinoApp::GameShownLines()();
+    familyLinesAsked = false;
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), "family line"), 1);
 }
 
 TEST_F(CasinoAppTest, StartsByAskingTheServerForTheServiceSettingThenLoadsTheLoginStage) {

@@ -12,6 +12,7 @@
 #include "app/CasinoApp.h"
 #include "app/tests/ShippedSettings.h"
 #include "data/CSSettingsV3.h"
+#include "data/GameDatasManager.h"
 #include "data/bundles/PathSetting.h"
 #include "engine/assets/Resources.h"
 #include "engine/loop/Engine.h"
@@ -585,6 +586,8 @@ protected:
         }
         printed_ = out.str() + err.str();
         engine::Engine::Reset();
+        // The player of this run goes with it: the next suite logs in afresh.
+        GameDatasManager::Reset();
     }
     static void TearDownTestSuite() {
         server_->Stop();

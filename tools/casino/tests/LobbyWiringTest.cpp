@@ -10,6 +10,7 @@
 #include "bingo/common/PatternBingoModel.h"
 #include "bingo/host/BingoGameServers.h"
 #include "bingo/quenmoor/server/Quenmoor.h"
+#include "data/GameDatasManager.h"
 #include "data/LobbyShellHooks.h"
 #include "data/bundles/PathSetting.h"
 #include "engine/input/EventSystem.h"
@@ -220,6 +221,8 @@ protected:
         }
         printed_ = out.str() + err.str();
         engine::Engine::Reset();
+        // The player of this run goes with it: the next suite logs in afresh.
+        GameDatasManager::Reset();
     }
     static void TearDownTestSuite() {
         server_->Stop();

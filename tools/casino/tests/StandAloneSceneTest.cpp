@@ -2,6 +2,7 @@
 // process against the devserver on a loop-back port, twice on one data folder.
 #include "app/CasinoApp.h"
 #include "core/Injector.h"
+#include "data/GameDatasManager.h"
 #include "data/bundles/PathSetting.h"
 #include "engine/loop/Engine.h"
 #include "engine/runtime/BuildPaths.h"
@@ -67,6 +68,8 @@ protected:
         // process ends.
         Injector::Release();
         engine::Engine::Reset();
+        // The player of this run goes with it: the next suite logs in afresh.
+        GameDatasManager::Reset();
         return failed;
     }
     static size_t Asked(const std::string& path) {
