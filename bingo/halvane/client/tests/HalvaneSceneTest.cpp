@@ -576,7 +576,7 @@ TEST_F(HalvaneScene, ATapPicksThePointTappedAndALockHoldsPicksAndTheExchange) {
 }
 
 // A battle put back at each level, with some points open: the points, the win and the picks
-// left are where the record left them, the recorded state stays where it was while the views
+// left are where the record left them, the level's music plays, the recorded state stays where it was while the views
 // fight, and the level plays on to its end.
 TEST_F(HalvaneScene, ABattlePutBackAtEachLevelResumesThereWithItsOpenedPoints) {
     ASSERT_NO_FATAL_FAILURE(IntoTheBattle());
@@ -604,6 +604,11 @@ TEST_F(HalvaneScene, ABattlePutBackAtEachLevelResumesThereWithItsOpenedPoints) {
             EXPECT_EQ(points[static_cast<size_t>(position)]->CurrentPointState(),
                       Korvane::Bingo::Halvane::BonusBoardPointController::PointState::Opened);
         EXPECT_TRUE(battle->m_Points->PickingOpen());
+        // The level's own music, with no fight call to start it.
+        const auto* player = Korvane::Bingo::Halvane::BingoAudioManager::Instance();
+        ASSERT_TRUE(player && player->BGMClip());
+        EXPECT_EQ(player->BGMClip()->name(), "Sound_BonusBG0" + std::to_string(c.level + 1));
+        EXPECT_TRUE(player->BGMIsPlaying());
     }
     // The last level put back plays on: its picks fight and the battle is settled.
     PickTheLevel();
