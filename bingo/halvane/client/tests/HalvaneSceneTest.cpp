@@ -576,8 +576,8 @@ TEST_F(HalvaneScene, ATapPicksThePointTappedAndALockHoldsPicksAndTheExchange) {
 }
 
 // A battle put back at each level, with some points open: the points, the win and the picks
-// left are where the record left them, the level's music plays, the recorded state stays where it was while the views
-// fight, and the level plays on to its end.
+// left are where the record left them, the level's music plays, the recorded state stays where
+// it was while the views fight, and the level plays on to its end.
 TEST_F(HalvaneScene, ABattlePutBackAtEachLevelResumesThereWithItsOpenedPoints) {
     ASSERT_NO_FATAL_FAILURE(IntoTheBattle());
     BonusGameManager* battle = Battle();
