@@ -2,6 +2,7 @@
 #include "bingo/base/BingoNotice.h"
 #include "bingo/base/PacketKeys.h"
 #include "bingo/common/CustomTweenPositionMove.h"
+#include "bingo/common/SymbolButton.h"
 #include "bingo/common/client/NonBestNumberDialogController.h"
 #include "bingo/common/client/views/BallController.h"
 #include "bingo/common/client/views/Duradez888IconController.h"
@@ -924,6 +925,48 @@ TEST_F(HalvaneScene, PlayClicksSilentlyWhileTheBallsAreDealtAndTheCellsPlayOnAtT
     }
     ASSERT_TRUE(FramesUntil([&] { return AtIdle(); })) << Shown();
     EXPECT_FALSE(click->mute);
+}
+
+// A hold of Play or Auto play ends with the click sound, also while the dealing silences Play's
+// clicks; Play held while the balls are dealt makes them come one by one.
+TEST_F(HalvaneScene, AHeldPlayOrAutoPlayClicksAsItsHoldEndsAlsoWhilePlayIsSilenced) {
+    ASSERT_TRUE(OpenAtIdle(1000000)) << Shown();
+    auto clicks = [] {
+        int heard = 0;
+        for (const engine::AudioSource* source : engine::Object::FindObjectsOfType<engine::AudioSource>())
+            if (source->gameObject()->name() == "One shot audio" && source->isPlaying() && source->clip() &&
+                source->clip()->name() == "sound_ButtonClick")
+                ++heard;
+        return heard;
+    };
+    auto hold = [&](const char* button) {
+        engine::Transform* place = Controller()->gui->transform()->Find(std::string("UI_BoardUnder/") + button);
+        ASSERT_TRUE(place) << button;
+        auto* symbol = place->gameObject()->GetComponent<Korvane::Bingo::Common::SymbolButton>();
+        ASSERT_TRUE(symbol && symbol->IsUsingLongPress) << button;
+        ASSERT_TRUE(FramesUntil([&] { return clicks() == 0; }, 400)) << "an earlier click still sounds";
+        symbol->OnMouseDown();
+        ASSERT_TRUE(FramesUntil([&] { return symbol->longPressed; }, 200)) << button << ": " << Shown();
+        EXPECT_EQ(clicks(), 1) << button;
+        symbol->OnMouseUp();
+    };
+    ASSERT_NO_FATAL_FAILURE(hold("Button_AutoPlay"));
+    ASSERT_NO_FATAL_FAILURE(hold("Button_Play"));
+    EXPECT_TRUE(AtIdle()) << "a hold's release starts nothing";
+    Tap(kPlay);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::DealingBall; })) << Shown();
+    auto* balls = Controller()->BallSet->GetComponent<BallController>();
+    ASSERT_TRUE(balls);
+    const bool oneByOne = balls->playBallOneByOne;
+    ASSERT_TRUE(Controller()
+                    ->gui->transform()
+                    ->Find("UI_BoardUnder/Button_Play")
+                    ->gameObject()
+                    ->GetComponent<engine::AudioSource>()
+                    ->mute);
+    ASSERT_NO_FATAL_FAILURE(hold("Button_Play"));
+    EXPECT_EQ(State(), GameState::DealingBall);
+    EXPECT_NE(balls->playBallOneByOne, oneByOne);
 }
 
 namespace {
