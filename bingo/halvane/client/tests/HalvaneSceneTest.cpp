@@ -29,6 +29,7 @@
 #include "engine/anim/SpriteSheetAnimation.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
@@ -131,6 +132,21 @@ struct WildChoices : bingotest::BusListener {
         if (const auto* text = n.m_data.TryAs<std::string>()) seen.push_back(*text);
     }
     std::vector<std::string> seen;
+};
+
+// How many times the button click sounds, whatever source plays it.
+struct ClickCount {
+    ClickCount()
+        : id(engine::AudioSystem::AddObserver([this](const engine::AudioEvent& event) {
+              if ((event.kind == engine::AudioEventKind::Play || event.kind == engine::AudioEventKind::OneShot) &&
+                  event.clipName == "sound_ButtonClick")
+                  ++heard;
+          })) {}
+    ~ClickCount() { engine::AudioSystem::RemoveObserver(id); }
+    ClickCount(const ClickCount&) = delete;
+    ClickCount& operator=(const ClickCount&) = delete;
+    int heard = 0;
+    int32_t id;
 };
 
 }  // namespace
@@ -931,24 +947,17 @@ TEST_F(HalvaneScene, PlayClicksSilentlyWhileTheBallsAreDealtAndTheCellsPlayOnAtT
 // clicks; Play held while the balls are dealt makes them come one by one.
 TEST_F(HalvaneScene, AHeldPlayOrAutoPlayClicksAsItsHoldEndsAlsoWhilePlayIsSilenced) {
     ASSERT_TRUE(OpenAtIdle(1000000)) << Shown();
-    auto clicks = [] {
-        int heard = 0;
-        for (const engine::AudioSource* source : engine::Object::FindObjectsOfType<engine::AudioSource>())
-            if (source->gameObject()->name() == "One shot audio" && source->isPlaying() && source->clip() &&
-                source->clip()->name() == "sound_ButtonClick")
-                ++heard;
-        return heard;
-    };
     auto hold = [&](const char* button) {
         engine::Transform* place = Controller()->gui->transform()->Find(std::string("UI_BoardUnder/") + button);
         ASSERT_TRUE(place) << button;
         auto* symbol = place->gameObject()->GetComponent<Korvane::Bingo::Common::SymbolButton>();
         ASSERT_TRUE(symbol && symbol->IsUsingLongPress) << button;
-        ASSERT_TRUE(FramesUntil([&] { return clicks() == 0; }, 400)) << "an earlier click still sounds";
+        ClickCount clicks;
         symbol->OnMouseDown();
         ASSERT_TRUE(FramesUntil([&] { return symbol->longPressed; }, 200)) << button << ": " << Shown();
-        EXPECT_EQ(clicks(), 1) << button;
+        EXPECT_EQ(clicks.heard, 1) << button;
         symbol->OnMouseUp();
+        EXPECT_EQ(clicks.heard, 1) << button << ": the hold's release clicks nothing";
     };
     ASSERT_NO_FATAL_FAILURE(hold("Button_AutoPlay"));
     ASSERT_NO_FATAL_FAILURE(hold("Button_Play"));
