@@ -18,6 +18,7 @@ PressHoldButton::PressHoldButton(const PressHoldButton& other)
       message(other.message),
       buttonController(other.buttonController),
       selfPlayAudio(other.selfPlayAudio),
+      longPressClicks(other.longPressClicks),
       downTriggerButton(other.downTriggerButton),
       IsUsingLongPress(other.IsUsingLongPress) {}
 
@@ -80,7 +81,9 @@ void PressHoldButton::FixedUpdate() {
         controller->SendMessage("ButtonLongPressed", Any(message), SendMessageOptions::DontRequireReceiver);
     OnMouseExit();
     if (AudioSource* audio = GetComponent<AudioSource>()) {
-        if (!selfPlayAudio)
+        if (longPressClicks)
+            AudioSource::PlayClipAtPoint(audio->clip(), Vector3::zero());
+        else if (!selfPlayAudio)
             SendMessageUpwards("PlayAudio", Any(audio->clip()), SendMessageOptions::DontRequireReceiver);
         else if (!audio->mute)
             AudioSource::PlayClipAtPoint(audio->clip(), Vector3::zero());

@@ -29,6 +29,9 @@ public:
     ButtonMessage message = ButtonMessage::OK;
     engine::Ref<engine::Transform> buttonController;
     bool selfPlayAudio = false;
+    // The hold ends with the button's click sound, as loud while its clicks are muted; otherwise
+    // the sound goes up to the controller (or plays itself under selfPlayAudio).
+    bool longPressClicks = false;
     bool mouseDown = false;
     float mouseDownTime = 0.0f;
     bool longPressed = false;
@@ -60,6 +63,7 @@ public:
             .Field("message", static_cast<ButtonMessage C::*>(&C::message))
             .Field("buttonController", static_cast<engine::Ref<engine::Transform> C::*>(&C::buttonController))
             .Field("selfPlayAudio", static_cast<bool C::*>(&C::selfPlayAudio))
+            .Field("longPressClicks", static_cast<bool C::*>(&C::longPressClicks))
             .Field("downTriggerButton", static_cast<bool C::*>(&C::downTriggerButton))
             .Field("IsUsingLongPress", static_cast<bool C::*>(&C::IsUsingLongPress));
     }

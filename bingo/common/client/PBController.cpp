@@ -83,6 +83,7 @@ ENGINE_TYPE(PBController, "Korvane.Bingo.Client.PBController") {
         .Method("CloseBaseBGM", &PBController::CloseBaseBGM)
         .Method("SetCardCollider", &PBController::SetCardCollider)
         .Method("ButtonClicked", static_cast<void (PBController::*)(ButtonMessage)>(&PBController::ButtonClicked))
+        .Method("ButtonLongPressed", &PBController::ButtonLongPressed)
         .Method("Action", &PBController::Action)
         .Method("ExtraBallClicked", &PBController::ExtraBallClicked)
         .Method("ExtraBallReadyOver", &PBController::ExtraBallReadyOver)

@@ -181,6 +181,9 @@ public:
 
     // Round actions, mostly reached by named messages from the views.
     void ButtonClicked(ButtonMessage message);
+    // A held Play reaches the controller that its click goes to; the lower panel, which answers a
+    // hold of Play or Auto play, hears it from here.
+    void ButtonLongPressed(ButtonMessage message);
     void Action(InputAction action);
     void ExtraBallPressed();
     void ExtraBallClicked(int32_t index);

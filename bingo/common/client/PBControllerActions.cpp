@@ -39,6 +39,13 @@ void PBController::ButtonClicked(ButtonMessage message) {
     if (GameStateBase* state = StateOf(CurrentState())) state->ButtonClicked(message);
 }
 
+void PBController::ButtonLongPressed(ButtonMessage message) {
+    engine::Transform* under = gui ? gui->transform()->Find("UI_BoardUnder") : nullptr;
+    if (under)
+        under->gameObject()->SendMessage("ButtonLongPressed", Any(message),
+                                         engine::SendMessageOptions::DontRequireReceiver);
+}
+
 void PBController::Action(InputAction action) {
     if (m_bIsLock || Model().bIsLock()) return;
     // The cabinet's add-credit key has no money path in this build: it reaches the state only.

@@ -2,6 +2,7 @@
 #include "bingo/base/BingoNotice.h"
 #include "bingo/base/PacketKeys.h"
 #include "bingo/common/CustomTweenPositionMove.h"
+#include "bingo/common/SymbolButton.h"
 #include "bingo/common/client/NonBestNumberDialogController.h"
 #include "bingo/common/client/views/BallController.h"
 #include "bingo/common/client/views/Duradez888IconController.h"
@@ -28,6 +29,7 @@
 #include "engine/anim/SpriteSheetAnimation.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
@@ -130,6 +132,21 @@ struct WildChoices : bingotest::BusListener {
         if (const auto* text = n.m_data.TryAs<std::string>()) seen.push_back(*text);
     }
     std::vector<std::string> seen;
+};
+
+// How many times the button click sounds, whatever source plays it.
+struct ClickCount {
+    ClickCount()
+        : id(engine::AudioSystem::AddObserver([this](const engine::AudioEvent& event) {
+              if ((event.kind == engine::AudioEventKind::Play || event.kind == engine::AudioEventKind::OneShot) &&
+                  event.clipName == "sound_ButtonClick")
+                  ++heard;
+          })) {}
+    ~ClickCount() { engine::AudioSystem::RemoveObserver(id); }
+    ClickCount(const ClickCount&) = delete;
+    ClickCount& operator=(const ClickCount&) = delete;
+    int heard = 0;
+    int32_t id;
 };
 
 }  // namespace
@@ -576,8 +593,8 @@ TEST_F(HalvaneScene, ATapPicksThePointTappedAndALockHoldsPicksAndTheExchange) {
 }
 
 // A battle put back at each level, with some points open: the points, the win and the picks
-// left are where the record left them, the recorded state stays where it was while the views
-// fight, and the level plays on to its end.
+// left are where the record left them, the level's music plays, the recorded state stays where
+// it was while the views fight, and the level plays on to its end.
 TEST_F(HalvaneScene, ABattlePutBackAtEachLevelResumesThereWithItsOpenedPoints) {
     ASSERT_NO_FATAL_FAILURE(IntoTheBattle());
     BonusGameManager* battle = Battle();
@@ -604,6 +621,11 @@ TEST_F(HalvaneScene, ABattlePutBackAtEachLevelResumesThereWithItsOpenedPoints) {
             EXPECT_EQ(points[static_cast<size_t>(position)]->CurrentPointState(),
                       Korvane::Bingo::Halvane::BonusBoardPointController::PointState::Opened);
         EXPECT_TRUE(battle->m_Points->PickingOpen());
+        // The level's own music, with no fight call to start it.
+        const auto* player = Korvane::Bingo::Halvane::BingoAudioManager::Instance();
+        ASSERT_TRUE(player && player->BGMClip());
+        EXPECT_EQ(player->BGMClip()->name(), "Sound_BonusBG0" + std::to_string(c.level + 1));
+        EXPECT_TRUE(player->BGMIsPlaying());
     }
     // The last level put back plays on: its picks fight and the battle is settled.
     PickTheLevel();
@@ -919,6 +941,41 @@ TEST_F(HalvaneScene, PlayClicksSilentlyWhileTheBallsAreDealtAndTheCellsPlayOnAtT
     }
     ASSERT_TRUE(FramesUntil([&] { return AtIdle(); })) << Shown();
     EXPECT_FALSE(click->mute);
+}
+
+// A hold of Play or Auto play ends with the click sound, also while the dealing silences Play's
+// clicks; Play held while the balls are dealt makes them come one by one.
+TEST_F(HalvaneScene, AHeldPlayOrAutoPlayClicksAsItsHoldEndsAlsoWhilePlayIsSilenced) {
+    ASSERT_TRUE(OpenAtIdle(1000000)) << Shown();
+    auto hold = [&](const char* button) {
+        engine::Transform* place = Controller()->gui->transform()->Find(std::string("UI_BoardUnder/") + button);
+        ASSERT_TRUE(place) << button;
+        auto* symbol = place->gameObject()->GetComponent<Korvane::Bingo::Common::SymbolButton>();
+        ASSERT_TRUE(symbol && symbol->IsUsingLongPress) << button;
+        ClickCount clicks;
+        symbol->OnMouseDown();
+        ASSERT_TRUE(FramesUntil([&] { return symbol->longPressed; }, 200)) << button << ": " << Shown();
+        EXPECT_EQ(clicks.heard, 1) << button;
+        symbol->OnMouseUp();
+        EXPECT_EQ(clicks.heard, 1) << button << ": the hold's release clicks nothing";
+    };
+    ASSERT_NO_FATAL_FAILURE(hold("Button_AutoPlay"));
+    ASSERT_NO_FATAL_FAILURE(hold("Button_Play"));
+    EXPECT_TRUE(AtIdle()) << "a hold's release starts nothing";
+    Tap(kPlay);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::DealingBall; })) << Shown();
+    auto* balls = Controller()->BallSet->GetComponent<BallController>();
+    ASSERT_TRUE(balls);
+    const bool oneByOne = balls->playBallOneByOne;
+    ASSERT_TRUE(Controller()
+                    ->gui->transform()
+                    ->Find("UI_BoardUnder/Button_Play")
+                    ->gameObject()
+                    ->GetComponent<engine::AudioSource>()
+                    ->mute);
+    ASSERT_NO_FATAL_FAILURE(hold("Button_Play"));
+    EXPECT_EQ(State(), GameState::DealingBall);
+    EXPECT_NE(balls->playBallOneByOne, oneByOne);
 }
 
 namespace {

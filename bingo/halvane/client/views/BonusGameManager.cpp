@@ -120,6 +120,8 @@ void BonusGameManager::RecoverToSomeRound(int32_t bossId, int32_t currentIndex, 
     m_IsPlaying = true;
     m_Data.SetRecovertBonusData(bossId, currentIndex, score, std::move(positions));
     m_BonusState.Announce(EBonusState::Fighting);
+    // No fight call runs on the way back in, so the level's music starts here.
+    BonusShowBossPageController::PlayLevelMusic(m_Data.GetCurrentBossID());
     PBDebug::LogError("RecoverDataEnd");
     m_Data.PostToServerWantAllScore();
 }

@@ -113,14 +113,13 @@ engine::Coroutine BonusShowBossPageController::StartFightProcess() {
     co_yield WaitSecontByMachine(2.0f);
     if (Common::CustomTweenPositionMove* away = m_FightFadeOutMode.Get()) away->Play(false);
     co_yield WaitSecontByMachine(0.3f);
-    PlayLevelMusic();
+    PlayLevelMusic(Level());
     Request(EBonusState::Fighting);
 }
 
 // The music of levels 1 to 3 ("Sound_BonusBG01" to "Sound_BonusBG03") on the player's music
 // channel, where pattern jingles duck it and a machine lock pauses it.
-void BonusShowBossPageController::PlayLevelMusic() {
-    const int32_t level = Level();
+void BonusShowBossPageController::PlayLevelMusic(int32_t level) {
     if (level < 0 || level > 2) {
         PBDebug::LogWarning("the boss page has no music for level " + std::to_string(level));
         return;

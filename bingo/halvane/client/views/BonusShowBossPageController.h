@@ -30,6 +30,8 @@ public:
     // What the page shows now, for the console: "boss page", "round N", "fight call"; empty
     // when nothing is up.
     std::string Look() const;
+    // A level's music, looping; a battle put back at a level starts it without the fight call.
+    static void PlayLevelMusic(int32_t level);
 
     // Scene values.
     std::vector<engine::Ref<Common::CustomTweenPositionMove>> m_BossStartDoll;
@@ -54,7 +56,6 @@ private:
     void ShowRoundCaption(bool shown);
     void ShowFightCall(bool shown);
     int32_t Level() const;
-    void PlayLevelMusic();
     // Stops the music when it is one of the levels', playing or paused.
     void StopLevelMusic();
 };
