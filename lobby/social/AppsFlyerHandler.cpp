@@ -34,8 +34,8 @@ std::string AppsFlyerHandler::appsflyerConversionDataTemp() {
 
 int32_t AppsFlyerHandler::OrganicTemp() { return engine::PlayerPrefs::GetInt(OrganicTempKey, -1); }
 
+// Only the kept preference values: the run's own status stays for the lobby stage's report.
 void AppsFlyerHandler::ResetTemp() {
-    IsOrganic.clear();
     engine::PlayerPrefs::SetInt(OrganicTempKey, -1);
     engine::PlayerPrefs::SetString(appsflyerConversionDataTempKey, "");
 }

@@ -358,6 +358,20 @@ TEST(RequestIdRecords, PacketsAndReplyEntries) {
     EXPECT_EQ(NoSample().GetDebugData(), nullptr);
 }
 
+// A base asked for its id fails with the text that names the base a request class must override.
+TEST(RequestIdRecords, ABaseAskedForItsIdNamesTheBaseToOverride) {
+    auto refusal = [](INetRequest&& request) {
+        try {
+            request.GetRequestId();
+        } catch (const NotImplementedError& error) {
+            return std::string(error.what());
+        }
+        return std::string("no refusal");
+    };
+    EXPECT_EQ(refusal(BaseRequest()), "繼承BaseRequest必須覆寫Rid");
+    EXPECT_EQ(refusal(BaseRequestV2()), "繼承BaseRequestV2必須覆寫Rid");
+}
+
 TEST(TransportEvents, EachTypeHasItsOwnList) {
     NetConnectErrorEvent::RemoveAllCallbacks();
     NetConnectEvent::RemoveAllCallbacks();

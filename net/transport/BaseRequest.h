@@ -18,7 +18,7 @@ public:
 // base members are ignored by the mapper).
 class BaseRequest : public INetRequest {
 public:
-    virtual int32_t Rid() const { throw NotImplementedError("a BaseRequest subclass must override Rid"); }
+    virtual int32_t Rid() const { throw NotImplementedError("繼承BaseRequest必須覆寫Rid"); }
 
     int32_t GetRequestId() override { return Rid(); }
     Json GetRequestPacketProtocol() override;
@@ -44,7 +44,7 @@ namespace Generic {
 template <class T>
 class BaseRequest : public INetRequest {
 public:
-    virtual int32_t Rid() const { throw NotImplementedError("a BaseRequest subclass must override Rid"); }
+    virtual int32_t Rid() const { throw NotImplementedError("繼承BaseRequest必須覆寫Rid"); }
 
     int32_t GetRequestId() override { return Rid(); }
     Json GetRequestPacketProtocol() override {

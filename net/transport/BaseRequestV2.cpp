@@ -25,7 +25,8 @@ bool BaseRequestV2::IsResultCorrect() const {
         DebugEx::LogError("Rid[", Rid(), "] Result is Null");
         return false;
     }
-    DebugEx::Log("reply to Rid[", Rid(), "] status : ", Status, ", data : ");
+    // The result itself stays out of the log.
+    DebugEx::Log("收到Rid[", Rid(), "]回傳資料 status : ", Status, ", data : ");
     return true;
 }
 

@@ -7,7 +7,7 @@ namespace Engine::Net {
 // The array-shaped protocol's request: packet [rid, payload], reply entry [rid, status, data].
 class BaseRequestV2 : public INetRequest {
 public:
-    virtual int32_t Rid() const { throw NotImplementedError("a BaseRequestV2 subclass must override Rid"); }
+    virtual int32_t Rid() const { throw NotImplementedError("繼承BaseRequestV2必須覆寫Rid"); }
 
     int32_t GetRequestId() override { return Rid(); }
     Json GetRequestPacketProtocol() override;
@@ -29,7 +29,7 @@ namespace Generic {
 template <class T>
 class BaseRequestV2 : public INetRequest {
 public:
-    virtual int32_t Rid() const { throw NotImplementedError("a BaseRequestV2 subclass must override Rid"); }
+    virtual int32_t Rid() const { throw NotImplementedError("繼承BaseRequestV2必須覆寫Rid"); }
 
     int32_t GetRequestId() override { return Rid(); }
     Json GetRequestPacketProtocol() override { return RequestPacketV2(Rid(), RequestPayload(*this, SingleValue)); }

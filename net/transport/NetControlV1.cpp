@@ -59,7 +59,7 @@ void NetControlV1::ReceiveData(RequestBuf& buffer, const std::optional<Json>& en
         return;
     }
     if (static_cast<size_t>(entries->Count()) < buffer.queue.Count()) {
-        DebugEx::LogWarning("ReceiveData : fewer Net Results than Net Requests!?");
+        DebugEx::LogWarning("ReceiveData : Net Results 數量竟然比 Net Request 少!?");
         return;
     }
     for (int32_t i = 0; i < entries->Count(); ++i) {
@@ -72,7 +72,7 @@ void NetControlV1::ReceiveData(RequestBuf& buffer, const std::optional<Json>& en
         request->SetResultData(entry);
         buffer.queue.Remove(rid);
     }
-    if (buffer.queue.Count() > 0) DebugEx::LogWarning("ReceiveData : Net Requests are still unhandled!");
+    if (buffer.queue.Count() > 0) DebugEx::LogWarning("ReceiveData : 仍有 Net Request 沒處理完!");
 }
 
 engine::Coroutine NetControlV1::SendLoginRequests(std::shared_ptr<RequestBuf> buffer) {
@@ -95,7 +95,7 @@ engine::Coroutine NetControlV1::Exchange(std::shared_ptr<NetControlV1> self, std
             if (!login) status = NetStatus::READY;
         }
     } release{*buffer, self->_netConnectStatus, login};
-    DebugEx::Log(login ? "sending login request data:" : "sending request data:");
+    DebugEx::Log(login ? "底層開始發送Login請求資料:" : "底層開始發送請求資料:");
     if (!login) self->_netConnectStatus = NetStatus::BUSY;
     const std::optional<engine::WebForm> form = self->PushRequest(*buffer);
     if (!form) co_return;

@@ -11,7 +11,7 @@ Json SendList(const std::vector<std::string>& sendlist) {
     Json list = Json::New();
     list.SetIsArray(true);
     for (const std::string& id : sendlist) list.AddItem(Json(id));
-    DebugEx::Log("sending list:", list.ToString());
+    DebugEx::Log("發送清單:", list.ToString());
     return list;
 }
 

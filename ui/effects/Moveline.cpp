@@ -21,6 +21,14 @@ ENGINE_TYPE(Moveline, "Moveline") {
         .Method("ResetLine", &Moveline::ResetLine);
 }
 
+namespace {
+
+void LogPoints(const std::vector<Vector3>& points) {
+    for (const Vector3& p : points) DebugEx::Log(p.x, ", ", p.y, ", ", p.z);
+}
+
+}  // namespace
+
 void Moveline::GetPosition() {
     lr = GetComponent<engine::LineRenderer>();
     m_hasLine = "NO";
@@ -29,6 +37,7 @@ void Moveline::GetPosition() {
     positions.clear();
     for (int32_t i = 0; i < line->positionCount(); ++i) positions.push_back(line->GetPosition(i));
     reserPositions = positions;
+    LogPoints(positions);
     m_hasLine = "true";
 }
 
@@ -45,4 +54,5 @@ void Moveline::ResetLine() {
     line->SetPositions(reserPositions);
     positions = reserPositions;
     DebugEx::Log("Reset");
+    LogPoints(positions);
 }

@@ -3,6 +3,7 @@
 
 #include "core/routine/CoroutineV2.h"
 #include "data/assets/AssetMgr.h"
+#include "data/assets/BaseDataRequest.h"
 #include "data/assets/ImageBody.h"
 #include "data/assets/PreloadImageBodys.h"
 #include "data/assets/WWWMgr.h"
@@ -114,6 +115,45 @@ TEST_F(ImagePreloadTest, ATemplateCopyWithAPreloaderStaysOffUntilItsPicturesAreS
         Object::DestroyImmediate(parent);
         Object::DestroyImmediate(screen);
     }
+}
+
+// The bundle form: the object named in the bundle is copied under the parent and the callback gets
+// the loaded template. A second load for the same parent stops the first, which never lands.
+TEST_F(ImagePreloadTest, ABundledTemplateIsCopiedUnderItsParentAndOnlyTheLastLoadForAParentLands) {
+    server_.Put("ui/cards_Android.vexpak",
+                BundleWriter("cards")
+                    .AddAsset("Card", "GameObject", "Card.prefab.json", R"({"root": {"name": "Card"}})")
+                    .Build());
+    GameObject* parent = GameObject::Create("Parent");
+    std::vector<std::string> calls;
+    // What the callback was given, read while it runs: the template lives as long as its load.
+    std::vector<std::string> given;
+    auto heard = [&](const char* which) {
+        return [&calls, &given, parent, which](GameObject* data) {
+            calls.push_back(which);
+            const bool copy = data && data->transform()->parent() == parent->transform();
+            given.push_back(!data ? "nothing" : copy ? "the copy" : data->name());
+        };
+    };
+    GameObjectExtension::ExAddChild(parent, "ui/cards", 1, "Card", "First", StorageType::WeakSave, false,
+                                    heard("first"));
+    CoroutineHandle second = GameObjectExtension::ExAddChildRoutine(parent, "ui/cards", 1, "Card", "Second",
+                                                                    StorageType::WeakSave, false, heard("second"));
+    ASSERT_TRUE(RunUntil([&second] { return !second.IsRunning(); }));
+    engine::Engine::RunFrames(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"second"}));
+    ASSERT_EQ(parent->transform()->childCount(), 1);
+    GameObject* copy = parent->transform()->GetChild(0)->gameObject();
+    EXPECT_EQ(copy->name(), "Second");
+    EXPECT_TRUE(copy->activeSelf());
+    EXPECT_EQ(given, (std::vector<std::string>{"Card"})) << "the callback gets the template, not the copy";
+
+    // No parent, or nothing loaded: nothing is made and nobody is called.
+    GameObjectExtension::OnComplete(nullptr, Any(), "Lost", heard("none"));
+    GameObjectExtension::OnComplete(parent, Any(), "Lost", heard("none"));
+    EXPECT_EQ(calls.size(), 1u);
+    EXPECT_EQ(parent->transform()->childCount(), 1);
+    Object::DestroyImmediate(parent);
 }
 
 }  // namespace

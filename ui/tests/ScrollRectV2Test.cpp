@@ -220,4 +220,48 @@ TEST_F(ScrollRectV2Test, DestroyingTheListTakesItsCellsWithoutMovingThem) {
     EXPECT_EQ(hidden, 0);
 }
 
+// The drag limit by movement type: clamped stops at the bounds, the elastic twin stretches by at
+// most its elastic bounds and springs back with one exceed report per release.
+TEST_F(ScrollRectV2Test, ClampedStopsAtTheBoundsAndElasticStretchesAndSpringsBackOncePerRelease) {
+    Configure(10, ScrollRectV2::Movement::Clamped);
+    Drag({100, 50}, {600, 50}, 5);  // pulled past the start
+    EXPECT_NEAR(view->containerPositionFromZeroIndex().x, 0, 1e-3f);
+
+    std::vector<Vector2> exceeded;
+    view->OnExceedBoundsAndRebound().AddListener(
+        Delegate<void(Vector2)>([&exceeded](Vector2 over) { exceeded.push_back(over); }));
+    view->SetMovementType(ScrollRectV2::Movement::Elastic);
+    view->SetElasticBounds(120);
+    for (int release = 1; release <= 2; ++release) {
+        Drag({100, 50}, {600, 50}, 5);
+        EXPECT_NEAR(view->containerPositionFromZeroIndex().x, 120, 1e-3f) << release;
+        for (int frame = 0; frame < 200 && view->isScrolling(); ++frame) Engine::Tick();
+        EXPECT_NEAR(view->containerPositionFromZeroIndex().x, 0, 0.01f) << release;
+        ASSERT_EQ(exceeded.size(), static_cast<size_t>(release));
+        EXPECT_GT(exceeded.back().x, 0);
+    }
+}
+
+// A virtual position half a pitch between two cells takes the even cell as the page; a paged list
+// settles on the nearest page after a fling.
+TEST_F(ScrollRectV2Test, AHalfPitchRoundsToTheEvenCellAndAPagedListSettlesOnAPage) {
+    Configure(100, ScrollRectV2::Movement::PageClamped);  // long enough that the fling stops short of the end
+    PointerEventData data(nullptr);
+    data.SetButton(PointerEventData::InputButton::Left);
+    data.SetPosition({400, 50});
+    view->OnBeginDrag(data);
+    for (float x : {350.0f, 300.0f, 250.0f}) {  // 150 to the left: half way between cells 1 and 2
+        data.SetPosition({x, 50});
+        view->OnDrag(data);
+    }
+    EXPECT_NEAR(view->containerPositionFromZeroIndex().x, -150, 1e-3f);
+    EXPECT_EQ(view->currentPageIndex(), 2);
+    view->OnEndDrag(data);
+    for (int frame = 0; frame < 400 && view->isScrolling(); ++frame) Engine::Tick();
+    EXPECT_FALSE(view->isScrolling());
+    const float x = view->containerPositionFromZeroIndex().x;
+    EXPECT_LT(x, -150);
+    EXPECT_NEAR(std::remainder(x, 100.0f), 0, 0.01f) << x;
+}
+
 }  // namespace

@@ -3,6 +3,9 @@
 #include "core/DebugEx.h"
 #include "core/extensions/StringExtension.h"
 #include "core/extensions/TransformExtension.h"
+#include "core/routine/CoroutineV2.h"
+#include "data/DatasManager.h"
+#include "data/GameObjBundleRequest.h"
 #include "data/assets/PreloadImageBodys.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
@@ -124,4 +127,33 @@ void GameObjectExtension::ExRemoveAllChildren(GameObject* parent) {
     if (!parent) return;
     Transform* own = parent->transform();
     for (int32_t i = 0; i < own->childCount(); ++i) Object::Destroy(own->GetChild(i)->gameObject());
+}
+
+void GameObjectExtension::ExAddChild(GameObject* parent, const std::string& bundleName, int32_t bundleVer,
+                                     const std::string& objectName, const std::string& name, StorageType storageType,
+                                     bool isAsync, Callback callBack) {
+    ExAddChildRoutine(parent, bundleName, bundleVer, objectName, name, storageType, isAsync, std::move(callBack));
+}
+
+CoroutineHandle GameObjectExtension::ExAddChildRoutine(GameObject* parent, const std::string& bundleName,
+                                                       int32_t bundleVer, const std::string& objectName,
+                                                       const std::string& name, StorageType storageType, bool isAsync,
+                                                       Callback callBack) {
+    CoroutineV2::StopCoroutinesBy(parent, true);
+    auto request = std::make_shared<GameObjBundleRequest>(bundleName, bundleVer, std::vector<std::string>{objectName});
+    request->storageType = storageType;
+    request->IsAsyncRes = isAsync;
+    // Both completions hand the request's one object over; the request outlives them.
+    auto complete = [request, parentRef = Ref<GameObject>(parent), name, callBack = std::move(callBack)] {
+        OnComplete(parentRef.Get(), request->MainData(), name, callBack);
+    };
+    return CoroutineV2::Single(DatasManager::Load(request, complete, complete))->Start(parent);
+}
+
+void GameObjectExtension::OnComplete(GameObject* parent, const Any& data, const std::string& name,
+                                     const Callback& callBack) {
+    const auto* prefab = data.TryAs<std::shared_ptr<GameObject>>();
+    if (!parent || !prefab || !*prefab) return;
+    ExAddChild(parent, prefab->get(), name, true);
+    if (callBack) callBack(prefab->get());
 }

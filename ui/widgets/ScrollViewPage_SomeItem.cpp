@@ -89,7 +89,7 @@ ScrollViewPage_SomeItem::ScrollViewPage_SomeItem(const ScrollViewPage_SomeItem& 
 
 void ScrollViewPage_SomeItem::Awake() {
     if (!RunStart) return;
-    DebugEx::Log("scrolling the view now");
+    DebugEx::Log("立即執行滑動介面");
     Initialize(pageNum);
 }
 

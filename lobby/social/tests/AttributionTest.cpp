@@ -56,7 +56,7 @@ TEST_F(AttributionTest, ResetTempForgetsTheInstallValuesKeptForAccountCreation) 
     AttributionHooks::ResetTemp();
     EXPECT_EQ(AppsFlyerHandler::OrganicTemp(), -1);
     EXPECT_EQ(AppsFlyerHandler::appsflyerConversionDataTemp(), "");
-    EXPECT_EQ(AppsFlyerHandler::IsOrganic, "");
+    EXPECT_EQ(AppsFlyerHandler::IsOrganic, "True");  // the run's status, not a kept value
 }
 
 // The SDK's data, each run from a fresh start of the glue: the organic flag and status they set,
@@ -138,6 +138,19 @@ TEST_F(AttributionTest, TheLobbyStageReportsTheInstallOnceItsStatusIsKnown) {
     ASSERT_EQ(Bodies().size(), 1u);
     EXPECT_EQ(Bodies()[0], R"(//LoginService/UpdateAppsFlyInfo {"organic":"True","af_status":"organic",)"
                            R"("appsflyerConversionData":"{\"af_status\":\"Organic\",\"media_source\":\"none\"}"})");
+}
+
+// A new player's account creation resets the kept values; the lobby stage that follows still
+// reports the install's status of this run.
+TEST_F(AttributionTest, TheLobbyStageReportsTheInstallAfterAccountCreationResetTheKeptValues) {
+    Route("//LoginService/UpdateAppsFlyInfo", R"({"retstatus": {"statuscode": 1000}})");
+    StartServer();
+    AppsFlyerHandler::onConversionDataSuccess(R"({"af_status": "Non-organic", "is_first_launch": true})");
+    AttributionHooks::ResetTemp();
+    engine::CoroutineHandle report = CoroutineV2::StartCoroutine(LobbyStageHooks::Instance().uploadInstallInfo());
+    ASSERT_TRUE(RunUntil([&] { return !report.IsRunning(); }));
+    ASSERT_EQ(Bodies().size(), 1u);
+    EXPECT_NE(Bodies()[0].find(R"("organic":"False","af_status":"non-organic")"), std::string::npos) << Bodies()[0];
 }
 
 TEST_F(AttributionTest, TheStartAlsoAsksForTrackingConsentAndRegistersForPushWithTheAppsId) {
