@@ -1102,3 +1102,41 @@ TEST_F(MirazelScene, TheBlackoutMeterStandsFirstAndOpensOnTheBetsFigure) {
         static_cast<uint64_t>(model.iBet()) * static_cast<uint64_t>(std::nearbyint(model.fCurrentDenom())) * 1000000u;
     EXPECT_EQ(blackout->m_ulNowScore, figure);
 }
+
+// The announcement that closes the one before takes the blackout show down (its board idles and
+// the credit change is told once); the first announcement of a ball leaves it up.
+TEST_F(MirazelScene, TheNextAnnouncementTakesTheBlackoutShowDown) {
+    Open(100000);
+    auto* balls = engine::Object::FindObjectOfType<BallController>();
+    auto* board = engine::Object::FindObjectOfType<BlackoutJackpotBingo>();
+    ASSERT_NE(balls, nullptr);
+    ASSERT_NE(board, nullptr);
+    board->HitBlackoutJackpot(5000);
+    board->PlayBlackoutJackpot();
+    auto slow = std::make_shared<BallSlowData>();
+    slow->pattern = {Model().BlackoutID(), 3};
+    balls->m_cBallEnterData = BallEnterData{};
+    balls->m_cBallEnterData.slow = slow;
+    balls->m_iBallEnterDataSlowIndex = 0;
+    Heard changes(BingoNotice::CreditChanged);
+    balls->PlayPatternSFX();
+    EXPECT_EQ(board->m_iBlackoutJackpotScore, 5000) << "the first announcement leaves the show up";
+    EXPECT_EQ(changes.count, 0);
+    balls->PlayPatternSFX();
+    EXPECT_EQ(board->m_iBlackoutJackpotScore, 0);
+    EXPECT_EQ(changes.count, 1);
+    balls->CancelInvoke();
+}
+
+// The play press while the balls deal brings the next ball of a one-by-one deal only, once the
+// announcement sound is quiet; it does not switch one-by-one dealing on.
+TEST_F(MirazelScene, ThePlayPressWhileDealingOnlyBringsTheNextBallOfAOneByOneDeal) {
+    Open(100000);
+    auto* balls = engine::Object::FindObjectOfType<BallController>();
+    ASSERT_NE(balls, nullptr);
+    Tap(kPlay);
+    ASSERT_TRUE(FramesUntil([&] { return balls->ballCount() >= 2 && balls->ballCount() <= 20; })) << Shown();
+    balls->PlayNextBall();
+    EXPECT_FALSE(balls->playBallOneByOne) << "the press does not switch one-by-one dealing on";
+    ASSERT_TRUE(FramesUntil([&] { return balls->ballCount() == 30; })) << Shown() << " the deal goes on by itself";
+}
