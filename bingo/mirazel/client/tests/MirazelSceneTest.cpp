@@ -10,6 +10,8 @@
 #include "bingo/common/AllCardButtonController.h"
 #include "bingo/common/GUIScore.h"
 #include "bingo/common/MachineLock.h"
+#include "bingo/common/PopupButton.h"
+#include "bingo/common/PopupButtonForDenomUse.h"
 #include "bingo/common/client/AutoPlayManager.h"
 #include "bingo/common/client/ButtonController.h"
 #include "bingo/common/client/ButtonMessage.h"
@@ -1139,4 +1141,47 @@ TEST_F(MirazelScene, ThePlayPressWhileDealingOnlyBringsTheNextBallOfAOneByOneDea
     balls->PlayNextBall();
     EXPECT_FALSE(balls->playBallOneByOne) << "the press does not switch one-by-one dealing on";
     ASSERT_TRUE(FramesUntil([&] { return balls->ballCount() == 30; })) << Shown() << " the deal goes on by itself";
+}
+
+// The denomination button and its entries hand their click sound up to the panel, whose own source
+// takes it and plays it.
+TEST_F(MirazelScene, TheDenominationMenusClickSoundsPlayOnThePanel) {
+    Open(100000);
+    const std::string denom = "PBController/GUI/UI_BoardUnder/Button_Denom/";
+    engine::GameObject* panel = engine::GameObject::Find("PBController/GUI/UI_BoardUnder");
+    engine::GameObject* button = engine::GameObject::Find(denom + "Denom");
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(button, nullptr);
+    auto* source = panel->GetComponent<engine::AudioSource>();
+    ASSERT_NE(source, nullptr) << "the panel plays the buttons' sounds";
+    const auto click = button->GetComponent<engine::AudioSource>()->clip();
+    ASSERT_TRUE(click);
+    RIZori::PatternBingoModel::Current()->SettingDenomIndex({false, true, true, true, false, false, false});
+    ASSERT_EQ(Model().eumSettingDenom(), REDazedurBaseManager::SettingDenom::Setting_3);
+    for (const char* pressed : {"Denom", "Root/SubButton2"}) {
+        SCOPED_TRACE(pressed);
+        source->Stop();
+        source->SetClip(nullptr);
+        Tap(denom + pressed);
+        EXPECT_EQ(source->clip(), click) << Shown();
+    }
+    EXPECT_TRUE(button->GetComponent<Korvane::Bingo::Common::PopupButtonForDenomUse>()->bIsOpen())
+        << "the choice leaves the menu open";
+}
+
+// The information button sounds as its release opens the help; a click (a choice in its menu, a
+// tap beside an open menu) only changes its look.
+TEST_F(MirazelScene, TheInformationButtonSoundsWhenItOpensTheHelpAndNotOnAClick) {
+    Open(100000);
+    engine::GameObject* object = engine::GameObject::Find("PBController/GUI/UI_BoardUnder/Button_Info/Info");
+    ASSERT_NE(object, nullptr);
+    auto* info = object->GetComponent<Korvane::Bingo::Common::PopupButton>();
+    auto* source = object->GetComponent<engine::AudioSource>();
+    ASSERT_TRUE(info && source);
+    info->OnMouseUpAsButton();
+    EXPECT_TRUE(source->isPlaying());
+    source->Stop();
+    info->Click();
+    EXPECT_FALSE(source->isPlaying());
+    EXPECT_FALSE(info->bIsOpen());
 }
