@@ -29,6 +29,7 @@
 #include "bingo/common/client/views/MessageBoardController.h"
 #include "bingo/common/client/views/SymbolAnimationMaterial.h"
 #include "bingo/common/client/views/SymbolMessageController.h"
+#include "bingo/common/panels/SoundPlayer.h"
 #include "bingo/common/panels/UIMainController.h"
 #include "bingo/common/tests/PatternPackets.h"
 #include "bingo/common/tests/ScriptedGameServer.h"
@@ -1184,4 +1185,12 @@ TEST_F(MirazelScene, TheInformationButtonSoundsWhenItOpensTheHelpAndNotOnAClick)
     info->Click();
     EXPECT_FALSE(source->isPlaying());
     EXPECT_FALSE(info->bIsOpen());
+}
+
+// The pattern panel's effect pieces sample as the lobby does ("CoinShowUp").
+TEST_F(MirazelScene, ThePatternPiecesSampleTheCoinShowUp) {
+    Open(100000);
+    const auto players = engine::Object::FindObjectsOfType<Korvane::Bingo::Common::SoundPlayer>();
+    ASSERT_FALSE(players.empty());
+    for (const auto* player : players) EXPECT_TRUE(player->samplesCoinShowUp) << player->gameObject()->name();
 }
