@@ -27,6 +27,7 @@ ENGINE_TYPE(Korvane::Bingo::Client::CardModuleController, "Korvane.Bingo.Client.
         .Field("BallSet", &C::BallSet)
         .Field("decorations", &C::decorations)
         .Field("twentyCardsBackground", &C::twentyCardsBackground)
+        .Field("presentedWinLightsIcon", &C::presentedWinLightsIcon)
         .Method("BallEnter", &C::BallEnter)
         .Method("Ready", &C::Ready)
         .Method("ShowBallAndPattern", &C::ShowBallAndPattern)
@@ -522,6 +523,7 @@ void CardModuleController::ShowBallAndPattern(const std::vector<int32_t>& ballAn
     int32_t c = -1, p = -1, pay = 0;
     if (!WonEntry(*model, b, ballAndPattern[1], c, p, pay)) return;
     m_vec_iTempBestCard.push_back(c);
+    if (presentedWinLightsIcon && m_cPatterns) m_cPatterns->Toggle(p);
     ClaimBlackout(ballAndPattern);
     if (p == model->BlackoutID())
         PBNotificationCenter::Instance().PostNotification(this, BingoNotice::SurroundSound, b < 30);

@@ -465,6 +465,23 @@ TEST_P(MirazelBlackout, ThePresentedBlackoutPlaysTheGoldenAnimationThenItsLoopAn
     }
 }
 
+// The win presented at the last dealt ball lights its pattern's icon as its announcement starts,
+// before the ball is over.
+TEST_P(MirazelBlackout, APresentedWinLightsItsPatternIconAsItsAnnouncementStarts) {
+    Open(100000);
+    auto* balls = engine::Object::FindObjectOfType<BallController>();
+    auto* icons = engine::Object::FindObjectOfType<Duradez888IconController>();
+    ASSERT_TRUE(balls && icons);
+    Controller()->ButtonClicked(ButtonMessage::Play);
+    ASSERT_TRUE(FramesUntil([&] {
+        return balls->ballCount() == 30 && balls->m_iBallEnterDataSlowIndex >= 1 && balls->IsInvoking("PlayPatternSFX");
+    })) << Shown();
+    EXPECT_TRUE(icons->IsLit(Model().BlackoutID()));
+    if (GetParam()) Controller()->ButtonClicked(ButtonMessage::Play);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::Settlement; })) << Shown();
+    EXPECT_TRUE(icons->IsLit(Model().BlackoutID()));
+}
+
 INSTANTIATE_TEST_SUITE_P(Announcements, MirazelBlackout, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return info.param ? std::string("Skipped") : std::string("PlayedOut");
