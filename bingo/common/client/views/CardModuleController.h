@@ -41,6 +41,9 @@ public:
     // Each presented win lights its pattern's icon as its presentation starts, rather than the
     // ball's won icons lighting together once the ball is over.
     bool presentedWinLightsIcon = false;
+    // The ready-bingo music waits for the extra-ball phase: before it a card one from bingo is
+    // only noted, and the phase opens with the ready-bingo music when the last check found one.
+    bool oneToBingoMusicInPhaseOnly = false;
 
     // Small cards by card id.
     static constexpr int32_t kSmallCards = 20;
@@ -56,7 +59,8 @@ public:
           BallSet(other.BallSet),
           decorations(other.decorations),
           twentyCardsBackground(other.twentyCardsBackground),
-          presentedWinLightsIcon(other.presentedWinLightsIcon) {}
+          presentedWinLightsIcon(other.presentedWinLightsIcon),
+          oneToBingoMusicInPhaseOnly(other.oneToBingoMusicInPhaseOnly) {}
 
     void OnNotify(const Notification& notify) override;
 

@@ -21,6 +21,7 @@
 #include "bingo/common/client/views/BallController.h"
 #include "bingo/common/client/views/BlackoutJackpotBingo.h"
 #include "bingo/common/client/views/CardCountIndicator.h"
+#include "bingo/common/client/views/CardModuleController.h"
 #include "bingo/common/client/views/DoubleLineController.h"
 #include "bingo/common/client/views/Duradez888IconController.h"
 #include "bingo/common/client/views/JackpotController.h"
@@ -480,6 +481,46 @@ TEST_P(MirazelBlackout, APresentedWinLightsItsPatternIconAsItsAnnouncementStarts
     if (GetParam()) Controller()->ButtonClicked(ButtonMessage::Play);
     ASSERT_TRUE(FramesUntil([&] { return State() == GameState::Settlement; })) << Shown();
     EXPECT_TRUE(icons->IsLit(Model().BlackoutID()));
+}
+
+// Cards one ball from bingo during the deal start no ready-bingo music: it waits for the extra-ball
+// phase, and the blackout at the last dealt ball leaves no card one from bingo when it opens.
+TEST_P(MirazelBlackout, TheReadyBingoMusicWaitsForTheExtraBallPhase) {
+    Open(100000);
+    auto* module = Controller()->CardModule->GetComponent<CardModuleController>();
+    auto* music = Controller()->CardModule->GetComponent<engine::AudioSource>();
+    ASSERT_TRUE(module && music);
+    bool oneToBingo = false, played = false;
+    Controller()->ButtonClicked(ButtonMessage::Play);
+    ASSERT_TRUE(FramesUntil([&] {
+        oneToBingo = oneToBingo || module->m_FirstisPlayLastOne();
+        played = played || music->isPlaying();
+        return State() == GameState::Settlement;
+    })) << Shown();
+    EXPECT_TRUE(oneToBingo) << "a card stood one ball from bingo during the deal";
+    EXPECT_FALSE(played);
+}
+
+// Cards still one ball from bingo after the deal open the extra-ball phase with the ready-bingo
+// music in place of the extra-ball music.
+TEST_P(MirazelBlackout, AnExtraBallPhaseOpenedOneBallFromBingoPlaysTheReadyBingoMusic) {
+    script->Answer(BingoCommand::Play, [](const MessageDictionary&, int32_t money) {
+        std::vector<int32_t> balls = BlackoutBalls();
+        balls.back() = 14;  // on no card: the shared centre stays open
+        MessageDictionary d = GamePlay(money, balls, 0, 300);
+        d.Set(PlayReply::PlayedCards, Any(TwentyCards()));
+        return std::vector<MessageDictionary>{d};
+    });
+    Open(100000);
+    auto* module = Controller()->CardModule->GetComponent<CardModuleController>();
+    auto* music = Controller()->CardModule->GetComponent<engine::AudioSource>();
+    ASSERT_TRUE(module && music && module->ExtraBallBGM());
+    Controller()->ButtonClicked(ButtonMessage::Play);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::PlayExtraBall; })) << Shown();
+    EXPECT_TRUE(module->m_PlayedOnFirstTimeBGM());
+    EXPECT_TRUE(module->m_FirstisPlayLastOne());
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_FALSE(module->ExtraBallBGM()->isPlaying());
 }
 
 INSTANTIATE_TEST_SUITE_P(Announcements, MirazelBlackout, ::testing::Values(false, true),
