@@ -10,6 +10,7 @@ ENGINE_TYPE(Korvane::Bingo::Common::PopupButton, "Korvane.Bingo.Common.PopupButt
     using C = Korvane::Bingo::Common::PopupButton;
     type.Base<Korvane::Bingo::Common::PopupButtonBase>()
         .Field("GameHelpView", &C::GameHelpView)
+        .Field("soundOnRelease", &C::soundOnRelease)
         .Method("ButtonClicked", &C::ButtonClicked)
         .Method("ClickHelpButton", &C::ClickHelpButton)
         .Method("TurnCollider", &C::TurnCollider);
@@ -38,12 +39,13 @@ bool KeepsMenu(ButtonMessage m) {
 
 void PopupButton::OnMouseUpAsButton() {
     if (const std::shared_ptr<ISymbolButtonHost> host = Host()) host->OpenHelpPanel();
+    if (AudioSource* audio = soundOnRelease ? GetComponent<AudioSource>() : nullptr) audio->Play();
     PressedLook();
 }
 
 void PopupButton::Click() {
     PressedLook();
-    if (AudioSource* audio = GetComponent<AudioSource>()) audio->Play();
+    if (AudioSource* audio = soundOnRelease ? nullptr : GetComponent<AudioSource>()) audio->Play();
 }
 
 void PopupButton::ButtonClicked(ButtonMessage m) {

@@ -10,9 +10,13 @@ namespace Korvane::Bingo::Common {
 class PopupButton : public PopupButtonBase {
 public:
     engine::Ref<engine::GameObject> GameHelpView;
+    // The button sounds when its release opens the help, and a click only changes its look;
+    // without it the click sounds and the release is silent.
+    bool soundOnRelease = false;
 
     PopupButton() = default;
-    PopupButton(const PopupButton& other) : PopupButtonBase(other), GameHelpView(other.GameHelpView) {}
+    PopupButton(const PopupButton& other)
+        : PopupButtonBase(other), GameHelpView(other.GameHelpView), soundOnRelease(other.soundOnRelease) {}
 
     void OnMouseUpAsButton() override;
     void Click() override;

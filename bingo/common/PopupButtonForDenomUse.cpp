@@ -15,6 +15,7 @@ ENGINE_TYPE(Korvane::Bingo::Common::PopupButtonForDenomUse, "Korvane.Bingo.Commo
     using C = Korvane::Bingo::Common::PopupButtonForDenomUse;
     type.Base<Korvane::Bingo::Common::PopupButtonBase>()
         .Field("sunButtonsRoot2", &C::sunButtonsRoot2)
+        .Field("clickSoundUpwards", &C::clickSoundUpwards)
         .Field("m_Denom01", &C::m_Denom01)
         .Field("m_Denom025", &C::m_Denom025)
         .Field("m_Denom050", &C::m_Denom050)
@@ -108,7 +109,12 @@ void PopupButtonForDenomUse::Click() {
             return;
         }
     }
-    if (AudioSource* audio = GetComponent<AudioSource>()) audio->Play();
+    if (AudioSource* audio = GetComponent<AudioSource>()) {
+        if (clickSoundUpwards)
+            SendMessageUpwards("PlayAudio", Any(audio->clip()), SendMessageOptions::DontRequireReceiver);
+        else
+            audio->Play();
+    }
     if (GameObject* controller = ControllerObject())
         controller->SendMessage("ButtonClicked", Any(message), SendMessageOptions::DontRequireReceiver);
 }

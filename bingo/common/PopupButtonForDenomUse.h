@@ -10,6 +10,8 @@ namespace Korvane::Bingo::Common {
 class PopupButtonForDenomUse : public PopupButtonBase {
 public:
     engine::Ref<engine::Animation> sunButtonsRoot2;
+    // The click sound is handed up to the panel ("PlayAudio") rather than played on the button.
+    bool clickSoundUpwards = false;
     std::shared_ptr<engine::Texture2D> m_Denom01;
     std::shared_ptr<engine::Texture2D> m_Denom025;
     std::shared_ptr<engine::Texture2D> m_Denom050;

@@ -10,6 +10,7 @@ ENGINE_TYPE(Korvane::Bingo::Common::PopupSubButtonBase, "Korvane.Bingo.Common.Po
     using C = Korvane::Bingo::Common::PopupSubButtonBase;
     type.Base<Korvane::Bingo::Common::SymbolButton>()
         .Field("buttonParent", &C::buttonParent)
+        .Field("leaveOnlyTellsOwner", &C::leaveOnlyTellsOwner)
         .Method("OnMouseEnter", &C::OnMouseEnter);
 }
 
@@ -31,7 +32,7 @@ void PopupSubButtonBase::OnMouseEnter() {
 }
 
 void PopupSubButtonBase::OnMouseExit() {
-    SymbolButton::OnMouseExit();
+    if (!leaveOnlyTellsOwner) SymbolButton::OnMouseExit();
     if (Transform* parent = buttonParent.Get())
         parent->SendMessage("ChildEnter", Any(false), SendMessageOptions::DontRequireReceiver);
 }

@@ -9,6 +9,9 @@ namespace Korvane::Bingo::Common {
 class PopupSubButtonBase : public SymbolButton {
 public:
     engine::Ref<engine::Transform> buttonParent;
+    // A touch sliding off the entry only tells the owning button: the press, its look and its
+    // long-press time go on until the release.
+    bool leaveOnlyTellsOwner = false;
 
     void OnMouseUpAsButton() override;
     void OnMouseEnter();

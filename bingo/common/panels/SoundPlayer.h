@@ -10,6 +10,10 @@ namespace Korvane::Bingo::Common {
 // only clips the sprite has, and a message to the grandparent needs no receiver.
 class SoundPlayer : public ::SoundPlayer {
 public:
+    // Sampling makes the named clip the sprite's default and leaves it on the first frame of
+    // "CoinShowUp" (the lobby's sampling), where without it the named clip's own first frame shows.
+    bool samplesCoinShowUp = false;
+
     SoundPlayer() { parentMessage_ = engine::SendMessageOptions::DontRequireReceiver; }
     SoundPlayer(const SoundPlayer& other) = default;
 
@@ -17,6 +21,9 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    void SampleNamedClip(const std::string& clipName);
 };
 
 }  // namespace Korvane::Bingo::Common

@@ -2,6 +2,7 @@
 #include "bingo/common/panels/Version.h"
 #include "bingo/common/tests/CommonTestSupport.h"
 
+#include "engine/anim/SpriteSheetAnimation.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -50,6 +51,36 @@ TEST_F(WidgetsTest, SoundPlayerPlaysItsSoundsByIndexAndTellsTheObjectThatOwnsThe
 
     piece->SendMessage("SendMessageToParent", Any(std::string("PieceReached")));
     EXPECT_EQ(owner->reached, 1);
+}
+
+// Sampling a clip: by default the named clip's first frame shows; a player that samples as the
+// lobby does makes the named clip the default and holds the first frame of "CoinShowUp".
+TEST_F(WidgetsTest, SoundPlayerSamplesTheNamedClipOrTheCoinShowUpByItsSetting) {
+    struct Row {
+        bool coinShowUp;
+        const char* shown;
+        const char* onEnable;
+    };
+    for (const Row& row : {Row{false, "Coin", ""}, Row{true, "CoinShowUp", "Coin"}}) {
+        SCOPED_TRACE(row.coinShowUp);
+        GameObject* piece = GameObject::Create("Piece");
+        auto* sprite = piece->AddComponent<SpriteSheetAnimation>();
+        for (const char* name : {"Idle", "Coin", "CoinShowUp"}) {
+            SpriteSheetClip clip;
+            clip.name = name;
+            clip.frames = {std::make_shared<Sprite>(), std::make_shared<Sprite>()};
+            sprite->clips.push_back(clip);
+        }
+        auto* player = piece->AddComponent<Korvane::Bingo::Common::SoundPlayer>();
+        player->samplesCoinShowUp = row.coinShowUp;
+        Engine::RunFrames(1);
+        EXPECT_EQ(sprite->currentClip(), "Idle") << "waking shows the first clip";
+        player->SampleSpriteAnimZeroFrame("Coin");
+        EXPECT_EQ(sprite->currentClip(), row.shown);
+        EXPECT_EQ(sprite->currentFrame(), 0);
+        EXPECT_FALSE(sprite->isPlaying());
+        EXPECT_EQ(sprite->playOnEnable, row.onEnable);
+    }
 }
 
 TEST_F(WidgetsTest, VersionShowsItsTextOnceAndRemovesItself) {

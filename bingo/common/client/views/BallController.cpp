@@ -60,6 +60,8 @@ ENGINE_TYPE(Korvane::Bingo::Client::BallController, "Korvane.Bingo.Client.BallCo
         .Field("wildBallSound", &C::wildBallSound)
         .Field("buyExtraBallSound", &C::buyExtraBallSound)
         .Field("m_clsBlackoutJackpotBingo", &C::m_clsBlackoutJackpotBingo)
+        .Field("announcementsEndBlackoutShow", &C::announcementsEndBlackoutShow)
+        .Field("playNextBallTogglesOneByOne", &C::playNextBallTogglesOneByOne)
         .Field("insufficientCreditClipLength", &C::insufficientCreditClipLength)
         .Method("PlayBall", &C::PlayBall)
         .Method("ReallyPlay", &C::ReallyPlay)
@@ -191,6 +193,8 @@ BallController::BallController(const BallController& other)
       wildBallSound(other.wildBallSound),
       buyExtraBallSound(other.buyExtraBallSound),
       m_clsBlackoutJackpotBingo(other.m_clsBlackoutJackpotBingo),
+      announcementsEndBlackoutShow(other.announcementsEndBlackoutShow),
+      playNextBallTogglesOneByOne(other.playNextBallTogglesOneByOne),
       insufficientCreditClipLength(other.insufficientCreditClipLength),
       patternSource(other.patternSource),
       squeezeSource(other.squeezeSource) {}
@@ -477,6 +481,8 @@ void BallController::PlayPatternSFX() {
     const int32_t k = m_iBallEnterDataSlowIndex;
     const int32_t shown = _ballCount - 1;
     if (k > 0) {
+        if (BlackoutJackpotBingo* show = announcementsEndBlackoutShow ? m_clsBlackoutJackpotBingo.Get() : nullptr)
+            show->StopBlackoutJackot();
         ToPatterns("SetToTargetDirectly");
         m_ary_iBallIndexAndPatternIndex = {shown, k - 1};
         ToCardsBallAndPattern("ShowBallAndPatternOver");
@@ -571,10 +577,12 @@ void BallController::TogglePlayBallOneByOne() {
 
 void BallController::PlayNextBall() {
     if (!playBallOneByOne || _ballCount > 29) {
-        TogglePlayBallOneByOne();
+        if (playNextBallTogglesOneByOne) TogglePlayBallOneByOne();
         return;
     }
-    if (!IsInvoking("PlayPatternSFX")) Reached(_ballCount - 1);
+    if (IsInvoking("PlayPatternSFX")) return;
+    if (!playNextBallTogglesOneByOne && JinglePlaying()) return;
+    Reached(_ballCount - 1);
 }
 
 void BallController::ChangeSpeed(float s) {

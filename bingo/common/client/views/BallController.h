@@ -76,6 +76,12 @@ public:
     std::shared_ptr<engine::AudioClip> slowSound, freeBallSound, wildBallSound, buyExtraBallSound;
     // The blackout-jackpot show; found beside the ball set under the jackpot meters when unset.
     engine::Ref<BlackoutJackpotBingo> m_clsBlackoutJackpotBingo;
+    // Each announcement that closes the one before also takes the blackout-jackpot show down.
+    bool announcementsEndBlackoutShow = false;
+    // The play press while dealing switches one-by-one dealing when it is off (or the dealt balls
+    // are out); without it the press only brings the next ball of a one-by-one deal, and only
+    // once the announcement sound is quiet.
+    bool playNextBallTogglesOneByOne = true;
     // Length of the message panel's insufficient-extra-ball clip.
     float insufficientCreditClipLength = 1.5f;
     std::string ShowBonusHintAnimName = "_Mgs1ToBonus";

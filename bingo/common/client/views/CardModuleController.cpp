@@ -27,6 +27,8 @@ ENGINE_TYPE(Korvane::Bingo::Client::CardModuleController, "Korvane.Bingo.Client.
         .Field("BallSet", &C::BallSet)
         .Field("decorations", &C::decorations)
         .Field("twentyCardsBackground", &C::twentyCardsBackground)
+        .Field("presentedWinLightsIcon", &C::presentedWinLightsIcon)
+        .Field("oneToBingoMusicInPhaseOnly", &C::oneToBingoMusicInPhaseOnly)
         .Method("BallEnter", &C::BallEnter)
         .Method("Ready", &C::Ready)
         .Method("ShowBallAndPattern", &C::ShowBallAndPattern)
@@ -490,6 +492,10 @@ bool CardModuleController::TitleOneToBingo(ITitleSounds& music, int32_t iBallIdx
 bool CardModuleController::TryToPlayOneToBingo(int32_t iBallIdx) {
     if (ITitleSounds* music = ITitleSounds::Music()) return TitleOneToBingo(*music, iBallIdx, false);
     const bool oneToBingo = OneToBingoOnShownCards(iBallIdx);
+    if (oneToBingoMusicInPhaseOnly) {
+        oneToBingo_ = oneToBingo;
+        if (!playedExtraBallMusic_) return oneToBingo;
+    }
     engine::AudioSource* own = m_Audio.Get();
     engine::AudioSource* music = m_ExtraBallBGM.Get();
     if (oneToBingo) {
@@ -522,6 +528,7 @@ void CardModuleController::ShowBallAndPattern(const std::vector<int32_t>& ballAn
     int32_t c = -1, p = -1, pay = 0;
     if (!WonEntry(*model, b, ballAndPattern[1], c, p, pay)) return;
     m_vec_iTempBestCard.push_back(c);
+    if (presentedWinLightsIcon && m_cPatterns) m_cPatterns->Toggle(p);
     ClaimBlackout(ballAndPattern);
     if (p == model->BlackoutID())
         PBNotificationCenter::Instance().PostNotification(this, BingoNotice::SurroundSound, b < 30);
@@ -700,13 +707,30 @@ void CardModuleController::StartExtraBallBGM() {
         if (!NextBallSqueezed()) music->PlayMusic(TitleMusic::ExtraBalls, true);
         return;
     }
+    if (oneToBingoMusicInPhaseOnly) {
+        engine::AudioSource* own = m_Audio.Get();
+        if (!playedExtraBallMusic_) {
+            playedExtraBallMusic_ = true;
+            if (oneToBingo_) {
+                if (own) own->Play();
+                return;
+            }
+        }
+        // The ready-bingo music already playing (the state entered again after a wild ball) keeps
+        // the stage: the two loops never sound together.
+        if (own && own->isPlaying()) return;
+        engine::AudioSource* music = m_ExtraBallBGM.Get();
+        if (music && !music->isPlaying()) music->Play();
+        if (Common::CustomTweenFloat* tween = m_ExtraBallTweenFloat.Get()) tween->Play(false);
+        return;
+    }
     if (engine::AudioSource* music = m_ExtraBallBGM.Get()) music->Play();
     if (Common::CustomTweenFloat* tween = m_ExtraBallTweenFloat.Get()) tween->Play(false);
 }
 
 void CardModuleController::EnterExtraBalls(int32_t iLastBall) {
     // Where the title plays the music, the extra-ball music itself minds a card one from bingo.
-    if (ITitleSounds::Music())
+    if (ITitleSounds::Music() || oneToBingoMusicInPhaseOnly)
         StartExtraBallBGM();
     else
         ICardModuleController::EnterExtraBalls(iLastBall);
@@ -746,6 +770,7 @@ void CardModuleController::CloseAudio() {
         music->StopMusic();
         return;
     }
+    if (oneToBingoMusicInPhaseOnly) playedExtraBallMusic_ = oneToBingo_ = false;
     if (Common::CustomTweenFloat* tween = m_ExtraBallTweenFloat.Get()) tween->SetEnabled(false);
     const std::array<engine::Ref<engine::AudioSource>, 2> sounds{m_Audio, m_ExtraBallBGM};
     for (size_t i = 0; i < sounds.size(); ++i) {

@@ -38,6 +38,12 @@ public:
     // Shown only in the four-card layout, and drawn only in the twenty-card one; either may be unset.
     engine::Ref<engine::GameObject> decorations;
     std::vector<engine::Ref<engine::Renderer>> twentyCardsBackground;
+    // Each presented win lights its pattern's icon as its presentation starts, rather than the
+    // ball's won icons lighting together once the ball is over.
+    bool presentedWinLightsIcon = false;
+    // The ready-bingo music waits for the extra-ball phase: before it a card one from bingo is
+    // only noted, and the phase opens with the ready-bingo music when the last check found one.
+    bool oneToBingoMusicInPhaseOnly = false;
 
     // Small cards by card id.
     static constexpr int32_t kSmallCards = 20;
@@ -52,7 +58,9 @@ public:
           Card_S(other.Card_S),
           BallSet(other.BallSet),
           decorations(other.decorations),
-          twentyCardsBackground(other.twentyCardsBackground) {}
+          twentyCardsBackground(other.twentyCardsBackground),
+          presentedWinLightsIcon(other.presentedWinLightsIcon),
+          oneToBingoMusicInPhaseOnly(other.oneToBingoMusicInPhaseOnly) {}
 
     void OnNotify(const Notification& notify) override;
 

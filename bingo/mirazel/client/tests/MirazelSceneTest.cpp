@@ -10,6 +10,8 @@
 #include "bingo/common/AllCardButtonController.h"
 #include "bingo/common/GUIScore.h"
 #include "bingo/common/MachineLock.h"
+#include "bingo/common/PopupButton.h"
+#include "bingo/common/PopupButtonForDenomUse.h"
 #include "bingo/common/client/AutoPlayManager.h"
 #include "bingo/common/client/ButtonController.h"
 #include "bingo/common/client/ButtonMessage.h"
@@ -19,6 +21,7 @@
 #include "bingo/common/client/views/BallController.h"
 #include "bingo/common/client/views/BlackoutJackpotBingo.h"
 #include "bingo/common/client/views/CardCountIndicator.h"
+#include "bingo/common/client/views/CardModuleController.h"
 #include "bingo/common/client/views/DoubleLineController.h"
 #include "bingo/common/client/views/Duradez888IconController.h"
 #include "bingo/common/client/views/JackpotController.h"
@@ -27,6 +30,7 @@
 #include "bingo/common/client/views/MessageBoardController.h"
 #include "bingo/common/client/views/SymbolAnimationMaterial.h"
 #include "bingo/common/client/views/SymbolMessageController.h"
+#include "bingo/common/panels/SoundPlayer.h"
 #include "bingo/common/panels/UIMainController.h"
 #include "bingo/common/tests/PatternPackets.h"
 #include "bingo/common/tests/ScriptedGameServer.h"
@@ -460,6 +464,63 @@ TEST_P(MirazelBlackout, ThePresentedBlackoutPlaysTheGoldenAnimationThenItsLoopAn
         EXPECT_TRUE(cards[static_cast<size_t>(card)]->bBingo()) << card;
         EXPECT_TRUE(cards[static_cast<size_t>(card)]->goBingoCover->activeSelf()) << card;
     }
+}
+
+// The win presented at the last dealt ball lights its pattern's icon as its announcement starts,
+// before the ball is over.
+TEST_P(MirazelBlackout, APresentedWinLightsItsPatternIconAsItsAnnouncementStarts) {
+    Open(100000);
+    auto* balls = engine::Object::FindObjectOfType<BallController>();
+    auto* icons = engine::Object::FindObjectOfType<Duradez888IconController>();
+    ASSERT_TRUE(balls && icons);
+    Controller()->ButtonClicked(ButtonMessage::Play);
+    ASSERT_TRUE(FramesUntil([&] {
+        return balls->ballCount() == 30 && balls->m_iBallEnterDataSlowIndex >= 1 && balls->IsInvoking("PlayPatternSFX");
+    })) << Shown();
+    EXPECT_TRUE(icons->IsLit(Model().BlackoutID()));
+    if (GetParam()) Controller()->ButtonClicked(ButtonMessage::Play);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::Settlement; })) << Shown();
+    EXPECT_TRUE(icons->IsLit(Model().BlackoutID()));
+}
+
+// Cards one ball from bingo during the deal start no ready-bingo music: it waits for the extra-ball
+// phase, and the blackout at the last dealt ball leaves no card one from bingo when it opens.
+TEST_P(MirazelBlackout, TheReadyBingoMusicWaitsForTheExtraBallPhase) {
+    Open(100000);
+    auto* module = Controller()->CardModule->GetComponent<CardModuleController>();
+    auto* music = Controller()->CardModule->GetComponent<engine::AudioSource>();
+    ASSERT_TRUE(module && music);
+    bool oneToBingo = false, played = false;
+    Controller()->ButtonClicked(ButtonMessage::Play);
+    ASSERT_TRUE(FramesUntil([&] {
+        oneToBingo = oneToBingo || module->m_FirstisPlayLastOne();
+        played = played || music->isPlaying();
+        return State() == GameState::Settlement;
+    })) << Shown();
+    EXPECT_TRUE(oneToBingo) << "a card stood one ball from bingo during the deal";
+    EXPECT_FALSE(played);
+}
+
+// Cards still one ball from bingo after the deal open the extra-ball phase with the ready-bingo
+// music in place of the extra-ball music.
+TEST_P(MirazelBlackout, AnExtraBallPhaseOpenedOneBallFromBingoPlaysTheReadyBingoMusic) {
+    script->Answer(BingoCommand::Play, [](const MessageDictionary&, int32_t money) {
+        std::vector<int32_t> balls = BlackoutBalls();
+        balls.back() = 14;  // on no card: the shared centre stays open
+        MessageDictionary d = GamePlay(money, balls, 0, 300);
+        d.Set(PlayReply::PlayedCards, Any(TwentyCards()));
+        return std::vector<MessageDictionary>{d};
+    });
+    Open(100000);
+    auto* module = Controller()->CardModule->GetComponent<CardModuleController>();
+    auto* music = Controller()->CardModule->GetComponent<engine::AudioSource>();
+    ASSERT_TRUE(module && music && module->ExtraBallBGM());
+    Controller()->ButtonClicked(ButtonMessage::Play);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::PlayExtraBall; })) << Shown();
+    EXPECT_TRUE(module->m_PlayedOnFirstTimeBGM());
+    EXPECT_TRUE(module->m_FirstisPlayLastOne());
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_FALSE(module->ExtraBallBGM()->isPlaying());
 }
 
 INSTANTIATE_TEST_SUITE_P(Announcements, MirazelBlackout, ::testing::Values(false, true),
@@ -1101,4 +1162,119 @@ TEST_F(MirazelScene, TheBlackoutMeterStandsFirstAndOpensOnTheBetsFigure) {
     const auto figure =
         static_cast<uint64_t>(model.iBet()) * static_cast<uint64_t>(std::nearbyint(model.fCurrentDenom())) * 1000000u;
     EXPECT_EQ(blackout->m_ulNowScore, figure);
+}
+
+// The announcement that closes the one before takes the blackout show down (its board idles and
+// the credit change is told once); the first announcement of a ball leaves it up.
+TEST_F(MirazelScene, TheNextAnnouncementTakesTheBlackoutShowDown) {
+    Open(100000);
+    auto* balls = engine::Object::FindObjectOfType<BallController>();
+    auto* board = engine::Object::FindObjectOfType<BlackoutJackpotBingo>();
+    ASSERT_NE(balls, nullptr);
+    ASSERT_NE(board, nullptr);
+    board->HitBlackoutJackpot(5000);
+    board->PlayBlackoutJackpot();
+    auto slow = std::make_shared<BallSlowData>();
+    slow->pattern = {Model().BlackoutID(), 3};
+    balls->m_cBallEnterData = BallEnterData{};
+    balls->m_cBallEnterData.slow = slow;
+    balls->m_iBallEnterDataSlowIndex = 0;
+    Heard changes(BingoNotice::CreditChanged);
+    balls->PlayPatternSFX();
+    EXPECT_EQ(board->m_iBlackoutJackpotScore, 5000) << "the first announcement leaves the show up";
+    EXPECT_EQ(changes.count, 0);
+    balls->PlayPatternSFX();
+    EXPECT_EQ(board->m_iBlackoutJackpotScore, 0);
+    EXPECT_EQ(changes.count, 1);
+    balls->CancelInvoke();
+}
+
+// The play press while the balls deal brings the next ball of a one-by-one deal only, once the
+// announcement sound is quiet; it does not switch one-by-one dealing on.
+TEST_F(MirazelScene, ThePlayPressWhileDealingOnlyBringsTheNextBallOfAOneByOneDeal) {
+    Open(100000);
+    auto* balls = engine::Object::FindObjectOfType<BallController>();
+    ASSERT_NE(balls, nullptr);
+    Tap(kPlay);
+    ASSERT_TRUE(FramesUntil([&] { return balls->ballCount() >= 2 && balls->ballCount() <= 20; })) << Shown();
+    balls->PlayNextBall();
+    EXPECT_FALSE(balls->playBallOneByOne) << "the press does not switch one-by-one dealing on";
+    ASSERT_TRUE(FramesUntil([&] { return balls->ballCount() == 30; })) << Shown() << " the deal goes on by itself";
+}
+
+// The denomination button and its entries hand their click sound up to the panel, whose own source
+// takes it and plays it.
+TEST_F(MirazelScene, TheDenominationMenusClickSoundsPlayOnThePanel) {
+    Open(100000);
+    const std::string denom = "PBController/GUI/UI_BoardUnder/Button_Denom/";
+    engine::GameObject* panel = engine::GameObject::Find("PBController/GUI/UI_BoardUnder");
+    engine::GameObject* button = engine::GameObject::Find(denom + "Denom");
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(button, nullptr);
+    auto* source = panel->GetComponent<engine::AudioSource>();
+    ASSERT_NE(source, nullptr) << "the panel plays the buttons' sounds";
+    const auto click = button->GetComponent<engine::AudioSource>()->clip();
+    ASSERT_TRUE(click);
+    RIZori::PatternBingoModel::Current()->SettingDenomIndex({false, true, true, true, false, false, false});
+    ASSERT_EQ(Model().eumSettingDenom(), REDazedurBaseManager::SettingDenom::Setting_3);
+    for (const char* pressed : {"Denom", "Root/SubButton2"}) {
+        SCOPED_TRACE(pressed);
+        source->Stop();
+        source->SetClip(nullptr);
+        Tap(denom + pressed);
+        EXPECT_EQ(source->clip(), click) << Shown();
+    }
+    EXPECT_TRUE(button->GetComponent<Korvane::Bingo::Common::PopupButtonForDenomUse>()->bIsOpen())
+        << "the choice leaves the menu open";
+}
+
+// The information button sounds as its release opens the help; a click (a choice in its menu, a
+// tap beside an open menu) only changes its look.
+TEST_F(MirazelScene, TheInformationButtonSoundsWhenItOpensTheHelpAndNotOnAClick) {
+    Open(100000);
+    engine::GameObject* object = engine::GameObject::Find("PBController/GUI/UI_BoardUnder/Button_Info/Info");
+    ASSERT_NE(object, nullptr);
+    auto* info = object->GetComponent<Korvane::Bingo::Common::PopupButton>();
+    auto* source = object->GetComponent<engine::AudioSource>();
+    ASSERT_TRUE(info && source);
+    info->OnMouseUpAsButton();
+    EXPECT_TRUE(source->isPlaying());
+    source->Stop();
+    info->Click();
+    EXPECT_FALSE(source->isPlaying());
+    EXPECT_FALSE(info->bIsOpen());
+}
+
+// The pattern panel's effect pieces sample as the lobby does ("CoinShowUp").
+TEST_F(MirazelScene, ThePatternPiecesSampleTheCoinShowUp) {
+    Open(100000);
+    const auto players = engine::Object::FindObjectsOfType<Korvane::Bingo::Common::SoundPlayer>();
+    ASSERT_FALSE(players.empty());
+    for (const auto* player : players) EXPECT_TRUE(player->samplesCoinShowUp) << player->gameObject()->name();
+}
+
+// A touch sliding off a menu entry only tells the owning button the touch has left its entries:
+// the entry keeps its pressed look until the release.
+TEST_F(MirazelScene, ATouchSlidingOffAMenuEntryOnlyTellsItsButton) {
+    Open(100000);
+    const std::string denom = "PBController/GUI/UI_BoardUnder/Button_Denom/";
+    RIZori::PatternBingoModel::Current()->SettingDenomIndex({false, true, true, true, false, false, false});
+    Tap(denom + "Denom");
+    engine::GameObject* entryObject = engine::GameObject::Find(denom + "Root/SubButton2");
+    engine::GameObject* buttonObject = engine::GameObject::Find(denom + "Denom");
+    ASSERT_TRUE(entryObject && buttonObject);
+    auto* entry = entryObject->GetComponent<Korvane::Bingo::Common::SymbolPopupSubButtonForDenom>();
+    auto* button = buttonObject->GetComponent<Korvane::Bingo::Common::PopupButtonForDenomUse>();
+    auto* renderer = entryObject->GetComponent<engine::Renderer>();
+    ASSERT_TRUE(entry && button && renderer && renderer->material());
+    const auto look = [&] { return renderer->material()->GetTextureOffset("_MainTex"); };
+    entry->OnMouseEnter();
+    EXPECT_TRUE(button->mouseEnter);
+    entry->OnMouseDown();
+    ASSERT_EQ(look(), entry->mouseDownPos);
+    entry->OnMouseExit();
+    EXPECT_FALSE(button->mouseEnter);
+    EXPECT_EQ(look(), entry->mouseDownPos) << "the press goes on";
+    entry->OnMouseUp();
+    EXPECT_NE(look(), entry->mouseDownPos);
 }
