@@ -1348,8 +1348,9 @@ bool PatternBingoModel::CheckRecoverStateCanPlayExtraBall() const {
         case RecoverType::ExtraBall:
         case RecoverType::WildBall: return CanBePlayExtraBall();
         case RecoverType::DealingBall:
-        case RecoverType::GameEnd:
-        case RecoverType::BonusGame: return CanBePlayExtraBallAfterDealingBall();
+        case RecoverType::GameEnd: return CanBePlayExtraBallAfterDealingBall();
+        case RecoverType::BonusGame:
+            return title_.bonusRecoveryOffersExtraBalls && CanBePlayExtraBallAfterDealingBall();
         default: return false;
     }
 }
@@ -1627,8 +1628,9 @@ void PatternBingoModel::RecoverDataUsingExpress(const MessageDictionary& d) {
         m_fCurrentDenom = title_.denomSet[static_cast<size_t>(denom)];
     else
         PBDebug::LogWarning("RecoverData denom set index out of range. idx:" + std::to_string(denom));
-    if (kind == static_cast<int32_t>(RecoverType::Normal) && static_cast<int64_t>(m_fCurrentDenom) > 0)
-        m_uiTotalCredit = CreditOf(m_uiMoney);
+    // A table at rest counts its credit from the money. The server counts every denomination as
+    // 1.0, so that is the money itself; a title whose own set is in cents would divide it by them.
+    if (kind == static_cast<int32_t>(RecoverType::Normal)) m_uiTotalCredit = m_uiMoney;
     std::vector<uint32_t> numbers(CardNumbers());
     for (size_t i = 0; i < numbers.size(); ++i) numbers[i] = static_cast<uint32_t>(cards[i]);
     if (positions) {

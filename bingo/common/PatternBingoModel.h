@@ -118,6 +118,9 @@ public:
         bool wildTieToLater = PBBaseDefine::WILD_TIE_TO_LATER;
         // Whether each card count set is written to the error log (the value asked for).
         bool logsCardCountSet = false;
+        // A round restored in its bonus game may still be offered extra balls when its dealt
+        // cards allow them (true), or its base game is over (false).
+        bool bonusRecoveryOffersExtraBalls = true;
     };
 
     // Warnings posted with 20000.

@@ -23,13 +23,18 @@ namespace {
 using BingoProtocol::PacketKind;
 using BingoProtocol::udeServerPacketHeader;
 
-const PatternBingoModel::Title kHalvane{PatternBingoManager::kGameType,
-                                        &PBPattern::patterns(),
-                                        0,
-                                        PatternBingoDefine::m_ary_fDenomSet,
-                                        MathDLL_QLV005::MathGameFeature_QLV005::kExtraBalls,
-                                        PatternBingoDefine::POSSIBLE_THRESHOLD,
-                                        PatternBingoModel::BonusKind::Levels};
+const PatternBingoModel::Title kHalvane = [] {
+    PatternBingoModel::Title title{PatternBingoManager::kGameType,
+                                   &PBPattern::patterns(),
+                                   0,
+                                   PatternBingoDefine::m_ary_fDenomSet,
+                                   MathDLL_QLV005::MathGameFeature_QLV005::kExtraBalls,
+                                   PatternBingoDefine::POSSIBLE_THRESHOLD,
+                                   PatternBingoModel::BonusKind::Levels};
+    // A round restored in its battles has had its base game: no extra ball is offered any more.
+    title.bonusRecoveryOffersExtraBalls = false;
+    return title;
+}();
 
 // The board's texts for the error codes; the board itself tells the lobby nothing, so the rows of
 // a lost device or server tell it here.

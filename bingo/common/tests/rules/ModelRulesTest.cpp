@@ -5,6 +5,9 @@
 #include "bingo/birrolet/model/PatternBingoManager.h"
 #include "bingo/birrolet/server/Birrolet.h"
 #include "bingo/common/tests/HostFrames.h"
+#include "bingo/common/tests/PatternPackets.h"
+#include "bingo/common/tests/ScriptedGameServer.h"
+#include "bingo/common/tests/ServerScript.h"
 #include "bingo/fennick/model/PatternBingoManager.h"
 #include "bingo/fennick/server/Fennick.h"
 #include "bingo/halvane/model/PatternBingoManager.h"
@@ -24,7 +27,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
 #include <ostream>
+#include <vector>
 
 namespace {
 
@@ -138,4 +143,74 @@ TEST_P(CardCountRules, TheCardButtonsFollowTheTitlesCount) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Titles, CardCountRules, ::testing::ValuesIn(kCardCountRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+struct RecoveryRow {
+    const char* name;
+    BingoProtocol::GameType type;
+    RIZori::PatternBingoModel& (*make)(uint16_t port);
+    // A round restored in its bonus game is still offered an extra ball its dealt cards allow.
+    bool bonusRoundOffersExtraBalls;
+};
+
+std::ostream& operator<<(std::ostream& out, const RecoveryRow& row) { return out << row.name; }
+
+const RecoveryRow kRecoveryRows[] = {
+    {"Quenmoor", BingoProtocol::GameType::Quenmoor, &Make<RIZori::Quenmoor::PatternBingoManager>, true},
+    {"Halvane", BingoProtocol::GameType::Halvane, &Make<RIZori::Halvane::PatternBingoManager>, false},
+};
+
+// The title's model over the real host, whose game server answers the login's init with the
+// recovery record the test gives.
+class RecoveryRules : public enginetest::EngineFixture, public ::testing::WithParamInterface<RecoveryRow> {
+protected:
+    void TearDown() override {
+        if (RIZori::PatternBingoModel* live = RIZori::PatternBingoModel::Current()) live->Free();
+        if (host) {
+            host->DisConnect();
+            engine::Object::DestroyImmediate(host->gameObject());
+        }
+        BingoGameServers::Unregister(GetParam().type);
+        EngineFixture::TearDown();
+    }
+    void Restore(const MessageDictionary& record) {
+        auto script = std::make_shared<bingotest::Script>();
+        script->Answer(BingoCommand::Init,
+                       [record](const MessageDictionary&, int32_t) { return std::vector<MessageDictionary>{record}; });
+        const BingoProtocol::GameType type = GetParam().type;
+        BingoGameServers::Register(type, [script, type](const GameServerParams& p) {
+            return std::make_unique<bingotest::ScriptedGameServer>(p, script, type);
+        });
+        BingoDummyServer::SetListenPort(0);
+        host = BingoDummyServer::instance();
+        host->SetGame(
+            type, 1, 900, 0, 1000, [](int64_t) {}, [](int64_t) {}, [](int64_t) {});
+        model = &GetParam().make(BingoDummyServer::BoundPort());
+        ASSERT_TRUE(bingotest::FramesUntil([&] { return model->bInitDone(); }, 5000,
+                                           [&] {
+                                               engine::Engine::Tick();
+                                               model->Update();
+                                           }));
+    }
+
+    BingoDummyServer* host = nullptr;
+    RIZori::PatternBingoModel* model = nullptr;
+};
+
+}  // namespace
+
+// The dealt balls leave card 0 one ball from its two lines, which allows extra balls after the
+// deal; restored in the bonus game with none bought, the round offers one where the title says so.
+TEST_P(RecoveryRules, ARoundRestoredInItsBonusGameOffersExtraBallsWhereTheTitleSaysSo) {
+    const RecoveryRow& row = GetParam();
+    ASSERT_NO_FATAL_FAILURE(Restore(bingotest::Recover(static_cast<int32_t>(RIZori::RecoverType::BonusGame), {})));
+    ASSERT_EQ(model->iRecoverType(), RIZori::RecoverType::BonusGame);
+    ASSERT_TRUE(model->CanBePlayExtraBallAfterDealingBall()) << "the dealt cards allow an extra ball";
+    EXPECT_EQ(model->bCanPlayExtraBall(), row.bonusRoundOffersExtraBalls);
+    EXPECT_EQ(model->iNextExtraBallCredit(), row.bonusRoundOffersExtraBalls ? 3 : -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Titles, RecoveryRules, ::testing::ValuesIn(kRecoveryRows),
                          [](const auto& info) { return std::string(info.param.name); });

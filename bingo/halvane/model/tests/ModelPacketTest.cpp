@@ -176,3 +176,17 @@ TEST_F(ModelOverHost, RecoveryAfterTheTenthExtraBallIsAGameEnd) {
     EXPECT_FALSE(model->bCanPlayExtraBall());
     EXPECT_TRUE(model->vec_cCards()[2]->ary_bMatchNumber()[10]);
 }
+
+// A table at rest comes back with its credit counted from the money, as the server counts it at
+// every denomination: the cents of the denomination played (100) do not divide it.
+TEST_F(ModelOverHost, ATableRestoredAtRestKeepsTheCreditOfItsMoney) {
+    Open(900, [](int32_t) {
+        MessageDictionary d = Recover(static_cast<int32_t>(RecoverType::Normal), {});
+        d.Set(RecoverReply::Credit, Any(int32_t{7}));
+        return std::vector<MessageDictionary>{d};
+    });
+    EXPECT_EQ(model->iRecoverType(), RecoverType::Normal);
+    EXPECT_EQ(model->fCurrentDenom(), 100.0f);
+    EXPECT_EQ(model->TotalCredit(), 900u);
+    EXPECT_EQ(model->Money(), 900u);
+}
