@@ -12,8 +12,13 @@ template class PatternBingoModelSingleton<Birrolet::PatternBingoManager>;
 namespace RIZori::Birrolet {
 
 namespace {
-const PatternBingoModel::Title kBirrolet{PatternBingoManager::kGameType, &PBPattern::patterns(), BonusManager::kBalls,
-                                         PatternBingoDefine::ary_fDenomSet};
+const PatternBingoModel::Title kBirrolet = [] {
+    PatternBingoModel::Title title{PatternBingoManager::kGameType, &PBPattern::patterns(), BonusManager::kBalls,
+                                   PatternBingoDefine::ary_fDenomSet};
+    // A round restored in its bonus game has had its base game: no extra ball is offered any more.
+    title.bonusRecoveryOffersExtraBalls = false;
+    return title;
+}();
 }  // namespace
 
 PatternBingoManager::PatternBingoManager(uint16_t port, KeepAliveTicks ticks)

@@ -27,6 +27,8 @@ PatternBingoModel::Title FennickTitle() {
     title.ballRange = Feature::kNumbers;
     title.columnSize = 18;
     title.wildTieToLater = PatternBingoDefine::WILD_TIE_TO_LATER;
+    // A round restored in its bonus game has had its base game: no extra ball is offered any more.
+    title.bonusRecoveryOffersExtraBalls = false;
     return title;
 }
 const PatternBingoModel::Title kFennick = FennickTitle();

@@ -30,6 +30,8 @@ PatternBingoModel::Title MirazelTitle() {
     title.columnSize = 18;
     title.cardSet = PatternBingoManager::kCardSet;
     title.wildTieToLater = PatternBingoDefine::WILD_TIE_TO_LATER;
+    // A round restored in its bonus game has had its base game: no extra ball is offered any more.
+    title.bonusRecoveryOffersExtraBalls = false;
     title.logsCardCountSet = true;
     return title;
 }

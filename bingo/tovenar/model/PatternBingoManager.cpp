@@ -27,6 +27,8 @@ PatternBingoModel::Title TovenarTitle() {
     title.ballRange = Feature::kBalls;
     title.columnSize = Feature::kColumnSize;
     title.wildTieToLater = PatternBingoDefine::WILD_TIE_TO_LATER;
+    // A round restored in its bonus game has had its base game: no extra ball is offered any more.
+    title.bonusRecoveryOffersExtraBalls = false;
     title.logsCardCountSet = true;
     return title;
 }

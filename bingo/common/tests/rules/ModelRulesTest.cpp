@@ -159,6 +159,7 @@ std::ostream& operator<<(std::ostream& out, const RecoveryRow& row) { return out
 
 const RecoveryRow kRecoveryRows[] = {
     {"Quenmoor", BingoProtocol::GameType::Quenmoor, &Make<RIZori::Quenmoor::PatternBingoManager>, true},
+    {"Birrolet", BingoProtocol::GameType::Birrolet, &Make<RIZori::Birrolet::PatternBingoManager>, false},
     {"Halvane", BingoProtocol::GameType::Halvane, &Make<RIZori::Halvane::PatternBingoManager>, false},
 };
 
