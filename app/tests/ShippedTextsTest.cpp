@@ -285,7 +285,7 @@ TEST_F(ShippedTextsTest, TheSystemStringBookShipsTheBuiltInTexts) {
 
 // The calls that hand their first argument, a text id, to a game's language service.
 const std::set<std::string>& GameTextLookups() {
-    static const std::set<std::string> lookups = {"GetContent", "Content", "Text", "GameText"};
+    static const std::set<std::string> lookups = {"GetContent", "Content", "Text", "GameText", "LanguageText"};
     return lookups;
 }
 
@@ -395,7 +395,8 @@ TEST(ShippedGameTextsTest, EveryTextASlotTitleAsksForIsInItsTablesInEveryLanguag
     const fs::path root = engine::Settings::ContentDir().parent_path();
     const std::map<std::string, std::string> shared = GameTextIds(root / "slot" / "framework", root);
     // A scan that finds nothing would pass everything: these are known to be asked for.
-    for (const char* id : {"COMMON_MACHINE_NUMBER", "FEATURE_RESPIN", "REPLAY_OVER", "TMP_BigWinShare"})
+    for (const char* id :
+         {"COMMON_MACHINE_NUMBER", "FEATURE_RESPIN", "REPLAY_OVER", "TMP_BigWinShare", "SYS_CONNECT_FAIL"})
         EXPECT_TRUE(shared.contains(id)) << id;
 
     std::map<std::string, GameBundle> bundles = SlotBundles(engine::Settings::ContentDir() / "bundles");

@@ -10,8 +10,10 @@
 
 namespace Korvane::Protocol {
 
-// The serial of a new spin request: the game clock's time in milliseconds, made larger than the
-// last one handed out, so no two live spins share one.
+// The serial of a new spin request: the device clock's time in milliseconds, made larger than the
+// last one handed out, so no two spins share one, in this run or a later one. The server answers a
+// request whose serial it has seen with the round it played for it, so a serial from the game clock,
+// which reads 0 in every game the lobby opens, would replay one round for ever.
 std::string NextRequestSN();
 // Where NextRequestSN reads the time (milliseconds); tests set a fixed clock.
 void SetRequestClock(int64_t (*nowMilliseconds)());

@@ -83,7 +83,7 @@ TEST_F(WireRecordsTest, ASpinRequestAlwaysCarriesItsDenomAndASerialOfItsOwn) {
               R"("operation":"baseGame","extraBetType":null,"denom":1},"machineType":"Quibbert","useItemId":0,)"
               R"("guideStateID":0,"machineId":null,"requestSN":")" +
                   *first.requestSN + "\"}");
-    EXPECT_GE(std::stoll(*first.requestSN), FixedClock()) << "the game clock's milliseconds";
+    EXPECT_GE(std::stoll(*first.requestSN), FixedClock()) << "the request clock's milliseconds";
     EXPECT_EQ(std::stoll(*second.requestSN), std::stoll(*first.requestSN) + 1);
     EXPECT_EQ(FromJsonText<SpinRequestEntity>(ToJsonText(first)).requestSN, first.requestSN);
 }

@@ -1,7 +1,7 @@
 // Every sound a slot title's scenes name is a clip its sound controller lists and its bundle
-// carries: a name the scene sets, and a default of a field of the title's own classes that the
-// scene leaves as it is. A clip the controller does not list is never found by the sound service,
-// and the title plays nothing there.
+// carries: a name the scene sets, and a default of a field of the title's own classes or of the
+// framework's that the scene leaves as it is (the reels' stop sound, the scatter alarm). A clip the
+// controller does not list is never found by the sound service, and the title plays nothing there.
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/Any.h"
@@ -35,10 +35,9 @@ std::string ReadFile(const fs::path& path) {
 
 bool IsSoundName(const std::string& text) { return text.starts_with("Sound_"); }
 
-// A title's own classes are "Korvane.Slot.<Title>.<Class>"; the framework's have one part less.
-bool IsTitleClass(const std::string& type) {
-    return type.starts_with("Korvane.Slot.") && std::count(type.begin(), type.end(), '.') >= 3;
-}
+// The classes whose defaults a scene takes: a title's own ("Korvane.Slot.<Title>.<Class>") and
+// the slot framework's.
+bool IsSlotClass(const std::string& type) { return type.starts_with("Korvane."); }
 
 // A name is found when the controller lists it; a name the code completes, a format ("{0}") or a
 // stem it numbers ("Sound_FreeHit0" + "1"), when a listed clip completes it.
@@ -75,29 +74,37 @@ void WalkScene(const json& node, const std::string& file, TitleSounds& sounds) {
                 for (const json& clip : setting.value("audioClips", json::array()))
                     if (clip.is_object() && clip.contains("asset"))
                         sounds.listed.insert(clip["asset"].get<std::string>());
-        for (const auto& [key, value] : fields.items())
+        for (const auto& [key, value] : fields.items()) {
             if (value.is_string() && IsSoundName(value.get<std::string>()))
                 sounds.named.emplace(value.get<std::string>(), file + ": " + name + "." + key);
+            if (value.is_array())
+                for (const json& item : value)
+                    if (item.is_string() && IsSoundName(item.get<std::string>()))
+                        sounds.named.emplace(item.get<std::string>(), file + ": " + name + "." + key);
+        }
         const engine::TypeInfo* info = engine::TypeRegistry::Find(name);
         // A command is made as a free value; a component on an inactive object, so it does not wake.
         std::shared_ptr<void> made;
         const void* object = nullptr;
         engine::GameObject* host = nullptr;
-        if (IsTitleClass(name) && info && info->CanCreate()) {
+        if (IsSlotClass(name) && info && info->CanCreate()) {
             made = info->Create();
             object = made.get();
-        } else if (IsTitleClass(name) && info && info->IsA<engine::Component>()) {
+        } else if (IsSlotClass(name) && info && info->IsA<engine::Component>()) {
             host = engine::GameObject::Create("SoundDefaults");
             host->SetActive(false);
             if (engine::Component* component = host->AddComponent(name)) object = dynamic_cast<void*>(component);
         }
         if (object) {
             for (const engine::FieldInfo& field : info->AllFields()) {
-                if (field.type != typeid(std::string) || fields.contains(field.name)) continue;
+                if (fields.contains(field.name)) continue;
                 const engine::Any value = field.Get(object);
-                const std::string* text = value.TryAs<std::string>();
-                if (text && IsSoundName(*text))
-                    sounds.named.emplace(*text, file + ": " + name + "." + field.name + " (as it is made)");
+                std::vector<std::string> texts;
+                if (const std::string* text = value.TryAs<std::string>()) texts.push_back(*text);
+                if (const auto* list = value.TryAs<std::vector<std::string>>()) texts = *list;
+                for (const std::string& text : texts)
+                    if (IsSoundName(text))
+                        sounds.named.emplace(text, file + ": " + name + "." + field.name + " (as it is made)");
             }
         }
         if (host) engine::Object::DestroyImmediate(host);
@@ -179,6 +186,15 @@ bool PlayedSomewhere(const std::string& sources, const std::string& constant) {
     return false;
 }
 
+// A name the code plays is listed; a stem, when a listed clip is it followed by a number.
+bool CodeSoundListed(const CodeSound& sound, const std::set<std::string>& listed) {
+    if (!sound.stem) return Listed(sound.name, listed);
+    return std::any_of(listed.begin(), listed.end(), [&](const std::string& clip) {
+        return clip.size() > sound.name.size() && clip.starts_with(sound.name) &&
+               std::isdigit(static_cast<unsigned char>(clip[sound.name.size()]));
+    });
+}
+
 std::vector<CodeSound> SoundsOfTitleCode(const fs::path& folder, std::set<std::string>& types) {
     static const std::regex literal(R"re("(Sound_[A-Za-z0-9_{}]*)"(\s*\+)?)re");
     static const std::regex constant(
@@ -221,18 +237,9 @@ TEST(ShippedSounds, EverySoundATitlesCodePlaysByNameIsAClipOfEachBundleItsClasse
             const bool serves =
                 std::any_of(types.begin(), types.end(), [&](const std::string& t) { return bundle.types.contains(t); });
             if (!serves) continue;
-            const std::set<std::string>& listed = bundle.sounds.listed;
             for (const CodeSound& sound : sounds) {
                 ++checked;
-                const bool found =
-                    sound.stem
-                        ? std::any_of(listed.begin(), listed.end(),
-                                      [&](const std::string& clip) {
-                                          return clip.size() > sound.name.size() && clip.starts_with(sound.name) &&
-                                                 std::isdigit(static_cast<unsigned char>(clip[sound.name.size()]));
-                                      })
-                        : Listed(sound.name, listed);
-                if (!found)
+                if (!CodeSoundListed(sound, bundle.sounds.listed))
                     problems += id + ": \"" + sound.name + "\"" + (sound.stem ? " followed by a number" : "") +
                                 " is not among the sound controller's clips, played by " +
                                 title.path().filename().string() + "/" + sound.where + "\n";
@@ -240,6 +247,72 @@ TEST(ShippedSounds, EverySoundATitlesCodePlaysByNameIsAClipOfEachBundleItsClasse
         }
     }
     EXPECT_GT(checked, 60u);
+    EXPECT_TRUE(problems.empty()) << problems;
+}
+
+// The sounds a framework source plays by name (a literal, or a constant of the header beside it),
+// with the classes it defines: a bundle whose scenes use one of them, or a class derived from one,
+// plays those sounds.
+struct FrameworkSource {
+    std::string file;
+    std::vector<CodeSound> sounds;
+    std::vector<const engine::TypeInfo*> types;
+};
+
+std::vector<FrameworkSource> FrameworkSounds(const fs::path& framework) {
+    static const std::regex literal(R"re("(Sound_[A-Za-z0-9_{}]*)"(\s*\+)?)re");
+    static const std::regex constant(
+        R"re(constexpr\s+const\s+char\s*\*\s*([A-Za-z0-9_]+)\s*=\s*"(Sound_[A-Za-z0-9_{}]*)")re");
+    static const std::regex type(R"re(ENGINE_TYPE\([^,]+,\s*"([^"]+)")re");
+    std::vector<FrameworkSource> found;
+    for (const fs::directory_entry& file : fs::recursive_directory_iterator(framework)) {
+        const fs::path& path = file.path();
+        if (!file.is_regular_file() || path.extension() != ".cpp" || path.parent_path().filename() == "tests") continue;
+        const std::string text = ReadFile(path);
+        FrameworkSource source{fs::relative(path, framework).string(), {}, {}};
+        for (std::sregex_iterator it(text.begin(), text.end(), literal), end; it != end; ++it)
+            source.sounds.push_back({(*it)[1].str(), (*it)[2].matched, source.file});
+        fs::path header = path;
+        header.replace_extension(".h");
+        if (fs::is_regular_file(header)) {
+            const std::string declared = ReadFile(header);
+            for (std::sregex_iterator it(declared.begin(), declared.end(), constant), end; it != end; ++it)
+                if (PlayedSomewhere(text, (*it)[1].str()))
+                    source.sounds.push_back(
+                        {(*it)[2].str(), false, header.filename().string() + ": " + (*it)[1].str()});
+        }
+        for (std::sregex_iterator it(text.begin(), text.end(), type), end; it != end; ++it)
+            if (const engine::TypeInfo* info = engine::TypeRegistry::Find((*it)[1].str())) source.types.push_back(info);
+        if (!source.sounds.empty() && !source.types.empty()) found.push_back(std::move(source));
+    }
+    return found;
+}
+
+TEST(ShippedSounds, EverySoundAFrameworkClassPlaysByNameIsAClipOfEachBundleWhoseScenesUseIt) {
+    const fs::path framework = engine::BuildPaths::Content().parent_path() / "slot" / "framework";
+    ASSERT_TRUE(fs::is_directory(framework)) << framework;
+    const std::vector<FrameworkSource> sources = FrameworkSounds(framework);
+    // The grand jackpot board and the link feature's collect name their sounds in their code.
+    ASSERT_GE(sources.size(), 3u);
+    std::string problems;
+    size_t checked = 0;
+    for (const auto& [id, bundle] : TitleBundles()) {
+        for (const FrameworkSource& source : sources) {
+            const bool serves = std::any_of(bundle.types.begin(), bundle.types.end(), [&](const std::string& used) {
+                const engine::TypeInfo* info = engine::TypeRegistry::Find(used);
+                return info && std::any_of(source.types.begin(), source.types.end(),
+                                           [info](const engine::TypeInfo* defined) { return info->IsA(*defined); });
+            });
+            if (!serves) continue;
+            for (const CodeSound& sound : source.sounds) {
+                ++checked;
+                if (!CodeSoundListed(sound, bundle.sounds.listed))
+                    problems += id + ": \"" + sound.name + "\"" + (sound.stem ? " followed by a number" : "") +
+                                " is not among the sound controller's clips, played by " + sound.where + "\n";
+            }
+        }
+    }
+    EXPECT_GT(checked, 0u);
     EXPECT_TRUE(problems.empty()) << problems;
 }
 
