@@ -11,6 +11,7 @@
 #include "bingo/common/client/NonBestNumberDialogController.h"
 #include "bingo/common/client/views/BallEnterData.h"
 #include "bingo/common/client/views/BallSprites.h"
+#include "bingo/common/client/views/BingoBallEnter.h"
 #include "bingo/common/client/views/Duradez888IconController.h"
 #include "bingo/common/client/views/FrameController.h"
 #include "bingo/common/client/views/MainCardController.h"
@@ -852,4 +853,45 @@ TEST_F(TovenarScene, ClosingTheHelpInTheExtraBallPhaseUndimsPlayAndChangeNumber)
     panel->DimButton(true, round);
     PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::HelpClosed);
     for (const std::string& button : round) EXPECT_FALSE(panel->IsDimmed(button)) << button;
+}
+
+namespace {
+// The dealt ball now on its way to its place, or null.
+BingoBallEnter* ABallInFlight() {
+    for (int32_t i = 0; i < 30; ++i) {
+        engine::GameObject* slot = engine::GameObject::Find("PBController/BallSet/Ball" + std::to_string(i));
+        auto* ball = slot ? slot->GetComponent<BingoBallEnter>() : nullptr;
+        const engine::AnimationState* entry = ball ? ball->EntryState() : nullptr;
+        if (entry && entry->enabled && entry->speed > 0 && entry->time > 0) return ball;
+    }
+    return nullptr;
+}
+}  // namespace
+
+// A machine lock holds the balls in flight where they are, and the unlock lets them fly on at
+// their own speed; after the game is closed and opened again, the lock reaches the new scene's
+// balls alone.
+TEST_F(TovenarScene, AMachineLockHoldsTheBallsInFlightUntilItIsLifted) {
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        if (opening == 1) Close();
+        Open(opening == 0 ? 100000 : host->TotalCredit());
+        Tap(kPlay);
+        BingoBallEnter* ball = nullptr;
+        ASSERT_TRUE(FramesUntil([&] { return (ball = ABallInFlight()) != nullptr; })) << Shown();
+        engine::AnimationState* entry = ball->EntryState();
+        const float at = entry->time, speed = entry->speed;
+        PBController::SetMachineLock(true);
+        for (int i = 0; i < 10; ++i) engine::Engine::Tick();
+        EXPECT_EQ(entry->time, at) << ball->gameObject()->name();
+        PBController::SetMachineLock(false);
+        EXPECT_EQ(entry->speed, speed);
+        engine::Engine::Tick();
+        EXPECT_NE(entry->time, at) << "flown on, or arrived and at rest";
+        ASSERT_TRUE(FramesUntil([&] { return AtIdle() || State() == GameState::PlayExtraBall; })) << Shown();
+        if (State() == GameState::PlayExtraBall) {
+            SettleOffer();
+            EndToIdle();
+        }
+    }
 }
