@@ -27,6 +27,7 @@ ENGINE_TYPE(Korvane::Bingo::Client::CardModuleController, "Korvane.Bingo.Client.
         .Field("BallSet", &C::BallSet)
         .Field("decorations", &C::decorations)
         .Field("twentyCardsBackground", &C::twentyCardsBackground)
+        .Field("alertWaitsForExtraBallMusic", &C::alertWaitsForExtraBallMusic)
         .Method("BallEnter", &C::BallEnter)
         .Method("Ready", &C::Ready)
         .Method("ShowBallAndPattern", &C::ShowBallAndPattern)
@@ -490,6 +491,10 @@ bool CardModuleController::TitleOneToBingo(ITitleSounds& music, int32_t iBallIdx
 bool CardModuleController::TryToPlayOneToBingo(int32_t iBallIdx) {
     if (ITitleSounds* music = ITitleSounds::Music()) return TitleOneToBingo(*music, iBallIdx, false);
     const bool oneToBingo = OneToBingoOnShownCards(iBallIdx);
+    if (alertWaitsForExtraBallMusic) {
+        oneToBingo_ = oneToBingo;
+        if (!playedExtraBallMusic_) return oneToBingo;
+    }
     engine::AudioSource* own = m_Audio.Get();
     engine::AudioSource* music = m_ExtraBallBGM.Get();
     if (oneToBingo) {
@@ -700,13 +705,25 @@ void CardModuleController::StartExtraBallBGM() {
         if (!NextBallSqueezed()) music->PlayMusic(TitleMusic::ExtraBalls, true);
         return;
     }
-    if (engine::AudioSource* music = m_ExtraBallBGM.Get()) music->Play();
+    engine::AudioSource* music = m_ExtraBallBGM.Get();
+    if (alertWaitsForExtraBallMusic) {
+        if (!playedExtraBallMusic_) {
+            playedExtraBallMusic_ = true;
+            if (oneToBingo_) {
+                if (engine::AudioSource* own = m_Audio.Get()) own->Play();
+                return;
+            }
+        }
+        if (music && music->isPlaying()) music = nullptr;
+    }
+    if (music) music->Play();
     if (Common::CustomTweenFloat* tween = m_ExtraBallTweenFloat.Get()) tween->Play(false);
 }
 
 void CardModuleController::EnterExtraBalls(int32_t iLastBall) {
-    // Where the title plays the music, the extra-ball music itself minds a card one from bingo.
-    if (ITitleSounds::Music())
+    // Where the title plays the music, or the alert waits for the music, the music itself minds a
+    // card one from bingo.
+    if (ITitleSounds::Music() || alertWaitsForExtraBallMusic)
         StartExtraBallBGM();
     else
         ICardModuleController::EnterExtraBalls(iLastBall);
@@ -746,6 +763,7 @@ void CardModuleController::CloseAudio() {
         music->StopMusic();
         return;
     }
+    playedExtraBallMusic_ = oneToBingo_ = false;
     if (Common::CustomTweenFloat* tween = m_ExtraBallTweenFloat.Get()) tween->SetEnabled(false);
     const std::array<engine::Ref<engine::AudioSource>, 2> sounds{m_Audio, m_ExtraBallBGM};
     for (size_t i = 0; i < sounds.size(); ++i) {

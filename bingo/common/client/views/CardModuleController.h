@@ -38,6 +38,10 @@ public:
     // Shown only in the four-card layout, and drawn only in the twenty-card one; either may be unset.
     engine::Ref<engine::GameObject> decorations;
     std::vector<engine::Ref<engine::Renderer>> twentyCardsBackground;
+    // The one-to-bingo alert waits for the round's extra-ball music: a card one number from a
+    // blackout before then is only noted, and the first start of the music plays the alert in
+    // its place. Entering the extra balls starts the music without asking first.
+    bool alertWaitsForExtraBallMusic = false;
 
     // Small cards by card id.
     static constexpr int32_t kSmallCards = 20;
@@ -52,7 +56,8 @@ public:
           Card_S(other.Card_S),
           BallSet(other.BallSet),
           decorations(other.decorations),
-          twentyCardsBackground(other.twentyCardsBackground) {}
+          twentyCardsBackground(other.twentyCardsBackground),
+          alertWaitsForExtraBallMusic(other.alertWaitsForExtraBallMusic) {}
 
     void OnNotify(const Notification& notify) override;
 

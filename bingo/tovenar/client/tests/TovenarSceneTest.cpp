@@ -12,6 +12,7 @@
 #include "bingo/common/client/views/BallEnterData.h"
 #include "bingo/common/client/views/BallSprites.h"
 #include "bingo/common/client/views/BingoBallEnter.h"
+#include "bingo/common/client/views/CardModuleController.h"
 #include "bingo/common/client/views/Duradez888IconController.h"
 #include "bingo/common/client/views/FrameController.h"
 #include "bingo/common/client/views/MainCardController.h"
@@ -894,4 +895,42 @@ TEST_F(TovenarScene, AMachineLockHoldsTheBallsInFlightUntilItIsLifted) {
             EndToIdle();
         }
     }
+}
+
+// A card one number from a blackout before the round's extra-ball music has started is only
+// noted: entering the extra balls then plays the one-to-bingo alert in place of the music. A
+// later ball that leaves no card one away gives the music back, and after the round's end the
+// next start plays the music.
+TEST_F(TovenarScene, ACardOneFromABlackoutBeforeTheExtraBallMusicPlaysTheAlertInItsPlace) {
+    Open(100000);
+    engine::GameObject* object = engine::GameObject::Find("PBController/GUI/CardModule");
+    auto* module = object ? object->GetComponent<CardModuleController>() : nullptr;
+    ASSERT_TRUE(module);
+    engine::AudioSource* alert = module->OneToBingoSound();
+    engine::AudioSource* music = module->ExtraBallBGM();
+    MainCardController* large = module->Card(0);
+    ASSERT_TRUE(alert && music && large);
+    // The model's card 0 one number from its blackout at ball 10.
+    const RIZori::PBCard* card = Model().Cards()[0];
+    const_cast<RIZori::PBScenario&>(card->ary_cScenario()[10]).AddPossible(Model().BlackoutID(), 0);
+    large->ShowScenario(10);
+    ASSERT_TRUE(large->isOneToBingo(10));
+
+    EXPECT_TRUE(module->TryToPlayOneToBingo(10));
+    EXPECT_FALSE(alert->isPlaying()) << "the alert waits for the extra-ball music";
+    module->EnterExtraBalls(29);
+    EXPECT_TRUE(alert->isPlaying());
+    EXPECT_FALSE(music->isPlaying());
+
+    large->Clean();
+    EXPECT_FALSE(module->TryToPlayOneToBingo(11));
+    EXPECT_FALSE(alert->isPlaying());
+    EXPECT_TRUE(music->isPlaying());
+
+    module->CloseAudio();
+    engine::Engine::RunFor(1);
+    EXPECT_FALSE(music->isPlaying());
+    module->EnterExtraBalls(29);
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_FALSE(alert->isPlaying());
 }
