@@ -28,6 +28,7 @@ ENGINE_TYPE(Korvane::Bingo::Client::CardModuleController, "Korvane.Bingo.Client.
         .Field("decorations", &C::decorations)
         .Field("twentyCardsBackground", &C::twentyCardsBackground)
         .Field("alertWaitsForExtraBallMusic", &C::alertWaitsForExtraBallMusic)
+        .Field("cardCountLaysOutAgain", &C::cardCountLaysOutAgain)
         .Method("BallEnter", &C::BallEnter)
         .Method("Ready", &C::Ready)
         .Method("ShowBallAndPattern", &C::ShowBallAndPattern)
@@ -291,6 +292,11 @@ void CardModuleController::OnNotify(const Notification& notify) {
     switch (notify.m_iMsgCode) {
         case BingoNotice::CardsInPlayChanged:
             m_iCardCount = model->iCardCount();
+            if (cardCountLaysOutAgain) {
+                SwitchLayout(m_iCardCount);
+                CloseCardByCount(m_iCardCount);
+                break;
+            }
             for (int32_t i = 0; i < kCards; ++i)
                 if (MainCardController* card = Card(i))
                     card->SetCloseCard(!model->ary_bSelectedCards()[static_cast<size_t>(i)]);

@@ -42,6 +42,9 @@ public:
     // blackout before then is only noted, and the first start of the music plays the alert in
     // its place. Entering the extra balls starts the music without asking first.
     bool alertWaitsForExtraBallMusic = false;
+    // A change of the cards in play lays the cards out again (every card cleaned) and closes the
+    // cards from the count up; otherwise each card only follows the model's open-card flags.
+    bool cardCountLaysOutAgain = false;
 
     // Small cards by card id.
     static constexpr int32_t kSmallCards = 20;
@@ -57,7 +60,8 @@ public:
           BallSet(other.BallSet),
           decorations(other.decorations),
           twentyCardsBackground(other.twentyCardsBackground),
-          alertWaitsForExtraBallMusic(other.alertWaitsForExtraBallMusic) {}
+          alertWaitsForExtraBallMusic(other.alertWaitsForExtraBallMusic),
+          cardCountLaysOutAgain(other.cardCountLaysOutAgain) {}
 
     void OnNotify(const Notification& notify) override;
 

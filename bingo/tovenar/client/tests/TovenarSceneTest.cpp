@@ -12,6 +12,7 @@
 #include "bingo/common/client/views/BallEnterData.h"
 #include "bingo/common/client/views/BallSprites.h"
 #include "bingo/common/client/views/BingoBallEnter.h"
+#include "bingo/common/client/views/CardCellController.h"
 #include "bingo/common/client/views/CardModuleController.h"
 #include "bingo/common/client/views/Duradez888IconController.h"
 #include "bingo/common/client/views/FrameController.h"
@@ -933,4 +934,34 @@ TEST_F(TovenarScene, ACardOneFromABlackoutBeforeTheExtraBallMusicPlaysTheAlertIn
     module->EnterExtraBalls(29);
     EXPECT_TRUE(music->isPlaying());
     EXPECT_FALSE(alert->isPlaying());
+}
+
+namespace {
+int32_t MarkedCells(const MainCardController& card) {
+    int32_t marked = 0;
+    for (int32_t i = 0; i < 15; ++i)
+        if (const CardCellController* cell = card.Cell(i); cell && cell->state() != CellState::None) ++marked;
+    return marked;
+}
+}  // namespace
+
+// A change of the card count lays the cards out again: the last round's marks leave every card,
+// and the cards from the new count up close.
+TEST_F(TovenarScene, ACardCountChangeCleansTheCardsAndClosesThoseFromTheCountUp) {
+    Open(100000);
+    if (PlayToTheOffer()) EndToIdle();
+    ASSERT_TRUE(AtIdle()) << Shown();
+    engine::GameObject* object = engine::GameObject::Find("PBController/GUI/CardModule");
+    auto* module = object ? object->GetComponent<CardModuleController>() : nullptr;
+    ASSERT_TRUE(module);
+    int32_t marked = 0;
+    for (int32_t id = 0; id < 4; ++id) marked += MarkedCells(*module->Card(id));
+    ASSERT_GT(marked, 0) << "the round left its marks on the cards";
+    Tap("PBController/GUI/UI_BoardUnder/Button_CardCount/BtnSubCard");
+    ASSERT_TRUE(FramesUntil([&] { return AtIdle(); })) << Shown();
+    ASSERT_EQ(Model().iCardCount(), 3);
+    for (int32_t id = 0; id < 4; ++id) {
+        EXPECT_EQ(MarkedCells(*module->Card(id)), 0) << id;
+        EXPECT_EQ(module->Card(id)->CloseCard(), id >= 3) << id;
+    }
 }
