@@ -29,6 +29,7 @@ ENGINE_TYPE(Korvane::Bingo::Client::CardModuleController, "Korvane.Bingo.Client.
         .Field("twentyCardsBackground", &C::twentyCardsBackground)
         .Field("alertWaitsForExtraBallMusic", &C::alertWaitsForExtraBallMusic)
         .Field("cardCountLaysOutAgain", &C::cardCountLaysOutAgain)
+        .Field("lockMutesMusic", &C::lockMutesMusic)
         .Method("BallEnter", &C::BallEnter)
         .Method("Ready", &C::Ready)
         .Method("ShowBallAndPattern", &C::ShowBallAndPattern)
@@ -343,6 +344,7 @@ void CardModuleController::OnMachineLockChanged(bool locked) {
     engine::AudioSource* own = m_Audio.Get();
     if (!own) return;
     own->mute = locked;
+    if (!lockMutesMusic) return;
     if (engine::AudioSource* music = m_ExtraBallBGM.Get()) music->mute = locked;
 }
 

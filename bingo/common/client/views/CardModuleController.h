@@ -45,6 +45,8 @@ public:
     // A change of the cards in play lays the cards out again (every card cleaned) and closes the
     // cards from the count up; otherwise each card only follows the model's open-card flags.
     bool cardCountLaysOutAgain = false;
+    // The machine lock mutes the extra-ball music as well as the module's own sound.
+    bool lockMutesMusic = true;
 
     // Small cards by card id.
     static constexpr int32_t kSmallCards = 20;
@@ -61,7 +63,8 @@ public:
           decorations(other.decorations),
           twentyCardsBackground(other.twentyCardsBackground),
           alertWaitsForExtraBallMusic(other.alertWaitsForExtraBallMusic),
-          cardCountLaysOutAgain(other.cardCountLaysOutAgain) {}
+          cardCountLaysOutAgain(other.cardCountLaysOutAgain),
+          lockMutesMusic(other.lockMutesMusic) {}
 
     void OnNotify(const Notification& notify) override;
 

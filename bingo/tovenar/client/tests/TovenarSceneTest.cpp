@@ -901,7 +901,7 @@ TEST_F(TovenarScene, AMachineLockHoldsTheBallsInFlightUntilItIsLifted) {
 // A card one number from a blackout before the round's extra-ball music has started is only
 // noted: entering the extra balls then plays the one-to-bingo alert in place of the music. A
 // later ball that leaves no card one away gives the music back, and after the round's end the
-// next start plays the music.
+// next start plays the music. The machine lock mutes the alert only.
 TEST_F(TovenarScene, ACardOneFromABlackoutBeforeTheExtraBallMusicPlaysTheAlertInItsPlace) {
     Open(100000);
     engine::GameObject* object = engine::GameObject::Find("PBController/GUI/CardModule");
@@ -934,6 +934,13 @@ TEST_F(TovenarScene, ACardOneFromABlackoutBeforeTheExtraBallMusicPlaysTheAlertIn
     module->EnterExtraBalls(29);
     EXPECT_TRUE(music->isPlaying());
     EXPECT_FALSE(alert->isPlaying());
+
+    // The machine lock mutes the module's own sound, the alert, and leaves the music alone.
+    PBController::SetMachineLock(true);
+    EXPECT_TRUE(alert->mute);
+    EXPECT_FALSE(music->mute);
+    PBController::SetMachineLock(false);
+    EXPECT_FALSE(alert->mute);
 }
 
 namespace {
