@@ -28,6 +28,7 @@ ENGINE_TYPE(Korvane::Bingo::Client::BingoBallEnter, "Korvane.Bingo.Client.BingoB
         .Field("ballEnterDirection", &C::ballEnterDirection)
         .Field("arriveAt", &C::arriveAt)
         .Field("holdsClipsWhileLocked", &C::holdsClipsWhileLocked)
+        .Field("outOfPlayLosesButton", &C::outOfPlayLosesButton)
         .Method("SetData", &C::SetData)
         .Method("SetDataForRecovery", &C::SetDataForRecovery)
         .Method("SetGameEndData", &C::SetGameEndData)
@@ -67,7 +68,8 @@ BingoBallEnter::BingoBallEnter(const BingoBallEnter& other)
       animatedSprite(other.animatedSprite),
       ballEnterDirection(other.ballEnterDirection),
       arriveAt(other.arriveAt),
-      holdsClipsWhileLocked(other.holdsClipsWhileLocked) {}
+      holdsClipsWhileLocked(other.holdsClipsWhileLocked),
+      outOfPlayLosesButton(other.outOfPlayLosesButton) {}
 
 const std::string& BingoBallEnter::numberSpriteName() const {
     static const std::string none;
@@ -314,6 +316,7 @@ void BingoBallEnter::SetDataForRecovery(const BallEnterData& data) {
     SetGameEndData(data);
     if (data.number == -1) {
         ShowBall(false);
+        if (outOfPlayLosesButton) buttonEnabled_ = false;
     } else if (data.number == 0) {
         buttonEnabled_ = static_cast<bool>(buttonCollider);
         if (buttonCollider) buttonCollider->SetEnabled(true);

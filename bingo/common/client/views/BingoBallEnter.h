@@ -40,6 +40,9 @@ public:
     // The position's clips stand still while the machine is locked and go on at their own
     // speeds when it is unlocked.
     bool holdsClipsWhileLocked = false;
+    // A position restored out of play (number -1) also loses its button, so nothing lights it as
+    // a ball for sale.
+    bool outOfPlayLosesButton = false;
 
     BallEnterData m_clsData;
     engine::Ref<engine::Transform> m_tfScatter;
