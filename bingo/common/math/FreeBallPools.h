@@ -26,9 +26,12 @@ public:
 
 protected:
     // One of 0.00 .. 0.99: the seeded source's draw inline from its stream (stream: the source's
-    // InlineDraws(), taken once), any other source's own call.
-    static double DrawUniform(IRngGenerator& rng, SeededStream* stream) {
-        return stream != nullptr ? stream->Range(100) * 0.01 : rng.GenRanNumUniform();
+    // InlineDraws(), taken once), any other source's own call. With `single` the hundredth is the
+    // nearest single-precision value (0.07 as 0.0700000003), as a title whose source hands back a
+    // float draws it.
+    static double DrawUniform(IRngGenerator& rng, SeededStream* stream, bool single = false) {
+        const double u = stream != nullptr ? stream->Range(100) * 0.01 : rng.GenRanNumUniform();
+        return single ? static_cast<double>(static_cast<float>(u)) : u;
     }
 
     // After an extra ball was taken: unless it was free, rtp percent of what its price was rounded
@@ -55,13 +58,14 @@ protected:
     // The chance of the random pool over the price: a ball that costs nothing is free; otherwise
     // one draw, and the ball is free when it falls below the pool's share of the price.
     template <class Spin>
-    void GetFreeBallOnPoolShare(IRngGenerator& rng, SeededStream* stream, Spin& play, double rtp) {
+    void GetFreeBallOnPoolShare(IRngGenerator& rng, SeededStream* stream, Spin& play, double rtp,
+                                bool singlePrecisionDraw = false) {
         if (play.uiExtraballCredit == 0) {
             play.ExtraBallState = NextExtralType::FreeBall;
             return;
         }
         const auto level = static_cast<size_t>(BetLevel(play.Bet));
-        const double u = DrawUniform(rng, stream);
+        const double u = DrawUniform(rng, stream, singlePrecisionDraw);
         const double pool = m_ary_dRandomFreeCreditPool[level];
         if (!(pool > 0) || !(u < pool / play.uiExtraballCredit)) return;
         GiveFreeBall(play, rtp);

@@ -9,7 +9,8 @@ void FreeBallAlgorithm::AddRemainingCreditIntoPool(double dRemainingMoney, const
 }
 
 void FreeBallAlgorithm::GetFreeBall(int32_t, Data::SpinResultData& play) {
-    GetFreeBallOnPoolShare(*m_Rng, stream_, play, MathGameFeature_QLV002::m_iGameRTP);
+    // Tovenar's source hands its hundredths back in single precision.
+    GetFreeBallOnPoolShare(*m_Rng, stream_, play, MathGameFeature_QLV002::m_iGameRTP, true);
 }
 
 }  // namespace MathDLL_QLV002::RandomAlgorithm

@@ -2,6 +2,7 @@
 
 #include "bingo/base/PBDebug.h"
 #include "bingo/common/CustomTimmerMethodsWithLock.h"
+#include "bingo/common/client/PBController.h"
 #include "bingo/common/client/views/BallController.h"
 #include "bingo/common/client/views/BallSprites.h"
 #include "engine/object/GameObject.h"
@@ -26,6 +27,8 @@ ENGINE_TYPE(Korvane::Bingo::Client::BingoBallEnter, "Korvane.Bingo.Client.BingoB
         .Field("animatedSprite", &C::animatedSprite)
         .Field("ballEnterDirection", &C::ballEnterDirection)
         .Field("arriveAt", &C::arriveAt)
+        .Field("holdsClipsWhileLocked", &C::holdsClipsWhileLocked)
+        .Field("outOfPlayLosesButton", &C::outOfPlayLosesButton)
         .Method("SetData", &C::SetData)
         .Method("SetDataForRecovery", &C::SetDataForRecovery)
         .Method("SetGameEndData", &C::SetGameEndData)
@@ -64,7 +67,9 @@ BingoBallEnter::BingoBallEnter(const BingoBallEnter& other)
       buttonCollider(other.buttonCollider),
       animatedSprite(other.animatedSprite),
       ballEnterDirection(other.ballEnterDirection),
-      arriveAt(other.arriveAt) {}
+      arriveAt(other.arriveAt),
+      holdsClipsWhileLocked(other.holdsClipsWhileLocked),
+      outOfPlayLosesButton(other.outOfPlayLosesButton) {}
 
 const std::string& BingoBallEnter::numberSpriteName() const {
     static const std::string none;
@@ -104,9 +109,33 @@ void BingoBallEnter::SetUp() {
     if (!missing.empty()) PBDebug::LogErrorF("BingoBallEnter {} lacks:{}", name, missing);
     usable_ = missing.empty();
     if (usable_) StandBy();
+    if (holdsClipsWhileLocked && !lockSubscribed_) {
+        PBController::OnMachineLockChanged().Add(
+            engine::Delegate<void(bool)>::Bind(this, &BingoBallEnter::OnMachineLockChanged));
+        lockSubscribed_ = true;
+    }
 }
 
-void BingoBallEnter::OnDestroy() { DropTimer(false); }
+void BingoBallEnter::OnDestroy() {
+    DropTimer(false);
+    if (lockSubscribed_) PBController::OnMachineLockChanged().RemoveAllOf(this);
+    lockSubscribed_ = false;
+}
+
+void BingoBallEnter::OnMachineLockChanged(bool locked) {
+    Animation* anim = animation_.Get();
+    if (!anim) return;
+    if (locked) {
+        m_LockingSpeed.clear();
+        for (AnimationState* state : anim->states()) {
+            m_LockingSpeed.emplace_back(state, state->speed);
+            state->speed = 0;
+        }
+        return;
+    }
+    for (const auto& [state, speed] : m_LockingSpeed) state->speed = speed;
+    m_LockingSpeed.clear();
+}
 
 void BingoBallEnter::SetNumberSprite(const std::string& name) {
     if (SpriteRenderer* sprite = numberSprite.Get()) sprite->SetSprite(BallSprites::Named(name));
@@ -287,6 +316,7 @@ void BingoBallEnter::SetDataForRecovery(const BallEnterData& data) {
     SetGameEndData(data);
     if (data.number == -1) {
         ShowBall(false);
+        if (outOfPlayLosesButton) buttonEnabled_ = false;
     } else if (data.number == 0) {
         buttonEnabled_ = static_cast<bool>(buttonCollider);
         if (buttonCollider) buttonCollider->SetEnabled(true);

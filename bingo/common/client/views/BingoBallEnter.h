@@ -9,6 +9,7 @@
 #include "engine/runtime/Vector.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Korvane::Bingo::Common {
@@ -36,6 +37,12 @@ public:
     BallEnterDirection ballEnterDirection = BallEnterDirection::BottomLeft;
     // Where on its entry clip the ball crosses its resting place, as a share of the clip.
     float arriveAt = 0.8f;
+    // The position's clips stand still while the machine is locked and go on at their own
+    // speeds when it is unlocked.
+    bool holdsClipsWhileLocked = false;
+    // A position restored out of play (number -1) also loses its button, so nothing lights it as
+    // a ball for sale.
+    bool outOfPlayLosesButton = false;
 
     BallEnterData m_clsData;
     engine::Ref<engine::Transform> m_tfScatter;
@@ -87,6 +94,7 @@ public:
     void Clicked();
     void PlayPump();
     void DisableButton();
+    void OnMachineLockChanged(bool locked);
 
     static constexpr float kEffectScale = 0.4081f;
 
@@ -115,6 +123,9 @@ private:
     engine::Ref<BallController> controller_;
     engine::Ref<Common::CustomTimmerMethodsWithLock> m_NormalTimmer;
     std::vector<engine::Ref<engine::Renderer>> m_Renderes;
+    // The clip speeds held while the machine is locked.
+    std::vector<std::pair<engine::AnimationState*, float>> m_LockingSpeed;
+    bool lockSubscribed_ = false;
     std::string turboClip_;
     std::string buttonSprite_ = "00";
     std::string effect_;

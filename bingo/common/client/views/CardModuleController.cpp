@@ -28,7 +28,9 @@ ENGINE_TYPE(Korvane::Bingo::Client::CardModuleController, "Korvane.Bingo.Client.
         .Field("decorations", &C::decorations)
         .Field("twentyCardsBackground", &C::twentyCardsBackground)
         .Field("presentedWinLightsIcon", &C::presentedWinLightsIcon)
-        .Field("oneToBingoMusicInPhaseOnly", &C::oneToBingoMusicInPhaseOnly)
+        .Field("alertWaitsForExtraBallMusic", &C::alertWaitsForExtraBallMusic)
+        .Field("cardCountLaysOutAgain", &C::cardCountLaysOutAgain)
+        .Field("lockMutesMusic", &C::lockMutesMusic)
         .Method("BallEnter", &C::BallEnter)
         .Method("Ready", &C::Ready)
         .Method("ShowBallAndPattern", &C::ShowBallAndPattern)
@@ -292,6 +294,11 @@ void CardModuleController::OnNotify(const Notification& notify) {
     switch (notify.m_iMsgCode) {
         case BingoNotice::CardsInPlayChanged:
             m_iCardCount = model->iCardCount();
+            if (cardCountLaysOutAgain) {
+                SwitchLayout(m_iCardCount);
+                CloseCardByCount(m_iCardCount);
+                break;
+            }
             for (int32_t i = 0; i < kCards; ++i)
                 if (MainCardController* card = Card(i))
                     card->SetCloseCard(!model->ary_bSelectedCards()[static_cast<size_t>(i)]);
@@ -338,6 +345,7 @@ void CardModuleController::OnMachineLockChanged(bool locked) {
     engine::AudioSource* own = m_Audio.Get();
     if (!own) return;
     own->mute = locked;
+    if (!lockMutesMusic) return;
     if (engine::AudioSource* music = m_ExtraBallBGM.Get()) music->mute = locked;
 }
 
@@ -492,7 +500,7 @@ bool CardModuleController::TitleOneToBingo(ITitleSounds& music, int32_t iBallIdx
 bool CardModuleController::TryToPlayOneToBingo(int32_t iBallIdx) {
     if (ITitleSounds* music = ITitleSounds::Music()) return TitleOneToBingo(*music, iBallIdx, false);
     const bool oneToBingo = OneToBingoOnShownCards(iBallIdx);
-    if (oneToBingoMusicInPhaseOnly) {
+    if (alertWaitsForExtraBallMusic) {
         oneToBingo_ = oneToBingo;
         if (!playedExtraBallMusic_) return oneToBingo;
     }
@@ -707,7 +715,7 @@ void CardModuleController::StartExtraBallBGM() {
         if (!NextBallSqueezed()) music->PlayMusic(TitleMusic::ExtraBalls, true);
         return;
     }
-    if (oneToBingoMusicInPhaseOnly) {
+    if (alertWaitsForExtraBallMusic) {
         engine::AudioSource* own = m_Audio.Get();
         if (!playedExtraBallMusic_) {
             playedExtraBallMusic_ = true;
@@ -716,8 +724,8 @@ void CardModuleController::StartExtraBallBGM() {
                 return;
             }
         }
-        // The ready-bingo music already playing (the state entered again after a wild ball) keeps
-        // the stage: the two loops never sound together.
+        // The alert already playing (the state entered again after a wild ball) keeps the stage:
+        // the two loops never sound together.
         if (own && own->isPlaying()) return;
         engine::AudioSource* music = m_ExtraBallBGM.Get();
         if (music && !music->isPlaying()) music->Play();
@@ -729,8 +737,9 @@ void CardModuleController::StartExtraBallBGM() {
 }
 
 void CardModuleController::EnterExtraBalls(int32_t iLastBall) {
-    // Where the title plays the music, the extra-ball music itself minds a card one from bingo.
-    if (ITitleSounds::Music() || oneToBingoMusicInPhaseOnly)
+    // Where the title plays the music, or the alert waits for the music, the music itself minds a
+    // card one from bingo.
+    if (ITitleSounds::Music() || alertWaitsForExtraBallMusic)
         StartExtraBallBGM();
     else
         ICardModuleController::EnterExtraBalls(iLastBall);
@@ -770,7 +779,7 @@ void CardModuleController::CloseAudio() {
         music->StopMusic();
         return;
     }
-    if (oneToBingoMusicInPhaseOnly) playedExtraBallMusic_ = oneToBingo_ = false;
+    playedExtraBallMusic_ = oneToBingo_ = false;
     if (Common::CustomTweenFloat* tween = m_ExtraBallTweenFloat.Get()) tween->SetEnabled(false);
     const std::array<engine::Ref<engine::AudioSource>, 2> sounds{m_Audio, m_ExtraBallBGM};
     for (size_t i = 0; i < sounds.size(); ++i) {

@@ -41,9 +41,15 @@ public:
     // Each presented win lights its pattern's icon as its presentation starts, rather than the
     // ball's won icons lighting together once the ball is over.
     bool presentedWinLightsIcon = false;
-    // The ready-bingo music waits for the extra-ball phase: before it a card one from bingo is
-    // only noted, and the phase opens with the ready-bingo music when the last check found one.
-    bool oneToBingoMusicInPhaseOnly = false;
+    // The one-to-bingo alert waits for the round's extra-ball music: a card one number from a
+    // blackout before then is only noted, and the first start of the music plays the alert in
+    // its place. Entering the extra balls starts the music without asking first.
+    bool alertWaitsForExtraBallMusic = false;
+    // A change of the cards in play lays the cards out again (every card cleaned) and closes the
+    // cards from the count up; otherwise each card only follows the model's open-card flags.
+    bool cardCountLaysOutAgain = false;
+    // The machine lock mutes the extra-ball music as well as the module's own sound.
+    bool lockMutesMusic = true;
 
     // Small cards by card id.
     static constexpr int32_t kSmallCards = 20;
@@ -60,7 +66,9 @@ public:
           decorations(other.decorations),
           twentyCardsBackground(other.twentyCardsBackground),
           presentedWinLightsIcon(other.presentedWinLightsIcon),
-          oneToBingoMusicInPhaseOnly(other.oneToBingoMusicInPhaseOnly) {}
+          alertWaitsForExtraBallMusic(other.alertWaitsForExtraBallMusic),
+          cardCountLaysOutAgain(other.cardCountLaysOutAgain),
+          lockMutesMusic(other.lockMutesMusic) {}
 
     void OnNotify(const Notification& notify) override;
 

@@ -11,6 +11,9 @@
 #include "bingo/common/client/NonBestNumberDialogController.h"
 #include "bingo/common/client/views/BallEnterData.h"
 #include "bingo/common/client/views/BallSprites.h"
+#include "bingo/common/client/views/BingoBallEnter.h"
+#include "bingo/common/client/views/CardCellController.h"
+#include "bingo/common/client/views/CardModuleController.h"
 #include "bingo/common/client/views/Duradez888IconController.h"
 #include "bingo/common/client/views/FrameController.h"
 #include "bingo/common/client/views/MainCardController.h"
@@ -852,4 +855,144 @@ TEST_F(TovenarScene, ClosingTheHelpInTheExtraBallPhaseUndimsPlayAndChangeNumber)
     panel->DimButton(true, round);
     PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::HelpClosed);
     for (const std::string& button : round) EXPECT_FALSE(panel->IsDimmed(button)) << button;
+}
+
+namespace {
+// The dealt ball now on its way to its place, or null.
+BingoBallEnter* ABallInFlight() {
+    for (int32_t i = 0; i < 30; ++i) {
+        engine::GameObject* slot = engine::GameObject::Find("PBController/BallSet/Ball" + std::to_string(i));
+        auto* ball = slot ? slot->GetComponent<BingoBallEnter>() : nullptr;
+        const engine::AnimationState* entry = ball ? ball->EntryState() : nullptr;
+        if (entry && entry->enabled && entry->speed > 0 && entry->time > 0) return ball;
+    }
+    return nullptr;
+}
+}  // namespace
+
+// A machine lock holds the balls in flight where they are, and the unlock lets them fly on at
+// their own speed; after the game is closed and opened again, the lock reaches the new scene's
+// balls alone.
+TEST_F(TovenarScene, AMachineLockHoldsTheBallsInFlightUntilItIsLifted) {
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        if (opening == 1) Close();
+        Open(opening == 0 ? 100000 : host->TotalCredit());
+        Tap(kPlay);
+        BingoBallEnter* ball = nullptr;
+        ASSERT_TRUE(FramesUntil([&] { return (ball = ABallInFlight()) != nullptr; })) << Shown();
+        engine::AnimationState* entry = ball->EntryState();
+        const float at = entry->time, speed = entry->speed;
+        PBController::SetMachineLock(true);
+        for (int i = 0; i < 10; ++i) engine::Engine::Tick();
+        EXPECT_EQ(entry->time, at) << ball->gameObject()->name();
+        PBController::SetMachineLock(false);
+        EXPECT_EQ(entry->speed, speed);
+        engine::Engine::Tick();
+        EXPECT_NE(entry->time, at) << "flown on, or arrived and at rest";
+        ASSERT_TRUE(FramesUntil([&] { return AtIdle() || State() == GameState::PlayExtraBall; })) << Shown();
+        if (State() == GameState::PlayExtraBall) {
+            SettleOffer();
+            EndToIdle();
+        }
+    }
+}
+
+// A card one number from a blackout before the round's extra-ball music has started is only
+// noted: entering the extra balls then plays the one-to-bingo alert in place of the music. A
+// later ball that leaves no card one away gives the music back, and after the round's end the
+// next start plays the music. The machine lock mutes the alert only.
+TEST_F(TovenarScene, ACardOneFromABlackoutBeforeTheExtraBallMusicPlaysTheAlertInItsPlace) {
+    Open(100000);
+    engine::GameObject* object = engine::GameObject::Find("PBController/GUI/CardModule");
+    auto* module = object ? object->GetComponent<CardModuleController>() : nullptr;
+    ASSERT_TRUE(module);
+    engine::AudioSource* alert = module->OneToBingoSound();
+    engine::AudioSource* music = module->ExtraBallBGM();
+    MainCardController* large = module->Card(0);
+    ASSERT_TRUE(alert && music && large);
+    // The model's card 0 one number from its blackout at ball 10.
+    const RIZori::PBCard* card = Model().Cards()[0];
+    const_cast<RIZori::PBScenario&>(card->ary_cScenario()[10]).AddPossible(Model().BlackoutID(), 0);
+    large->ShowScenario(10);
+    ASSERT_TRUE(large->isOneToBingo(10));
+
+    EXPECT_TRUE(module->TryToPlayOneToBingo(10));
+    EXPECT_FALSE(alert->isPlaying()) << "the alert waits for the extra-ball music";
+    module->EnterExtraBalls(29);
+    EXPECT_TRUE(alert->isPlaying());
+    EXPECT_FALSE(music->isPlaying());
+
+    large->Clean();
+    EXPECT_FALSE(module->TryToPlayOneToBingo(11));
+    EXPECT_FALSE(alert->isPlaying());
+    EXPECT_TRUE(music->isPlaying());
+
+    module->CloseAudio();
+    engine::Engine::RunFor(1);
+    EXPECT_FALSE(music->isPlaying());
+    module->EnterExtraBalls(29);
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_FALSE(alert->isPlaying());
+
+    // The machine lock mutes the module's own sound, the alert, and leaves the music alone.
+    PBController::SetMachineLock(true);
+    EXPECT_TRUE(alert->mute);
+    EXPECT_FALSE(music->mute);
+    PBController::SetMachineLock(false);
+    EXPECT_FALSE(alert->mute);
+}
+
+namespace {
+int32_t MarkedCells(const MainCardController& card) {
+    int32_t marked = 0;
+    for (int32_t i = 0; i < 15; ++i)
+        if (const CardCellController* cell = card.Cell(i); cell && cell->state() != CellState::None) ++marked;
+    return marked;
+}
+}  // namespace
+
+// A change of the card count lays the cards out again: the last round's marks leave every card,
+// and the cards from the new count up close.
+TEST_F(TovenarScene, ACardCountChangeCleansTheCardsAndClosesThoseFromTheCountUp) {
+    Open(100000);
+    if (PlayToTheOffer()) EndToIdle();
+    ASSERT_TRUE(AtIdle()) << Shown();
+    engine::GameObject* object = engine::GameObject::Find("PBController/GUI/CardModule");
+    auto* module = object ? object->GetComponent<CardModuleController>() : nullptr;
+    ASSERT_TRUE(module);
+    int32_t marked = 0;
+    for (int32_t id = 0; id < 4; ++id) marked += MarkedCells(*module->Card(id));
+    ASSERT_GT(marked, 0) << "the round left its marks on the cards";
+    Tap("PBController/GUI/UI_BoardUnder/Button_CardCount/BtnSubCard");
+    ASSERT_TRUE(FramesUntil([&] { return AtIdle(); })) << Shown();
+    ASSERT_EQ(Model().iCardCount(), 3);
+    for (int32_t id = 0; id < 4; ++id) {
+        EXPECT_EQ(MarkedCells(*module->Card(id)), 0) << id;
+        EXPECT_EQ(module->Card(id)->CloseCard(), id >= 3) << id;
+    }
+}
+
+// A restored ball row: an extra-ball position still for sale (0) lights as one, a position out of
+// play (-1) is hidden and loses its button, so the lights of the remaining balls pass it by.
+TEST_F(TovenarScene, ARestoredPositionOutOfPlayLosesItsButtonAndItsLight) {
+    Open(100000);
+    engine::GameObject* set = engine::GameObject::Find("PBController/BallSet");
+    auto* tray = set ? set->GetComponent<BallController>() : nullptr;
+    ASSERT_TRUE(tray);
+    std::vector<int32_t> row(42, -1);
+    for (int32_t i = 0; i < 30; ++i) row[static_cast<size_t>(i)] = i + 1;
+    row[30] = 0;
+    tray->RecoverData(row);
+    const auto slot = [](int32_t i) {
+        engine::GameObject* o = engine::GameObject::Find("PBController/BallSet/Ball" + std::to_string(i));
+        return o ? o->GetComponent<BingoBallEnter>() : nullptr;
+    };
+    ASSERT_TRUE(slot(30) && slot(31) && slot(41));
+    EXPECT_TRUE(slot(30)->buttonEnabled());
+    EXPECT_EQ(slot(30)->effect(), "ExtraBallLight");
+    for (int32_t i = 31; i < 42; ++i) {
+        EXPECT_FALSE(slot(i)->buttonEnabled()) << i;
+        EXPECT_EQ(slot(i)->effect(), "") << i;
+    }
 }

@@ -1,6 +1,7 @@
 #include "bingo/common/math/SeededRng.h"
 #include "bingo/common/tests/InterfaceOnlySource.h"
 #include "bingo/common/tests/ScriptedRng.h"
+#include "bingo/tovenar/math/FreeBallAlgorithm.h"
 #include "bingo/tovenar/math/MathBaseObject.h"
 
 #include <gtest/gtest.h>
@@ -354,4 +355,29 @@ TEST(TovenarFreeBall, AStreamedQuoteDrawsAsOneDrawingThroughTheSourcesCalls) {
         ASSERT_EQ(streamed.GenRanNumRange(1000), throughCalls.GenRanNumRange(1000)) << quote;
     }
     EXPECT_GT(given, 0);
+}
+
+// The free-ball draw is a hundredth in single precision: 0.07 stands for 0.0700000003, so a pool
+// share of 0.0700000001 of the price is not above it and gives no free ball, while 0.0700000004
+// does.
+TEST(TovenarRound, TheFreeBallDrawIsASinglePrecisionHundredth) {
+    const struct {
+        double share;
+        bool free;
+    } rows[] = {{0.0700000001, false}, {0.0700000004, true}, {0.069, false}, {0.071, true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.share);
+        bingotest::ScriptedRng script;
+        script.uniforms = {0.07};
+        RandomAlgorithm::FreeBallAlgorithm free(script);
+        Data::SpinResultData play;
+        play.Bet = 1;
+        play.uiExtraballCredit = 100000;
+        play.ExtraBallState = BingoMath::NextExtralType::Normal;
+        // Two thirds of 90 % of the overcharge become the chance pool.
+        free.AddRemainingCreditIntoPool(row.share * play.uiExtraballCredit / 0.6, play);
+        ASSERT_NEAR(free.RandomPools()[0] / play.uiExtraballCredit, row.share, 1e-12);
+        free.GetFreeBall(1, play);
+        EXPECT_EQ(play.ExtraBallState == BingoMath::NextExtralType::FreeBall, row.free);
+    }
 }
