@@ -144,7 +144,9 @@ TEST_F(FennickServer, GameEndShowsTheBallsNotBoughtAtTheirPositions) {
 TEST_F(FennickServer, ItIgnoresCommandsItHasNoneForAndAnswersTheDenominationWithTheIndexItPlays) {
     Open(1000);
     const size_t before = model->handled.size();
-    for (int32_t command : {4, 15, 20, 22, 27, -1}) model->Command(command, {{8, Any(int32_t{0})}});
+    // 23 to 27 are the bonus game's, which this title has none of.
+    for (int32_t command : {4, 15, 20, 22, 23, 24, 25, 26, 27, 28, -1}) model->Command(command, {{8, Any(int32_t{0})}});
+    for (int32_t command : {24, 25, 26}) model->Command(command, {});
     // The denomination's answer comes after them, and nothing came before it.
     const MessageDictionary* denom = Ask(BingoCommand::ChangeDenom, {{8, Any(int32_t{3})}}, {15});
     ASSERT_EQ(KindOf(denom), 15);
