@@ -128,15 +128,10 @@ void PatternBingoManager::ChangeCardCount(int32_t code) {
     SetSelectCardArray();
 }
 
-void PatternBingoManager::ServerPacketIn(const MessageDictionary& r_dic_Data) {
-    const bool init = PacketReader::Int32(r_dic_Data, PacketKey::Kind) ==
-                      BingoProtocol::PacketKind(BingoProtocol::udeServerPacketHeader::GP_InitFinish);
-    if (init) {
-        m_iCurrentCardCount = 4;
-        SetSelectCardArray();
-    }
-    PatternBingoModel::ServerPacketIn(r_dic_Data);
-    if (init) Post(BingoNotice::CardsInPlayChanged);
+void PatternBingoManager::OnInitFinishApplied() {
+    SetiCardCount(4);
+    SetSelectCardArray();
+    Post(BingoNotice::CardsInPlayChanged);
 }
 
 bool PatternBingoManager::AcceptPlayedCards(const MessageDictionary& d) {

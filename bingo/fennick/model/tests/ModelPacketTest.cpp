@@ -13,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 using namespace bingotest;
@@ -46,6 +48,7 @@ protected:
             return std::vector<MessageDictionary>{d};
         });
         StartHost();
+        notes.emplace(std::initializer_list<int32_t>{10001, 20002, 20013, 20016});
         Connect(BingoProtocol::GameType::Fennick, 1000);
     }
     void TearDown() override {
@@ -64,6 +67,8 @@ protected:
     }
 
     std::shared_ptr<Script> script;
+    // The notices of the init, from the connection on.
+    std::optional<Recorder> notes;
 };
 
 }  // namespace
@@ -73,6 +78,16 @@ TEST_F(FennickScripted, TheModelNumbersAllTwelveCardsFromTheInit) {
     for (size_t k = 0; k < 12; ++k)
         for (size_t cell = 0; cell < 15; ++cell)
             ASSERT_EQ(model->vec_cCards()[k]->ary_iCardNumber()[cell], block[k * 15 + cell]) << k << " " << cell;
+}
+
+// The init answer puts four cards in play and says so with 20002 before the credit, the cards
+// and the end of the init.
+TEST_F(FennickScripted, TheInitAnswerPutsFourCardsInPlayBeforeItsOtherNotices) {
+    EXPECT_EQ(model->iCardCount(), 4);
+    EXPECT_EQ(model->ary_bSelectedCards(), (std::array<bool, 4>{true, true, true, true}));
+    std::vector<int32_t> codes;
+    for (const auto& [code, data] : notes->seen) codes.push_back(code);
+    EXPECT_EQ(codes, (std::vector<int32_t>{10001, 20002, 20013, 10001, 20016}));
 }
 
 TEST_F(FennickScripted, RecordedCardsMustBeTheModelsFourInPlay) {
