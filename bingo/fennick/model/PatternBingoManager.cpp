@@ -128,6 +128,13 @@ void PatternBingoManager::ChangeCardCount(int32_t code) {
     SetSelectCardArray();
 }
 
+// The recorded count goes through the wrapping count (the whole set of a round at rest gives one
+// card), and the first that many cards are in play.
+void PatternBingoManager::RecoverCardCount(int32_t cardCount, const std::vector<bool>& /*picks*/) {
+    SetiCardCount(cardCount);
+    SetSelectCardArray();
+}
+
 void PatternBingoManager::OnInitFinishApplied() {
     SetiCardCount(4);
     SetSelectCardArray();

@@ -44,6 +44,8 @@ protected:
     void OnCardNumbers(const std::vector<uint32_t>& numbers) override;
     // The init's answer puts four cards in play (and says so with 20002).
     void OnInitFinishApplied() override;
+    // A recovery's count: one to four kept, below one gives four, above four gives one.
+    void RecoverCardCount(int32_t cardCount, const std::vector<bool>& picks) override;
     // One card more (four go round to one), one fewer (one goes round to four), or one card: the
     // first that many cards are in play.
     void ChangeCardCount(int32_t code) override;

@@ -9,6 +9,7 @@
 #include "bingo/common/tests/ScriptedGameServer.h"
 #include "bingo/common/tests/ServerScript.h"
 #include "bingo/fennick/model/PatternBingoManager.h"
+#include "bingo/host/BingoDummyServer.h"
 #include "bingo/host/BingoGameServers.h"
 
 #include <gtest/gtest.h>
@@ -107,5 +108,43 @@ TEST_F(FennickScripted, RecordedCardsMustBeTheModelsFourInPlay) {
             EXPECT_EQ(model->vec_iNormalBall(), DealtBalls()) << c.changed;
             PostRequest(10017);
         }
+    }
+}
+
+// A recovery's card count goes through the wrapping count: the whole set of twelve that a round
+// at rest comes back with gives one card, none gives four, and the first that many cards are in
+// play whatever the record picked.
+TEST_F(FennickScripted, ARecoveredCardCountWrapsWithinOneToFour) {
+    const struct {
+        int32_t recorded;
+        std::vector<bool> picks;
+        int32_t count;
+        std::array<bool, 4> inPlay;
+    } cases[] = {{12, std::vector<bool>(12, true), 1, {true, false, false, false}},
+                 {7, std::vector<bool>(12, true), 1, {true, false, false, false}},
+                 {3, std::vector<bool>(12, true), 3, {true, true, true, false}},
+                 {2,
+                  {false, true, true, false, false, false, false, false, false, false, false, false},
+                  2,
+                  {true, true, false, false}},
+                 {0, std::vector<bool>(12, false), 4, {true, true, true, true}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.recorded);
+        script->Answer(BingoCommand::Init, [&c](const MessageDictionary&, int32_t) {
+            MessageDictionary d = Recover(static_cast<int32_t>(RIZori::RecoverType::Normal), {});
+            std::vector<int32_t> cards;
+            for (uint8_t n : FennickBlock()) cards.push_back(n);
+            d.Set(RecoverReply::Cards, Any(cards));
+            d.Set(RecoverReply::CardCount, Any(c.recorded));
+            d.Set(RecoverReply::Picks, Any(c.picks));
+            return std::vector<MessageDictionary>{d};
+        });
+        model->Free();
+        host->DisConnect();
+        engine::Object::DestroyImmediate(host->gameObject());
+        StartHost();
+        Connect(BingoProtocol::GameType::Fennick, 1000);
+        EXPECT_EQ(model->iCardCount(), c.count);
+        EXPECT_EQ(model->ary_bSelectedCards(), c.inPlay);
     }
 }
