@@ -383,4 +383,5 @@ struct TableMessage {
     static constexpr uint8_t BetChip = 13;
     static constexpr uint8_t Credit = 20;
     static constexpr uint8_t CashOut = 24;
+    static constexpr uint8_t HardwareStatus = 32;
 };

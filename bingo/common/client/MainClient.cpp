@@ -26,7 +26,27 @@ ENGINE_TYPE(MainClient, "Korvane.Bingo.Client.MainClient") {
         .Method("RespCollect", &MainClient::RespCollect)
         .Method("Win", &MainClient::Win)
         .Method("Lose", &MainClient::Lose)
-        .Method("OnDisconnect", &MainClient::OnDisconnect);
+        .Method("OnDisconnect", &MainClient::OnDisconnect)
+        .Method("BuyIn", &MainClient::BuyInBy)
+        .Method("GetAccountBalance", &MainClient::GetAccountBalanceBy)
+        .Method("HU_NewBet", &MainClient::HU_NewBet)
+        .Method("HU_RedrawBets", &MainClient::HU_RedrawBets)
+        .Method("HU_StartBetTime", &MainClient::HU_StartBetTime)
+        .Method("HU_NewGameStart", &MainClient::HU_NewGameStart)
+        .Method("HU_Dicing", &MainClient::HU_Dicing)
+        .Method("HU_Number", &MainClient::HU_Number)
+        .Method("HU_CreditIn", &MainClient::HU_CreditIn)
+        .Method("HU_ReDrawHistory", &MainClient::HU_ReDrawHistory)
+        .Method("HU_NoMoreBets", &MainClient::HU_NoMoreBetsBy)
+        .Method("Dicing", &MainClient::Dicing)
+        .Method("RecvHardwareStatus", &MainClient::RecvHardwareStatusBy)
+        .Method("HU_GameOver", &MainClient::HU_GameOver)
+        .Method("Initial", &MainClient::Initial)
+        .Method("UH_Cashout", &MainClient::StartCashout)
+        .Method("UH_Rebet", &MainClient::StartRebet)
+        .Method("UH_DoubleUp", &MainClient::StartDoubleUp)
+        .Method("UH_AddNewBet", &MainClient::UH_AddNewBet)
+        .Method("Login", &MainClient::Login);
 }
 
 namespace {
@@ -164,6 +184,35 @@ void MainClient::Initial(const MessageDictionary& d) {
 void MainClient::PassOn(const std::string& message, const MessageDictionary& d) {
     ToController(message == "HU_ReDrawHistory" ? "HU_RedrawHistory" : message, Any(d));
 }
+
+void MainClient::BuyInBy(const Any& value) {
+    if (const auto* amount = value.TryAs<uint64_t>())
+        BuyIn(*amount);
+    else if (const auto* d = value.TryAs<MessageDictionary>())
+        BuyIn(*d);
+}
+
+void MainClient::GetAccountBalanceBy(const Any& value) {
+    const auto* amount = value.TryAs<uint64_t>();
+    if (amount)
+        GetAccountBalance(*amount);
+    else
+        GetAccountBalance();
+}
+
+void MainClient::HU_NoMoreBetsBy(const Any& value) { ToController("HU_NoMoreBet", value); }
+
+void MainClient::RecvHardwareStatusBy(const Any& value) {
+    if (const auto* status = value.TryAs<int32_t>())
+        RecvHardwareStatus(*status);
+    else if (const auto* d = value.TryAs<MessageDictionary>())
+        RecvHardwareStatus(Read<int32_t>(*d, TableMessage::HardwareStatus));
+}
+
+void MainClient::StartCashout() { StartCoroutine(UH_Cashout()); }
+void MainClient::StartRebet(const MessageDictionary& d) { StartCoroutine(UH_Rebet(d)); }
+void MainClient::StartDoubleUp(const MessageDictionary& d) { StartCoroutine(UH_DoubleUp(d)); }
+void MainClient::Login() { PBDebug::Log("Login"); }
 
 void MainClient::OnDisconnect() {
     PBDebug::Log("OnDisconnect");

@@ -49,6 +49,27 @@ public:
     void PassOn(const std::string& message, const MessageDictionary& d);
     void OnDisconnect();
 
+    // The receivers by name of what a hall sends: the dictionary or value as it comes. Hall
+    // messages pass on to the controller under their own names, the history's as
+    // "HU_RedrawHistory" and the end of bets as "HU_NoMoreBet"; the "UH_" requests answer after
+    // `delay`.
+    void BuyInBy(const engine::Any& value);
+    void GetAccountBalanceBy(const engine::Any& value);
+    void HU_NewBet(const MessageDictionary& d) { PassOn("HU_NewBet", d); }
+    void HU_RedrawBets(const MessageDictionary& d) { PassOn("HU_RedrawBets", d); }
+    void HU_StartBetTime(const MessageDictionary& d) { PassOn("HU_StartBetTime", d); }
+    void HU_NewGameStart(const MessageDictionary& d) { PassOn("HU_NewGameStart", d); }
+    void HU_Dicing(const MessageDictionary& d) { PassOn("HU_Dicing", d); }
+    void HU_Number(const MessageDictionary& d) { PassOn("HU_Number", d); }
+    void HU_CreditIn(const MessageDictionary& d) { PassOn("HU_CreditIn", d); }
+    void HU_ReDrawHistory(const MessageDictionary& d) { PassOn("HU_ReDrawHistory", d); }
+    void HU_NoMoreBetsBy(const engine::Any& value);
+    void RecvHardwareStatusBy(const engine::Any& value);
+    void StartCashout();
+    void StartRebet(const MessageDictionary& d);
+    void StartDoubleUp(const MessageDictionary& d);
+    void Login();
+
 protected:
     void Awake() override;
     void Start() override;

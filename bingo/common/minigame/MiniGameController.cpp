@@ -240,11 +240,12 @@ void MiniGameController::StartShoot(int32_t number) {
         PBDebug::LogError("Shoot Error");
         return;
     }
-    Ref<MiniGameAudiosController> audio = m_Audio;
-    const bool crucial = m_InSqueezeShoot;
-    target->FirstHittedAction = [audio, crucial] {
-        if (MiniGameAudiosController* a = audio.Get())
-            a->PlayAudioEffect(crucial ? a->sound_NomberHitFinal : a->sound_NumberHitNormal);
+    // The sound follows the ball being played when the arrow lands, not the one it was shot for.
+    Ref<MiniGameController> self = this;
+    target->FirstHittedAction = [self] {
+        MiniGameController* controller = self.Get();
+        MiniGameAudiosController* a = controller ? controller->m_Audio.Get() : nullptr;
+        if (a) a->PlayAudioEffect(controller->m_InSqueezeShoot ? a->sound_NomberHitFinal : a->sound_NumberHitNormal);
     };
     ReadyToShootNumberGrid(target);
 }

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <exception>
 #include <string>
+#include <type_traits>
 
 namespace Tormelis {
 
@@ -174,6 +175,10 @@ void PatternBingoServer<Rules>::ReceiveData(const MessageDictionary& ary_byData)
 template <class Rules>
 void PatternBingoServer<Rules>::HandleCommand(int32_t command, const MessageDictionary& d) {
     if (HandleTitleCommand(command, d)) return;
+    // A title without a bonus game has no use for the bonus commands: they are ignored as any
+    // other command it has none for.
+    constexpr bool kHasBonusGame = !std::is_same_v<typename Rules::BonusGame, NoBonusGame>;
+    if (!kHasBonusGame && command >= BingoCommand::EnterBonusGame && command <= BingoCommand::BonusRoundEnd) return;
     switch (command) {
         case BingoCommand::Init: CommandInit(); break;
         case BingoCommand::ChangeCards: CommandChangeCards(); break;

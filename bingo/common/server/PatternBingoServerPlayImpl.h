@@ -56,7 +56,8 @@ void PatternBingoServer<Rules>::CheckMoneyOver(int64_t r_iMoneyFormDB, int32_t r
     switch (PacketReader::Int32(r_dic_Data, MoneyEventKey::Code).value_or(-1)) {
         case MoneyEvent::Bet: PlayEvaluation(); break;
         case MoneyEvent::ExtraBall:
-            if (m_iLoan >= 1) m_iLoan = static_cast<int32_t>(std::ceil(static_cast<float>(r_iLoan) / m_fCurrentDenom));
+            // The host's answer says what of the price it lent.
+            if (r_iLoan >= 1) m_iLoan = static_cast<int32_t>(std::ceil(static_cast<float>(r_iLoan) / m_fCurrentDenom));
             BuyExtraBall();
             break;
         case MoneyEvent::ExtraBallOnLoan:

@@ -12,6 +12,7 @@
 #include "bingo/common/client/InitDone.h"
 #include "bingo/common/client/JavascriptClient.h"
 #include "bingo/common/client/LinkModuleController.h"
+#include "bingo/common/client/MainClient.h"
 #include "bingo/common/client/Model1.h"
 #include "bingo/common/client/NonBestNumberDialogController.h"
 #include "bingo/common/client/PBController.h"
@@ -64,6 +65,20 @@ class EmptyProbe : public engine::Behaviour {
 public:
     int32_t value = 0;
 };
+// The game controller as the hall client reaches it: the messages it got, by name.
+class HallProbe : public engine::Behaviour {
+public:
+    void HU_RedrawHistory(const MessageDictionary&) { got.push_back("HU_RedrawHistory"); }
+    void HU_NoMoreBet(const engine::Any& v) {
+        const auto* id = v.TryAs<int32_t>();
+        got.push_back("HU_NoMoreBet " + std::to_string(id ? *id : -1));
+    }
+    void HU_NewBet(const MessageDictionary&) { got.push_back("HU_NewBet"); }
+    void HU_HardwareStatus(int32_t s) { got.push_back("HU_HardwareStatus " + std::to_string(s)); }
+    void BuyIn(uint64_t a) { got.push_back("BuyIn " + std::to_string(a)); }
+    void HU_Cashout(const MessageDictionary&) { got.push_back("HU_Cashout"); }
+    std::vector<std::string> got;
+};
 // Never saved.
 class UnsavedProbe : public engine::Behaviour {
 public:
@@ -89,6 +104,15 @@ ENGINE_TYPE(FreeBallAnswerProbe, "Tests.FreeBallAnswerProbe") {
 }
 ENGINE_TYPE(RootProbe, "Tests.RootProbe") {
     type.Base<engine::Behaviour>().Method("TakeWinOver", &RootProbe::TakeWinOver);
+}
+ENGINE_TYPE(HallProbe, "Tests.HallProbe") {
+    type.Base<engine::Behaviour>()
+        .Method("HU_RedrawHistory", &HallProbe::HU_RedrawHistory)
+        .Method("HU_NoMoreBet", &HallProbe::HU_NoMoreBet)
+        .Method("HU_NewBet", &HallProbe::HU_NewBet)
+        .Method("HU_HardwareStatus", &HallProbe::HU_HardwareStatus)
+        .Method("BuyIn", &HallProbe::BuyIn)
+        .Method("HU_Cashout", &HallProbe::HU_Cashout);
 }
 ENGINE_TYPE(UnsavedProbe, "Tests.UnsavedProbe") { type.Base<engine::Behaviour>().Field("_kept", &UnsavedProbe::_kept); }
 ENGINE_TYPE(EmptyProbe, "Tests.EmptyProbe") { type.Base<engine::Behaviour>().Field("value", &EmptyProbe::value); }
@@ -543,4 +567,34 @@ TEST_F(ClientPieces, TheCabinetStartUpWaitsUntilTheGameSceneCanLoadAndThenLoadsI
     EXPECT_TRUE(engine::SceneManager::GetSceneByName("GameBase").IsValid());
     EXPECT_NE(engine::GameObject::Find("Game"), nullptr);
     engine::SceneManager::UnregisterBuilder("GameBase");
+}
+
+// The hall client takes the hall's messages by name and passes them on to the game controller,
+// two of them renamed, and answers a buy-in a tenth of a second later.
+TEST_F(ClientPieces, TheHallClientPassesTheHallsMessagesOnByNameAndAnswersABuyInLater) {
+    engine::GameObject* controller = engine::GameObject::Create("PBController");
+    controller->SetTag("GameController");
+    auto* probe = controller->AddComponent<HallProbe>();
+    engine::GameObject* client = engine::GameObject::Create("Client");
+    client->AddComponent<MainClient>();
+    engine::Engine::RunFrames(1);
+    const auto send = [&](std::string_view message, const engine::Any& value) {
+        client->SendMessage(message, value, engine::SendMessageOptions::RequireReceiver);
+    };
+    send("HU_ReDrawHistory", engine::Any(MessageDictionary{}));
+    send("HU_NoMoreBets", engine::Any(int32_t{7}));
+    send("HU_NewBet", engine::Any(MessageDictionary{}));
+    MessageDictionary status;
+    status.Set(32, engine::Any(int32_t{5}));
+    send("RecvHardwareStatus", engine::Any(status));
+    send("ReqBuyIn", engine::Any(uint64_t{2500}));
+    EXPECT_EQ(probe->got,
+              (std::vector<std::string>{"HU_RedrawHistory", "HU_NoMoreBet 7", "HU_NewBet", "HU_HardwareStatus 5"}));
+    // The buy-in is answered after the client's delay, not at once.
+    engine::Engine::RunFor(0.2);
+    ASSERT_EQ(probe->got.size(), 5u);
+    EXPECT_EQ(probe->got.back(), "BuyIn 2500");
+    send("UH_Cashout", engine::Any());
+    engine::Engine::RunFor(0.2);
+    EXPECT_EQ(probe->got.back(), "HU_Cashout");
 }

@@ -190,6 +190,39 @@ TEST_F(MiniGameTest, WinningShowShootsRanksRollsAndWaitsForTheLock) {
     EXPECT_TRUE(traceErrors.empty());
 }
 
+TEST_F(MiniGameTest, AFirstHitSoundsByTheBallInPlayWhenTheArrowLands) {
+    auto played = [&](const std::shared_ptr<AudioClip>& clip) {
+        int count = 0;
+        Transform* audio = controller->m_Audio->transform();
+        for (int32_t i = 0; i < audio->childCount(); ++i)
+            if (audio->GetChild(i)->gameObject()->name() == clip->name()) ++count;
+        return count;
+    };
+    MiniGameAudiosController* audio = controller->m_Audio.Get();
+    ASSERT_NE(audio->sound_NomberHitFinal->name(), audio->sound_NumberHitNormal->name());
+    controller->ChangeState(EMiniGameState::Shooting);
+
+    // A normal ball's arrow is in flight when a decisive ball comes: it lands with the decisive sound.
+    Deal(kCard[4], 1, false);
+    Engine::RunFor(1.15);
+    ASSERT_TRUE(controller->m_ArrowContainner->m_ArrowPoolArray[0]->gameObject()->activeSelf());
+    Deal(kCard[5], 1, true);
+    Engine::RunFor(0.5);
+    ASSERT_EQ(Cell(4)->m_HitCount, 1);
+    EXPECT_EQ(played(audio->sound_NomberHitFinal), 1);
+    EXPECT_EQ(played(audio->sound_NumberHitNormal), 0);
+
+    // The decisive ball's arrow is in flight when a normal ball comes: it lands with the normal sound.
+    Engine::RunFor(1.45);
+    ASSERT_TRUE(controller->m_ArrowContainner->m_ArrowPoolArray[1]->gameObject()->activeSelf());
+    ASSERT_EQ(Cell(5)->m_HitCount, 0);
+    Deal(kCard[6], 1, false);
+    Engine::RunFor(0.5);
+    ASSERT_EQ(Cell(5)->m_HitCount, 1);
+    EXPECT_EQ(played(audio->sound_NumberHitNormal), 1);
+    EXPECT_TRUE(traceErrors.empty());
+}
+
 TEST_F(MiniGameTest, EndWithoutWinLosesEvenWhenAWinFollows) {
     controller->SetCurrentCredit(0);
     EXPECT_EQ(Text(controller->m_CreditText), "-0");

@@ -130,15 +130,17 @@ void PatternBingoManager::ChangeCardCount(int32_t code) {
     SetSelectCardArray();
 }
 
-void PatternBingoManager::ServerPacketIn(const MessageDictionary& r_dic_Data) {
-    const bool init = PacketReader::Int32(r_dic_Data, PacketKey::Kind) ==
-                      BingoProtocol::PacketKind(BingoProtocol::udeServerPacketHeader::GP_InitFinish);
-    if (init) {
-        m_iCurrentCardCount = 4;
-        SetSelectCardArray();
-    }
-    PatternBingoModel::ServerPacketIn(r_dic_Data);
-    if (init) Post(BingoNotice::CardsInPlayChanged);
+// The recorded count goes through the wrapping count (the whole set of a round at rest gives one
+// card), and the first that many cards are in play.
+void PatternBingoManager::RecoverCardCount(int32_t cardCount, const std::vector<bool>& /*picks*/) {
+    SetiCardCount(cardCount);
+    SetSelectCardArray();
+}
+
+void PatternBingoManager::OnInitFinishApplied() {
+    SetiCardCount(4);
+    SetSelectCardArray();
+    Post(BingoNotice::CardsInPlayChanged);
 }
 
 bool PatternBingoManager::AcceptPlayedCards(const MessageDictionary& d) {

@@ -25,9 +25,6 @@ public:
 
     // Credit cannot be added from the game.
     bool AddCredit(uint32_t /*uiAmount*/) { return false; }
-    // The init's answer puts four cards in play (and says so with 20002).
-    void ServerPacketIn(const MessageDictionary& r_dic_Data) override;
-
     // The first iCardCount cards in play, the others not.
     void SetSelectCardArray();
 
@@ -45,6 +42,10 @@ protected:
     // The play's recorded cards must be the model's first four (entries 0 to 59).
     bool AcceptPlayedCards(const MessageDictionary& d) override;
     void OnCardNumbers(const std::vector<uint32_t>& numbers) override;
+    // The init's answer puts four cards in play (and says so with 20002).
+    void OnInitFinishApplied() override;
+    // A recovery's count: one to four kept, below one gives four, above four gives one.
+    void RecoverCardCount(int32_t cardCount, const std::vector<bool>& picks) override;
     // One card more (four go round to one), one fewer (one goes round to four), or one card: the
     // first that many cards are in play.
     void ChangeCardCount(int32_t code) override;

@@ -14,11 +14,9 @@
 
 namespace Tormelis::Mirazel {
 
-// Mirazel has no bonus game: nothing ever draws one.
-struct NoBonusGame {};
-
 // What sets Mirazel's game server apart: its math, twenty cards of the numbers 1..90, ten extra
-// balls, bets of 1 to 100 per card, no bonus game, and an extra ball offered while it has a price.
+// balls, bets of 1 to 100 per card, no bonus game (the shared NoBonusGame), and an extra ball
+// offered while it has a price.
 struct MirazelRules {
     using Spin = MathDLL_QLV009::Data::SpinResultData;
     using Math = MathDLL_QLV009::Core::IMathBase;

@@ -219,13 +219,13 @@ TEST_P(ServerRules, CommandsOutOfOrderAreRefusedAndChangeNothing) {
         int32_t command;
         std::vector<std::pair<uint8_t, Any>> args;
     };
-    const std::vector<Case> cases{
+    std::vector<Case> cases{
         {"an extra ball", BingoCommand::BuyExtraBall, {{8, Any(std::vector<int32_t>(15, 30))}}},
         {"an extra ball on loan", BingoCommand::BuyExtraBallOnLoan, {}},
         {"a wild-ball number", BingoCommand::SetWildBall, {{8, Any(int32_t{5})}}},
         {"a game end", BingoCommand::GameEnd, {}},
-        {"the end of a bonus game", BingoCommand::EndBonusGame, {}},
     };
+    if (GetParam().bonusSeed != 0) cases.push_back({"the end of a bonus game", BingoCommand::EndBonusGame, {}});
     // A take-win with nothing won pays nothing.
     EXPECT_EQ(KindOf(Ask(BingoCommand::TakeWin, {}, {22})), 22);
     EXPECT_EQ(HostCredit(), 1000);
@@ -238,6 +238,14 @@ TEST_P(ServerRules, CommandsOutOfOrderAreRefusedAndChangeNothing) {
         ASSERT_NE(reply, nullptr) << c.what;
         EXPECT_EQ(PacketReader::Int32(*reply, RefusedReply::Command), c.command) << c.what;
         EXPECT_EQ(HostCredit(), 1000) << c.what;
+    }
+    // A title without a bonus game ignores the bonus commands, as every command it has none for.
+    if (GetParam().bonusSeed == 0) {
+        const size_t from = model->handled.size();
+        for (int32_t command = BingoCommand::EnterBonusGame; command <= BingoCommand::BonusRoundEnd; ++command)
+            raw->SendRequest({{PacketKey::Command, Any(command)}});
+        EXPECT_EQ(KindOf(Ask(BingoCommand::ChangeDenom, {{8, Any(int32_t{3})}}, {15})), 15);
+        EXPECT_EQ(model->handled.size(), from + 1) << "a bonus command was answered";
     }
     ASSERT_EQ(KindOf(Play(2)), 2);
     EXPECT_EQ(HostCredit(), 1000 - 2 * Cards());
@@ -356,7 +364,9 @@ TEST_P(ServerRules, TheRoundsWinIsPaidOnceAndTheTakeWinAddsUpToWhatTheRoundsWon)
         EXPECT_EQ(HostCredit(), expected) << "round " << round;
         EXPECT_EQ(KindOf(Ask(BingoCommand::TakeWin, {}, {22})), 22);
         EXPECT_EQ(KindOf(Ask(BingoCommand::GameEnd, {}, {14})), kRefused);
-        EXPECT_EQ(KindOf(Ask(BingoCommand::EndBonusGame, {}, {22})), kRefused);
+        if (GetParam().bonusSeed != 0) {
+            EXPECT_EQ(KindOf(Ask(BingoCommand::EndBonusGame, {}, {22})), kRefused);
+        }
         EXPECT_EQ(HostCredit(), expected) << "round " << round << " paid twice";
     }
 }

@@ -9,11 +9,14 @@
 #include "bingo/common/tests/ScriptedGameServer.h"
 #include "bingo/common/tests/ServerScript.h"
 #include "bingo/fennick/model/PatternBingoManager.h"
+#include "bingo/host/BingoDummyServer.h"
 #include "bingo/host/BingoGameServers.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 using namespace bingotest;
@@ -46,6 +49,7 @@ protected:
             return std::vector<MessageDictionary>{d};
         });
         StartHost();
+        notes.emplace(std::initializer_list<int32_t>{10001, 20002, 20013, 20016});
         Connect(BingoProtocol::GameType::Fennick, 1000);
     }
     void TearDown() override {
@@ -64,6 +68,8 @@ protected:
     }
 
     std::shared_ptr<Script> script;
+    // The notices of the init, from the connection on.
+    std::optional<Recorder> notes;
 };
 
 }  // namespace
@@ -73,6 +79,16 @@ TEST_F(FennickScripted, TheModelNumbersAllTwelveCardsFromTheInit) {
     for (size_t k = 0; k < 12; ++k)
         for (size_t cell = 0; cell < 15; ++cell)
             ASSERT_EQ(model->vec_cCards()[k]->ary_iCardNumber()[cell], block[k * 15 + cell]) << k << " " << cell;
+}
+
+// The init answer puts four cards in play and says so with 20002 before the credit, the cards
+// and the end of the init.
+TEST_F(FennickScripted, TheInitAnswerPutsFourCardsInPlayBeforeItsOtherNotices) {
+    EXPECT_EQ(model->iCardCount(), 4);
+    EXPECT_EQ(model->ary_bSelectedCards(), (std::array<bool, 4>{true, true, true, true}));
+    std::vector<int32_t> codes;
+    for (const auto& [code, data] : notes->seen) codes.push_back(code);
+    EXPECT_EQ(codes, (std::vector<int32_t>{10001, 20002, 20013, 10001, 20016}));
 }
 
 TEST_F(FennickScripted, RecordedCardsMustBeTheModelsFourInPlay) {
@@ -92,5 +108,43 @@ TEST_F(FennickScripted, RecordedCardsMustBeTheModelsFourInPlay) {
             EXPECT_EQ(model->vec_iNormalBall(), DealtBalls()) << c.changed;
             PostRequest(10017);
         }
+    }
+}
+
+// A recovery's card count goes through the wrapping count: the whole set of twelve that a round
+// at rest comes back with gives one card, none gives four, and the first that many cards are in
+// play whatever the record picked.
+TEST_F(FennickScripted, ARecoveredCardCountWrapsWithinOneToFour) {
+    const struct {
+        int32_t recorded;
+        std::vector<bool> picks;
+        int32_t count;
+        std::array<bool, 4> inPlay;
+    } cases[] = {{12, std::vector<bool>(12, true), 1, {true, false, false, false}},
+                 {7, std::vector<bool>(12, true), 1, {true, false, false, false}},
+                 {3, std::vector<bool>(12, true), 3, {true, true, true, false}},
+                 {2,
+                  {false, true, true, false, false, false, false, false, false, false, false, false},
+                  2,
+                  {true, true, false, false}},
+                 {0, std::vector<bool>(12, false), 4, {true, true, true, true}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.recorded);
+        script->Answer(BingoCommand::Init, [&c](const MessageDictionary&, int32_t) {
+            MessageDictionary d = Recover(static_cast<int32_t>(RIZori::RecoverType::Normal), {});
+            std::vector<int32_t> cards;
+            for (uint8_t n : FennickBlock()) cards.push_back(n);
+            d.Set(RecoverReply::Cards, Any(cards));
+            d.Set(RecoverReply::CardCount, Any(c.recorded));
+            d.Set(RecoverReply::Picks, Any(c.picks));
+            return std::vector<MessageDictionary>{d};
+        });
+        model->Free();
+        host->DisConnect();
+        engine::Object::DestroyImmediate(host->gameObject());
+        StartHost();
+        Connect(BingoProtocol::GameType::Fennick, 1000);
+        EXPECT_EQ(model->iCardCount(), c.count);
+        EXPECT_EQ(model->ary_bSelectedCards(), c.inPlay);
     }
 }

@@ -5,6 +5,7 @@
 #include "bingo/base/BingoCommand.h"
 #include "bingo/base/PacketKeys.h"
 #include "bingo/base/PacketReader.h"
+#include "bingo/common/tests/InProcessHost.h"
 #include "bingo/common/tests/ReplayFiles.h"
 #include "bingo/common/tests/TitleServerFixture.h"
 #include "bingo/fennick/math/BzRng.h"
@@ -144,7 +145,9 @@ TEST_F(FennickServer, GameEndShowsTheBallsNotBoughtAtTheirPositions) {
 TEST_F(FennickServer, ItIgnoresCommandsItHasNoneForAndAnswersTheDenominationWithTheIndexItPlays) {
     Open(1000);
     const size_t before = model->handled.size();
-    for (int32_t command : {4, 15, 20, 22, 27, -1}) model->Command(command, {{8, Any(int32_t{0})}});
+    // 23 to 27 are the bonus game's, which this title has none of.
+    for (int32_t command : {4, 15, 20, 22, 23, 24, 25, 26, 27, 28, -1}) model->Command(command, {{8, Any(int32_t{0})}});
+    for (int32_t command : {24, 25, 26}) model->Command(command, {});
     // The denomination's answer comes after them, and nothing came before it.
     const MessageDictionary* denom = Ask(BingoCommand::ChangeDenom, {{8, Any(int32_t{3})}}, {15});
     ASSERT_EQ(KindOf(denom), 15);
@@ -297,4 +300,52 @@ TEST(FennickServerRate, TheMathTakesTheExtraReturnRate) {
         return math ? math->dAPPRTP() : -1.0;
     });
     EXPECT_EQ(rate, 96.5);
+}
+
+// A host that answers an extra ball's money with part of it taken as a loan: the answer's loan,
+// in credits rounded up, becomes the round's loan, which the next answers carry.
+TEST(FennickServerLoan, AnExtraBallAnsweredWithALoanTakesThatLoan) {
+    std::vector<MessageDictionary> replies;
+    int64_t credit = 100'000;
+    auto server =
+        std::make_unique<Fennick>(1, 3, 90.0, 1, 20, 30, std::make_unique<MathDLL_QLV007::Rng::SeededRng>(51));
+    int32_t loan = 0;
+    Tormelis::SendDataEventHandler handler = [&](Tormelis::TormelisGameBase*, Tormelis::SendDataEventArgs& e) {
+        const MessageDictionary& d = e.dic_Paramater();
+        const auto kind = PacketReader::Int32(d, MoneyEventKey::Code);
+        if (!kind) {
+            if (!d.ContainsKey(8)) replies.push_back(d);
+            return;
+        }
+        const int64_t amount = *PacketReader::Integer(d, MoneyEventKey::Amount);
+        if (*kind == MoneyEvent::ExtraBall)
+            server->CheckMoneyOver(credit -= amount, loan, d);
+        else
+            bingotest::AnswerMoney(*server, credit, *kind, amount, d);
+    };
+    server->SendDataToClient.Add(handler);
+    server->InitCreditFromDB(credit);
+    const auto send = [&](int32_t command, std::initializer_list<std::pair<uint8_t, Any>> args = {}) {
+        replies.clear();
+        bingotest::SendCommand(*server, command, args);
+        return replies.empty() ? nullptr : &replies.back();
+    };
+    send(BingoCommand::Init);
+    std::vector<bool> picks(12, false);
+    std::fill_n(picks.begin(), 4, true);
+    bool offered = false;
+    for (int32_t round = 0; round < 200 && !offered; ++round) {
+        ASSERT_NE(send(BingoCommand::Play, {{8, Any(int32_t{1})}, {9, Any(int32_t{4})}, {10, Any(picks)}}), nullptr);
+        offered = server->WithMath([](auto& m) { return m.SpinResult().HasExtraBall; });
+        if (!offered) send(BingoCommand::GameEnd);
+    }
+    ASSERT_TRUE(offered);
+    std::vector<int32_t> slots(15, 0);
+    slots[0] = 30;
+    loan = 150;
+    const MessageDictionary* bought = send(BingoCommand::BuyExtraBall, {{8, Any(slots)}});
+    ASSERT_NE(bought, nullptr);
+    const int32_t kind = *PacketReader::Int32(*bought, PacketKey::Kind);
+    ASSERT_TRUE(kind == 3 || kind == 16) << kind;
+    EXPECT_EQ(PacketReader::Integer(*bought, kind == 3 ? BuyExtraBallReply::Loan : ShowWildBallReply::Loan), 150);
 }
