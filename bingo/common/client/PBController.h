@@ -114,6 +114,11 @@ public:
     // - checksJackpotOnUnlock: an unlock in the jackpot state runs its check again, so a jackpot
     //   the locked machine held back is paid once the lock goes.
     bool checksJackpotOnUnlock = false;
+    // The bonus entry's cabinet lamps (hardware buttons only): the lamps it switches off as it is
+    // entered, those it lights then (0 for none), and its own, which an unlock lights again.
+    int32_t bonusEntryLampsOff = 32;
+    int32_t bonusEntryLampsOn = 12;
+    int32_t bonusEntryLamps = 12;
     // The scene object "Client", found or made before the first frame.
     engine::Ref<engine::GameObject> client;
 

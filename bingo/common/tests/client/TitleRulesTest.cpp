@@ -550,6 +550,32 @@ TYPED_TEST(TitleJackpot, AnUnlockRunsTheJackpotCheckAgainWhereTheTitleSaysSo) {
 namespace {
 
 template <class T>
+class TitleBonusLamps : public bingotest::TitleScene<T> {};
+// Halvane's bonus entry lights lamps of its own as well; it is not a row here.
+using BonusLampTitles = ::testing::Types<QuenmoorScene, BirroletScene>;
+TYPED_TEST_SUITE(TitleBonusLamps, BonusLampTitles, TitleName);
+
+// The bonus entry switches the cabinet's lamps the title names: Quenmoor puts out 32 and lights
+// its own 12; Birrolet puts out 40, lights nothing, and an unlock lights its own 4.
+TYPED_TEST(TitleBonusLamps, TheBonusEntrySwitchesTheTitlesLamps) {
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    const bool birrolet = TypeParam::kGame == GameType::Birrolet;
+    engine::LogCapture log;
+    this->Controller()->Machine()->ChangeCurrentStateTo(GameState::BonusEnter);
+    ASSERT_EQ(this->State(), GameState::BonusEnter);
+    EXPECT_TRUE(log.Contains(birrolet ? "ButtonLight:40,False" : "ButtonLight:32,False"));
+    EXPECT_FALSE(log.Contains(birrolet ? "ButtonLight:32," : "ButtonLight:40,"));
+    EXPECT_EQ(log.Contains("ButtonLight:12,True"), !birrolet);
+    log.Clear();
+    PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::ButtonLampsOn);
+    EXPECT_TRUE(log.Contains(birrolet ? "ButtonLight:4,True" : "ButtonLight:12,True"));
+}
+
+}  // namespace
+
+namespace {
+
+template <class T>
 class TitleCover : public bingotest::TitleScene<T> {};
 using CoverTitles = ::testing::Types<BirroletScene, HalvaneScene>;
 TYPED_TEST_SUITE(TitleCover, CoverTitles, TitleName);
