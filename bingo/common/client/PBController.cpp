@@ -77,6 +77,7 @@ ENGINE_TYPE(PBController, "Korvane.Bingo.Client.PBController") {
         .Field("idleEndsPlayLongPress", &PBController::idleEndsPlayLongPress)
         .Field("extraBallStopEndsAutoProcess", &PBController::extraBallStopEndsAutoProcess)
         .Field("extraBallAutoPlayWaitsWhileSuspended", &PBController::extraBallAutoPlayWaitsWhileSuspended)
+        .Field("wildBallAutoTicksUnderEveryPolicy", &PBController::wildBallAutoTicksUnderEveryPolicy)
         .Field("checksJackpotOnUnlock", &PBController::checksJackpotOnUnlock)
         .Field("bonusEntryLampsOff", &PBController::bonusEntryLampsOff)
         .Field("bonusEntryLampsOn", &PBController::bonusEntryLampsOn)

@@ -111,6 +111,10 @@ public:
     //   game suspended.
     bool extraBallStopEndsAutoProcess = false;
     bool extraBallAutoPlayWaitsWhileSuspended = false;
+    // - wildBallAutoTicksUnderEveryPolicy: while a wild ball waits, auto play's second-by-second
+    //   step goes on under every extra-ball policy (pressing only under BuyAll), so a run restarted
+    //   with BuyAll places the ball; elsewhere the step stops at any other policy.
+    bool wildBallAutoTicksUnderEveryPolicy = false;
     // - checksJackpotOnUnlock: an unlock in the jackpot state runs its check again, so a jackpot
     //   the locked machine held back is paid once the lock goes.
     bool checksJackpotOnUnlock = false;

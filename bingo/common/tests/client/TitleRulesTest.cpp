@@ -458,6 +458,22 @@ TYPED_TEST(TitleExtraBall, TheAutomaticPurchaseWaitsWhileTheLobbySuspendsTheGame
     EXPECT_GT(notes.Count(BingoNotice::BuyExtraBall), 0) << "the step goes on once the lobby lets the game go";
 }
 
+// A wild ball waits under auto play with the policy Ask, and a run is started again with BuyAll:
+// Birrolet's automatic step has gone on ticking and places the ball once the wait is over; the
+// others' step stopped at Ask, and the ball waits for the player.
+TYPED_TEST(TitleExtraBall, AWildBallWaitingUnderAskIsPlacedByARunRestartedWithBuyAllWhereTheTitleSaysSo) {
+    using Korvane::Bingo::Client::AutoPlayManager;
+    ASSERT_NO_FATAL_FAILURE(this->IntoAnAutoPlayedOffer(AutoPlayManager::ExtraBallType::Ask));
+    this->Controller()->Machine()->ChangeCurrentStateTo(GameState::WaitingForChooseWildBall);
+    ASSERT_EQ(this->State(), GameState::WaitingForChooseWildBall);
+    bingotest::Recorder notes({BingoNotice::SetWildBall});
+    for (int i = 0; i < 8; ++i) engine::Engine::Tick();
+    ASSERT_NO_FATAL_FAILURE(this->StartAutoPlay(AutoPlayManager::ExtraBallType::BuyAll));
+    // Six seconds: the wait of three or four runs out, and a tick follows within one.
+    for (int i = 0; i < 24; ++i) engine::Engine::Tick();
+    EXPECT_EQ(notes.Count(BingoNotice::SetWildBall), TypeParam::kGame == GameType::Birrolet ? 1 : 0);
+}
+
 template <class T>
 class TitleDealing : public bingotest::TitleScene<T> {
 protected:
