@@ -381,6 +381,22 @@ TYPED_TEST(TitleMeters, AJackpotCountShowsTheCreditInTheTitlesDigits) {
     }
 }
 
+// A jackpot above the sixteen million a float holds exactly is counted to its exact credits: the
+// floor of its money over the denomination.
+TYPED_TEST(TitleMeters, AJackpotIsCountedToEveryCreditOfItsAmount) {
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    auto* meters = this->Meters();
+    ASSERT_NE(meters, nullptr);
+    meters->AutoTakeWin = false;
+    meters->_credit = 1000;
+    meters->_loan = 0;
+    const double denom = TypeParam::Model::Instance().fCurrentDenom();
+    ASSERT_GT(denom, 0);
+    meters->JackpotWinAction(123456789);
+    meters->StartJackpotTakeWin();
+    EXPECT_EQ(meters->_creditTarget, 1000 + static_cast<uint64_t>(std::floor(123456789 / denom)));
+}
+
 // A second press finishes a win count at once: the final win shows in single precision where
 // the title's count does or where its finish alone does.
 TYPED_TEST(TitleMeters, ACountFinishedAtOnceShowsTheFinalWinInTheTitlesDigits) {
