@@ -1348,8 +1348,9 @@ bool PatternBingoModel::CheckRecoverStateCanPlayExtraBall() const {
         case RecoverType::ExtraBall:
         case RecoverType::WildBall: return CanBePlayExtraBall();
         case RecoverType::DealingBall:
-        case RecoverType::GameEnd:
-        case RecoverType::BonusGame: return CanBePlayExtraBallAfterDealingBall();
+        case RecoverType::GameEnd: return CanBePlayExtraBallAfterDealingBall();
+        case RecoverType::BonusGame:
+            return title_.recoveredBonusGameOffersExtraBall && CanBePlayExtraBallAfterDealingBall();
         default: return false;
     }
 }

@@ -118,6 +118,9 @@ public:
         bool wildTieToLater = PBBaseDefine::WILD_TIE_TO_LATER;
         // Whether each card count set is written to the error log (the value asked for).
         bool logsCardCountSet = false;
+        // A round restored in its bonus game still offers an extra ball by the dealt balls' rule
+        // (true), or offers none.
+        bool recoveredBonusGameOffersExtraBall = true;
     };
 
     // Warnings posted with 20000.

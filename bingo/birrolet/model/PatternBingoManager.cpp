@@ -12,8 +12,14 @@ template class PatternBingoModelSingleton<Birrolet::PatternBingoManager>;
 namespace RIZori::Birrolet {
 
 namespace {
-const PatternBingoModel::Title kBirrolet{PatternBingoManager::kGameType, &PBPattern::patterns(), BonusManager::kBalls,
-                                         PatternBingoDefine::ary_fDenomSet};
+PatternBingoModel::Title BirroletTitle() {
+    PatternBingoModel::Title title{PatternBingoManager::kGameType, &PBPattern::patterns(), BonusManager::kBalls,
+                                   PatternBingoDefine::ary_fDenomSet};
+    // A round restored in its bonus game is over: it offers no extra ball.
+    title.recoveredBonusGameOffersExtraBall = false;
+    return title;
+}
+const PatternBingoModel::Title kBirrolet = BirroletTitle();
 }  // namespace
 
 PatternBingoManager::PatternBingoManager(uint16_t port, KeepAliveTicks ticks)
