@@ -68,9 +68,18 @@ void BonusEnter::Enter() {
         subscribed_ = true;
     }
     auto& m = Model();
+    int32_t lampsOff = 32, lampsOn = m_iButtonLightOption;
+    if (m_cPBController) {
+        m_iButtonLightOption = m_cPBController->bonusEntryLamps;
+        lampsOff = m_cPBController->bonusEntryLampsOff;
+        lampsOn = m_cPBController->bonusEntryLampsOn;
+    }
     if (m.cSettings().bHasIOButton()) {
-        m.IO_ButtonLedSet(32, false);
-        SwitchButtonLight(true);
+        if (lampsOff != 0) m.IO_ButtonLedSet(lampsOff, false);
+        if (lampsOn == m_iButtonLightOption)
+            SwitchButtonLight(true);
+        else if (lampsOn != 0)
+            m.IO_ButtonLedSet(lampsOn, true);
     }
     m.BonusGameRecoverInit();
 }

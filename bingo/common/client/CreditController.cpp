@@ -446,7 +446,9 @@ void CreditController::JackpotWinAction(uint64_t totalWin) {
     }
     PatternBingoModel* m = PatternBingoModel::Current();
     const float denomValue = m ? m->fCurrentDenom() : 1.0f;
-    m_lJackpotAmountUseCredit = static_cast<uint64_t>(std::floor(static_cast<float>(totalWin) / denomValue));
+    // In double: a float would round a jackpot above 16,777,216 to its nearest representable value.
+    m_lJackpotAmountUseCredit =
+        denomValue > 0 ? static_cast<uint64_t>(std::floor(static_cast<double>(totalWin) / denomValue)) : 0;
     m_lJackpotAmountUseMoney = totalWin;
     _creditTarget = TargetOr(m_lJackpotAmountUseCredit, _loan, "JackpotWinAction");
     _winTarget = m_ulFinalWin = m_lJackpotAmountUseCredit;

@@ -217,6 +217,8 @@ void MainClient::Login() { PBDebug::Log("Login"); }
 void MainClient::OnDisconnect() {
     PBDebug::Log("OnDisconnect");
     engine::GameObject* error = engine::GameObject::Create("Error");
+    // The screen's middle, in fractions of the screen.
+    error->transform()->SetPosition(engine::Vector3{0.5f, 0.5f, 0.5f});
     engine::Text* text = error->AddComponent<engine::Text>();
     text->SetText("Socket Link Down");
     text->SetFontSize(75);

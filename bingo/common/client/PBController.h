@@ -111,9 +111,18 @@ public:
     //   game suspended.
     bool extraBallStopEndsAutoProcess = false;
     bool extraBallAutoPlayWaitsWhileSuspended = false;
+    // - wildBallAutoTicksUnderEveryPolicy: while a wild ball waits, auto play's second-by-second
+    //   step goes on under every extra-ball policy (pressing only under BuyAll), so a run restarted
+    //   with BuyAll places the ball; elsewhere the step stops at any other policy.
+    bool wildBallAutoTicksUnderEveryPolicy = false;
     // - checksJackpotOnUnlock: an unlock in the jackpot state runs its check again, so a jackpot
     //   the locked machine held back is paid once the lock goes.
     bool checksJackpotOnUnlock = false;
+    // The bonus entry's cabinet lamps (hardware buttons only): the lamps it switches off as it is
+    // entered, those it lights then (0 for none), and its own, which an unlock lights again.
+    int32_t bonusEntryLampsOff = 32;
+    int32_t bonusEntryLampsOn = 12;
+    int32_t bonusEntryLamps = 12;
     // The scene object "Client", found or made before the first frame.
     engine::Ref<engine::GameObject> client;
 

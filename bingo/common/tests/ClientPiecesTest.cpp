@@ -375,6 +375,22 @@ TEST_F(ClientPieces, TheEmbeddedBuildsTestTicketComesFromTheSettingsAndIsReadAsA
     EXPECT_EQ(calls, (std::vector<std::string>{"OnHelp", "OnClose"}));
 }
 
+TEST_F(ClientPieces, TheStandInHallClientsLinkDownNoticeStandsInTheMiddleOfTheScreen) {
+    auto* object = engine::GameObject::Create("Client");
+    object->AddComponent<MainClient>()->OnDisconnect();
+    engine::GameObject* error = engine::GameObject::Find("Error");
+    ASSERT_NE(error, nullptr);
+    const engine::Vector3 at = error->transform()->position();
+    EXPECT_FLOAT_EQ(at.x, 0.5f);
+    EXPECT_FLOAT_EQ(at.y, 0.5f);
+    EXPECT_FLOAT_EQ(at.z, 0.5f);
+    auto* text = error->GetComponent<engine::Text>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(), "Socket Link Down");
+    EXPECT_EQ(text->fontSize(), 75);
+    EXPECT_EQ(text->alignment(), engine::TextAnchor::MiddleCenter);
+}
+
 TEST_F(ClientPieces, TargetCreditIsCheckedAgainstOverflowAndALoanBelowZero) {
     struct Case {
         uint64_t credit, add;

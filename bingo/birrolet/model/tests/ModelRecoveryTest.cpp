@@ -127,3 +127,33 @@ TEST_F(ModelOverHost, RecoveryMidBonusRestoresTheBonusGames) {
     EXPECT_EQ(model->iAllWon(), 102 + 4);
     EXPECT_FALSE(model->HasBonusGame());
 }
+
+// A round restored in its bonus game is over: although its dealt balls leave a pattern one ball
+// away, no extra ball is offered, where a round restored at its game end still offers one.
+TEST_F(ModelOverHost, ARoundRestoredInItsBonusGameOffersNoExtraBall) {
+    Recorder notes({20016});
+    Open(900, [](int32_t) {
+        MessageDictionary d = Recover(5, {});
+        d.Set(RecoverReply::HasBonusGame, Any(true));
+        d.Set(RecoverReply::BonusOrder, Any(std::vector<int32_t>{1, 0, 0, 0}));
+        d.Set(RecoverReply::BonusBalls, Any(std::vector<std::string>{"1_2_3", "", "", ""}));
+        d.Set(RecoverReply::BonusWins, Any(std::vector<std::string>{"100_0_0_0_0_0_0_0", "", "", ""}));
+        return std::vector<MessageDictionary>{d};
+    });
+    ASSERT_TRUE(notes.Saw(20016, 1));
+    ASSERT_EQ(model->iRecoverType(), RecoverType::BonusGame);
+    EXPECT_GE(model->vec_cCards()[0]->iTotalPossible(), 8);
+    EXPECT_FALSE(model->bCanPlayExtraBall());
+    EXPECT_EQ(model->iNextExtraBallCredit(), -1);
+    EXPECT_EQ(model->iCurrentTotalBallIdx(), 29);
+    EXPECT_TRUE(model->HasBonusGame());
+}
+
+TEST_F(ModelOverHost, ARoundRestoredAtItsGameEndStillOffersAnExtraBallByItsDealtBalls) {
+    Recorder notes({20016});
+    Open(900, [](int32_t) { return std::vector<MessageDictionary>{Recover(3, {})}; });
+    ASSERT_TRUE(notes.Saw(20016, 1));
+    ASSERT_EQ(model->iRecoverType(), RecoverType::GameEnd);
+    EXPECT_TRUE(model->bCanPlayExtraBall());
+    EXPECT_EQ(model->iNextExtraBallCredit(), 3);
+}

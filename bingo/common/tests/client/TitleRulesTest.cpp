@@ -381,6 +381,22 @@ TYPED_TEST(TitleMeters, AJackpotCountShowsTheCreditInTheTitlesDigits) {
     }
 }
 
+// A jackpot above the sixteen million a float holds exactly is counted to its exact credits: the
+// floor of its money over the denomination.
+TYPED_TEST(TitleMeters, AJackpotIsCountedToEveryCreditOfItsAmount) {
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    auto* meters = this->Meters();
+    ASSERT_NE(meters, nullptr);
+    meters->AutoTakeWin = false;
+    meters->_credit = 1000;
+    meters->_loan = 0;
+    const double denom = TypeParam::Model::Instance().fCurrentDenom();
+    ASSERT_GT(denom, 0);
+    meters->JackpotWinAction(123456789);
+    meters->StartJackpotTakeWin();
+    EXPECT_EQ(meters->_creditTarget, 1000 + static_cast<uint64_t>(std::floor(123456789 / denom)));
+}
+
 // A second press finishes a win count at once: the final win shows in single precision where
 // the title's count does or where its finish alone does.
 TYPED_TEST(TitleMeters, ACountFinishedAtOnceShowsTheFinalWinInTheTitlesDigits) {
@@ -456,6 +472,22 @@ TYPED_TEST(TitleExtraBall, TheAutomaticPurchaseWaitsWhileTheLobbySuspendsTheGame
     EXPECT_TRUE(this->FramesUntil(
         [&] { return notes.Count(BingoNotice::BuyExtraBall) > 0 || this->State() != GameState::PlayExtraBall; }, 240));
     EXPECT_GT(notes.Count(BingoNotice::BuyExtraBall), 0) << "the step goes on once the lobby lets the game go";
+}
+
+// A wild ball waits under auto play with the policy Ask, and a run is started again with BuyAll:
+// Birrolet's automatic step has gone on ticking and places the ball once the wait is over; the
+// others' step stopped at Ask, and the ball waits for the player.
+TYPED_TEST(TitleExtraBall, AWildBallWaitingUnderAskIsPlacedByARunRestartedWithBuyAllWhereTheTitleSaysSo) {
+    using Korvane::Bingo::Client::AutoPlayManager;
+    ASSERT_NO_FATAL_FAILURE(this->IntoAnAutoPlayedOffer(AutoPlayManager::ExtraBallType::Ask));
+    this->Controller()->Machine()->ChangeCurrentStateTo(GameState::WaitingForChooseWildBall);
+    ASSERT_EQ(this->State(), GameState::WaitingForChooseWildBall);
+    bingotest::Recorder notes({BingoNotice::SetWildBall});
+    for (int i = 0; i < 8; ++i) engine::Engine::Tick();
+    ASSERT_NO_FATAL_FAILURE(this->StartAutoPlay(AutoPlayManager::ExtraBallType::BuyAll));
+    // Six seconds: the wait of three or four runs out, and a tick follows within one.
+    for (int i = 0; i < 24; ++i) engine::Engine::Tick();
+    EXPECT_EQ(notes.Count(BingoNotice::SetWildBall), TypeParam::kGame == GameType::Birrolet ? 1 : 0);
 }
 
 template <class T>
@@ -543,6 +575,32 @@ TYPED_TEST(TitleJackpot, AnUnlockRunsTheJackpotCheckAgainWhereTheTitleSaysSo) {
                                                       static_cast<int32_t>(udeMachineLockType::Normal));
     EXPECT_EQ(notes.Count(BingoNotice::CanAddJackpotCredit), ChecksJackpotOnUnlock(TypeParam::kGame) ? 2 : 1);
     EXPECT_EQ(this->State(), GameState::HitJackPot);
+}
+
+}  // namespace
+
+namespace {
+
+template <class T>
+class TitleBonusLamps : public bingotest::TitleScene<T> {};
+// Halvane's bonus entry lights lamps of its own as well; it is not a row here.
+using BonusLampTitles = ::testing::Types<QuenmoorScene, BirroletScene>;
+TYPED_TEST_SUITE(TitleBonusLamps, BonusLampTitles, TitleName);
+
+// The bonus entry switches the cabinet's lamps the title names: Quenmoor puts out 32 and lights
+// its own 12; Birrolet puts out 40, lights nothing, and an unlock lights its own 4.
+TYPED_TEST(TitleBonusLamps, TheBonusEntrySwitchesTheTitlesLamps) {
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    const bool birrolet = TypeParam::kGame == GameType::Birrolet;
+    engine::LogCapture log;
+    this->Controller()->Machine()->ChangeCurrentStateTo(GameState::BonusEnter);
+    ASSERT_EQ(this->State(), GameState::BonusEnter);
+    EXPECT_TRUE(log.Contains(birrolet ? "ButtonLight:40,False" : "ButtonLight:32,False"));
+    EXPECT_FALSE(log.Contains(birrolet ? "ButtonLight:32," : "ButtonLight:40,"));
+    EXPECT_EQ(log.Contains("ButtonLight:12,True"), !birrolet);
+    log.Clear();
+    PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::ButtonLampsOn);
+    EXPECT_TRUE(log.Contains(birrolet ? "ButtonLight:4,True" : "ButtonLight:12,True"));
 }
 
 }  // namespace
