@@ -759,6 +759,34 @@ TYPED_TEST(TitlePieces, TheCardModuleLightsAndPlaysByTheTitlesRules) {
     EXPECT_EQ(module->oneToBingoMusicInPhaseOnly, this->kRules.oneToBingoMusicInPhase);
 }
 
+// Reaches a card's one-to-bingo mark as its own scenario would set it.
+struct OneToBingoMark : CardControllerBase {
+    static void Set(CardControllerBase& card) { card.*(&OneToBingoMark::m_bIsOneToBingo) = true; }
+};
+
+template <class T>
+class TitleReadyBingoMusic : public bingotest::TitleScene<T> {};
+// Fennick's music is its audio manager's.
+using ReadyBingoTitles = ::testing::Types<QuenmoorScene, BirroletScene, HalvaneScene, TovenarScene, MirazelScene>;
+TYPED_TEST_SUITE(TitleReadyBingoMusic, ReadyBingoTitles, TitleName);
+
+// A card one ball from bingo before the extra-ball phase starts the ready-bingo music at once, or
+// only notes it for the phase where the title keeps the music for it (Tovenar, Mirazel).
+TYPED_TEST(TitleReadyBingoMusic, ACardOneFromBingoBeforeThePhaseStartsTheMusicUnlessTheTitleKeepsItForThePhase) {
+    const bool inPhase = PieceRulesOf(TypeParam::kGame).oneToBingoMusicInPhase;
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    auto* module = this->Controller()->CardModule->template GetComponent<CardModuleController>();
+    ASSERT_TRUE(module && module->OneToBingoSound());
+    for (CardControllerBase* card : engine::Object::FindObjectsOfType<CardControllerBase>()) OneToBingoMark::Set(*card);
+    EXPECT_TRUE(module->TryToPlayOneToBingo(10));
+    EXPECT_EQ(module->OneToBingoSound()->isPlaying(), !inPhase);
+    if (inPhase) {
+        EXPECT_TRUE(module->m_FirstisPlayLastOne());
+        module->StartExtraBallBGM();
+        EXPECT_TRUE(module->OneToBingoSound()->isPlaying()) << "the phase opens with the ready-bingo music";
+    }
+}
+
 // The information button sounds as its release opens the help and stays silent on a click, or
 // the other way round. (Halvane's and Fennick's buttons click with the panel's own steps.)
 template <class T>
