@@ -7,12 +7,18 @@
 #include "bingo/base/BingoNotice.h"
 #include "bingo/birrolet/model/PatternBingoManager.h"
 #include "bingo/birrolet/server/Birrolet.h"
+#include "bingo/common/PopupButton.h"
+#include "bingo/common/PopupButtonForDenomUse.h"
 #include "bingo/common/SymbolButton.h"
 #include "bingo/common/client/CreditController.h"
 #include "bingo/common/client/SettlementState.h"
 #include "bingo/common/client/UIDefine.h"
+#include "bingo/common/client/views/BallController.h"
+#include "bingo/common/client/views/BlackoutJackpotBingo.h"
 #include "bingo/common/client/views/CardControllerBase.h"
+#include "bingo/common/client/views/CardModuleController.h"
 #include "bingo/common/client/views/MessageBoardController.h"
+#include "bingo/common/panels/SoundPlayer.h"
 #include "bingo/common/tests/ModelOverHostBase.h"
 #include "bingo/common/tests/NoticeRecorder.h"
 #include "bingo/common/tests/PatternPackets.h"
@@ -671,6 +677,216 @@ TYPED_TEST(TitlePatternPays, ThePatternPanelShowsTheTitlesOwnPays) {
     if (TypeParam::kGame != GameType::Tovenar) {
         EXPECT_EQ(shown, pays) << "a pay of the title has no label";
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The title's panel buttons, pattern pieces, ball set and card module as its scene sets them up.
+struct PieceRules {
+    // The denomination button hands its click sound up ("PlayAudio") rather than playing it; where
+    // the panel plays the buttons' sounds it has a source of its own.
+    bool denomClickUpwards, panelPlaysClicks;
+    // A touch sliding off a menu entry only tells its pop-up button; the press goes on.
+    bool entryLeaveOnlyTellsOwner;
+    // Sampling a pattern piece leaves it on the first frame of "CoinShowUp".
+    bool coinShowUp;
+    // The announcement that closes the one before takes the blackout show down.
+    bool announcementEndsBlackoutShow;
+    // The card module lights a presented win's icon at its announcement, and keeps the ready-bingo
+    // music for the extra-ball phase.
+    bool presentedWinLightsIcon, oneToBingoMusicInPhase;
+};
+constexpr PieceRules PieceRulesOf(GameType title) {
+    switch (title) {
+        case GameType::Quenmoor:
+        case GameType::Birrolet: return {false, false, true, false, false, false, false};
+        case GameType::Halvane: return {true, false, true, false, true, false, false};
+        case GameType::Tovenar: return {true, true, true, true, false, true, true};
+        case GameType::Fennick: return {true, true, false, true, true, false, false};
+        default: return {true, true, true, true, true, true, true};
+    }
+}
+
+template <class T>
+class TitlePieces : public bingotest::TitleScene<T> {
+protected:
+    static constexpr PieceRules kRules = PieceRulesOf(T::kGame);
+    static constexpr const char* kDenom = "PBController/GUI/UI_BoardUnder/Button_Denom/";
+    // At Idle with three denominations on offer, so the denomination button opens its menu.
+    void OpenWithThreeDenominations() {
+        ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+        RIZori::PatternBingoModel::Current()->SettingDenomIndex({false, true, true, true, false, false, false});
+        ASSERT_EQ(RIZori::PatternBingoModel::Current()->eumSettingDenom(),
+                  REDazedurBaseManager::SettingDenom::Setting_3);
+    }
+};
+TYPED_TEST_SUITE(TitlePieces, SceneTitles, TitleName);
+
+TYPED_TEST(TitlePieces, TheDenominationClickSoundsOnTheButtonOrIsHandedUpAsTheTitleSays) {
+    ASSERT_NO_FATAL_FAILURE(this->OpenWithThreeDenominations());
+    engine::GameObject* button = engine::GameObject::Find(std::string(this->kDenom) + "Denom");
+    engine::GameObject* panel = engine::GameObject::Find("PBController/GUI/UI_BoardUnder");
+    ASSERT_TRUE(button && panel);
+    auto* own = button->GetComponent<engine::AudioSource>();
+    ASSERT_TRUE(own && own->clip());
+    auto* shared = panel->GetComponent<engine::AudioSource>();
+    EXPECT_EQ(shared != nullptr, this->kRules.panelPlaysClicks);
+    const auto click = own->clip();
+    for (const char* pressed : {"Denom", "Root/SubButton2"}) {
+        SCOPED_TRACE(pressed);
+        own->Stop();
+        if (shared) {
+            shared->Stop();
+            shared->SetClip(nullptr);
+        }
+        if (std::string(pressed) == "Denom") {
+            // The click itself, so the button's own short clip is still sounding when looked at.
+            button->GetComponent<Korvane::Bingo::Common::PopupButtonForDenomUse>()->Click();
+            EXPECT_EQ(own->isPlaying(), !this->kRules.denomClickUpwards);
+            ASSERT_TRUE(this->FramesUntil(
+                [&] { return button->GetComponent<Korvane::Bingo::Common::PopupButtonForDenomUse>()->bIsOpen(); }));
+        } else {
+            this->Tap(std::string(this->kDenom) + pressed);
+        }
+        if (shared) {
+            EXPECT_EQ(shared->clip() == click, this->kRules.denomClickUpwards) << "the panel plays the click";
+        }
+    }
+}
+
+TYPED_TEST(TitlePieces, AMenuEntryKeepsItsPressWhenATouchSlidesOffWhereTheTitleSaysSo) {
+    ASSERT_NO_FATAL_FAILURE(this->OpenWithThreeDenominations());
+    this->Tap(std::string(this->kDenom) + "Denom");
+    engine::GameObject* entryObject = engine::GameObject::Find(std::string(this->kDenom) + "Root/SubButton2");
+    engine::GameObject* buttonObject = engine::GameObject::Find(std::string(this->kDenom) + "Denom");
+    ASSERT_TRUE(entryObject && buttonObject);
+    auto* entry = entryObject->GetComponent<Korvane::Bingo::Common::SymbolPopupSubButtonForDenom>();
+    auto* button = buttonObject->GetComponent<Korvane::Bingo::Common::PopupButtonForDenomUse>();
+    auto* renderer = entryObject->GetComponent<engine::Renderer>();
+    ASSERT_TRUE(entry && button && renderer && renderer->material());
+    const auto look = [&] { return renderer->material()->GetTextureOffset("_MainTex"); };
+    entry->OnMouseEnter();
+    EXPECT_TRUE(button->mouseEnter);
+    entry->OnMouseDown();
+    ASSERT_EQ(look(), entry->mouseDownPos);
+    entry->OnMouseExit();
+    EXPECT_FALSE(button->mouseEnter) << "the pop-up hears the touch left its entries";
+    EXPECT_EQ(look() == entry->mouseDownPos, this->kRules.entryLeaveOnlyTellsOwner);
+    entry->OnMouseUp();
+    EXPECT_NE(look(), entry->mouseDownPos);
+}
+
+TYPED_TEST(TitlePieces, ThePatternPiecesSampleTheCoinShowUpWhereTheTitleSaysSo) {
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    const auto players = engine::Object::FindObjectsOfType<Korvane::Bingo::Common::SoundPlayer>();
+    ASSERT_FALSE(players.empty());
+    for (const auto* player : players)
+        EXPECT_EQ(player->samplesCoinShowUp, this->kRules.coinShowUp) << player->gameObject()->name();
+}
+
+TYPED_TEST(TitlePieces, TheNextAnnouncementTakesTheBlackoutShowDownWhereTheTitleSaysSo) {
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    auto* balls = engine::Object::FindObjectOfType<BallController>();
+    auto* board = engine::Object::FindObjectOfType<BlackoutJackpotBingo>();
+    ASSERT_TRUE(balls);
+    if (!board) {
+        EXPECT_FALSE(this->kRules.announcementEndsBlackoutShow) << "the title's scene has no blackout show";
+        return;
+    }
+    board->HitBlackoutJackpot(5000);
+    board->PlayBlackoutJackpot();
+    auto slow = std::make_shared<BallSlowData>();
+    slow->pattern = {RIZori::PatternBingoModel::Current()->BlackoutID(), 3};
+    balls->m_cBallEnterData = BallEnterData{};
+    balls->m_cBallEnterData.slow = slow;
+    balls->m_iBallEnterDataSlowIndex = 0;
+    balls->PlayPatternSFX();
+    EXPECT_EQ(board->m_iBlackoutJackpotScore, 5000) << "the first announcement leaves the show up";
+    balls->PlayPatternSFX();
+    EXPECT_EQ(board->m_iBlackoutJackpotScore, this->kRules.announcementEndsBlackoutShow ? 0 : 5000);
+    balls->CancelInvoke();
+}
+
+TYPED_TEST(TitlePieces, TheCardModuleLightsAndPlaysByTheTitlesRules) {
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    auto* module = this->Controller()->CardModule->template GetComponent<CardModuleController>();
+    ASSERT_TRUE(module);
+    EXPECT_EQ(module->presentedWinLightsIcon, this->kRules.presentedWinLightsIcon);
+    EXPECT_EQ(module->oneToBingoMusicInPhaseOnly, this->kRules.oneToBingoMusicInPhase);
+}
+
+// Reaches a card's one-to-bingo mark as its own scenario would set it.
+struct OneToBingoMark : CardControllerBase {
+    static void Set(CardControllerBase& card) { card.*(&OneToBingoMark::m_bIsOneToBingo) = true; }
+};
+
+template <class T>
+class TitleReadyBingoMusic : public bingotest::TitleScene<T> {};
+// Fennick's music is its audio manager's.
+using ReadyBingoTitles = ::testing::Types<QuenmoorScene, BirroletScene, HalvaneScene, TovenarScene, MirazelScene>;
+TYPED_TEST_SUITE(TitleReadyBingoMusic, ReadyBingoTitles, TitleName);
+
+// A card one ball from bingo before the extra-ball phase starts the ready-bingo music at once, or
+// only notes it for the phase where the title keeps the music for it (Tovenar, Mirazel).
+TYPED_TEST(TitleReadyBingoMusic, ACardOneFromBingoBeforeThePhaseStartsTheMusicUnlessTheTitleKeepsItForThePhase) {
+    const bool inPhase = PieceRulesOf(TypeParam::kGame).oneToBingoMusicInPhase;
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    auto* module = this->Controller()->CardModule->template GetComponent<CardModuleController>();
+    ASSERT_TRUE(module && module->OneToBingoSound());
+    for (CardControllerBase* card : engine::Object::FindObjectsOfType<CardControllerBase>()) OneToBingoMark::Set(*card);
+    EXPECT_TRUE(module->TryToPlayOneToBingo(10));
+    EXPECT_EQ(module->OneToBingoSound()->isPlaying(), !inPhase);
+    if (inPhase) {
+        EXPECT_TRUE(module->m_FirstisPlayLastOne());
+        module->StartExtraBallBGM();
+        EXPECT_TRUE(module->OneToBingoSound()->isPlaying()) << "the phase opens with the ready-bingo music";
+    }
+}
+
+// The information button sounds as its release opens the help and stays silent on a click, or
+// the other way round. (Halvane's and Fennick's buttons click with the panel's own steps.)
+template <class T>
+class TitleInfoButton : public bingotest::TitleScene<T> {};
+using InfoTitles = ::testing::Types<QuenmoorScene, BirroletScene, TovenarScene, MirazelScene>;
+TYPED_TEST_SUITE(TitleInfoButton, InfoTitles, TitleName);
+
+TYPED_TEST(TitleInfoButton, TheInformationButtonSoundsOnItsReleaseOrItsClickAsTheTitleSays) {
+    const bool onRelease = TypeParam::kGame != GameType::Quenmoor;
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    engine::GameObject* object = engine::GameObject::Find("PBController/GUI/UI_BoardUnder/Button_Info/Info");
+    ASSERT_NE(object, nullptr);
+    auto* info = object->GetComponent<Korvane::Bingo::Common::PopupButton>();
+    auto* source = object->GetComponent<engine::AudioSource>();
+    ASSERT_TRUE(info && source);
+    info->OnMouseUpAsButton();
+    EXPECT_EQ(source->isPlaying(), onRelease);
+    source->Stop();
+    info->Click();
+    EXPECT_EQ(source->isPlaying(), !onRelease);
+    source->Stop();
+}
+
+// The play press while the balls deal: it switches one-by-one dealing on (Quenmoor, Birrolet,
+// Halvane), or it only brings the next ball of a one-by-one deal (Tovenar, Mirazel). Fennick's
+// press is its own.
+template <class T>
+class TitleDealingPress : public bingotest::TitleScene<T> {};
+using DealingPressTitles = ::testing::Types<QuenmoorScene, BirroletScene, HalvaneScene, TovenarScene, MirazelScene>;
+TYPED_TEST_SUITE(TitleDealingPress, DealingPressTitles, TitleName);
+
+TYPED_TEST(TitleDealingPress, ThePlayPressWhileDealingSwitchesOneByOneDealingWhereTheTitleSaysSo) {
+    const bool toggles = TypeParam::kGame != GameType::Tovenar && TypeParam::kGame != GameType::Mirazel;
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    auto* balls = engine::Object::FindObjectOfType<BallController>();
+    ASSERT_TRUE(balls);
+    this->Tap(this->kPlay);
+    ASSERT_TRUE(this->FramesUntil([&] { return balls->ballCount() >= 2 && balls->ballCount() <= 20; }))
+        << bingotest::ConsoleShown();
+    ASSERT_FALSE(balls->playBallOneByOne);
+    balls->PlayNextBall();
+    EXPECT_EQ(balls->playBallOneByOne, toggles);
 }
 
 }  // namespace
