@@ -696,7 +696,7 @@ struct PieceRules {
     bool announcementEndsBlackoutShow;
     // The card module lights a presented win's icon at its announcement, and keeps the ready-bingo
     // music for the extra-ball phase.
-    bool presentedWinLightsIcon, oneToBingoMusicInPhase;
+    bool presentedWinLightsIcon, alertWaitsForExtraBallMusic;
 };
 constexpr PieceRules PieceRulesOf(GameType title) {
     switch (title) {
@@ -814,7 +814,7 @@ TYPED_TEST(TitlePieces, TheCardModuleLightsAndPlaysByTheTitlesRules) {
     auto* module = this->Controller()->CardModule->template GetComponent<CardModuleController>();
     ASSERT_TRUE(module);
     EXPECT_EQ(module->presentedWinLightsIcon, this->kRules.presentedWinLightsIcon);
-    EXPECT_EQ(module->oneToBingoMusicInPhaseOnly, this->kRules.oneToBingoMusicInPhase);
+    EXPECT_EQ(module->alertWaitsForExtraBallMusic, this->kRules.alertWaitsForExtraBallMusic);
 }
 
 // Reaches a card's one-to-bingo mark as its own scenario would set it.
@@ -831,7 +831,7 @@ TYPED_TEST_SUITE(TitleReadyBingoMusic, ReadyBingoTitles, TitleName);
 // A card one ball from bingo before the extra-ball phase starts the ready-bingo music at once, or
 // only notes it for the phase where the title keeps the music for it (Tovenar, Mirazel).
 TYPED_TEST(TitleReadyBingoMusic, ACardOneFromBingoBeforeThePhaseStartsTheMusicUnlessTheTitleKeepsItForThePhase) {
-    const bool inPhase = PieceRulesOf(TypeParam::kGame).oneToBingoMusicInPhase;
+    const bool inPhase = PieceRulesOf(TypeParam::kGame).alertWaitsForExtraBallMusic;
     ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
     auto* module = this->Controller()->CardModule->template GetComponent<CardModuleController>();
     ASSERT_TRUE(module && module->OneToBingoSound());
