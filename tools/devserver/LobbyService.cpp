@@ -140,7 +140,8 @@ LobbyService::LobbyService(std::filesystem::path contentDir, const std::filesyst
       levelSteps_(LevelSteps(ReadJsonFile(contentDir_ / "bundles" / "table_level" / "level.json"))),
       topLevel_(TopLevel(contentDir_)),
       bingoMostWins_(BingoMostWins(contentDir_)),
-      bingoUnlockLevels_(BingoUnlockLevels(ReadJsonFile(contentDir_ / "bundles" / "table_game" / "game.json"))),
+      gameBook_(ReadJsonFile(contentDir_ / "bundles" / "table_game" / "game.json")),
+      bingoUnlockLevels_(BingoUnlockLevels(gameBook_)),
       store_(dbFile) {
     playObservers_.push_back([this](PlayerStore& store, const Play& play) { GainExperience(store, play); });
     engine::MutexLock lock(mutex_);

@@ -40,6 +40,8 @@ public:
     static Json ParseRequestJson(const std::string& text);
     // A content file's JSON; throws std::runtime_error naming the file when it cannot be read.
     static Json ReadJsonFile(const std::filesystem::path& file);
+    // The game book (content/bundles/table_game/game.json), read once at construction.
+    const Json& GameBook() const { return gameBook_; }
 
     // Answers one request. `token` is the request's authorisation header (empty when absent).
     LobbyReply Handle(const std::string& method, const std::string& token, const std::string& body);
@@ -206,6 +208,7 @@ private:
     const int32_t topLevel_;
     // Each bingo title's most win for each credit staked, by game name.
     const std::map<std::string, int64_t, std::less<>> bingoMostWins_;
+    const Json gameBook_;  // the game book: every title's id, name, kind and opening level
     // The level each bingo title of the game book opens at, by game name.
     const std::map<std::string, int32_t, std::less<>> bingoUnlockLevels_;
 
