@@ -343,6 +343,16 @@ int64_t LobbyService::SignedInSsid(const std::string& token) {
     return ssid;
 }
 
+LobbyService::OrderedPlayer LobbyService::PlayerOfOrder(const std::string& token, std::optional<int64_t> named,
+                                                        const std::string& what) {
+    const int64_t ssid = SignedInSsid(token);
+    if (ssid == 0)
+        return {0, 401,
+                (what.empty() ? "" : what + " ") + "only for a signed-in player: send its token (Authorization)"};
+    if (named && *named != ssid) return {0, 403, "the token is not that player's"};
+    return {ssid, 200, {}};
+}
+
 int32_t LobbyService::WithPlayerCommitted(const std::string& token,
                                           const std::function<void(PlayerStore&, const PlayerAccount&)>& work) {
     GroupMember mine{token, work, LobbyStatus::Success, {}, false};

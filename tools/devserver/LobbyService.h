@@ -61,6 +61,15 @@ public:
     int32_t WithPlayer(const std::string& token, const std::function<void(PlayerStore&, const PlayerAccount&)>& work);
     // The login id of the signed-in player whose token this is; 0 when the token is refused.
     int64_t SignedInSsid(const std::string& token);
+    // The player a developer order is for: the one whose token the request carries, which
+    // `named`, if given, must be. Refused (ssid 0) with an HTTP status and its text; `what` names
+    // the order in the 401 text ("the clock moves"), "" for none.
+    struct OrderedPlayer {
+        int64_t ssid = 0;
+        int httpStatus = 200;
+        std::string refusal;
+    };
+    OrderedPlayer PlayerOfOrder(const std::string& token, std::optional<int64_t> named, const std::string& what);
     // As WithPlayer, with the work's writes committed together with those of the callers waiting
     // at the same time, one sync for the group: the first caller in line runs every waiting work
     // under the lock, each in a transaction of its own inside the group's, and commits. Returns

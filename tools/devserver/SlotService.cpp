@@ -419,9 +419,8 @@ SlotService::DeveloperReply SlotService::SetOnceRng(const std::string& token, co
     const char* end = memberId.data() + memberId.size();
     if (memberId.empty() || std::from_chars(memberId.data(), end, ssid).ptr != end || ssid <= 0)
         return refuse(400, "the member id is no login id");
-    const int64_t signedIn = lobby_.SignedInSsid(token);
-    if (signedIn == 0) return refuse(401, "only for a signed-in player: send its token (Authorization)");
-    if (signedIn != ssid) return refuse(403, "the token is not that player's");
+    const LobbyService::OrderedPlayer player = lobby_.PlayerOfOrder(token, ssid, "");
+    if (player.ssid == 0) return refuse(player.httpStatus, player.refusal);
     const auto game = games_.find(gameId);
     if (game == games_.end()) return refuse(404, "no slot game " + gameId);
     const slotmath::SlotMath& math = game->second.Math();
