@@ -6,6 +6,9 @@
 #include <functional>
 #include <string>
 
+// Which link data a run has taken: none, an install's conversion, or an app-open through a link.
+enum class AttributionLinkType : int32_t { None = 0, Conversion = 1, Attribution = 2 };
+
 // The install-attribution values account creation reports, kept by the attribution glue that
 // lives above the app and installs these at start-up. Without the glue both values are empty.
 struct AttributionHooks {
@@ -15,8 +18,8 @@ struct AttributionHooks {
     // The data of an install or of an app-open through a link, for the deep-link rewards to keep
     // a reward id they carry; installed by the rewards.
     std::function<void(const nlohmann::ordered_json& data)> setDeepLinkData;
-    // Which data this run has taken: 0 none, 1 an install's conversion, 2 an app-open through a link.
-    std::function<int32_t()> linkType;
+    // Which data this run has taken.
+    std::function<AttributionLinkType()> linkType;
 
     static AttributionHooks& Instance() {
         static AttributionHooks hooks;

@@ -27,14 +27,15 @@ void CSMessage::createOkUI(const std::string& msg, Callback callback, const std:
     MessageManager::AddMessage(std::move(data));
 }
 
-void CSMessage::createYesNoUI(const std::string& msg, Callback yesCallback, Callback noCallback,
-                              const std::string& title, const std::string& enterBtnName,
-                              const std::string& cancelBtnName) {
+std::shared_ptr<MessageData> CSMessage::createYesNoUI(const std::string& msg, Callback yesCallback, Callback noCallback,
+                                                      const std::string& title, const std::string& enterBtnName,
+                                                      const std::string& cancelBtnName) {
     auto data = MessageNormalData::CreateYesNo(msg, std::move(yesCallback), std::move(noCallback));
     data->TitleName = OrSystemString(title, 1);
     data->EnterBtnName = OrSystemString(enterBtnName, 1);
     data->CancelBtnName = OrSystemString(cancelBtnName, 2);
-    MessageManager::AddMessage(std::move(data));
+    MessageManager::AddMessage(data);
+    return data;
 }
 
 void CSMessage::createPopMsg(const std::string& msg) { MessageManager::AddMessage(MessagePopTextData::CreateMsg(msg)); }

@@ -5,7 +5,10 @@
 #include "net/json/Json.h"
 
 #include <functional>
+#include <memory>
 #include <string>
+
+class MessageData;
 
 // The lobby's system dialogs, queued on the message layer and shown one at a time. Texts left
 // empty take their numbered system-string defaults: 1 for titles and confirm buttons, 2 for cancel.
@@ -17,9 +20,11 @@ public:
 
     static void createOkUI(const std::string& msg, Callback callback = {}, const std::string& title = "",
                            const std::string& enterBtnName = "");
-    static void createYesNoUI(const std::string& msg, Callback yesCallback, Callback noCallback,
-                              const std::string& title = "", const std::string& enterBtnName = "",
-                              const std::string& cancelBtnName = "");
+    // Answers the message it queued.
+    static std::shared_ptr<MessageData> createYesNoUI(const std::string& msg, Callback yesCallback, Callback noCallback,
+                                                      const std::string& title = "",
+                                                      const std::string& enterBtnName = "",
+                                                      const std::string& cancelBtnName = "");
     static void createPopMsg(const std::string& msg);
 
     static void LogoutForceMsg(const std::string& msg, std::function<void()> yesCallback = {});

@@ -20,6 +20,7 @@
 #include "core/timer/TimerEx.h"
 #include "data/CSSettingsV3.h"
 #include "data/GameDatasManager.h"
+#include "data/TableManager.h"
 #include "data/UserData.h"
 #include "data/assets/AssetBundleVersion.h"
 #include "data/models/LobbyData.h"
@@ -486,6 +487,8 @@ bool CasinoApp::Start() {
     // Nothing in this flow loads the bundle version table, so each bundle lookup warns that it is
     // not loaded yet (at every lobby entry): the log console keeps the line, the terminal does not.
     engine::Log::KeepOffConsole(AssetBundleVersion::kLogSource);
+    // One line per table a login registers: the log console keeps it, the terminal does not.
+    engine::Log::KeepOffConsole(TableManager::kRegisterLogSource);
     engine::sdk::Platform::SetBugReporter(
         std::make_shared<engine::sdk::HttpBugReport>(Config::ServiceSettingHost() + "macros/exec"));
     presenter_ = std::make_unique<engine::ConsolePresenter>(out_);

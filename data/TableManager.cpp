@@ -22,7 +22,6 @@ using Common::Settings::TablesV3::ITableRow;
 namespace {
 
 constexpr const char* kLogSource = "TableManager";
-constexpr const char* kRegisterLogSource = "TableManager.Register";
 
 std::string WithHash(std::string_view name) {
     return name.starts_with('#') ? std::string(name) : "#" + std::string(name);
@@ -140,9 +139,6 @@ void TableManager::AddSheet(const BookClientSheet& sheet, const std::string& ns,
     const engine::TypeInfo* tableType = engine::TypeRegistry::Find(className);
     const engine::TypeInfo* tableBase = engine::TypeRegistry::Of<ITable>();
     if (!tableType || !tableType->CanCreate() || !tableType->IsA(*tableBase)) return;
-    // One line per table a login registers: the log console keeps it, the terminal does not.
-    static const bool offConsole = (engine::Log::KeepOffConsole(kRegisterLogSource), true);
-    (void)offConsole;
     engine::Log::Warning(kRegisterLogSource, "載入:" + className);
     std::shared_ptr<void> made = tableType->Create();
     std::shared_ptr<ITable> table(made, static_cast<ITable*>(tableType->Upcast(made.get(), *tableBase)));

@@ -21,6 +21,9 @@ class TableManager {
 public:
     using ITable = Common::Settings::TablesV3::ITable;
 
+    // The log source of the line each registered table writes ("載入:" and its class name).
+    static constexpr const char* kRegisterLogSource = "TableManager.Register";
+
     // Loads every table of GameSettings::Instance() in batches of TableConfig's RequestCount.
     // Progress goes 0, done/total after each full batch, then 1. IsLoaded ends true only when
     // every table loaded; otherwise onFail is called once, after the last batch.

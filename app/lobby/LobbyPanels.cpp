@@ -58,7 +58,7 @@ void InstallDataHooks(PanelManagerHooks& hooks) {
         };
     if (!hooks.yesNoDialog)
         hooks.yesNoDialog = [](const std::string& msg, std::function<void()> yes, std::function<void()> no) {
-            CSMessage::createYesNoUI(
+            return CSMessage::createYesNoUI(
                 msg,
                 [yes = std::move(yes)](const engine::ObjectArray&) {
                     if (yes) yes();

@@ -38,7 +38,10 @@ protected:
         // The games offered are downloaded already.
         PanelManager::Hooks().checkIsCache = [](int32_t) { return true; };
         PanelManager::Hooks().yesNoDialog = [this](const std::string& msg, std::function<void()>,
-                                                   std::function<void()>) { asked_.push_back(msg); };
+                                                   std::function<void()>) -> std::shared_ptr<MessageData> {
+            asked_.push_back(msg);
+            return nullptr;
+        };
     }
     void TearDown() override {
         CSGameConfig::OpenGameIdList.clear();

@@ -50,10 +50,9 @@ public:
         // The lower panel's set-up buttons, undimmed while there is money on the machine.
         std::vector<std::string> setUpButtons{"Button_CardBet/BtnIncreaseBet", "Button_CardBet/BtnDecreaseBet",
                                               "Button_AutoPlay", "Button_Denom/Denom", "Button_Play"};
-        // The all-cards button, undimmed with them unless the card count is allCardsDimAt (the
-        // count at which every card is already in play); empty where the panel has none.
+        // The all-cards button, undimmed with them unless the whole card set is in play
+        // (AllCardsInPlay); empty where the panel has none.
         std::string allCardButton;
-        int32_t allCardsDimAt = 0;
         // A notice the idle state posts when a ticket out was accepted; 0 for none.
         int32_t ticketOutNotice = 0;
         // The buttons the extra-ball and settlement states undim when the help closes.
@@ -253,6 +252,8 @@ public:
     size_t CardNumbers() const { return static_cast<size_t>(title_.cardSet) * 15; }
     // The cards of the title's whole set.
     int32_t CardSet() const { return title_.cardSet; }
+    // Every card of the set is in play: the all-cards button has nothing to add.
+    bool AllCardsInPlay() const { return iCardCount() == CardSet(); }
     // The title's patterns, ids in order.
     const std::vector<PBPattern>& Patterns() const { return *title_.patterns; }
     // The title's denominations, in index order.

@@ -66,8 +66,8 @@ void DeepLinkRewardPanel::OnGetReward(const Common::Event::EventParam& args) {
 }
 
 void DeepLinkRewardPanel::OnNoReward(const Common::Event::EventParam& args) {
-    const int32_t linkType = AppsFlyerLinkType ? AppsFlyerLinkType() : LinkAttribution;
-    if (linkType != LinkAttribution) {
+    const AttributionLinkType linkType = AppsFlyerLinkType ? AppsFlyerLinkType() : AttributionLinkType::Attribution;
+    if (linkType != AttributionLinkType::Attribution) {
         OnClose();
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/AttributionHooks.h"
 #include "core/BaseEvent.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/Text.h"
@@ -16,10 +17,9 @@
 class DeepLinkRewardPanel : public PanelBase {
 public:
     static constexpr const char* SuspendKey = "DeepLinkRewardPanel";
-    // How the app was reached through the link: 0 none, 1 an install conversion, 2 an app-open
-    // attribution. The attribution glue installs it; unset, the link opened the app.
-    static inline std::function<int32_t()> AppsFlyerLinkType;
-    static constexpr int32_t LinkAttribution = 2;
+    // How the app was reached through the link. The attribution glue installs it; unset, the link
+    // opened the app.
+    static inline std::function<AttributionLinkType()> AppsFlyerLinkType;
 
     engine::Ref<engine::GameObject> SuccessGrp;
     engine::Ref<engine::Text> CreditText;

@@ -43,7 +43,7 @@ void RewardModules::BindHooks() {
     // A claim that pays nothing says why only to a player who followed a link into the app.
     DeepLinkRewardPanel::AppsFlyerLinkType = [] {
         const auto& linkType = AttributionHooks::Instance().linkType;
-        return linkType ? linkType() : DeepLinkRewardPanel::LinkAttribution;
+        return linkType ? linkType() : AttributionLinkType::Attribution;
     };
     lobby.attachBarWidgets = &RewardBarWidgets::Attach;
     LobbyPanelHooks::Instance().showQuestsGameRewards = &GameRewardObj::ShowOn;

@@ -134,7 +134,7 @@ void AppsFlyerHandler::BindHooks() {
     attribution.isOrganic = [] { return IsOrganic; };
     attribution.conversionData = &appsflyerConversionDataTemp;
     attribution.resetTemp = &ResetTemp;
-    attribution.linkType = [] { return static_cast<int32_t>(LinkType); };
+    attribution.linkType = [] { return LinkType; };
     LobbyStageHooks::Instance().sendAttributionEvent = [](const std::string& name) { SendEvent(name); };
     LobbyPanelHooks::Instance().sendAttribution = [](const std::string& name,
                                                      const std::map<std::string, std::string>& values) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/AttributionHooks.h"
 #include "engine/loop/Coroutine.h"
 #include "engine/sdk/IAttribution.h"
 
@@ -12,7 +13,7 @@
 // the lobby stage, and sends the app's attribution events. Main thread only.
 class AppsFlyerHandler {
 public:
-    enum class AppsFlyerLinkType : int32_t { None = 0, Conversion = 1, Attribution = 2 };
+    using AppsFlyerLinkType = AttributionLinkType;
 
     static constexpr const char* appID = "1234567890";
     static constexpr const char* devKey = "Hqw3TzeKbaL9mVxuYoPs4G";

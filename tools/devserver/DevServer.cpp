@@ -198,18 +198,15 @@ void DevServer::SlotMessage(const httplib::Request& request, httplib::Response& 
 
 int64_t DevServer::OrderedPlayer(const httplib::Request& request, const nlohmann::json& order,
                                  httplib::Response& response, const std::string& what) {
-    const int64_t ssid = lobby_.SignedInSsid(request.get_header_value("Authorization"));
-    if (ssid == 0) {
-        response.status = 401;
-        response.set_content(what + " only for a signed-in player: send its token (Authorization)\n", "text/plain");
-        return 0;
+    std::optional<int64_t> named;
+    if (order.contains("ssid")) named = order.value("ssid", int64_t{0});
+    const LobbyService::OrderedPlayer player =
+        lobby_.PlayerOfOrder(request.get_header_value("Authorization"), named, what);
+    if (player.ssid == 0) {
+        response.status = player.httpStatus;
+        response.set_content(player.refusal + "\n", "text/plain");
     }
-    if (order.value("ssid", ssid) != ssid) {
-        response.status = 403;
-        response.set_content("the token is not that player's\n", "text/plain");
-        return 0;
-    }
-    return ssid;
+    return player.ssid;
 }
 
 // {"method": "LoginService/Login", "statuscode": 1203, "times": 1} makes the next replies of that

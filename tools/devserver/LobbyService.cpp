@@ -140,7 +140,8 @@ LobbyService::LobbyService(std::filesystem::path contentDir, const std::filesyst
       levelSteps_(LevelSteps(ReadJsonFile(contentDir_ / "bundles" / "table_level" / "level.json"))),
       topLevel_(TopLevel(contentDir_)),
       bingoMostWins_(BingoMostWins(contentDir_)),
-      bingoUnlockLevels_(BingoUnlockLevels(ReadJsonFile(contentDir_ / "bundles" / "table_game" / "game.json"))),
+      gameBook_(ReadJsonFile(contentDir_ / "bundles" / "table_game" / "game.json")),
+      bingoUnlockLevels_(BingoUnlockLevels(gameBook_)),
       store_(dbFile) {
     playObservers_.push_back([this](PlayerStore& store, const Play& play) { GainExperience(store, play); });
     engine::MutexLock lock(mutex_);
@@ -340,6 +341,16 @@ int64_t LobbyService::SignedInSsid(const std::string& token) {
     int64_t ssid = 0;
     WithPlayer(token, [&](PlayerStore&, const PlayerAccount& account) { ssid = account.ssid; });
     return ssid;
+}
+
+LobbyService::OrderedPlayer LobbyService::PlayerOfOrder(const std::string& token, std::optional<int64_t> named,
+                                                        const std::string& what) {
+    const int64_t ssid = SignedInSsid(token);
+    if (ssid == 0)
+        return {0, 401,
+                (what.empty() ? "" : what + " ") + "only for a signed-in player: send its token (Authorization)"};
+    if (named && *named != ssid) return {0, 403, "the token is not that player's"};
+    return {ssid, 200, {}};
 }
 
 int32_t LobbyService::WithPlayerCommitted(const std::string& token,

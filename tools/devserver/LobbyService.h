@@ -40,6 +40,8 @@ public:
     static Json ParseRequestJson(const std::string& text);
     // A content file's JSON; throws std::runtime_error naming the file when it cannot be read.
     static Json ReadJsonFile(const std::filesystem::path& file);
+    // The game book (content/bundles/table_game/game.json), read once at construction.
+    const Json& GameBook() const { return gameBook_; }
 
     // Answers one request. `token` is the request's authorisation header (empty when absent).
     LobbyReply Handle(const std::string& method, const std::string& token, const std::string& body);
@@ -59,6 +61,15 @@ public:
     int32_t WithPlayer(const std::string& token, const std::function<void(PlayerStore&, const PlayerAccount&)>& work);
     // The login id of the signed-in player whose token this is; 0 when the token is refused.
     int64_t SignedInSsid(const std::string& token);
+    // The player a developer order is for: the one whose token the request carries, which
+    // `named`, if given, must be. Refused (ssid 0) with an HTTP status and its text; `what` names
+    // the order in the 401 text ("the clock moves"), "" for none.
+    struct OrderedPlayer {
+        int64_t ssid = 0;
+        int httpStatus = 200;
+        std::string refusal;
+    };
+    OrderedPlayer PlayerOfOrder(const std::string& token, std::optional<int64_t> named, const std::string& what);
     // As WithPlayer, with the work's writes committed together with those of the callers waiting
     // at the same time, one sync for the group: the first caller in line runs every waiting work
     // under the lock, each in a transaction of its own inside the group's, and commits. Returns
@@ -206,6 +217,7 @@ private:
     const int32_t topLevel_;
     // Each bingo title's most win for each credit staked, by game name.
     const std::map<std::string, int64_t, std::less<>> bingoMostWins_;
+    const Json gameBook_;  // the game book: every title's id, name, kind and opening level
     // The level each bingo title of the game book opens at, by game name.
     const std::map<std::string, int32_t, std::less<>> bingoUnlockLevels_;
 

@@ -196,9 +196,9 @@ const slotmath::SlotGame& SlotService::Game(const std::string& machineType) cons
 
 void SlotService::LoadLevelRules(const std::filesystem::path& contentDir) {
     // Each row's Id and one whole column; a book without them is broken.
-    const auto readRows = [](const std::filesystem::path& file, const RequestJson::json_pointer& rows,
-                             const char* column, const std::function<void(int32_t, int32_t)>& take) {
-        const RequestJson book = LobbyService::ReadJsonFile(file);
+    const auto readRows = [](const std::filesystem::path& file, const RequestJson& book,
+                             const RequestJson::json_pointer& rows, const char* column,
+                             const std::function<void(int32_t, int32_t)>& take) {
         const RequestJson* list = book.is_object() && book.contains(rows) ? &book.at(rows) : nullptr;
         if (!list || !list->is_array())
             throw std::runtime_error(file.string() + " holds no rows at " + rows.to_string());
@@ -212,9 +212,11 @@ void SlotService::LoadLevelRules(const std::filesystem::path& contentDir) {
             take(row["Id"].get<int32_t>(), row[column].get<int32_t>());
         }
     };
-    readRows(contentDir / "bundles" / "table_game" / "game.json", RequestJson::json_pointer("/Sheets/gameId/Rows"),
-             "UnlockLevel", [this](int32_t id, int32_t level) { unlockLevels_[std::to_string(id)] = level; });
-    readRows(contentDir / "bundles" / "table_level" / "level.json", RequestJson::json_pointer("/Rows"), "SlotMaxBetId",
+    readRows(contentDir / "bundles" / "table_game" / "game.json", lobby_.GameBook(),
+             RequestJson::json_pointer("/Sheets/gameId/Rows"), "UnlockLevel",
+             [this](int32_t id, int32_t level) { unlockLevels_[std::to_string(id)] = level; });
+    const std::filesystem::path levelBook = contentDir / "bundles" / "table_level" / "level.json";
+    readRows(levelBook, LobbyService::ReadJsonFile(levelBook), RequestJson::json_pointer("/Rows"), "SlotMaxBetId",
              [this](int32_t level, int32_t most) { slotMaxBetIds_[level] = most; });
 }
 
@@ -417,9 +419,8 @@ SlotService::DeveloperReply SlotService::SetOnceRng(const std::string& token, co
     const char* end = memberId.data() + memberId.size();
     if (memberId.empty() || std::from_chars(memberId.data(), end, ssid).ptr != end || ssid <= 0)
         return refuse(400, "the member id is no login id");
-    const int64_t signedIn = lobby_.SignedInSsid(token);
-    if (signedIn == 0) return refuse(401, "only for a signed-in player: send its token (Authorization)");
-    if (signedIn != ssid) return refuse(403, "the token is not that player's");
+    const LobbyService::OrderedPlayer player = lobby_.PlayerOfOrder(token, ssid, "");
+    if (player.ssid == 0) return refuse(player.httpStatus, player.refusal);
     const auto game = games_.find(gameId);
     if (game == games_.end()) return refuse(404, "no slot game " + gameId);
     const slotmath::SlotMath& math = game->second.Math();

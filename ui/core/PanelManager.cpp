@@ -295,14 +295,14 @@ void PanelManager::OpenGame(int32_t gameId, PopType popType) {
             if (done) done();
         }));
     };
-    auto yesNo = [](const std::string& text, std::function<void()> yes, std::function<void()> no) {
-        if (Hooks().yesNoDialog) {
-            Hooks().yesNoDialog(text, std::move(yes), std::move(no));
-            return;
-        }
-        MessageManager::AddMessage(MessageNormalData::CreateYesNo(
+    auto yesNo = [](const std::string& text, std::function<void()> yes,
+                    std::function<void()> no) -> std::shared_ptr<MessageData> {
+        if (Hooks().yesNoDialog) return Hooks().yesNoDialog(text, std::move(yes), std::move(no));
+        std::shared_ptr<MessageData> data = MessageNormalData::CreateYesNo(
             text, [yes = std::move(yes)](const ObjectArray&) { yes(); },
-            [no = std::move(no)](const ObjectArray&) { no(); }));
+            [no = std::move(no)](const ObjectArray&) { no(); });
+        MessageManager::AddMessage(data);
+        return data;
     };
     if (Hooks().checkGameOpen && !Hooks().checkGameOpen(gameId)) {
         ok(msg(402), answered({}));
@@ -313,29 +313,27 @@ void PanelManager::OpenGame(int32_t gameId, PopType popType) {
         return;
     }
     // A series' offer is kept until it is answered, for a game opened meanwhile to take back.
-    const std::shared_ptr<MessageData> before = MessageManager::LastAdded().lock();
-    auto keepOffer = [this, popType, before](bool suspends) {
-        std::shared_ptr<MessageData> added = MessageManager::LastAdded().lock();
-        if (popType == PopType::None || !added || added == before) return;
-        seriesOffer_ = added;
+    auto keepOffer = [this, popType](const std::shared_ptr<MessageData>& offer, bool suspends) {
+        if (popType == PopType::None || !offer) return;
+        seriesOffer_ = offer;
         seriesOfferSuspends_ = suspends;
     };
     if (CheckIsCache(gameId)) {
-        yesNo(msg(401), answered([this] { ClickPlayGame({}); }), answered([this] { ReleaseSuspendKey(); }));
-        keepOffer(false);
+        keepOffer(yesNo(msg(401), answered([this] { ClickPlayGame({}); }), answered([this] { ReleaseSuspendKey(); })),
+                  false);
         return;
     }
     if (Hooks().onLobbySuspend) Hooks().onLobbySuspend(OpenGameSuspendKey);
     // Either answer ends the wait, so either releases the key.
-    yesNo(msg(1202), answered([this] {
-              ReleaseSuspendKey();
-              if (Hooks().isGameShowing && Hooks().isGameShowing())
-                  BackToLobbyDownloadGame({});
-              else
-                  CloseUItoDownloadGame({});
-          }),
-          answered([this] { ReleaseSuspendKey(); }));
-    keepOffer(true);
+    const std::shared_ptr<MessageData> offer = yesNo(msg(1202), answered([this] {
+                                                         ReleaseSuspendKey();
+                                                         if (Hooks().isGameShowing && Hooks().isGameShowing())
+                                                             BackToLobbyDownloadGame({});
+                                                         else
+                                                             CloseUItoDownloadGame({});
+                                                     }),
+                                                     answered([this] { ReleaseSuspendKey(); }));
+    keepOffer(offer, true);
 }
 
 void PanelManager::WithdrawSeriesOffer() {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+class MessageData;
 class PanelSettingBase;
 
 // Where a panel's template comes from: a bundle below one of the two roots, and its main asset.
@@ -51,9 +52,12 @@ struct PanelManagerHooks {
     // Texts of the string book by row; empty: the row number.
     std::function<std::string(int32_t)> stringMsg;
     // Dialogs through the lobby's dialog functions; empty: straight to the message queue. `done`
-    // (may be empty) runs when the OK button is pressed.
+    // (may be empty) runs when the OK button is pressed. The yes/no dialog answers the message it
+    // queued, or null for none.
     std::function<void(const std::string& msg, std::function<void()> done)> okDialog;
-    std::function<void(const std::string& msg, std::function<void()> yes, std::function<void()> no)> yesNoDialog;
+    std::function<std::shared_ptr<MessageData>(const std::string& msg, std::function<void()> yes,
+                                               std::function<void()> no)>
+        yesNoDialog;
     // Advert book: whether advert row `id` exists, the target row, the URL row.
     std::function<bool(int32_t)> hasAdvRow;
     std::function<std::optional<AdvSystemRow>(int32_t)> advSystemRow;

@@ -653,7 +653,7 @@ void ButtonController::SwitchButtons(bool enable) {
     if (!m) return;
     PBDebug::WriteLogF("PatterBingoManager CardCount{}", m->iCardCount());
     const auto& flow = m->TitlePanelFlow();
-    if (!flow.allCardButton.empty()) DimOne(m->iCardCount() == flow.allCardsDimAt, flow.allCardButton);
+    if (!flow.allCardButton.empty()) DimOne(m->AllCardsInPlay(), flow.allCardButton);
 }
 
 void ButtonController::ControllerExtraBallAndCancelButton(bool r_bIsExtraBallState) {

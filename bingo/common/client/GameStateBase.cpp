@@ -60,7 +60,7 @@ bool GameStateBase::CheckIsOverBetOneCiredt() const {
     if (!m_cPBController || !m_cPBController->checksMinimumBet) return true;
     const auto& m = Model();
     const auto denom = static_cast<int64_t>(engine::NetMath::Round(m.fCurrentDenom()));
-    return denom * m.iCardCount() * m.iBet() > 99;
+    return denom * m.iCardCount() * m.iBet() > kMostStakeUnderOneCredit;
 }
 
 void GameStateBase::Enter() {

@@ -49,9 +49,11 @@ public:
     void SwitchButtonLight(bool bSwitch) override;
 
     // Where the title checks it (its controller's checksMinimumBet), whether the stake is above one
-    // credit: the denomination rounded to whole units (halves to even) x cards x bet above 99.
-    // Always true for a title without the check.
+    // credit: the denomination rounded to whole units (halves to even) x cards x bet above
+    // kMostStakeUnderOneCredit. Always true for a title without the check.
     bool CheckIsOverBetOneCiredt() const;
+    // The largest stake, in hundredths, that the minimum-bet check refuses ("Minimum bet P 1.00").
+    static constexpr int64_t kMostStakeUnderOneCredit = 99;
 
     engine::Ref<engine::GameObject> goGui;
     engine::Ref<engine::GameObject> goBallSet;

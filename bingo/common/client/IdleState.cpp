@@ -395,7 +395,7 @@ void IdleState::ControlCashOutButtonLight() { Model().IO_ButtonLedSet(1, !Model(
 void IdleState::UnDimSetUpButtons() {
     const auto& flow = Model().TitlePanelFlow();
     SendToGui("UI_BoardUnder", "UnDimButton", Any(flow.setUpButtons));
-    if (!flow.allCardButton.empty() && Model().iCardCount() != flow.allCardsDimAt)
+    if (!flow.allCardButton.empty() && !Model().AllCardsInPlay())
         SendToGui("UI_BoardUnder", "UnDimButton", Any(std::vector<std::string>{flow.allCardButton}));
 }
 

@@ -49,7 +49,6 @@ PatternBingoModel::PanelFlow FennickPanelFlow() {
                           "Button_Play",
                           "Button_ChangeNumber"};
     panel.allCardButton = "Button_CardCount/BtnAllCard";
-    panel.allCardsDimAt = PatternBingoManager::kCards;
     panel.helpClosedRoundButtons = {"Button_Play", "Button_ChangeNumber"};
     panel.dealingDims = {"Button_CardCount/BtnAllCard", "Button_Info/Root/Help"};
     panel.dealingMutes = {"Button_ChangeNumber"};

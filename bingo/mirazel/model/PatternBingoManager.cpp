@@ -47,7 +47,6 @@ PatternBingoModel::PanelFlow MirazelPanelFlow() {
                           "Button_Play",
                           "Button_ChangeNumber"};
     panel.allCardButton = "Button_CardCount/BtnAllCard";
-    panel.allCardsDimAt = PatternBingoManager::kCardSet;
     panel.ticketOutNotice = BingoNotice::Idle10013;
     panel.helpClosedRoundButtons = {"Button_Play", "Button_ChangeNumber"};
     // The help pictures take Play and new numbers out of touch until they close.

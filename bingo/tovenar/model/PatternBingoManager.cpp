@@ -50,7 +50,6 @@ PatternBingoModel::PanelFlow TovenarPanelFlow() {
                           "Button_Play",
                           "Button_ChangeNumber"};
     panel.allCardButton = "Button_CardCount/BtnAllCard";
-    panel.allCardsDimAt = Feature::kCards;
     panel.helpOpenUntouchable = {"Button_Play", "Button_CardBet/BtnDecreaseBet", "Button_CardBet/BtnIncreaseBet",
                                  "Button_ChangeNumber"};
     panel.helpClosedTouchable = {"Button_Play", "Button_ChangeNumber"};

@@ -109,20 +109,20 @@ TEST_F(AttributionTest, InstallAndAppOpenDataReachTheDeepLinkRewardsAndTheLinkTy
     attribution_->conversionOutcomes.Push(
         engine::sdk::AttributionOutcome::Data(R"({"af_status":"Non-organic","deeplinkrewardid":"install-gift"})"));
     StartupRequestHooks::Instance().attributionStart();
-    EXPECT_EQ(linkType(), 0);
+    EXPECT_EQ(linkType(), AttributionLinkType::None);
     engine::Engine::RunFrames(2);
     EXPECT_EQ(passed, std::vector<std::string>{R"({"af_status":"Non-organic","deeplinkrewardid":"install-gift"})"});
-    EXPECT_EQ(linkType(), 1);
+    EXPECT_EQ(linkType(), AttributionLinkType::Conversion);
 
     attribution_->OpenDeepLink(engine::sdk::AttributionOutcome::Data(R"({"deeplinkrewardid":"welcome-back"})"));
     engine::Engine::RunFrames(2);
     ASSERT_EQ(passed.size(), 2u);
     EXPECT_EQ(passed[1], R"({"deeplinkrewardid":"welcome-back"})");
-    EXPECT_EQ(linkType(), 2);
+    EXPECT_EQ(linkType(), AttributionLinkType::Attribution);
 
     AppsFlyerHandler::onConversionDataSuccess(R"({"deeplinkrewardid":"late"})");
     EXPECT_EQ(passed.size(), 2u) << "conversion data after app-open data";
-    EXPECT_EQ(linkType(), 2);
+    EXPECT_EQ(linkType(), AttributionLinkType::Attribution);
 }
 
 TEST_F(AttributionTest, TheLobbyStageReportsTheInstallOnceItsStatusIsKnown) {

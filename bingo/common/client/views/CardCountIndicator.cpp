@@ -34,7 +34,7 @@ void CardCountIndicator::OnNotify(const Notification& notify) {
     if (engine::TextMesh* text = number_.Get()) text->text = std::to_string(count);
     if (!buttonPanel.empty() && !allCardButton.empty())
         if (engine::GameObject* panel = engine::GameObject::Find(buttonPanel))
-            panel->SendMessage(count == PatternBingoModel::Current()->CardSet() ? "DimButton" : "UnDimButton",
+            panel->SendMessage(PatternBingoModel::Current()->AllCardsInPlay() ? "DimButton" : "UnDimButton",
                                engine::Any(std::vector<std::string>{allCardButton}),
                                engine::SendMessageOptions::DontRequireReceiver);
     // A count without its sound stays silent.

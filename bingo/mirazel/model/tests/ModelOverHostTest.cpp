@@ -14,6 +14,7 @@
 #include "bingo/host/BingoGameServers.h"
 #include "bingo/mirazel/model/PatternBingoManager.h"
 #include "bingo/mirazel/server/Mirazel.h"
+#include "engine/runtime/Log.h"
 
 #include <gtest/gtest.h>
 
@@ -215,6 +216,33 @@ TEST_F(MirazelModel, CardCountRequestsGoRoundThroughOneToFour) {
     ASSERT_TRUE(picks.has_value());
     EXPECT_EQ(std::count(picks->begin(), picks->end(), true), 2);
     EXPECT_TRUE((*picks)[0] && (*picks)[1]);
+}
+
+// Each count set through the card buttons goes to the error log with the value asked for, the
+// ends marked as they go round.
+TEST_F(MirazelModel, EachCardCountSetIsLoggedWithTheValueAskedFor) {
+    OpenScripted(1000);
+    std::vector<std::string> logged;
+    engine::Log::SetMinimumLevel(engine::LogLevel::Debug);
+    const int sink = engine::Log::AddSink([&logged](const engine::LogRecord& record) {
+        if (record.message.find("Card Count set") != std::string::npos) logged.push_back(record.message);
+    });
+    const struct {
+        int32_t from, request;
+        const char* log;
+    } cases[] = {{4, 10005, "Card Count set3333 5"},
+                 {1, 10006, "Card Count set222 0"},
+                 {2, 10005, "Card Count set 3"},
+                 {2, 10007, "Card Count set 4"}};
+    for (const auto& c : cases) {
+        model->SetiCardCount(c.from);
+        logged.clear();
+        PostRequest(c.request);
+        ASSERT_EQ(logged.size(), 1u) << c.request << " from " << c.from;
+        EXPECT_NE(logged[0].find(c.log), std::string::npos) << logged[0];
+    }
+    engine::Log::RemoveSink(sink);
+    engine::Log::SetMinimumLevel(engine::LogLevel::Info);
 }
 
 // A recovery's card count goes through the wrapping count: the whole set of twenty that a round

@@ -762,6 +762,28 @@ TEST_F(TovenarScene, TheHelpTakesThePlayBetAndNumberButtonsOutOfTouchAndACreditC
     EXPECT_TRUE(touchable("Button_CardCount/BtnAllCard"));
 }
 
+// The card-count label shows each new count and undims the all-cards button on the button panel:
+// only all twenty cards in play would dim it, and the buttons play one to four.
+TEST_F(TovenarScene, TheCardCountLabelShowsTheCountAndUndimsTheAllCardsButton) {
+    static constexpr const char* kAllCard = "Button_CardCount/BtnAllCard";
+    Open(100000);
+    engine::GameObject* panel = Controller()->gui->transform()->Find("UI_BoardUnder")->gameObject();
+    auto* buttons = panel->GetComponent<ButtonController>();
+    ASSERT_NE(buttons, nullptr);
+    engine::Transform* label = Controller()->gui->transform()->Find("CardModule/CardCount");
+    ASSERT_TRUE(label);
+    auto* text = label->gameObject()->GetComponent<engine::TextMesh>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text, "4");
+    for (int i = 0; i < 8; ++i) engine::Engine::Tick();
+    buttons->DimButton(true, {kAllCard});
+    ASSERT_TRUE(buttons->IsDimmed(kAllCard));
+    Tap("PBController/GUI/UI_BoardUnder/Button_CardCount/BtnSubCard");
+    ASSERT_TRUE(FramesUntil([&] { return Model().iCardCount() == 3; })) << Shown();
+    EXPECT_EQ(text->text, "3");
+    EXPECT_FALSE(buttons->IsDimmed(kAllCard)) << "three of twenty cards undim it";
+}
+
 // Pattern pays are written in thousands ("-") from 1,000 and in millions ("/") from 1,000,000.
 TEST_F(TovenarScene, PatternPaysAreWrittenInThousandsFromAThousand) {
     Open(100000);
