@@ -589,24 +589,51 @@ namespace {
 
 template <class T>
 class TitleBonusLamps : public bingotest::TitleScene<T> {};
-// Halvane's bonus entry lights lamps of its own as well; it is not a row here.
-using BonusLampTitles = ::testing::Types<QuenmoorScene, BirroletScene>;
+using BonusLampTitles = ::testing::Types<QuenmoorScene, BirroletScene, HalvaneScene>;
 TYPED_TEST_SUITE(TitleBonusLamps, BonusLampTitles, TitleName);
 
+// The cabinet lamps of a title's bonus entry: those put out as it is entered, those lit then (0
+// for none), and its own, which an unlock lights again.
+struct BonusLamps {
+    int32_t off, on, own;
+};
+constexpr BonusLamps BonusLampsOf(GameType title) {
+    switch (title) {
+        case GameType::Birrolet: return {40, 0, 4};
+        case GameType::Halvane: return {32, 8, 4};
+        default: return {32, 12, 12};
+    }
+}
+
 // The bonus entry switches the cabinet's lamps the title names: Quenmoor puts out 32 and lights
-// its own 12; Birrolet puts out 40, lights nothing, and an unlock lights its own 4.
+// its own 12; Birrolet puts out 40, lights nothing, and an unlock lights its own 4; Halvane puts
+// out 32, lights 8, and an unlock lights its own 4.
 TYPED_TEST(TitleBonusLamps, TheBonusEntrySwitchesTheTitlesLamps) {
+    constexpr BonusLamps lamps = BonusLampsOf(TypeParam::kGame);
+    const auto lamp = [](int32_t mask, bool on) {
+        return "ButtonLight:" + std::to_string(mask) + (on ? ",True" : ",False");
+    };
     ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
-    const bool birrolet = TypeParam::kGame == GameType::Birrolet;
     engine::LogCapture log;
     this->Controller()->Machine()->ChangeCurrentStateTo(GameState::BonusEnter);
     ASSERT_EQ(this->State(), GameState::BonusEnter);
-    EXPECT_TRUE(log.Contains(birrolet ? "ButtonLight:40,False" : "ButtonLight:32,False"));
-    EXPECT_FALSE(log.Contains(birrolet ? "ButtonLight:32," : "ButtonLight:40,"));
-    EXPECT_EQ(log.Contains("ButtonLight:12,True"), !birrolet);
+    EXPECT_TRUE(log.Contains(lamp(lamps.off, false)));
+    for (int32_t other : {32, 40}) {
+        if (other != lamps.off) {
+            EXPECT_FALSE(log.Contains("ButtonLight:" + std::to_string(other) + ",")) << other;
+        }
+    }
+    if (lamps.on != 0) {
+        EXPECT_TRUE(log.Contains(lamp(lamps.on, true)));
+    }
+    for (int32_t other : {8, 12}) {
+        if (other != lamps.on) {
+            EXPECT_FALSE(log.Contains(lamp(other, true))) << other;
+        }
+    }
     log.Clear();
     PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::ButtonLampsOn);
-    EXPECT_TRUE(log.Contains(birrolet ? "ButtonLight:4,True" : "ButtonLight:12,True"));
+    EXPECT_TRUE(log.Contains(lamp(lamps.own, true)));
 }
 
 }  // namespace
