@@ -14,6 +14,7 @@
 #include "bingo/common/client/SettlementState.h"
 #include "bingo/common/client/UIDefine.h"
 #include "bingo/common/client/views/BallController.h"
+#include "bingo/common/client/views/BingoBallEnter.h"
 #include "bingo/common/client/views/BlackoutJackpotBingo.h"
 #include "bingo/common/client/views/CardControllerBase.h"
 #include "bingo/common/client/views/CardModuleController.h"
@@ -914,6 +915,77 @@ TYPED_TEST(TitleDealingPress, ThePlayPressWhileDealingSwitchesOneByOneDealingWhe
     ASSERT_FALSE(balls->playBallOneByOne);
     balls->PlayNextBall();
     EXPECT_EQ(balls->playBallOneByOne, toggles);
+}
+
+}  // namespace
+
+namespace {
+
+// The ball set and the card module as the title's scene sets them up.
+struct SetRules {
+    // A ball position restored out of play (-1) loses its button as well as its ball.
+    bool outOfPlayLosesButton;
+    // A change of the cards in play lays the cards out again and closes those from the count up,
+    // rather than following the model's open-card flags.
+    bool cardCountLaysOutAgain;
+    int32_t positions;
+};
+constexpr SetRules SetRulesOf(GameType title) {
+    switch (title) {
+        case GameType::Quenmoor: return {false, false, 42};
+        case GameType::Birrolet: return {true, false, 42};
+        case GameType::Halvane: return {false, false, 40};
+        case GameType::Tovenar: return {true, true, 42};
+        default: return {true, true, 40};
+    }
+}
+
+template <class T>
+class TitleSets : public bingotest::TitleScene<T> {
+protected:
+    static constexpr SetRules kRules = SetRulesOf(T::kGame);
+};
+TYPED_TEST_SUITE(TitleSets, SceneTitles, TitleName);
+
+// A restored ball row: the first extra-ball position still for sale (0) keeps its button; the
+// positions out of play (-1) keep theirs only where the title leaves them.
+TYPED_TEST(TitleSets, ARestoredPositionOutOfPlayLosesItsButtonWhereTheTitleSaysSo) {
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    auto* tray = engine::Object::FindObjectOfType<BallController>();
+    ASSERT_TRUE(tray);
+    std::vector<int32_t> row(static_cast<size_t>(this->kRules.positions), -1);
+    for (int32_t i = 0; i < 30; ++i) row[static_cast<size_t>(i)] = i + 1;
+    row[30] = 0;
+    tray->RecoverData(row);
+    const auto slot = [](int32_t i) {
+        engine::GameObject* o = engine::GameObject::Find("PBController/BallSet/Ball" + std::to_string(i));
+        return o ? o->GetComponent<BingoBallEnter>() : nullptr;
+    };
+    ASSERT_TRUE(slot(30) && slot(this->kRules.positions - 1));
+    EXPECT_TRUE(slot(30)->buttonEnabled());
+    for (int32_t i = 31; i < this->kRules.positions; ++i)
+        EXPECT_EQ(slot(i)->buttonEnabled(), !this->kRules.outOfPlayLosesButton) << i;
+}
+
+// Four cards in play, then card 1 closed: the title's cards follow the model's open-card flags
+// (card 1 closed, card 3 open), or are laid out again for three cards (cards 0 to 2 open, 3 closed).
+TYPED_TEST(TitleSets, ACardCountChangeClosesTheCardsByTheTitlesRule) {
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    auto& m = TypeParam::Model::Instance();
+    auto* module = this->Controller()->CardModule->template GetComponent<CardModuleController>();
+    ASSERT_TRUE(module);
+    EXPECT_EQ(module->cardCountLaysOutAgain, this->kRules.cardCountLaysOutAgain);
+    for (int32_t id = 0; id < 4; ++id)
+        PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::OpenCard, id);
+    ASSERT_EQ(m.iCardCount(), 4);
+    PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::CloseCard, 1);
+    ASSERT_EQ(m.iCardCount(), 3);
+    ASSERT_FALSE(m.ary_bSelectedCards()[1]);
+    const bool laysOut = this->kRules.cardCountLaysOutAgain;
+    for (int32_t id = 0; id < 4; ++id) {
+        ASSERT_TRUE(module->Card(id)) << id;
+        EXPECT_EQ(module->Card(id)->CloseCard(), laysOut ? id >= 3 : id == 1) << id;
+    }
 }
 
 }  // namespace
