@@ -25,6 +25,7 @@
 #include "bingo/common/tests/PatternPackets.h"
 #include "bingo/common/tests/TitleScene.h"
 #include "bingo/fennick/client/UIDefine.h"
+#include "bingo/fennick/client/views/BingoAudioManager.h"
 #include "bingo/fennick/model/PatternBingoManager.h"
 #include "bingo/fennick/server/Fennick.h"
 #include "bingo/halvane/client/UIDefine.h"
@@ -871,6 +872,30 @@ TYPED_TEST(TitleReadyBingoMusic, ACardOneFromBingoBeforeThePhaseStartsTheMusicUn
         module->StartExtraBallBGM();
         EXPECT_TRUE(module->OneToBingoSound()->isPlaying()) << "the phase opens with the ready-bingo music";
     }
+}
+
+// Fennick's ready-bingo music is its audio manager's, and it waits for the phase as well: a card
+// one ball from bingo before it is only noted, and the phase opens with the music.
+class FennickReadyBingoMusic : public bingotest::TitleScene<FennickScene> {};
+
+TEST_F(FennickReadyBingoMusic, ACardOneFromBingoBeforeThePhaseIsKeptForThePhasesMusic) {
+    using Korvane::Bingo::Fennick::BingoAudioManager;
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    auto* module = this->Controller()->CardModule->template GetComponent<CardModuleController>();
+    BingoAudioManager* sounds = BingoAudioManager::Instance();
+    ASSERT_TRUE(module && sounds);
+    const auto music = [&] {
+        return sounds->m_BGMIsPlaying() && sounds->BGMClip() ? sounds->BGMClip()->name() : std::string();
+    };
+    for (CardControllerBase* card : engine::Object::FindObjectsOfType<CardControllerBase>()) OneToBingoMark::Set(*card);
+    EXPECT_TRUE(module->TryToPlayOneToBingo(10));
+    EXPECT_TRUE(module->m_FirstisPlayLastOne());
+    EXPECT_FALSE(module->m_IsLastPossible());
+    for (int i = 0; i < 8; ++i) engine::Engine::Tick();
+    EXPECT_NE(music(), "Sound_LastPossible");
+    module->StartExtraBallBGM();
+    EXPECT_TRUE(module->m_IsLastPossible());
+    EXPECT_TRUE(this->FramesUntil([&] { return music() == "Sound_LastPossible"; }, 60)) << music();
 }
 
 // The information button sounds as its release opens the help and stays silent on a click, or
