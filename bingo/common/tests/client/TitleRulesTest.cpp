@@ -14,6 +14,7 @@
 #include "bingo/common/client/SettlementState.h"
 #include "bingo/common/client/UIDefine.h"
 #include "bingo/common/client/views/BallController.h"
+#include "bingo/common/client/views/BingoBallEnter.h"
 #include "bingo/common/client/views/BlackoutJackpotBingo.h"
 #include "bingo/common/client/views/CardControllerBase.h"
 #include "bingo/common/client/views/CardModuleController.h"
@@ -24,6 +25,7 @@
 #include "bingo/common/tests/PatternPackets.h"
 #include "bingo/common/tests/TitleScene.h"
 #include "bingo/fennick/client/UIDefine.h"
+#include "bingo/fennick/client/views/BingoAudioManager.h"
 #include "bingo/fennick/model/PatternBingoManager.h"
 #include "bingo/fennick/server/Fennick.h"
 #include "bingo/halvane/client/UIDefine.h"
@@ -589,24 +591,51 @@ namespace {
 
 template <class T>
 class TitleBonusLamps : public bingotest::TitleScene<T> {};
-// Halvane's bonus entry lights lamps of its own as well; it is not a row here.
-using BonusLampTitles = ::testing::Types<QuenmoorScene, BirroletScene>;
+using BonusLampTitles = ::testing::Types<QuenmoorScene, BirroletScene, HalvaneScene>;
 TYPED_TEST_SUITE(TitleBonusLamps, BonusLampTitles, TitleName);
 
+// The cabinet lamps of a title's bonus entry: those put out as it is entered, those lit then (0
+// for none), and its own, which an unlock lights again.
+struct BonusLamps {
+    int32_t off, on, own;
+};
+constexpr BonusLamps BonusLampsOf(GameType title) {
+    switch (title) {
+        case GameType::Birrolet: return {40, 0, 4};
+        case GameType::Halvane: return {32, 8, 4};
+        default: return {32, 12, 12};
+    }
+}
+
 // The bonus entry switches the cabinet's lamps the title names: Quenmoor puts out 32 and lights
-// its own 12; Birrolet puts out 40, lights nothing, and an unlock lights its own 4.
+// its own 12; Birrolet puts out 40, lights nothing, and an unlock lights its own 4; Halvane puts
+// out 32, lights 8, and an unlock lights its own 4.
 TYPED_TEST(TitleBonusLamps, TheBonusEntrySwitchesTheTitlesLamps) {
+    constexpr BonusLamps lamps = BonusLampsOf(TypeParam::kGame);
+    const auto lamp = [](int32_t mask, bool on) {
+        return "ButtonLight:" + std::to_string(mask) + (on ? ",True" : ",False");
+    };
     ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
-    const bool birrolet = TypeParam::kGame == GameType::Birrolet;
     engine::LogCapture log;
     this->Controller()->Machine()->ChangeCurrentStateTo(GameState::BonusEnter);
     ASSERT_EQ(this->State(), GameState::BonusEnter);
-    EXPECT_TRUE(log.Contains(birrolet ? "ButtonLight:40,False" : "ButtonLight:32,False"));
-    EXPECT_FALSE(log.Contains(birrolet ? "ButtonLight:32," : "ButtonLight:40,"));
-    EXPECT_EQ(log.Contains("ButtonLight:12,True"), !birrolet);
+    EXPECT_TRUE(log.Contains(lamp(lamps.off, false)));
+    for (int32_t other : {32, 40}) {
+        if (other != lamps.off) {
+            EXPECT_FALSE(log.Contains("ButtonLight:" + std::to_string(other) + ",")) << other;
+        }
+    }
+    if (lamps.on != 0) {
+        EXPECT_TRUE(log.Contains(lamp(lamps.on, true)));
+    }
+    for (int32_t other : {8, 12}) {
+        if (other != lamps.on) {
+            EXPECT_FALSE(log.Contains(lamp(other, true))) << other;
+        }
+    }
     log.Clear();
     PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::ButtonLampsOn);
-    EXPECT_TRUE(log.Contains(birrolet ? "ButtonLight:4,True" : "ButtonLight:12,True"));
+    EXPECT_TRUE(log.Contains(lamp(lamps.own, true)));
 }
 
 }  // namespace
@@ -845,6 +874,30 @@ TYPED_TEST(TitleReadyBingoMusic, ACardOneFromBingoBeforeThePhaseStartsTheMusicUn
     }
 }
 
+// Fennick's ready-bingo music is its audio manager's, and it waits for the phase as well: a card
+// one ball from bingo before it is only noted, and the phase opens with the music.
+class FennickReadyBingoMusic : public bingotest::TitleScene<FennickScene> {};
+
+TEST_F(FennickReadyBingoMusic, ACardOneFromBingoBeforeThePhaseIsKeptForThePhasesMusic) {
+    using Korvane::Bingo::Fennick::BingoAudioManager;
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    auto* module = this->Controller()->CardModule->template GetComponent<CardModuleController>();
+    BingoAudioManager* sounds = BingoAudioManager::Instance();
+    ASSERT_TRUE(module && sounds);
+    const auto music = [&] {
+        return sounds->m_BGMIsPlaying() && sounds->BGMClip() ? sounds->BGMClip()->name() : std::string();
+    };
+    for (CardControllerBase* card : engine::Object::FindObjectsOfType<CardControllerBase>()) OneToBingoMark::Set(*card);
+    EXPECT_TRUE(module->TryToPlayOneToBingo(10));
+    EXPECT_TRUE(module->m_FirstisPlayLastOne());
+    EXPECT_FALSE(module->m_IsLastPossible());
+    for (int i = 0; i < 8; ++i) engine::Engine::Tick();
+    EXPECT_NE(music(), "Sound_LastPossible");
+    module->StartExtraBallBGM();
+    EXPECT_TRUE(module->m_IsLastPossible());
+    EXPECT_TRUE(this->FramesUntil([&] { return music() == "Sound_LastPossible"; }, 60)) << music();
+}
+
 // The information button sounds as its release opens the help and stays silent on a click, or
 // the other way round. (Halvane's and Fennick's buttons click with the panel's own steps.)
 template <class T>
@@ -887,6 +940,77 @@ TYPED_TEST(TitleDealingPress, ThePlayPressWhileDealingSwitchesOneByOneDealingWhe
     ASSERT_FALSE(balls->playBallOneByOne);
     balls->PlayNextBall();
     EXPECT_EQ(balls->playBallOneByOne, toggles);
+}
+
+}  // namespace
+
+namespace {
+
+// The ball set and the card module as the title's scene sets them up.
+struct SetRules {
+    // A ball position restored out of play (-1) loses its button as well as its ball.
+    bool outOfPlayLosesButton;
+    // A change of the cards in play lays the cards out again and closes those from the count up,
+    // rather than following the model's open-card flags.
+    bool cardCountLaysOutAgain;
+    int32_t positions;
+};
+constexpr SetRules SetRulesOf(GameType title) {
+    switch (title) {
+        case GameType::Quenmoor: return {false, false, 42};
+        case GameType::Birrolet: return {true, false, 42};
+        case GameType::Halvane: return {false, false, 40};
+        case GameType::Tovenar: return {true, true, 42};
+        default: return {true, true, 40};
+    }
+}
+
+template <class T>
+class TitleSets : public bingotest::TitleScene<T> {
+protected:
+    static constexpr SetRules kRules = SetRulesOf(T::kGame);
+};
+TYPED_TEST_SUITE(TitleSets, SceneTitles, TitleName);
+
+// A restored ball row: the first extra-ball position still for sale (0) keeps its button; the
+// positions out of play (-1) keep theirs only where the title leaves them.
+TYPED_TEST(TitleSets, ARestoredPositionOutOfPlayLosesItsButtonWhereTheTitleSaysSo) {
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    auto* tray = engine::Object::FindObjectOfType<BallController>();
+    ASSERT_TRUE(tray);
+    std::vector<int32_t> row(static_cast<size_t>(this->kRules.positions), -1);
+    for (int32_t i = 0; i < 30; ++i) row[static_cast<size_t>(i)] = i + 1;
+    row[30] = 0;
+    tray->RecoverData(row);
+    const auto slot = [](int32_t i) {
+        engine::GameObject* o = engine::GameObject::Find("PBController/BallSet/Ball" + std::to_string(i));
+        return o ? o->GetComponent<BingoBallEnter>() : nullptr;
+    };
+    ASSERT_TRUE(slot(30) && slot(this->kRules.positions - 1));
+    EXPECT_TRUE(slot(30)->buttonEnabled());
+    for (int32_t i = 31; i < this->kRules.positions; ++i)
+        EXPECT_EQ(slot(i)->buttonEnabled(), !this->kRules.outOfPlayLosesButton) << i;
+}
+
+// Four cards in play, then card 1 closed: the title's cards follow the model's open-card flags
+// (card 1 closed, card 3 open), or are laid out again for three cards (cards 0 to 2 open, 3 closed).
+TYPED_TEST(TitleSets, ACardCountChangeClosesTheCardsByTheTitlesRule) {
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    auto& m = TypeParam::Model::Instance();
+    auto* module = this->Controller()->CardModule->template GetComponent<CardModuleController>();
+    ASSERT_TRUE(module);
+    EXPECT_EQ(module->cardCountLaysOutAgain, this->kRules.cardCountLaysOutAgain);
+    for (int32_t id = 0; id < 4; ++id)
+        PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::OpenCard, id);
+    ASSERT_EQ(m.iCardCount(), 4);
+    PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::CloseCard, 1);
+    ASSERT_EQ(m.iCardCount(), 3);
+    ASSERT_FALSE(m.ary_bSelectedCards()[1]);
+    const bool laysOut = this->kRules.cardCountLaysOutAgain;
+    for (int32_t id = 0; id < 4; ++id) {
+        ASSERT_TRUE(module->Card(id)) << id;
+        EXPECT_EQ(module->Card(id)->CloseCard(), laysOut ? id >= 3 : id == 1) << id;
+    }
 }
 
 }  // namespace
