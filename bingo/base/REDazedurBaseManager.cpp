@@ -167,7 +167,7 @@ void REDazedurBaseManager::client_ReceiveMessageEvent(const HandlerPtr&, const M
 }
 
 void REDazedurBaseManager::Client_ConnectEvent(const HandlerPtr&) {
-    PBDebug::LogWarning("LoginSuccess!!!");
+    PBDebug::Log("LoginSuccess!!!");
     m_bIsServerInital = true;
 }
 
@@ -243,7 +243,7 @@ void REDazedurBaseManager::GameHallPacketHandler(const MessageDictionary& packet
 }
 
 void REDazedurBaseManager::LoginIn() {
-    PBDebug::LogWarning("Login in");
+    PBDebug::Log("Login in");
     MessageDictionary& login = paramaterLogin();
     login.Set(PacketKey::PlayerId, engine::Any(m_iPlayerID));
     login.Set(PacketKey::PlayerGameType, engine::Any(m_iGameType));

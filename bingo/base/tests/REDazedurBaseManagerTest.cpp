@@ -170,14 +170,11 @@ TEST_F(ModelBaseTest, GameEndInfoIsCopiedAndCleared) {
     EXPECT_EQ(*model->tGameEndInfo().ary_iNumbers, std::vector<int32_t>(15, 0));
 }
 
-// The connection, the login, a lock and a jackpot's booking are the warnings of the model's log.
-TEST_F(ModelBaseTest, TheConnectionLoginLockAndJackpotBookingAreWarnings) {
+// A lock and a jackpot's booking are warnings of the model's log (cabinet events; the opening's
+// connection and login lines stay traces, off the player's terminal).
+TEST_F(ModelBaseTest, ALockAndAJackpotBookingAreWarnings) {
     engine::LogCapture log;
     model->Client_ConnectEvent(nullptr);
-    EXPECT_TRUE(log.Contains("LoginSuccess!!!", engine::LogLevel::Warning));
-    model->QueueHall(Packet(0, {{11, int32_t{5}}, {12, int32_t{8}}}));
-    model->Update();
-    EXPECT_TRUE(log.Contains("Login in", engine::LogLevel::Warning));
     model->MachineLock(eMachineLockPriority::TP_PaperOut);
     EXPECT_TRUE(log.Contains("SelectPirority:4", engine::LogLevel::Warning));
     model->MachineUnLock();
