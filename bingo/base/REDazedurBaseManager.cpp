@@ -324,16 +324,17 @@ void REDazedurBaseManager::MachineLock(eMachineLockPriority p) {
 }
 
 void REDazedurBaseManager::SelectPirority(eMachineLockPriority p) {
-    PBDebug::Log("SelectPirority:" + std::to_string(static_cast<int32_t>(p)) + " ServerError:" +
-                 std::to_string(m_bIsServerError) + " Disconnect:" + std::to_string(m_bIsPlayerDisconnect.load()) +
-                 " ChangeShift:" + std::to_string(m_bIsChageShift) +
-                 " Inital:" + std::to_string(m_bIsServerInital.load()));
+    PBDebug::LogWarning("SelectPirority:" + std::to_string(static_cast<int32_t>(p)) +
+                        " ServerError:" + std::to_string(m_bIsServerError) +
+                        " Disconnect:" + std::to_string(m_bIsPlayerDisconnect.load()) + " ChangeShift:" +
+                        std::to_string(m_bIsChageShift) + " Inital:" + std::to_string(m_bIsServerInital.load()));
     if (MayShowLockMessage()) PostLockMessage(p);
 }
 
 void REDazedurBaseManager::MachineUnLock() {
     PBDebug::LogWarning("MachineUnLock ServerError:" + std::to_string(m_bIsServerError) +
-                        " Disconnect:" + std::to_string(m_bIsPlayerDisconnect.load()));
+                        " Disconnect:" + std::to_string(m_bIsPlayerDisconnect.load()) + " ChangeShift:" +
+                        std::to_string(m_bIsChageShift) + " Inital:" + std::to_string(m_bIsServerInital.load()));
     bool any = false;
     for (size_t i = 0; i < m_ary_bMachineLock.size(); ++i) {
         if (!m_ary_bMachineLock[i]) continue;
@@ -393,7 +394,7 @@ std::string REDazedurBaseManager::CloseDoorStateMessage() const {
 }
 
 void REDazedurBaseManager::AddJackPotMoney(int32_t amount) {
-    PBDebug::Log("Before credit:" + std::to_string(m_uiTotalCredit) + " money:" + std::to_string(m_uiMoney));
+    PBDebug::LogWarning("Before credit:" + std::to_string(m_uiTotalCredit) + " money:" + std::to_string(m_uiMoney));
     m_iJackpotPoolAmt = amount;
     if (!m_vec_uiHitJackpotDBMoney.empty()) {
         m_uiMoney = m_vec_uiHitJackpotDBMoney.front();
@@ -401,7 +402,7 @@ void REDazedurBaseManager::AddJackPotMoney(int32_t amount) {
         m_vec_uiHitJackpotDBMoney.erase(m_vec_uiHitJackpotDBMoney.begin());
     }
     --m_iHitJackpotCount;
-    PBDebug::Log("After credit:" + std::to_string(m_uiTotalCredit) + " money:" + std::to_string(m_uiMoney));
+    PBDebug::LogWarning("After credit:" + std::to_string(m_uiTotalCredit) + " money:" + std::to_string(m_uiMoney));
     PBNotificationCenter::Instance().PostNotification(this, BingoNotice::JackpotCreditAdded);
 }
 

@@ -72,7 +72,7 @@ void KorvaneClient::keepAlive() {
         return;
     }
     if (givenUp_.exchange(true)) return;
-    engine::Log::Info("KorvaneClient", "disconnected");
+    engine::Log::Info("KorvaneClient", "斷線");
     handler->Close();
     {
         // Only stopped here: Dispose on another thread destroys it, waiting for this tick.

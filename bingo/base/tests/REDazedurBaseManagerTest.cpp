@@ -3,6 +3,7 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/runtime/Log.h"
 #include "engine/tests/EngineTestSupport.h"
 #include "engine/tests/support/FixtureServer.h"
 
@@ -167,4 +168,19 @@ TEST_F(ModelBaseTest, GameEndInfoIsCopiedAndCleared) {
     EXPECT_NE(model->tGameEndInfo().ary_iNumbers, info.ary_iNumbers);  // copied, not shared
     model->Init();
     EXPECT_EQ(*model->tGameEndInfo().ary_iNumbers, std::vector<int32_t>(15, 0));
+}
+
+// A lock and a jackpot's booking are warnings of the model's log (cabinet events; the opening's
+// connection and login lines stay traces, off the player's terminal).
+TEST_F(ModelBaseTest, ALockAndAJackpotBookingAreWarnings) {
+    engine::LogCapture log;
+    model->Client_ConnectEvent(nullptr);
+    model->MachineLock(eMachineLockPriority::TP_PaperOut);
+    EXPECT_TRUE(log.Contains("SelectPirority:4", engine::LogLevel::Warning));
+    model->MachineUnLock();
+    EXPECT_TRUE(log.Contains("ChangeShift:0 Inital:1", engine::LogLevel::Warning));
+    model->QueueGame(Packet(21, {{11, uint32_t{5000}}, {12, int32_t{300}}}));
+    model->Update();
+    EXPECT_TRUE(log.Contains("Before credit:", engine::LogLevel::Warning));
+    EXPECT_TRUE(log.Contains("After credit:", engine::LogLevel::Warning));
 }

@@ -88,9 +88,11 @@ TEST_F(KeepAliveTest, ClientGivesUpOnTheSeventhTickAfterSixUnanswered) {
     }
     EXPECT_EQ(clientGaveUp.Count(), 0u);
     EXPECT_TRUE(client.Connected());
+    engine::LogCapture log;
     client.keepAlive();
     EXPECT_EQ(clientGaveUp.Count(), 1u);
     EXPECT_FALSE(client.Handler()->Connected());
+    EXPECT_TRUE(log.Contains("斷線", engine::LogLevel::Info)) << "the give-up line";
     ASSERT_TRUE(clientClosed.WaitFor(1));
     EXPECT_FALSE(client.Connected());
     client.keepAlive();

@@ -36,6 +36,7 @@ PatternBingoManager::PatternBingoManager(uint16_t port, KeepAliveTicks ticks)
     panel.helpOpenUntouchable = {"Button_Play"};
     panel.helpClosedTouchable = panel.helpOpenUntouchable;
     SetTitleFlows(std::move(panel), TitleLockFlow());
+    m_clsSetting->UpdateIdleToDemoTimeByGame(kGameType);
 }
 
 // Ranges of eighteen numbers, wider than this title's columns of twelve; nothing reads them.

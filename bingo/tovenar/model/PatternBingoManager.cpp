@@ -72,6 +72,7 @@ PatternBingoManager::PatternBingoManager(uint16_t port, KeepAliveTicks ticks)
     }
     SetCards(std::move(cards));
     SetTitleFlows(TovenarPanelFlow(), LockFlow{});
+    m_clsSetting->UpdateIdleToDemoTimeByGame(kGameType);
 }
 
 void PatternBingoManager::OnInitFinishApplied() {

@@ -23,10 +23,14 @@
 #include "engine/loop/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/tests/EngineTestSupport.h"
+#include "engine/tests/support/FixtureServer.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <ostream>
 #include <vector>
@@ -214,4 +218,81 @@ TEST_P(RecoveryRules, ARoundRestoredInItsBonusGameOffersExtraBallsWhereTheTitleS
 }
 
 INSTANTIATE_TEST_SUITE_P(Titles, RecoveryRules, ::testing::ValuesIn(kRecoveryRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+struct IdleToDemoRow {
+    const char* name;
+    BingoProtocol::GameType type;
+    RIZori::PatternBingoModel& (*make)(uint16_t port);
+};
+
+std::ostream& operator<<(std::ostream& out, const IdleToDemoRow& row) { return out << row.name; }
+
+const IdleToDemoRow kIdleToDemoRows[] = {
+    {"Quenmoor", BingoProtocol::GameType::Quenmoor, &Make<RIZori::Quenmoor::PatternBingoManager>},
+    {"Birrolet", BingoProtocol::GameType::Birrolet, &Make<RIZori::Birrolet::PatternBingoManager>},
+    {"Halvane", BingoProtocol::GameType::Halvane, &Make<RIZori::Halvane::PatternBingoManager>},
+    {"Tovenar", BingoProtocol::GameType::Tovenar, &Make<RIZori::Tovenar::PatternBingoManager>},
+    {"Fennick", BingoProtocol::GameType::Fennick, &Make<RIZori::Fennick::PatternBingoManager>},
+    {"Mirazel", BingoProtocol::GameType::Mirazel, &Make<RIZori::Mirazel::PatternBingoManager>},
+};
+
+// The model built in a fresh folder "run" beside the demo folder "AD", which holds a demo timing
+// for every title; nothing listens on the model's port.
+class IdleToDemoRules : public enginetest::EngineFixture, public ::testing::WithParamInterface<IdleToDemoRow> {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        const char* base = std::getenv("CASINO_TEST_TMP");
+        std::string pattern = (std::filesystem::path(base ? base : "/tmp") / "idle-to-demo-XXXXXX").string();
+        std::filesystem::create_directories(std::filesystem::path(pattern).parent_path());
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        root = pattern;
+        std::filesystem::create_directories(root / "run");
+        previous = std::filesystem::current_path();
+        std::filesystem::current_path(root / "run");
+    }
+    void TearDown() override {
+        if (RIZori::PatternBingoModel* live = RIZori::PatternBingoModel::Current()) live->Free();
+        if (!previous.empty()) std::filesystem::current_path(previous);
+        if (!root.empty()) std::filesystem::remove_all(root);
+        EngineFixture::TearDown();
+    }
+    // "<IdleToDemo>" of the title's own file: 10 seconds and a tenth more per row.
+    void WriteEveryTitlesTiming() {
+        int32_t seconds = 10;
+        for (const IdleToDemoRow& row : kIdleToDemoRows) {
+            const auto folder = root / "AD" / BingoProtocol::GameTypeName(row.type);
+            std::filesystem::create_directories(folder);
+            std::ofstream(folder / "VideoConfig.xml")
+                << "<Config><IdleToDemo>" << seconds++ << ".9</IdleToDemo></Config>";
+        }
+    }
+    static float SecondsOf(BingoProtocol::GameType type) {
+        float seconds = 10;
+        for (const IdleToDemoRow& row : kIdleToDemoRows) {
+            if (row.type == type) return seconds;
+            ++seconds;
+        }
+        return -1;
+    }
+
+    std::filesystem::path root;
+    std::filesystem::path previous;
+};
+
+}  // namespace
+
+// Each model reads, when it is built, the whole seconds of its own title's demo timing: the time
+// its idle state waits before the demo.
+TEST_P(IdleToDemoRules, TheModelReadsItsOwnTitlesIdleTimeBeforeTheDemo) {
+    const IdleToDemoRow& row = GetParam();
+    WriteEveryTitlesTiming();
+    RIZori::PatternBingoModel& model = row.make(testsupport::ClosedPort());
+    EXPECT_EQ(model.cSettings().fIdleToDemo(), SecondsOf(row.type));
+}
+
+INSTANTIATE_TEST_SUITE_P(Titles, IdleToDemoRules, ::testing::ValuesIn(kIdleToDemoRows),
                          [](const auto& info) { return std::string(info.param.name); });
