@@ -143,6 +143,50 @@ std::string Lines(const std::vector<std::string>& lines) {
     return out.str();
 }
 
+// Each object of the JSON files below `root` that gives one key twice, as "file: key" (the
+// content reader keeps one of them without a word, so a merge that wrote a field twice would go
+// unseen); a file that does not read is listed with why.
+std::vector<std::string> KeysGivenTwice(const fs::path& root) {
+    std::vector<fs::path> files;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root))
+        if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    std::vector<std::string> found;
+    for (const fs::path& file : files) {
+        const std::string name = fs::relative(file, root).string();
+        std::vector<std::vector<std::string>> open;
+        const json::parser_callback_t note = [&](int, json::parse_event_t event, json& parsed) {
+            if (event == json::parse_event_t::object_start) {
+                open.emplace_back();
+            } else if (event == json::parse_event_t::object_end && !open.empty()) {
+                open.pop_back();
+            } else if (event == json::parse_event_t::key && !open.empty()) {
+                const std::string key = parsed.get<std::string>();
+                std::vector<std::string>& keys = open.back();
+                if (std::find(keys.begin(), keys.end(), key) != keys.end())
+                    found.push_back(name + ": " + key);
+                else
+                    keys.push_back(key);
+            }
+            return true;
+        };
+        try {
+            std::ifstream in(file);
+            [[maybe_unused]] const json whole = json::parse(in, note);
+        } catch (const json::exception& error) {
+            found.push_back(name + ": does not read: " + error.what());
+        }
+    }
+    return found;
+}
+
+TEST(ShippedBundles, NoObjectOfTheShippedContentGivesAKeyTwice) {
+    EXPECT_EQ(KeysGivenTwice(engine::BuildPaths::Content()), std::vector<std::string>{});
+    const fs::path root = engine::testing::FreshFolder("keys-twice");
+    std::ofstream(root / "Ball.prefab.json") << R"({"a": 1, "b": {"c": 1, "d": 2, "c": 3}, "e": [{"c": 1}, {"c": 2}]})";
+    EXPECT_EQ(KeysGivenTwice(root), std::vector<std::string>{"Ball.prefab.json: c"});
+}
+
 TEST(ShippedBundles, EveryClassTheyNameIsRegisteredInTheProgram) {
     BundleTypeCheck check(engine::BuildPaths::Content() / "bundles");
     check.Run();
