@@ -31,6 +31,7 @@ ENGINE_TYPE(Korvane::Bingo::Client::CardModuleController, "Korvane.Bingo.Client.
         .Field("alertWaitsForExtraBallMusic", &C::alertWaitsForExtraBallMusic)
         .Field("cardCountLaysOutAgain", &C::cardCountLaysOutAgain)
         .Field("lockMutesMusic", &C::lockMutesMusic)
+        .Field("cardPresentsEachWin", &C::cardPresentsEachWin)
         .Method("BallEnter", &C::BallEnter)
         .Method("Ready", &C::Ready)
         .Method("ShowBallAndPattern", &C::ShowBallAndPattern)
@@ -563,7 +564,7 @@ void CardModuleController::ShowBallAndPattern(const std::vector<int32_t>& ballAn
     if (MainCardController* card = Card(c)) {
         card->SetiCurrentBlinkPatternID(p);
         card->ShowScenario(b);
-        card->ShowPattern(b, p);
+        if (cardPresentsEachWin) card->ShowPattern(b, p);
     }
     SendToRoot("ShowWonPatternPay", engine::Any(pay));
 }

@@ -50,6 +50,9 @@ public:
     bool cardCountLaysOutAgain = false;
     // The machine lock mutes the extra-ball music as well as the module's own sound.
     bool lockMutesMusic = true;
+    // A large card presents each win of its own as it is shown (`ShowPattern`: its squeeze blinks
+    // rest, its strokes are drawn); otherwise the card only blinks the pattern.
+    bool cardPresentsEachWin = true;
 
     // Small cards by card id.
     static constexpr int32_t kSmallCards = 20;
@@ -68,7 +71,8 @@ public:
           presentedWinLightsIcon(other.presentedWinLightsIcon),
           alertWaitsForExtraBallMusic(other.alertWaitsForExtraBallMusic),
           cardCountLaysOutAgain(other.cardCountLaysOutAgain),
-          lockMutesMusic(other.lockMutesMusic) {}
+          lockMutesMusic(other.lockMutesMusic),
+          cardPresentsEachWin(other.cardPresentsEachWin) {}
 
     void OnNotify(const Notification& notify) override;
 

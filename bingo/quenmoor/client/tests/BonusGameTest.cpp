@@ -580,3 +580,39 @@ TEST_F(BonusGame, TheBigBallsRingShowsTheDealtOrTheExtraBallLookByItsPhase) {
     EXPECT_EQ(ringName(), "none");
     EXPECT_STREQ(lit(), "off");
 }
+
+TEST_F(BonusGame, EachBonusBallsFaceTakesItsNumbersColumnAndAPickShowsItsOwnOnlyOnceRevealed) {
+    BonusGameManager* manager = OpenBonusSide();
+    Frame();
+    BonusPlayBall* ball = manager->PoolBall(0);
+    BonusBigBall* big = manager->BigBall();
+    BonusExtraBall* extra = manager->ExtraBall(0);
+    ASSERT_NE(ball, nullptr);
+    ASSERT_NE(big, nullptr);
+    ASSERT_NE(extra, nullptr);
+    ASSERT_NE(ball->m_BallSprite.Get(), nullptr);
+    ASSERT_NE(big->m_BallSprite.Get(), nullptr);
+    auto name = [](const engine::SpriteRenderer* face) {
+        return face->sprite() ? face->sprite()->name : std::string("none");
+    };
+    const std::vector<engine::Transform*> slot{ball->transform()};
+    // Columns of twelve numbers; a number outside 1 to 90 leaves each face as it was.
+    const std::pair<int32_t, const char*> rows[] = {{5, "BigBall_B"},  {12, "BigBall_B"}, {13, "BigBall_I"},
+                                                    {30, "BigBall_N"}, {48, "BigBall_G"}, {60, "BigBall_O"},
+                                                    {0, "BigBall_O"},  {91, "BigBall_O"}};
+    for (const auto& [number, face] : rows) {
+        ball->SetBallData(0, 0, number, 1, slot, false, nullptr, nullptr);
+        EXPECT_EQ(name(ball->m_BallSprite.Get()), face) << "play ball " << number;
+        big->PlayBigBall(number, false, false);
+        EXPECT_EQ(name(big->m_BallSprite.Get()), face) << "big ball " << number;
+    }
+    // A picked extra ball stays face down ("00") until it is shown, and goes back down when refreshed.
+    extra->SetupBall(13, 27);
+    EXPECT_EQ(extra->FaceSprite(), "00");
+    extra->ChangeViewType(BonusExtraBall::ViewType::Shineing);
+    EXPECT_EQ(extra->FaceSprite(), "00");
+    extra->ChangeViewType(BonusExtraBall::ViewType::ShowBall);
+    EXPECT_EQ(extra->FaceSprite(), "BigBall_I");
+    extra->RefreshExtraBall();
+    EXPECT_EQ(extra->FaceSprite(), "00");
+}

@@ -999,3 +999,34 @@ TEST_F(CardViews, TheCardsMarkEveryDrawnNumberAndLeaveTheirPrintingToShow) {
     // `show` prints the cards in rows as they stand on screen; the balls do not print them again.
     EXPECT_EQ(console.str().find("card: "), std::string::npos) << console.str();
 }
+
+TEST_F(CardViews, ACellOneBallFromASqueezePatternKeepsBlinkingWhileAnotherWinOnItsCardIsPresented) {
+    Open();
+    int checked = 0;
+    for (int round = 0; round < 60 && checked == 0; ++round) {
+        ASSERT_TRUE(FramesUntil([&] { return State() == GS::Idle; }));
+        module->transform()->root()->gameObject()->SendMessage("ButtonClicked", engine::Any(ButtonMessage::Play));
+        ASSERT_TRUE(FramesUntil([&] { return State() == GS::DealingBall; }));
+        for (int32_t b = 0; b < PBCard::kDealtBalls; ++b) {
+            module->SendMessage("BallEnter", engine::Any(b));
+            const auto* won = model->QueryWonCardID(b);
+            if (!won || won->empty()) continue;
+            module->SendMessage("Ready", engine::Any(b));
+            for (int32_t k = 0; k < static_cast<int32_t>(won->size()); ++k) {
+                module->SendMessage("ShowBallAndPattern", engine::Any(std::vector<int32_t>{b, k}));
+                MainCardController* card = cards->Card((*won)[static_cast<size_t>(k)]);
+                ASSERT_NE(card, nullptr);
+                for (int32_t i = 0; i < 15; ++i) {
+                    CardCellController* cell = card->Cell(i);
+                    if (!cell || cell->state() != CellState::HitSqueezePossible) continue;
+                    ++checked;
+                    EXPECT_EQ(cell->playingClip(), "CellHitBingoPossible") << "ball " << b << " cell " << i;
+                }
+                module->SendMessage("ShowBallAndPatternOver", engine::Any(std::vector<int32_t>{b, k}));
+            }
+            module->SendMessage("ReadyOver", engine::Any(b));
+        }
+        EndRound();
+    }
+    EXPECT_GT(checked, 0) << "no presented win of sixty rounds had a cell one ball from a squeeze pattern";
+}

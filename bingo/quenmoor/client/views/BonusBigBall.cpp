@@ -18,6 +18,7 @@
 ENGINE_TYPE(Korvane::Bingo::Quenmoor::BonusBigBall, "Korvane.Bingo.Quenmoor.BonusBigBall") {
     using C = Korvane::Bingo::Quenmoor::BonusBigBall;
     type.Base<engine::Behaviour>()
+        .Field("m_BallSprite", &C::m_BallSprite)
         .Field("m_BallText", &C::m_BallText)
         .Field("m_MsgBoard", &C::m_MsgBoard)
         .Field("BonusPlayButton", &C::BonusPlayButton)
@@ -64,6 +65,8 @@ void BonusBigBall::PlayBigBall(int32_t iNumber, bool bAnimate, bool bIsSqueeze) 
     SetAllBonusTMPDisable();
     if (iNumber >= 1 && iNumber <= 90) {
         number_ = iNumber;
+        if (engine::SpriteRenderer* face = m_BallSprite.Get())
+            face->SetSprite(BallSprites::Named(BallSprites::ColumnSpriteName(iNumber)));
         if (m_BallText) m_BallText->text = std::to_string(iNumber);
     }
     auto* anim = GetComponent<engine::Animation>();

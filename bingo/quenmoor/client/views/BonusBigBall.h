@@ -36,7 +36,8 @@ public:
     // The number on the ball's face, 0 before the first.
     int32_t Number() const { return number_; }
 
-    // Scene values.
+    // Scene values. The face takes the colour of its number's column.
+    engine::Ref<engine::SpriteRenderer> m_BallSprite;
     engine::Ref<engine::TextMesh> m_BallText;
     engine::Ref<engine::GameObject> m_MsgBoard;
     engine::Ref<engine::GameObject> BonusPlayButton;

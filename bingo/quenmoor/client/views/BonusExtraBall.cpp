@@ -1,9 +1,11 @@
 #include "bingo/quenmoor/client/views/BonusExtraBall.h"
 
+#include "bingo/common/client/views/BallSprites.h"
 #include "engine/anim/Animation.h"
 #include "engine/input/Collider.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/render/SpriteRenderer.h"
 
 #include <string>
 
@@ -24,6 +26,8 @@ namespace {
 constexpr engine::Color kDimmed{1, 1, 1, 160.0f / 255.0f};
 }  // namespace
 
+void BonusExtraBall::Awake() { m_iUnShowSpriteID = "00"; }
+
 void BonusExtraBall::Start() {
     if (m_ExtraLight) m_LightSpriteSequence = m_ExtraLight->GetComponent<SequenceController>();
     if (LockSymbol) LockSymbol->SetActive(false);
@@ -38,6 +42,15 @@ void BonusExtraBall::Tint(const engine::Color& color) {
     if (engine::Renderer* face = Face(); face && face->sharedMaterial()) face->material()->SetColor(color);
 }
 
+void BonusExtraBall::ShowFace(const std::string& sprite) {
+    if (auto* face = dynamic_cast<engine::SpriteRenderer*>(Face())) face->SetSprite(BallSprites::Named(sprite));
+}
+
+std::string BonusExtraBall::FaceSprite() const {
+    const auto* face = dynamic_cast<const engine::SpriteRenderer*>(Face());
+    return face && face->sprite() ? face->sprite()->name : std::string();
+}
+
 engine::Color BonusExtraBall::FaceColor() const {
     const engine::Renderer* face = Face();
     return face && face->sharedMaterial() ? face->sharedMaterial()->color() : engine::Color::white();
@@ -45,7 +58,9 @@ engine::Color BonusExtraBall::FaceColor() const {
 
 void BonusExtraBall::SetupBall(int32_t iNumber, int32_t iID) {
     if (iNumber >= 1 && iNumber <= 90) {
+        m_iShowSpriteID = BallSprites::ColumnSpriteName(iNumber);
         Tint(engine::Color::white());
+        ShowFace(m_iUnShowSpriteID);
         if (m_BallNumber) m_BallNumber->text = std::to_string(iNumber);
     }
     m_iNumber = iNumber;
@@ -54,6 +69,7 @@ void BonusExtraBall::SetupBall(int32_t iNumber, int32_t iID) {
 
 void BonusExtraBall::ChangeViewType(ViewType type) {
     m_IsShowing = false;
+    ShowFace(m_iUnShowSpriteID);
     m_ViewType = type;
     if (m_ExtraLight) m_ExtraLight->SetActive(false);
     if (m_BallNumber) m_BallNumber->gameObject()->SetActive(false);
@@ -67,6 +83,7 @@ void BonusExtraBall::ChangeViewType(ViewType type) {
             break;
         case ViewType::ShowBall:
             m_IsShowing = true;
+            if (!m_iShowSpriteID.empty()) ShowFace(m_iShowSpriteID);
             if (m_BallNumber) m_BallNumber->gameObject()->SetActive(true);
             Tint(engine::Color::white());
             break;

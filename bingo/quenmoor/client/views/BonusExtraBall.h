@@ -39,6 +39,8 @@ public:
     int32_t GetCurrentHitPattern() const { return m_iCurrentHitPattern; }
     void AddCurrentHitPattern() { ++m_iCurrentHitPattern; }
     bool IsShowing() const { return m_IsShowing; }
+    // The sprite on the face: the hidden "00" until the ball is revealed, then its number's.
+    std::string FaceSprite() const;
     ViewType viewType() const { return m_ViewType; }
     // The tint of the face's material; white without a face.
     engine::Color FaceColor() const;
@@ -57,17 +59,21 @@ public:
     int32_t m_ExtraBallIndex = -1;
 
 protected:
+    void Awake() override;
     void Start() override;
 
 private:
     engine::Renderer* Face() const;
     void Tint(const engine::Color& color);
+    void ShowFace(const std::string& sprite);
 
     ViewType m_ViewType = ViewType::Disable;
     engine::Color DarkenColor{0.6f, 0.6f, 0.6f, 1.2f};
     engine::Ref<SequenceController> m_LightSpriteSequence;
     engine::Ref<engine::Animation> m_Anim;
     bool m_IsShowing = false;
+    std::string m_iShowSpriteID;
+    std::string m_iUnShowSpriteID;
     int32_t m_iNumber = 0;
     int32_t m_iID = 0;
     int32_t m_iCurrentHitPattern = 0;

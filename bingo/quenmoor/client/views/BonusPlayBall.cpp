@@ -1,6 +1,7 @@
 #include "bingo/quenmoor/client/views/BonusPlayBall.h"
 
 #include "bingo/base/PBDebug.h"
+#include "bingo/common/client/views/BallSprites.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
@@ -17,6 +18,7 @@ ENGINE_TYPE(Korvane::Bingo::Quenmoor::BonusPlayBall, "Korvane.Bingo.Quenmoor.Bon
         .Field("m_fMaxMoveLock", &C::m_fMaxMoveLock)
         .Field("m_fPlayHitTime", &C::m_fPlayHitTime)
         .Field("m_fPlayNextTime", &C::m_fPlayNextTime)
+        .Field("m_BallSprite", &C::m_BallSprite)
         .Field("m_BallText", &C::m_BallText);
 }
 
@@ -60,7 +62,11 @@ void BonusPlayBall::SetBallData(int32_t iBallID, int32_t iRoundBallID, int32_t i
     m_Targets.assign(ts.begin(), ts.begin() + m_inTarget);
     m_iBallIDInRound = iRoundBallID;
     m_iBallNumber = iBallNumber;
-    if (iBallNumber >= 1 && iBallNumber <= 90 && m_BallText) m_BallText->text = std::to_string(iBallNumber);
+    if (iBallNumber >= 1 && iBallNumber <= 90) {
+        if (m_BallSprite)
+            m_BallSprite->SetSprite(Client::BallSprites::Named(Client::BallSprites::ColumnSpriteName(iBallNumber)));
+        if (m_BallText) m_BallText->text = std::to_string(iBallNumber);
+    }
     m_bLockBall = bLockball;
     m_iCurrentHitPattern = 0;
     m_bPlayLockBall = false;

@@ -2,6 +2,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/Ref.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/runtime/Vector.h"
 
@@ -54,6 +55,8 @@ public:
     float m_fMaxMoveLock = 3000;
     float m_fPlayHitTime = 0.03f;
     float m_fPlayNextTime = 0.0001f;
+    // The ball's face, in the colour of its number's column.
+    engine::Ref<engine::SpriteRenderer> m_BallSprite;
     engine::Ref<engine::TextMesh> m_BallText;
 
 protected:
