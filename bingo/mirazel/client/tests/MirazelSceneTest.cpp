@@ -21,6 +21,7 @@
 #include "bingo/common/client/views/BallController.h"
 #include "bingo/common/client/views/BingoBallEnter.h"
 #include "bingo/common/client/views/BlackoutJackpotBingo.h"
+#include "bingo/common/client/views/CardCellController.h"
 #include "bingo/common/client/views/CardCountIndicator.h"
 #include "bingo/common/client/views/CardModuleController.h"
 #include "bingo/common/client/views/DoubleLineController.h"
@@ -1302,4 +1303,24 @@ TEST_F(MirazelScene, ARestoredPositionOutOfPlayLosesItsButtonAndItsLight) {
         EXPECT_FALSE(slot(i)->buttonEnabled()) << i;
         EXPECT_EQ(slot(i)->effect(), "") << i;
     }
+}
+
+// A machine lock leaves the cells' looks playing: a possible number goes on pulsing, and only the
+// squeeze blink a presentation paused waits for the unlock to start again.
+TEST_F(MirazelScene, AMachineLockLeavesTheCellsLooksPlaying) {
+    Open(100000);
+    std::vector<CardCellController*> cells = engine::Object::FindObjectsOfType<CardCellController>();
+    ASSERT_FALSE(cells.empty());
+    CardCellController* cell = cells.front();
+    cell->SetState(RIZori::CellState::HitPossible);
+    engine::Animation* clips = cell->GetComponent<engine::Animation>();
+    ASSERT_TRUE(clips);
+    const std::string clip = cell->playingClip();
+    ASSERT_FALSE(clip.empty());
+    PBController::SetMachineLock(true);
+    EXPECT_EQ(clips->GetState(clip)->speed, 1.0f) << "the lock leaves " << clip << " playing";
+    const float before = clips->GetState(clip)->time;
+    for (int i = 0; i < 3; ++i) engine::Engine::Tick();
+    EXPECT_NE(clips->GetState(clip)->time, before) << clip << " moves on";
+    PBController::SetMachineLock(false);
 }
