@@ -29,6 +29,7 @@ ENGINE_TYPE(Korvane::Bingo::Client::CardCellController, "Korvane.Bingo.Client.Ca
         .Field("m_tmPossible", &C::m_tmPossible)
         .Field("m_LockObject", &C::m_LockObject)
         .Field("m_LockCellBGAnimationObj", &C::m_LockCellBGAnimationObj)
+        .Field("pausesWithMachineLock", &C::pausesWithMachineLock)
         .Method("SetState", &C::SetState)
         .Method("ChangeSprite", &C::ChangeSprite)
         .Method("hpi", &C::hpi)
@@ -106,6 +107,7 @@ void CardCellController::Start() {
     if (engine::Sprite* own = OwnSprite()) own->name.reserve(48);
     // A copy of a started cell starts with no subscription of its own.
     PBController::OnMachineLockChanged().RemoveAllOf(this);
+    if (!pausesWithMachineLock) return;
     PBController::OnMachineLockChanged().Add(
         engine::Delegate<void(bool)>::Bind(this, &CardCellController::OnLockChanged));
     subscribed_ = true;

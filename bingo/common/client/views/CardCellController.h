@@ -32,6 +32,9 @@ public:
     engine::Ref<engine::TextMesh> m_tmPossible;
     engine::Ref<engine::GameObject> m_LockObject;
     engine::Ref<engine::GameObject> m_LockCellBGAnimationObj;
+    // Whether a machine lock holds the cell's clips still; a title whose cells play on through a
+    // lock leaves this off (its squeeze blink still waits for the unlock to start again).
+    bool pausesWithMachineLock = true;
 
     void SetState(CellState state);
     void SetNumber(int32_t iNumber);

@@ -19,7 +19,10 @@
 
 #include <pugixml.hpp>
 
+#include <charconv>
 #include <filesystem>
+#include <optional>
+#include <string_view>
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -28,6 +31,7 @@ ENGINE_TYPE(Korvane::Bingo::Client::DemoMovie, "Korvane.Bingo.Client.DemoMovie")
     using C = Korvane::Bingo::Client::DemoMovie;
     type.Base<Behaviour>()
         .Field("videoFolderRootPath", &C::videoFolderRootPath)
+        .Field("anyNumberIsAPlayType", &C::anyNumberIsAPlayType)
         .Field("filmCamera", &C::filmCamera)
         .Field("moviePlane", &C::moviePlane)
         .Method("PlayDemoFilm", &C::PlayDemoFilm);
@@ -39,6 +43,17 @@ namespace {
 // A listed video must be a file of the video folder itself.
 bool IsPlainFileName(const std::string& name) {
     return !name.empty() && name.find_first_of("/\\") == std::string::npos && name != "." && name != "..";
+}
+// A whole number as the text holds it, blanks around it allowed; none for anything else.
+std::optional<int32_t> WholeNumber(std::string_view text) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    int32_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
 }
 fs::path DataPath() { return fs::path(Application::persistentDataPath()); }
 // A path named in the scene or the configuration, inside the data folder whether or not it begins
@@ -54,6 +69,7 @@ fs::path InDataFolder(const std::string& path) {
 DemoMovie::DemoMovie(const DemoMovie& other)
     : Behaviour(other),
       videoFolderRootPath(other.videoFolderRootPath),
+      anyNumberIsAPlayType(other.anyNumberIsAPlayType),
       filmCamera(other.filmCamera),
       moviePlane(other.moviePlane) {}
 
@@ -78,10 +94,13 @@ void DemoMovie::ParseVideoConfigToData() {
     m_ePlayVideoType = PlayVidoeType::Random;
     if (const pugi::xml_node type = root.child("PlayVideoType")) {
         const std::string text = type.text().as_string();
+        const std::optional<int32_t> number = WholeNumber(text);
         if (text == "Sequence" || text == "0")
             m_ePlayVideoType = PlayVidoeType::Sequence;
         else if (text == "Random" || text == "1")
             m_ePlayVideoType = PlayVidoeType::Random;
+        else if (anyNumberIsAPlayType && number)
+            m_ePlayVideoType = static_cast<PlayVidoeType>(*number);
         else
             PBDebug::LogError(
                 NetFormat::Format("Convert PlayVideoType error. value:{0}, Message:{1}", text, "no such play type"));
@@ -132,7 +151,7 @@ void DemoMovie::SetupDemoVideoByType() {
     if (!HasVideoData()) return;
     if (m_ePlayVideoType == PlayVidoeType::Random)
         SetupRandomVideoIndex();
-    else
+    else if (m_ePlayVideoType == PlayVidoeType::Sequence)
         SetupSequenceVideoIndex();
 }
 

@@ -28,6 +28,10 @@ public:
     static constexpr const char* CONFIG_FILE_NAME = "VideoConfig.xml";
 
     std::string videoFolderRootPath;
+    // Whether a play type written as any whole number is taken as that value: a number other than
+    // 0 and 1 then picks neither order, and the film shown stays the one last chosen. Off: only
+    // the names and 0 and 1 are play types, anything else plays in random order.
+    bool anyNumberIsAPlayType = false;
     engine::Ref<engine::Camera> filmCamera;
     engine::Ref<engine::GameObject> moviePlane;
     std::vector<DemoVideoData> m_vec_demoVideoDatas;

@@ -21,8 +21,10 @@
 #include "bingo/common/client/views/BallController.h"
 #include "bingo/common/client/views/BingoBallEnter.h"
 #include "bingo/common/client/views/BlackoutJackpotBingo.h"
+#include "bingo/common/client/views/CardCellController.h"
 #include "bingo/common/client/views/CardCountIndicator.h"
 #include "bingo/common/client/views/CardModuleController.h"
+#include "bingo/common/client/views/DemoMovie.h"
 #include "bingo/common/client/views/DoubleLineController.h"
 #include "bingo/common/client/views/Duradez888IconController.h"
 #include "bingo/common/client/views/JackpotController.h"
@@ -45,6 +47,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/device/Application.h"
 #include "engine/input/Collider.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Engine.h"
@@ -58,7 +61,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -1302,4 +1308,74 @@ TEST_F(MirazelScene, ARestoredPositionOutOfPlayLosesItsButtonAndItsLight) {
         EXPECT_FALSE(slot(i)->buttonEnabled()) << i;
         EXPECT_EQ(slot(i)->effect(), "") << i;
     }
+}
+
+// A machine lock leaves the cells' looks playing: a possible number goes on pulsing, and only the
+// squeeze blink a presentation paused waits for the unlock to start again.
+TEST_F(MirazelScene, AMachineLockLeavesTheCellsLooksPlaying) {
+    Open(100000);
+    std::vector<CardCellController*> cells = engine::Object::FindObjectsOfType<CardCellController>();
+    ASSERT_FALSE(cells.empty());
+    CardCellController* cell = cells.front();
+    cell->SetState(RIZori::CellState::HitPossible);
+    engine::Animation* clips = cell->GetComponent<engine::Animation>();
+    ASSERT_TRUE(clips);
+    const std::string clip = cell->playingClip();
+    ASSERT_FALSE(clip.empty());
+    PBController::SetMachineLock(true);
+    EXPECT_EQ(clips->GetState(clip)->speed, 1.0f) << "the lock leaves " << clip << " playing";
+    const float before = clips->GetState(clip)->time;
+    for (int i = 0; i < 3; ++i) engine::Engine::Tick();
+    EXPECT_NE(clips->GetState(clip)->time, before) << clip << " moves on";
+    PBController::SetMachineLock(false);
+}
+
+// The demo film's play type in "VideoConfig.xml": a name, or any whole number taken as that value;
+// a number that is neither order leaves the film last chosen, where a word that is no name plays
+// in random order.
+TEST_F(MirazelScene, ADemoPlayTypeThatIsNeitherOrderKeepsTheFilmLastChosen) {
+    Open(100000);
+    auto* shipped = engine::Object::FindObjectOfType<DemoMovie>();
+    ASSERT_TRUE(shipped);
+    const std::string oldData = engine::Application::persistentDataPath();
+    const std::filesystem::path data =
+        std::filesystem::temp_directory_path() /
+        ("mirazel-demo-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+    std::filesystem::create_directories(data / "Video");
+    engine::Application::SetPersistentDataPath(data.string());
+    std::ofstream(data / "Video" / "a.mp4") << "a";
+    std::ofstream(data / "Video" / "b.mp4") << "b";
+    struct Case {
+        const char* type;
+        int32_t value;
+        std::vector<int32_t> shown;  // empty: any film, chosen at random
+    };
+    for (const Case& c : {Case{"2", 2, {0, 0, 0}}, Case{" -1 ", -1, {0, 0, 0}}, Case{"Sequence", 0, {1, 0, 1}},
+                          Case{"1", 1, {}}, Case{"Shuffle", 1, {}}}) {
+        SCOPED_TRACE(c.type);
+        std::ofstream(data / "Video" / "VideoConfig.xml")
+            << "<Config><PlayVideoType>" << c.type
+            << "</PlayVideoType><Video>a.mp4</Video><Video>b.mp4</Video></Config>";
+        engine::GameObject* holder = engine::GameObject::Create("DemoProbe");
+        auto* demo = holder->AddComponent<DemoMovie>();
+        demo->videoFolderRootPath = shipped->videoFolderRootPath;
+        demo->anyNumberIsAPlayType = shipped->anyNumberIsAPlayType;
+        demo->ParseVideoConfigToData();
+        ASSERT_EQ(demo->m_vec_demoVideoDatas.size(), 2u);
+        EXPECT_EQ(static_cast<int32_t>(demo->m_ePlayVideoType), c.value);
+        std::vector<int32_t> shown;
+        for (int i = 0; i < 3; ++i) {
+            demo->PlayDemoFilm(true);
+            shown.push_back(demo->m_iPlayVideoIndex);
+            EXPECT_TRUE(demo->m_bCallExitDemo);
+            demo->PlayDemoFilm(false);
+        }
+        if (!c.shown.empty()) {
+            EXPECT_EQ(shown, c.shown);
+        }
+        for (int32_t index : shown) EXPECT_TRUE(index == 0 || index == 1);
+        engine::Object::DestroyImmediate(holder);
+    }
+    engine::Application::SetPersistentDataPath(oldData);
+    std::filesystem::remove_all(data);
 }
