@@ -589,21 +589,37 @@ namespace {
 
 template <class T>
 class TitleBonusLamps : public bingotest::TitleScene<T> {};
-// Halvane's bonus entry lights lamps of its own as well; it is not a row here.
-using BonusLampTitles = ::testing::Types<QuenmoorScene, BirroletScene>;
+using BonusLampTitles = ::testing::Types<QuenmoorScene, BirroletScene, HalvaneScene>;
 TYPED_TEST_SUITE(TitleBonusLamps, BonusLampTitles, TitleName);
 
 // The bonus entry switches the cabinet's lamps the title names: Quenmoor puts out 32 and lights
-// its own 12; Birrolet puts out 40, lights nothing, and an unlock lights its own 4.
+// its own 12; Birrolet puts out 40, lights nothing, and an unlock lights its own 4; Halvane puts
+// out 32 and lights 8.
 TYPED_TEST(TitleBonusLamps, TheBonusEntrySwitchesTheTitlesLamps) {
+    struct Lamps {
+        const char* off;
+        const char* otherOff;
+        const char* lit;  // null: none lit
+        const char* notLit;
+    };
+    const Lamps lamps =
+        TypeParam::kGame == GameType::Birrolet
+            ? Lamps{"ButtonLight:40,False", "ButtonLight:32,", nullptr, "ButtonLight:12,True"}
+        : TypeParam::kGame == GameType::Halvane
+            ? Lamps{"ButtonLight:32,False", "ButtonLight:40,", "ButtonLight:8,True", "ButtonLight:12,True"}
+            : Lamps{"ButtonLight:32,False", "ButtonLight:40,", "ButtonLight:12,True", "ButtonLight:8,True"};
     ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
-    const bool birrolet = TypeParam::kGame == GameType::Birrolet;
     engine::LogCapture log;
     this->Controller()->Machine()->ChangeCurrentStateTo(GameState::BonusEnter);
     ASSERT_EQ(this->State(), GameState::BonusEnter);
-    EXPECT_TRUE(log.Contains(birrolet ? "ButtonLight:40,False" : "ButtonLight:32,False"));
-    EXPECT_FALSE(log.Contains(birrolet ? "ButtonLight:32," : "ButtonLight:40,"));
-    EXPECT_EQ(log.Contains("ButtonLight:12,True"), !birrolet);
+    EXPECT_TRUE(log.Contains(lamps.off));
+    EXPECT_FALSE(log.Contains(lamps.otherOff));
+    if (lamps.lit) {
+        EXPECT_TRUE(log.Contains(lamps.lit));
+    }
+    EXPECT_FALSE(log.Contains(lamps.notLit));
+    if (TypeParam::kGame == GameType::Halvane) return;
+    const bool birrolet = TypeParam::kGame == GameType::Birrolet;
     log.Clear();
     PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::ButtonLampsOn);
     EXPECT_TRUE(log.Contains(birrolet ? "ButtonLight:4,True" : "ButtonLight:12,True"));
