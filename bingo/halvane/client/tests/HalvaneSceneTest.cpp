@@ -194,6 +194,14 @@ TEST_F(HalvaneWildScene, ANumberNotTheBestIsAskedWithItsColumnsBigBallAndItsNumb
 
 // A bundle whose scene cannot be built fails the opening at its first frame with the reason,
 // rather than running the game's frames to their limit waiting for an init answer nobody asks for.
+// Halvane's machine lock drops its buttons' presses only: a key let go during a lock still counts.
+TEST_F(HalvaneScene, ALockLeavesTheButtonsFrameStep) {
+    Open(100000);
+    const auto host = Korvane::Bingo::Common::SymbolButton::Host();
+    ASSERT_TRUE(host);
+    EXPECT_FALSE(host->LockHoldsButtonFrame());
+}
+
 TEST_F(HalvaneScene, ASceneThatFailsToLoadFailsTheOpeningAtOnce) {
     const struct {
         const char* name;
