@@ -29,6 +29,9 @@ public:
     // Whether the game takes a set-up request (bet, card count, card numbers) now: the buttons
     // that ask the model themselves ask nothing while a round runs.
     virtual bool TakesSetUpRequests() const { return true; }
+    // Whether a machine lock holds the buttons' frame step too: no hardware key is read, not even
+    // its release, and a buy-extra-ball button waits to re-arm until the lock goes.
+    virtual bool LockHoldsButtonFrame() const { return false; }
 };
 
 }  // namespace Korvane::Bingo::Common

@@ -91,6 +91,9 @@ public:
         // The idle tip goes with the locks: a lock (and a lost connection) hides it, an unlock
         // shows it again at Idle.
         bool locksHideIdleTip = false;
+        // A warning's text is read from its first part that is not empty ("_-60004" is -60004),
+        // rather than from what comes before its first "_".
+        bool warningTextSkipsEmptyParts = false;
     };
 
     // What a title's model is: its game type, its pattern list (which must outlive the model),

@@ -1,6 +1,7 @@
 #include "bingo/common/SymbolButton.h"
 
 #include "bingo/base/PBNotificationCenter.h"
+#include "bingo/common/MachineLock.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Collider.h"
 #include "engine/input/Input.h"
@@ -61,6 +62,10 @@ void SymbolButton::ClickWithoutCloseMenu() {
 }
 
 void SymbolButton::Update() {
+    if (MachineLock::IsLocked()) {
+        const std::shared_ptr<ISymbolButtonHost> host = Host();
+        if (host && host->LockHoldsButtonFrame()) return;
+    }
     HardwareKey();
     if (!IsBuyExtraBall()) return;
     if (!EnablePress) {

@@ -106,6 +106,8 @@ void BonusEnter::Exit() {
     GameStateBase::Exit();
     SendToGui("UI_BoardUnder", "UnDimButton", Any(Paths{"Button_Info/Info"}));
     Unsubscribe();
+    // A bonus that ends once the state is left has no card sequence to move on in.
+    if (IBonusGameManager* manager = Manager()) manager->m_FinishBonusGameCB = nullptr;
     m_ary_iPlayBonusCardIDSequence.clear();
 }
 

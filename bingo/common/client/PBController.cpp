@@ -79,6 +79,7 @@ ENGINE_TYPE(PBController, "Korvane.Bingo.Client.PBController") {
         .Field("extraBallAutoPlayWaitsWhileSuspended", &PBController::extraBallAutoPlayWaitsWhileSuspended)
         .Field("wildBallAutoTicksUnderEveryPolicy", &PBController::wildBallAutoTicksUnderEveryPolicy)
         .Field("checksJackpotOnUnlock", &PBController::checksJackpotOnUnlock)
+        .Field("lockHoldsButtonFrame", &PBController::lockHoldsButtonFrame)
         .Field("bonusEntryLampsOff", &PBController::bonusEntryLampsOff)
         .Field("bonusEntryLampsOn", &PBController::bonusEntryLampsOn)
         .Field("bonusEntryLamps", &PBController::bonusEntryLamps)

@@ -118,6 +118,9 @@ public:
     // - checksJackpotOnUnlock: an unlock in the jackpot state runs its check again, so a jackpot
     //   the locked machine held back is paid once the lock goes.
     bool checksJackpotOnUnlock = false;
+    // - lockHoldsButtonFrame: a machine lock also holds the mesh buttons' frame step (hardware keys
+    //   and the buy-extra-ball re-arm), not only their presses.
+    bool lockHoldsButtonFrame = false;
     // The bonus entry's cabinet lamps (hardware buttons only): the lamps it switches off as it is
     // entered, those it lights then (0 for none), and its own, which an unlock lights again.
     int32_t bonusEntryLampsOff = 32;

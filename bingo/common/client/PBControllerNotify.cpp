@@ -302,7 +302,10 @@ bool PBController::OnPanelNotice(const Notification& notify) {
                     SendToGuiRoot("SetWarningMessage", Any(std::string("BV StackerFull")));
             } else if (const std::string* text = notify.m_data.TryAs<std::string>()) {
                 PBDebug::LogWarning("WarningMsg type:string data:" + *text);
-                if (ParseInt(std::string_view(*text).substr(0, text->find('_'))) == BingoNotice::StackerFull)
+                std::string_view rest(*text);
+                if (Model().TitleLockFlow().warningTextSkipsEmptyParts)
+                    rest.remove_prefix(std::min(rest.find_first_not_of('_'), rest.size()));
+                if (ParseInt(rest.substr(0, rest.find('_'))) == BingoNotice::StackerFull)
                     SendToGuiRoot("SetWarningMessage", Any(std::string("BV StackerFull")));
             }
             break;

@@ -71,4 +71,6 @@ bool SymbolButtonHost::TakesSetUpRequests() const {
     return idle && idle->TakesButtons();
 }
 
+bool SymbolButtonHost::LockHoldsButtonFrame() const { return controller_ && controller_->lockHoldsButtonFrame; }
+
 }  // namespace Korvane::Bingo::Client

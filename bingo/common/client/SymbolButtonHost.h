@@ -27,6 +27,7 @@ public:
     std::vector<float> ary_fDenomSet() const override;
     // Only the idle state takes set-up choices, and only while it takes the panel's buttons.
     bool TakesSetUpRequests() const override;
+    bool LockHoldsButtonFrame() const override;
 
 private:
     const PBController* controller_ = nullptr;

@@ -52,6 +52,8 @@ public:
     std::vector<bool> ary_bSettingDenom() const override { return {true, false, true, true, false, true, true}; }
     float fCurrentDenom() const override { return 25; }
     std::vector<float> ary_fDenomSet() const override { return {10, 25, 50, 100, 200, 500, 1000}; }
+    bool LockHoldsButtonFrame() const override { return lockHoldsFrame; }
+    bool lockHoldsFrame = false;
     int helps = 0;
     int32_t preset = 1;
     bool autoPlaying = false;
@@ -516,5 +518,45 @@ TEST_F(SymbolButtonTest, TheInputNamedAfterTheMessagePressesTheButtonUnlessAColl
     play->GetComponent<Collider>()->SetEnabled(true);
     press(KeyCode::Alpha1);
     EXPECT_EQ(panel->clicked.size(), 2u);
+    Input::SetButtons(std::nullopt);
+}
+
+// Where the title's lock holds the buttons' frame step, a key let go while the machine is locked
+// clicks nothing and a buy-extra-ball button re-arms only once the lock has gone; elsewhere the
+// lock drops only presses.
+TEST_F(SymbolButtonTest, ALockHoldsTheFrameStepOnlyWhereTheTitleSaysSo) {
+    for (const bool holds : {false, true}) {
+        host->lockHoldsFrame = holds;
+        panel->clicked.clear();
+        Input::SetButtons({{{"Play", {KeyCode::Alpha1}}}});
+        GameObject* object = GameObject::Create("Button_Play");
+        object->SetActive(false);
+        object->transform()->SetParent(panel->transform());
+        object->AddComponent<MeshRenderer>()->SetSharedMaterial(std::make_shared<Material>());
+        object->AddComponent<Collider>();
+        auto* play = object->AddComponent<SymbolButton>();
+        play->message = ButtonMessage::Play;
+        object->SetActive(true);
+        SymbolButton* buy = Button(ButtonMessage::BuyExtraBall);
+        Collider* collider = buy->GetComponent<Collider>();
+
+        Input::InjectKey(KeyCode::Alpha1, true);
+        Engine::RunFrames(1);
+        buy->OnMouseDown();
+        ASSERT_FALSE(collider->enabled());
+        MachineLock::SetLocked(true);
+        Input::InjectKey(KeyCode::Alpha1, false);
+        Engine::RunFrames(3);
+        EXPECT_EQ(panel->clicked,
+                  holds ? std::vector<ButtonMessage>{} : std::vector<ButtonMessage>{ButtonMessage::Play})
+            << holds;
+        EXPECT_EQ(collider->enabled(), !holds) << holds;
+        MachineLock::SetLocked(false);
+        Engine::RunFrames(1);
+        EXPECT_TRUE(collider->enabled()) << holds;
+        Object::Destroy(object);
+        Object::Destroy(buy->gameObject());
+        Engine::RunFrames(1);
+    }
     Input::SetButtons(std::nullopt);
 }

@@ -68,6 +68,7 @@ PatternBingoModel::LockFlow HalvaneLockFlow() {
         {-10002, "ServerError", "", true},
         {REDazedurBaseManager::kMessageDisconnect, "Disconnect", "", true},
     };
+    lock.warningTextSkipsEmptyParts = true;
     return lock;
 }
 

@@ -71,7 +71,9 @@ PatternBingoManager::PatternBingoManager(uint16_t port, KeepAliveTicks ticks)
         cards.push_back(m_vec_cTovenarCards.back().get());
     }
     SetCards(std::move(cards));
-    SetTitleFlows(TovenarPanelFlow(), LockFlow{});
+    LockFlow lock;
+    lock.warningTextSkipsEmptyParts = true;
+    SetTitleFlows(TovenarPanelFlow(), lock);
     m_clsSetting->UpdateIdleToDemoTimeByGame(kGameType);
 }
 

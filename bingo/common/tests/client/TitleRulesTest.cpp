@@ -43,6 +43,7 @@
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/render/TextMesh.h"
 #include "engine/runtime/NetFormat.h"
 #include "engine/runtime/NetMath.h"
@@ -1011,6 +1012,43 @@ TYPED_TEST(TitleSets, ACardCountChangeClosesTheCardsByTheTitlesRule) {
         ASSERT_TRUE(module->Card(id)) << id;
         EXPECT_EQ(module->Card(id)->CloseCard(), laysOut ? id >= 3 : id == 1) << id;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Keeps the warning texts the controller sends its interface root.
+class WarningLines : public engine::Behaviour {
+public:
+    void SetWarningMessage(const std::string& text) { texts.push_back(text); }
+    std::vector<std::string> texts;
+};
+
+}  // namespace
+
+ENGINE_TYPE(WarningLines, "WarningLinesForTests") {
+    type.Base<engine::Behaviour>().Method("SetWarningMessage", &WarningLines::SetWarningMessage);
+}
+
+namespace {
+
+template <class T>
+class TitleWarningText : public bingotest::TitleScene<T> {};
+using WarningTextTitles = ::testing::Types<QuenmoorScene, BirroletScene, HalvaneScene, TovenarScene>;
+TYPED_TEST_SUITE(TitleWarningText, WarningTextTitles, TitleName);
+
+// A stacker warning given as text is read from its first part: Halvane and Tovenar take the first
+// part that is not empty, so "_-60004" warns too; Quenmoor and Birrolet read only what comes before
+// the first "_".
+TYPED_TEST(TitleWarningText, AStackerWarningIsReadFromTheTitlesFirstPartOfItsText) {
+    ASSERT_TRUE(this->OpenAtIdle(100000)) << bingotest::ConsoleShown();
+    const bool skipsEmpty = TypeParam::kGame == GameType::Halvane || TypeParam::kGame == GameType::Tovenar;
+    auto* lines = this->Controller()->gui->template AddComponent<WarningLines>();
+    for (const char* text : {"-60004_1", "_-60004", "__-60004_2", "_1_-60004"})
+        PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::Warning, std::string(text));
+    EXPECT_EQ(lines->texts.size(), skipsEmpty ? 3u : 1u);
+    for (const std::string& text : lines->texts) EXPECT_EQ(text, "BV StackerFull");
 }
 
 }  // namespace

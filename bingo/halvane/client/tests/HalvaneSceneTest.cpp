@@ -194,6 +194,14 @@ TEST_F(HalvaneWildScene, ANumberNotTheBestIsAskedWithItsColumnsBigBallAndItsNumb
 
 // A bundle whose scene cannot be built fails the opening at its first frame with the reason,
 // rather than running the game's frames to their limit waiting for an init answer nobody asks for.
+// Halvane's machine lock drops its buttons' presses only: a key let go during a lock still counts.
+TEST_F(HalvaneScene, ALockLeavesTheButtonsFrameStep) {
+    Open(100000);
+    const auto host = Korvane::Bingo::Common::SymbolButton::Host();
+    ASSERT_TRUE(host);
+    EXPECT_FALSE(host->LockHoldsButtonFrame());
+}
+
 TEST_F(HalvaneScene, ASceneThatFailsToLoadFailsTheOpeningAtOnce) {
     const struct {
         const char* name;
@@ -299,6 +307,15 @@ TEST_F(HalvaneScene, TheBattlePlaysThreeLevelsThroughItsStatesAndTheRoundPaysOnc
     EXPECT_TRUE(notes.Saw(BingoNotice::BonusRoundData, 1)) << "the battle's last record is marked final";
     EXPECT_EQ(host->TotalCredit() - before, 1500 + 12100);
     EXPECT_EQ(static_cast<int64_t>(RIZori::PatternBingoModel::Current()->Money()), host->TotalCredit());
+
+    // Left, the bonus state takes no battle's end: a late one neither reports nor ends a bonus.
+    EXPECT_FALSE(battle->m_FinishBonusGameCB);
+    bingotest::Recorder late({BingoNotice::BonusRoundData, BingoNotice::EndBonusGame, BingoNotice::BonusRoundEnd});
+    battle->FinishBonusGame();
+    EXPECT_EQ(late.Count(BingoNotice::BonusRoundData) + late.Count(BingoNotice::EndBonusGame) +
+                  late.Count(BingoNotice::BonusRoundEnd),
+              0);
+    EXPECT_TRUE(AtIdle()) << Shown();
 }
 
 // The exchanges sound their punches, the first level's final point with the knock-out; the

@@ -502,6 +502,14 @@ TEST_F(TovenarScene, TheLinkMarkersFollowTheChosenAndTheRankedCards) {
 
 TEST_F(TovenarScene, TheDemoStatePlaysAFilmFromTheVideoFolderToItsEnd) { ExpectTheDemoStateToPlayAFilmToItsEnd(); }
 
+// Tovenar's machine lock holds its mesh buttons' frame step, hardware keys and re-arm alike.
+TEST_F(TovenarScene, ALockHoldsTheButtonsFrameStep) {
+    Open(100000);
+    const auto host = Korvane::Bingo::Common::SymbolButton::Host();
+    ASSERT_TRUE(host);
+    EXPECT_TRUE(host->LockHoldsButtonFrame());
+}
+
 // The way into the mini game, fed as the jackpot manager posts it (no game server of the app sends
 // the jackpot packets): a count-down before the mini game stands by shows on the heart gauge; once
 // it stands by, on the count-down board made from the resources' template; the jackpot script
