@@ -18,6 +18,9 @@
 #include <set>
 #include <string>
 
+ENGINE_ENUM(Korvane::Bingo::Client::LockSounds, "Korvane.Bingo.Client.LockSounds",
+            {{0, "MuteBoth"}, {1, "MuteOwn"}, {2, "StopMusic"}, {3, "LeaveAlone"}});
+
 ENGINE_TYPE(Korvane::Bingo::Client::CardModuleController, "Korvane.Bingo.Client.CardModuleController") {
     using C = Korvane::Bingo::Client::CardModuleController;
     type.Base<engine::Behaviour>()
@@ -30,7 +33,7 @@ ENGINE_TYPE(Korvane::Bingo::Client::CardModuleController, "Korvane.Bingo.Client.
         .Field("presentedWinLightsIcon", &C::presentedWinLightsIcon)
         .Field("alertWaitsForExtraBallMusic", &C::alertWaitsForExtraBallMusic)
         .Field("cardCountLaysOutAgain", &C::cardCountLaysOutAgain)
-        .Field("lockMutesMusic", &C::lockMutesMusic)
+        .Field("lockSounds", &C::lockSounds)
         .Field("cardPresentsEachWin", &C::cardPresentsEachWin)
         .Method("BallEnter", &C::BallEnter)
         .Method("Ready", &C::Ready)
@@ -344,10 +347,31 @@ void CardModuleController::PlayClip(const char* clip) {
 
 void CardModuleController::OnMachineLockChanged(bool locked) {
     engine::AudioSource* own = m_Audio.Get();
-    if (!own) return;
-    own->mute = locked;
-    if (!lockMutesMusic) return;
-    if (engine::AudioSource* music = m_ExtraBallBGM.Get()) music->mute = locked;
+    engine::AudioSource* music = m_ExtraBallBGM.Get();
+    switch (lockSounds) {
+        case LockSounds::LeaveAlone: return;
+        case LockSounds::StopMusic:
+            if (!locked) {
+                StartExtraBallBGM();
+                return;
+            }
+            if (own) own->Stop();
+            if (music) music->Stop();
+            return;
+        case LockSounds::MuteBoth:
+        case LockSounds::MuteOwn:
+            if (!own) return;
+            own->mute = locked;
+            if (lockSounds == LockSounds::MuteBoth && music) music->mute = locked;
+            return;
+    }
+}
+
+bool CardModuleController::ExtraBallMusicHeld() const {
+    if (lockSounds != LockSounds::StopMusic) return false;
+    const GameState state = PBController::iCurrentState();
+    return PBController::MachineLock() ||
+           (state != GameState::PlayExtraBall && state != GameState::WaitingForChooseWildBall);
 }
 
 void CardModuleController::SetBet(int32_t iBet) {
@@ -710,6 +734,7 @@ bool CardModuleController::FirstExtraBallMusic(ITitleSounds& music) {
 }
 
 void CardModuleController::StartExtraBallBGM() {
+    if (ExtraBallMusicHeld()) return;
     if (ITitleSounds* music = ITitleSounds::Music()) {
         if (FirstExtraBallMusic(*music)) return;
         // A squeezed ball brings its own music with the dancer's stage.

@@ -29,6 +29,15 @@ namespace Korvane::Bingo::Client {
 // With more than four cards in play the small cards ("Card_S_<id>") carry the numbers instead, and
 // the magnified main cards ("Card_Main", its "Left" and "Right" alternates) show the chosen cards:
 // one while the balls are dealt, the three best possible ones for the extra balls.
+// What the machine lock does to the module's sounds: the one-to-bingo alert (its own source) and
+// the extra-ball music.
+enum class LockSounds {
+    MuteBoth,    // both are muted while locked
+    MuteOwn,     // only the alert is muted; the music plays on
+    StopMusic,   // both stop; the unlock starts the extra-ball music again in the extra-ball phase
+    LeaveAlone,  // the lock does nothing to either
+};
+
 class CardModuleController : public engine::Behaviour, public ICardModuleController, public INotification {
 public:
     engine::Ref<engine::GameObject> Card_Main;  // the main-card template
@@ -48,8 +57,7 @@ public:
     // A change of the cards in play lays the cards out again (every card cleaned) and closes the
     // cards from the count up; otherwise each card only follows the model's open-card flags.
     bool cardCountLaysOutAgain = false;
-    // The machine lock mutes the extra-ball music as well as the module's own sound.
-    bool lockMutesMusic = true;
+    LockSounds lockSounds = LockSounds::MuteBoth;
     // A large card presents each win of its own as it is shown (`ShowPattern`: its squeeze blinks
     // rest, its strokes are drawn); otherwise the card only blinks the pattern.
     bool cardPresentsEachWin = true;
@@ -71,7 +79,7 @@ public:
           presentedWinLightsIcon(other.presentedWinLightsIcon),
           alertWaitsForExtraBallMusic(other.alertWaitsForExtraBallMusic),
           cardCountLaysOutAgain(other.cardCountLaysOutAgain),
-          lockMutesMusic(other.lockMutesMusic),
+          lockSounds(other.lockSounds),
           cardPresentsEachWin(other.cardPresentsEachWin) {}
 
     void OnNotify(const Notification& notify) override;
@@ -170,6 +178,8 @@ private:
     void PlayClip(const char* clip);
     void LightWonIcons(int32_t iBallIdx);
     void OnMachineLockChanged(bool locked);
+    // Where the lock stops the music, the music starts only unlocked and in the extra-ball phase.
+    bool ExtraBallMusicHeld() const;
     bool OneToBingoOnShownCards(int32_t iBallIdx);
     // The one-to-bingo check where the title plays the music: the music changes only once a
     // ball has settled in the extra-ball phase.

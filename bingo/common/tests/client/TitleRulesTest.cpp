@@ -455,6 +455,48 @@ protected:
 };
 TYPED_TEST_SUITE(TitleExtraBall, SceneTitles, TitleName);
 
+// What the machine lock does to the card module's alert and extra-ball music.
+constexpr LockSounds LockSoundsOf(GameType title) {
+    switch (title) {
+        case GameType::Birrolet:
+        case GameType::Fennick: return LockSounds::LeaveAlone;
+        case GameType::Halvane: return LockSounds::StopMusic;
+        case GameType::Tovenar: return LockSounds::MuteOwn;
+        default: return LockSounds::MuteBoth;
+    }
+}
+
+TYPED_TEST(TitleExtraBall, TheMachineLockTreatsTheCardModulesSoundsByTheTitlesRule) {
+    using Korvane::Bingo::Client::AutoPlayManager;
+    constexpr LockSounds kRule = LockSoundsOf(TypeParam::kGame);
+    ASSERT_NO_FATAL_FAILURE(this->IntoAnAutoPlayedOffer(AutoPlayManager::ExtraBallType::Ask));
+    auto* module = this->Controller()->CardModule->template GetComponent<CardModuleController>();
+    ASSERT_TRUE(module);
+    EXPECT_EQ(module->lockSounds, kRule);
+    engine::AudioSource* own = module->OneToBingoSound();
+    engine::AudioSource* music = module->ExtraBallBGM();
+    ASSERT_TRUE(own);
+    own->Play();
+    if (music && !music->isPlaying()) music->Play();
+    PBController::SetMachineLock(true);
+    EXPECT_EQ(own->mute, kRule == LockSounds::MuteBoth || kRule == LockSounds::MuteOwn);
+    EXPECT_EQ(own->isPlaying(), kRule != LockSounds::StopMusic);
+    if (music) {
+        EXPECT_EQ(music->mute, kRule == LockSounds::MuteBoth);
+        EXPECT_EQ(music->isPlaying(), kRule != LockSounds::StopMusic);
+        // Where the lock stops the music, nothing starts it again while the machine is locked.
+        module->StartExtraBallBGM();
+        EXPECT_EQ(music->isPlaying(), kRule != LockSounds::StopMusic);
+    }
+    PBController::SetMachineLock(false);
+    EXPECT_FALSE(own->mute);
+    if (music) {
+        EXPECT_FALSE(music->mute);
+        EXPECT_TRUE(music->isPlaying()) << "the unlock in the extra-ball phase leaves the music playing";
+    }
+    EXPECT_EQ(own->isPlaying(), kRule != LockSounds::StopMusic) << "the alert waits for the next ball";
+}
+
 TYPED_TEST(TitleExtraBall, StopInTheExtraBallPhaseEndsTheTitlesAutoPlay) {
     using Korvane::Bingo::Client::AutoPlayManager;
     ASSERT_NO_FATAL_FAILURE(this->IntoAnAutoPlayedOffer(AutoPlayManager::ExtraBallType::Ask));
@@ -845,6 +887,10 @@ TYPED_TEST(TitlePieces, TheCardModuleLightsAndPlaysByTheTitlesRules) {
     ASSERT_TRUE(module);
     EXPECT_EQ(module->presentedWinLightsIcon, this->kRules.presentedWinLightsIcon);
     EXPECT_EQ(module->alertWaitsForExtraBallMusic, this->kRules.alertWaitsForExtraBallMusic);
+    // A large card presents each win of its own (its squeeze blinks rest while it does) only where
+    // the title's card does so; elsewhere the card blinks the win and its squeeze cells go on.
+    const bool presentsEachWin = TypeParam::kGame == GameType::Fennick || TypeParam::kGame == GameType::Mirazel;
+    EXPECT_EQ(module->cardPresentsEachWin, presentsEachWin);
 }
 
 // Reaches a card's one-to-bingo mark as its own scenario would set it.
