@@ -29,6 +29,8 @@ public:
     int32_t tempBetAmount = 0;
     int32_t tempNextTargetBetAmount = 0;
     float tempBetPercentage = 0;
+    // How long the fill takes to reach a new value.
+    static constexpr float SliderSeconds = 0.5f;
     // The animator trigger set last ("PlayUpMutiple", "PlayMaxMutiple").
     std::string lastTrigger;
 
@@ -59,6 +61,7 @@ private:
     void AddHandlers();
     void RemoveHandlers();
     void SetIconSliderValue();
+    void MoveSlider(float fill);
     void SetIconMultiple(int32_t multiple);
     void SetMultipleAnim(int32_t index);
     void RequestState();

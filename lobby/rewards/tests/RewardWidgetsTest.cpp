@@ -6,6 +6,8 @@
 #include "app/tests/LobbyPanelTestSupport.h"
 #include "data/models/CSGameConfig.h"
 #include "data/models/GameModuleManager.h"
+#include "lobby/rewards/BigWheelModule.h"
+#include "lobby/rewards/BigWheelView.h"
 #include "lobby/rewards/DailyRewardView.h"
 #include "lobby/rewards/GameRewardObj.h"
 #include "lobby/rewards/GameRewardUIObj.h"
@@ -131,6 +133,27 @@ TEST_F(RewardWidgetsTest, TheQuestsRowsGameRewardsBarShowsItsFillAtOnceAndFollow
     bar->SetActive(false);
     user_->SetGameRewardsValue(1500);
     EXPECT_EQ(widget->GRPercentage->text(), "100%");
+}
+
+// The wheel icon's fill moves to each spin's estimate over half a second, from where it stands.
+TEST_F(RewardWidgetsTest, TheBigWheelIconsFillMovesToEachSpinsEstimateOverHalfASecond) {
+    GameModuleManager::Reset();
+    GameModuleManager::SetExTypes<BigWheelModule>();
+    GameModuleManager::ExInitialize();
+    RewardBarWidgets::Attach(*bar_);
+    auto* view = dynamic_cast<BigWheelView*>(bar_->DownBigWheelView.Get());
+    ASSERT_TRUE(view && view->iconSlider);
+    view->tempNextTargetBetAmount = 1000;
+    view->tempBetAmount = 100;
+    view->iconSlider->SetValue(0.1f);
+    view->AddTempSliderValue(400);
+    EXPECT_NEAR(view->tempBetPercentage, 0.5f, 1e-6);
+    EXPECT_NEAR(view->iconSlider->value(), 0.1f, 0.02f) << "the fill starts where it stands";
+    engine::Engine::RunFor(BigWheelView::SliderSeconds / 2);
+    EXPECT_GT(view->iconSlider->value(), 0.12f);
+    EXPECT_LT(view->iconSlider->value(), 0.48f) << "still on its way";
+    engine::Engine::RunFor(BigWheelView::SliderSeconds / 2 + 0.05);
+    EXPECT_NEAR(view->iconSlider->value(), 0.5f, 1e-4);
 }
 
 TEST_F(RewardWidgetsTest, ALockedPiggyBankShowsItsUnlockLevelAndKeepsItsPanelClosed) {
