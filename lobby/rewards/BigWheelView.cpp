@@ -28,6 +28,7 @@ ENGINE_TYPE(BigWheelView, "BigWheelView") {
         .Field("bigWheelStates", &BigWheelView::bigWheelStates)
         .Field("wheelMultipleText", &BigWheelView::wheelMultipleText)
         .Field("isDownBarUIObj", &BigWheelView::isDownBarUIObj)
+        .Field("buttonBoard", &BigWheelView::buttonBoard)
         .Field("iconBar", &BigWheelView::iconBar)
         .Field("iconSlider", &BigWheelView::iconSlider);
 }
@@ -38,6 +39,7 @@ engine::Coroutine BigWheelView::Init() {
         Hide();
         co_return;
     }
+    SetButtonBoard(true);
     SetActive(root, true);
     if (BigWheelModule* module = RewardViews::Module<BigWheelModule>()) co_yield module->GetBigWheelIconState();
 }
@@ -45,6 +47,7 @@ engine::Coroutine BigWheelView::Init() {
 void BigWheelView::Show() {
     AddHandlers();
     lastMultipleIndex = -2;
+    SetButtonBoard(isDownBarUIObj);
     SetActive(root, true);
     // This server counts the bets of every game, so the return from any game reads the wheel again.
     if (LobbyController::LobbyGameType != LobbyGameType::None) RequestState();
@@ -52,7 +55,12 @@ void BigWheelView::Show() {
 
 void BigWheelView::Hide() {
     RemoveHandlers();
+    SetButtonBoard(false);
     SetActive(root, false);
+}
+
+void BigWheelView::SetButtonBoard(bool on) {
+    if (engine::Image* board = buttonBoard.Get()) board->SetEnabled(on);
 }
 
 void BigWheelView::OnOpenGame() {
