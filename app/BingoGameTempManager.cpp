@@ -232,7 +232,7 @@ engine::Coroutine BingoGameTempManager::UpdateBingoBetAmount(std::function<void(
         co_return;
     }
 
-    DebugEx::Log("<color=\"red\">[OnBingoGameIdle]:the player in:", request.gameName.value_or(""), " Bet:", request.bet,
+    DebugEx::Log("<color=\"red\">[OnBingoGameIdle]:玩家在:", request.gameName.value_or(""), "中的 Bet:", request.bet,
                  " BetAmount:", request.totalBet, " WinCredit:", request.winCredit,
                  " BeforeCredit:", request.beforeCredit, " AfterCredit:", request.afterCredit, "</color>");
     // Stakes and wins taken in while the record was out are in the game's credit already.

@@ -1,5 +1,7 @@
 #include "app/MainControl.h"
 
+#include "app/LobbyGameUpdate.h"
+
 #include "app/GameAnalyticsHooks.h"
 
 #include "app/CSMessage.h"
@@ -162,6 +164,8 @@ void MainControl::Initial() {
     // The built-in strings, unless a lookup of the data layer is already in place.
     if (!SystemStringSource::Lookup())
         SystemStringSource::Lookup() = [](int32_t id) { return SystemString::GetString(id); };
+    // No bingo game runs yet: the hub starts without a state, suspension or auto-play stop.
+    LobbyGameUpdate::Init();
     IsDoForceLogout = false;
 }
 

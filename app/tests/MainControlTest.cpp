@@ -2,6 +2,7 @@
 #include "app/CSMessage.h"
 #include "app/CSStage.h"
 #include "app/Config.h"
+#include "app/LobbyGameUpdate.h"
 #include "app/MainControl.h"
 #include "app/SystemStringSource.h"
 #include "app/bridge/GameBridge.h"
@@ -154,6 +155,18 @@ TEST_F(MainControlTest, StartUpReadiesTheStringsStagesDataModelsAndTheResourceFa
     ASSERT_TRUE(RunUntil([] { return Shown() != nullptr; }));
     EXPECT_EQ(Shown()->Content->text(), "S14");
     EXPECT_FALSE(root_->IsDoForceLogout);
+}
+
+// A root made while the bingo hub still holds a game's state starts the hub afresh.
+TEST_F(MainControlTest, StartUpClearsTheBingoHubsStateAndSuspension) {
+    LobbyGameUpdate::CurGameState() = LobbyGameUpdate::GameState::DealingBall;
+    LobbyGameUpdate::GameSuspendKeys().push_back("key");
+    LobbyGameUpdate::GameSuspend() = true;
+    engine::GameObject::Create("SecondRoot")->AddComponent<MainControl>();
+    EXPECT_EQ(LobbyGameUpdate::CurGameState(), LobbyGameUpdate::GameState::None);
+    EXPECT_FALSE(LobbyGameUpdate::StopGameAutoMode());
+    EXPECT_TRUE(LobbyGameUpdate::GameSuspendKeys().empty());
+    EXPECT_FALSE(LobbyGameUpdate::GameSuspend());
 }
 
 TEST_F(MainControlTest, NetworkFailuresShowTheirDialogsAndAWorldClickItsSpark) {

@@ -1,5 +1,7 @@
 #include "lobby/rewards/BigWheelView.h"
 
+#include "engine/tween/Tweens.h"
+
 #include "app/lobby/LobbyController.h"
 #include "app/lobby/LobbyViewSupport.h"
 #include "core/EventManager.h"
@@ -26,6 +28,7 @@ ENGINE_TYPE(BigWheelView, "BigWheelView") {
         .Field("bigWheelStates", &BigWheelView::bigWheelStates)
         .Field("wheelMultipleText", &BigWheelView::wheelMultipleText)
         .Field("isDownBarUIObj", &BigWheelView::isDownBarUIObj)
+        .Field("buttonBoard", &BigWheelView::buttonBoard)
         .Field("iconBar", &BigWheelView::iconBar)
         .Field("iconSlider", &BigWheelView::iconSlider);
 }
@@ -36,6 +39,7 @@ engine::Coroutine BigWheelView::Init() {
         Hide();
         co_return;
     }
+    SetButtonBoard(true);
     SetActive(root, true);
     if (BigWheelModule* module = RewardViews::Module<BigWheelModule>()) co_yield module->GetBigWheelIconState();
 }
@@ -43,6 +47,7 @@ engine::Coroutine BigWheelView::Init() {
 void BigWheelView::Show() {
     AddHandlers();
     lastMultipleIndex = -2;
+    SetButtonBoard(isDownBarUIObj);
     SetActive(root, true);
     // This server counts the bets of every game, so the return from any game reads the wheel again.
     if (LobbyController::LobbyGameType != LobbyGameType::None) RequestState();
@@ -50,7 +55,12 @@ void BigWheelView::Show() {
 
 void BigWheelView::Hide() {
     RemoveHandlers();
+    SetButtonBoard(false);
     SetActive(root, false);
+}
+
+void BigWheelView::SetButtonBoard(bool on) {
+    if (engine::Image* board = buttonBoard.Get()) board->SetEnabled(on);
 }
 
 void BigWheelView::OnOpenGame() {
@@ -107,7 +117,7 @@ void BigWheelView::AddTempSliderValue(int32_t betAmount) {
     tempBetAmount = static_cast<int32_t>(static_cast<uint32_t>(tempBetAmount) + static_cast<uint32_t>(betAmount));
     tempBetPercentage = static_cast<float>(tempBetAmount) / static_cast<float>(tempNextTargetBetAmount);
     module->TempBetPercentage = tempBetPercentage;
-    if (engine::Slider* slider = iconSlider.Get()) slider->SetValue(tempBetPercentage);
+    MoveSlider(tempBetPercentage);
     if (tempBetAmount >= tempNextTargetBetAmount) RequestState();
 }
 
@@ -117,9 +127,20 @@ void BigWheelView::SetIconSliderValue() {
     betPercentage = module->BetPercentage();
     module->TempBetPercentage = betPercentage;
     SetActive(iconBar, true);
-    if (engine::Slider* slider = iconSlider.Get()) slider->SetValue(betPercentage);
+    MoveSlider(betPercentage);
     tempBetAmount = static_cast<int32_t>(module->CurrentBetAmount());
     tempNextTargetBetAmount = static_cast<int32_t>(module->NextTargetBetAmount());
+}
+
+// The fill moves from where it stands to `fill`; a later move takes over from the point reached.
+void BigWheelView::MoveSlider(float fill) {
+    engine::Tweens::Kill(this);
+    engine::Slider* slider = iconSlider.Get();
+    if (!slider) return;
+    engine::Ref<engine::Slider> target = iconSlider;
+    engine::Tweens::Value(slider->value(), fill, SliderSeconds, [target](float value) {
+        if (target) target->SetValue(value);
+    }).SetTarget(this);
 }
 
 void BigWheelView::SetIconMultiple(int32_t multiple) {
@@ -159,4 +180,7 @@ void BigWheelView::RemoveHandlers() {
                                 EventCallback::Bind(this, &BigWheelView::OnSlotSpinDown));
 }
 
-void BigWheelView::OnDestroy() { RemoveHandlers(); }
+void BigWheelView::OnDestroy() {
+    engine::Tweens::Kill(this);
+    RemoveHandlers();
+}

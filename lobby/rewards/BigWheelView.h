@@ -3,6 +3,7 @@
 #include "app/lobby/LobbyBarWidget.h"
 #include "core/BaseEvent.h"
 #include "engine/object/Ref.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
@@ -19,6 +20,8 @@ public:
     std::vector<engine::Ref<engine::GameObject>> bigWheelStates;
     std::vector<engine::Ref<engine::Text>> wheelMultipleText;
     bool isDownBarUIObj = true;
+    // What takes the taps: on the bottom-bar copy only.
+    engine::Ref<engine::Image> buttonBoard;
     engine::Ref<engine::GameObject> iconBar;
     engine::Ref<engine::Slider> iconSlider;
     int32_t state = 0;
@@ -29,6 +32,8 @@ public:
     int32_t tempBetAmount = 0;
     int32_t tempNextTargetBetAmount = 0;
     float tempBetPercentage = 0;
+    // How long the fill takes to reach a new value.
+    static constexpr float SliderSeconds = 0.5f;
     // The animator trigger set last ("PlayUpMutiple", "PlayMaxMutiple").
     std::string lastTrigger;
 
@@ -39,6 +44,7 @@ public:
           bigWheelStates(other.bigWheelStates),
           wheelMultipleText(other.wheelMultipleText),
           isDownBarUIObj(other.isDownBarUIObj),
+          buttonBoard(other.buttonBoard),
           iconBar(other.iconBar),
           iconSlider(other.iconSlider) {}
 
@@ -59,6 +65,8 @@ private:
     void AddHandlers();
     void RemoveHandlers();
     void SetIconSliderValue();
+    void MoveSlider(float fill);
+    void SetButtonBoard(bool on);
     void SetIconMultiple(int32_t multiple);
     void SetMultipleAnim(int32_t index);
     void RequestState();

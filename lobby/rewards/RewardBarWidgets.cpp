@@ -69,17 +69,20 @@ void AttachDailyDrawer(UpDownBar& bar, engine::GameObject* down) {
     bar.DailyRewardView = engine::Ref<LobbyBarWidget>(widget);
 }
 
-void AttachBigWheel(UpDownBar& bar, engine::GameObject* down) {
-    engine::GameObject* button = Child(down, "WheelButton");
-    if (!button || bar.DownBigWheelView) return;
+// The wheel icon of one bar: the bottom bar's shows in the lobby and opens the panel, the top
+// bar's shows inside a slot game.
+void AttachBigWheel(engine::GameObject* bar, engine::Ref<LobbyBarWidget>& slot, bool downBar) {
+    engine::GameObject* button = Child(bar, "WheelButton");
+    if (!button || slot) return;
     auto* view = button->AddComponent<BigWheelView>();
     view->root = button;
-    view->isDownBarUIObj = true;
+    view->isDownBarUIObj = downBar;
+    view->buttonBoard = button->GetComponent<engine::Image>();
     for (int i = 0; i < 3; ++i) view->bigWheelStates.emplace_back(Child(button, "WheelLook" + std::to_string(i)));
     view->wheelMultipleText.emplace_back(Label(button, "WheelMultiple"));
     view->iconBar = Child(button, "WheelBar");
     if (view->iconBar) view->iconSlider = view->iconBar->GetComponent<engine::Slider>();
-    bar.DownBigWheelView = view;
+    slot = view;
 }
 
 void AttachPiggyBank(UpDownBar& bar, engine::GameObject* down) {
@@ -137,7 +140,8 @@ void RewardBarWidgets::Attach(UpDownBar& bar) {
     engine::GameObject* down = Child(bar.gameObject(), "DownBar");
     AttachTimeRewardCoin(bar, down);
     AttachDailyDrawer(bar, down);
-    AttachBigWheel(bar, down);
+    AttachBigWheel(down, bar.DownBigWheelView, true);
+    AttachBigWheel(Child(bar.gameObject(), "UpBar"), bar.UpBigWheelView, false);
     AttachPiggyBank(bar, down);
     AttachRewardAds(bar, down);
 }

@@ -104,7 +104,7 @@ engine::Coroutine FacebookBind::BindFacebookAccount(LoginPlatform loginPlatform,
     const Json& result = request->Result;
     const std::string account = result[0].StringValue().value_or("");
     if (!result.IsArray() || account.empty()) {
-        engine::Log::Error(kLog, "the binding succeeded without an account");
+        engine::Log::Error(kLog, "綁帳號 : Status = 0 但 Result = Null");
         BindFinish.Invoke(false);
         co_return;
     }

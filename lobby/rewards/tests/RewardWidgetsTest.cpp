@@ -4,8 +4,11 @@
 #include "app/lobby/UnLockGamePanel.h"
 #include "app/lobby/UpDownBar.h"
 #include "app/tests/LobbyPanelTestSupport.h"
+#include "core/EventManager.h"
 #include "data/models/CSGameConfig.h"
 #include "data/models/GameModuleManager.h"
+#include "lobby/rewards/BigWheelModule.h"
+#include "lobby/rewards/BigWheelView.h"
 #include "lobby/rewards/DailyRewardView.h"
 #include "lobby/rewards/GameRewardObj.h"
 #include "lobby/rewards/GameRewardUIObj.h"
@@ -131,6 +134,67 @@ TEST_F(RewardWidgetsTest, TheQuestsRowsGameRewardsBarShowsItsFillAtOnceAndFollow
     bar->SetActive(false);
     user_->SetGameRewardsValue(1500);
     EXPECT_EQ(widget->GRPercentage->text(), "100%");
+}
+
+// The wheel icon's fill moves to each spin's estimate over half a second, from where it stands.
+TEST_F(RewardWidgetsTest, TheBigWheelIconsFillMovesToEachSpinsEstimateOverHalfASecond) {
+    GameModuleManager::Reset();
+    GameModuleManager::SetExTypes<BigWheelModule>();
+    GameModuleManager::ExInitialize();
+    RewardBarWidgets::Attach(*bar_);
+    auto* view = dynamic_cast<BigWheelView*>(bar_->DownBigWheelView.Get());
+    ASSERT_TRUE(view && view->iconSlider);
+    view->tempNextTargetBetAmount = 1000;
+    view->tempBetAmount = 100;
+    view->iconSlider->SetValue(0.1f);
+    view->AddTempSliderValue(400);
+    EXPECT_NEAR(view->tempBetPercentage, 0.5f, 1e-6);
+    EXPECT_NEAR(view->iconSlider->value(), 0.1f, 0.02f) << "the fill starts where it stands";
+    engine::Engine::RunFor(BigWheelView::SliderSeconds / 2);
+    EXPECT_GT(view->iconSlider->value(), 0.12f);
+    EXPECT_LT(view->iconSlider->value(), 0.48f) << "still on its way";
+    engine::Engine::RunFor(BigWheelView::SliderSeconds / 2 + 0.05);
+    EXPECT_NEAR(view->iconSlider->value(), 0.5f, 1e-4);
+}
+
+// The bar carries two wheel icons: the bottom bar's in the lobby, which takes taps, and the top
+// bar's inside a slot game, which follows that game's spins; each hears spins only while shown.
+TEST_F(RewardWidgetsTest, TheTopBarsWheelIconShowsInASlotGameAndFollowsItsSpins) {
+    GameModuleManager::Reset();
+    GameModuleManager::SetExTypes<BigWheelModule>();
+    GameModuleManager::ExInitialize();
+    RewardBarWidgets::Attach(*bar_);
+    auto* up = dynamic_cast<BigWheelView*>(bar_->UpBigWheelView.Get());
+    auto* down = dynamic_cast<BigWheelView*>(bar_->DownBigWheelView.Get());
+    ASSERT_TRUE(up && down);
+    ASSERT_NE(up, down);
+    EXPECT_FALSE(up->isDownBarUIObj);
+    ASSERT_TRUE(up->buttonBoard && down->buttonBoard && up->iconSlider);
+    bar_->StartCoroutine(up->Init());
+    down->Show();
+    EXPECT_FALSE(up->root->activeSelf());
+    EXPECT_TRUE(down->root->activeSelf());
+    EXPECT_TRUE(down->buttonBoard->enabled());
+    const auto spin = [](int32_t bet) {
+        Common::Event::EventManager::SlotGameToLobbyEvent()->DispatchCallback(
+            Korvane::Slot::SlotGameToLobbyUpdate::ON_SPIN_DOWN, engine::ObjectArray{engine::Any(bet)});
+    };
+    LobbyController::LobbyGameType = LobbyGameType::SlotGame;
+    bar_->OnEnterGame();
+    EXPECT_TRUE(up->root->activeSelf());
+    EXPECT_FALSE(up->buttonBoard->enabled()) << "the top bar's icon takes no taps";
+    EXPECT_FALSE(down->root->activeSelf());
+    up->tempNextTargetBetAmount = down->tempNextTargetBetAmount = 1000;
+    spin(300);
+    EXPECT_EQ(up->tempBetAmount, 300);
+    EXPECT_EQ(down->tempBetAmount, 0) << "the hidden copy does not hear the spin";
+    LobbyController::LobbyGameType = LobbyGameType::None;
+    bar_->StartCoroutine(bar_->OnBackToLobby());
+    EXPECT_FALSE(up->root->activeSelf());
+    EXPECT_TRUE(down->root->activeSelf());
+    spin(300);
+    EXPECT_EQ(up->tempBetAmount, 300);
+    EXPECT_EQ(down->tempBetAmount, 300);
 }
 
 TEST_F(RewardWidgetsTest, ALockedPiggyBankShowsItsUnlockLevelAndKeepsItsPanelClosed) {

@@ -21,10 +21,7 @@ BackGroundFireWorkView::BackGroundFireWorkView(const BackGroundFireWorkView& oth
 
 BackGroundFireWorkView::~BackGroundFireWorkView() { StopAll(); }
 
-void BackGroundFireWorkView::Awake() {
-    Injector::Inject(this);
-    stops_.resize(fireworks.size());
-}
+void BackGroundFireWorkView::Awake() { Injector::Inject(this); }
 
 void BackGroundFireWorkView::OnEnable() {
     if (mediator) mediator->Register(this);
@@ -49,12 +46,14 @@ void BackGroundFireWorkView::Next() {
             static_cast<size_t>(engine::Random::Global().Next(0, static_cast<int32_t>(fireworks.size())));
         if (fireworks[chosen]) fireworks[chosen]->Play();
         ++randomStarts_;
-        // Each firework stops after its own time; several may overlap, and one drawn again plays on.
-        if (stops_[chosen]) stops_[chosen].Kill();
-        stops_[chosen] = engine::Tweens::DelayedCall(Between(MinRandomPlayTime, MaxRandomPlayTime), [this, chosen] {
-            stops_[chosen] = {};
-            if (fireworks[chosen]) fireworks[chosen]->Stop();
-        });
+        // Every start has its own stop; several may overlap, and a firework drawn again while it
+        // plays is stopped by the earlier start's stop.
+        const uint64_t id = ++stopsMade_;
+        stops_.emplace_back(
+            id, engine::Tweens::DelayedCall(Between(MinRandomPlayTime, MaxRandomPlayTime), [this, chosen, id] {
+                std::erase_if(stops_, [id](const auto& stop) { return stop.first == id; });
+                if (fireworks[chosen]) fireworks[chosen]->Stop();
+            }));
         Next();
     });
 }
@@ -62,10 +61,9 @@ void BackGroundFireWorkView::Next() {
 void BackGroundFireWorkView::StopAll() {
     if (cycle_) cycle_.Kill();
     cycle_ = {};
-    for (engine::Tween& stop : stops_) {
+    for (auto& [id, stop] : stops_)
         if (stop) stop.Kill();
-        stop = {};
-    }
+    stops_.clear();
 }
 
 void BackGroundFireWorkView::PlayAllFireWork() {

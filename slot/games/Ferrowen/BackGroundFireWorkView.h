@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace Korvane::Slot::Ferrowen {
@@ -45,7 +46,9 @@ private:
     float Between(float low, float high) const;
 
     engine::Tween cycle_;
-    std::vector<engine::Tween> stops_;
+    // The pending stops, one per random start, by the number of their start.
+    std::vector<std::pair<uint64_t, engine::Tween>> stops_;
+    uint64_t stopsMade_ = 0;
     int32_t randomStarts_ = 0;
 };
 

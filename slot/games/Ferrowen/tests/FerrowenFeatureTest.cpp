@@ -705,6 +705,26 @@ TEST_F(FerrowenFeatureTest, TheRoundTheLastOpenReelLocksWaitsForTheCelebrationOf
     EXPECT_TRUE(celebration.isJobComplete()) << "no celebration while a reel is open";
 }
 
+TEST_F(FerrowenFeatureTest, EachRandomBackgroundFireworkStopsAfterItsOwnTimeAlsoWhenDrawnAgainMeanwhile) {
+    BuildAddLayers();
+    background->gameObject()->SetActive(false);
+    background->fireworks.resize(1);
+    background->MinRandomDelayPlayTime = background->MaxRandomDelayPlayTime = 1.0f;
+    background->MinRandomPlayTime = background->MaxRandomPlayTime = 1.5f;
+    background->gameObject()->SetActive(true);
+    // Starts at 1 s and 2 s; the first start's stop comes at 2.5 s, though the second start plays on
+    // to 3.5 s, and the third start is at 3 s.
+    ASSERT_TRUE(
+        engine::Engine::RunUntil([&] { return background->RandomStarts() == 2; }, engine::RunLimit::Seconds(3)));
+    EXPECT_EQ(background->Playing(), 1);
+    engine::Engine::RunUntil([] { return false; }, engine::RunLimit::Seconds(0.6));
+    EXPECT_EQ(background->RandomStarts(), 2);
+    EXPECT_EQ(background->Playing(), 0) << "the first start's stop ends the firework drawn again";
+    engine::Engine::RunUntil([] { return false; }, engine::RunLimit::Seconds(0.6));
+    EXPECT_EQ(background->RandomStarts(), 3);
+    EXPECT_EQ(background->Playing(), 1);
+}
+
 }  // namespace
 
 ENGINE_TYPE(Heard, "FerrowenTest.Heard") {
