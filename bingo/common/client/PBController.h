@@ -118,6 +118,9 @@ public:
     // - checksJackpotOnUnlock: an unlock in the jackpot state runs its check again, so a jackpot
     //   the locked machine held back is paid once the lock goes.
     bool checksJackpotOnUnlock = false;
+    // The texture registry's groups in their order, one entry each: "path name count" for a group
+    // of count textures, "path group texture..." for named single textures. Empty: the default set.
+    std::vector<std::string> textureGroups;
     // The bonus entry's cabinet lamps (hardware buttons only): the lamps it switches off as it is
     // entered, those it lights then (0 for none), and its own, which an unlock lights again.
     int32_t bonusEntryLampsOff = 32;
