@@ -80,6 +80,7 @@ ENGINE_TYPE(PBController, "Korvane.Bingo.Client.PBController") {
         .Field("wildBallAutoTicksUnderEveryPolicy", &PBController::wildBallAutoTicksUnderEveryPolicy)
         .Field("checksJackpotOnUnlock", &PBController::checksJackpotOnUnlock)
         .Field("lockHoldsButtonFrame", &PBController::lockHoldsButtonFrame)
+        .Field("textureGroups", &PBController::textureGroups)
         .Field("bonusEntryLampsOff", &PBController::bonusEntryLampsOff)
         .Field("bonusEntryLampsOn", &PBController::bonusEntryLampsOn)
         .Field("bonusEntryLamps", &PBController::bonusEntryLamps)
@@ -193,7 +194,10 @@ void PBController::Awake() {
     buttonHost_ = std::make_shared<SymbolButtonHost>(this);
     Common::SymbolButton::SetHost(buttonHost_);
     // The award effects of the cards take their frames from the registry as they wake.
-    TextureManager::CreateDefault();
+    if (textureGroups.empty())
+        TextureManager::CreateDefault();
+    else
+        TextureManager::CreateWith(textureGroups);
     if (const auto& bets = LobbyGameUpdate::BetList()) {
         model.IniBetArray(*bets);
         model.SettingBet(LobbyGameUpdate::TempBetIndex());

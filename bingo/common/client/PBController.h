@@ -121,6 +121,9 @@ public:
     // - lockHoldsButtonFrame: a machine lock also holds the mesh buttons' frame step (hardware keys
     //   and the buy-extra-ball re-arm), not only their presses.
     bool lockHoldsButtonFrame = false;
+    // The texture registry's groups in their order, one entry each: "path name count" for a group
+    // of count textures, "path group texture..." for named single textures. Empty: the default set.
+    std::vector<std::string> textureGroups;
     // The bonus entry's cabinet lamps (hardware buttons only): the lamps it switches off as it is
     // entered, those it lights then (0 for none), and its own, which an unlock lights again.
     int32_t bonusEntryLampsOff = 32;

@@ -8,6 +8,7 @@
 #include "engine/assets/BundleWriter.h"
 #include "engine/assets/SceneFile.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/input/Input.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Renderer.h"
@@ -102,7 +103,7 @@ ENGINE_TYPE(SceneListener, "Tests.SceneListener") {
 
 namespace {
 
-const std::filesystem::path kBundle = Settings::ContentDir() / "bundles" / "quenmoor";
+std::filesystem::path BundleOf(const std::string& title) { return Settings::ContentDir() / "bundles" / title; }
 constexpr float kFrame = 1.0f / 64;  // exact in binary, so clip times add up without drift
 constexpr double kSlack = 3 * kFrame;
 
@@ -110,14 +111,14 @@ constexpr double kSlack = 3 * kFrame;
 // the card module and the pattern panel beside the ball set.
 class BallViews : public commontest::CommonFixture {
 protected:
-    BallViews() {
+    explicit BallViews(std::string bundleTitle = "quenmoor") : title(std::move(bundleTitle)) {
         frameSeconds = kFrame;
         fixedStepSeconds = kFrame;
     }
     void SetUp() override {
         CommonFixture::SetUp();
         PBController::SetMachineLock(false);
-        bundle = AssetBundle::LoadFromMemory(BundleWriter::FromFolder(kBundle).Build(), "quenmoor");
+        bundle = AssetBundle::LoadFromMemory(BundleWriter::FromFolder(BundleOf(title)).Build(), title);
         GameObject* rootObject = GameObject::Create("PBController");
         root = rootObject->transform();
         scene = rootObject->AddComponent<SceneListener>();
@@ -136,15 +137,15 @@ protected:
         child->transform()->SetParent(parent);
         return child;
     }
-    static json Source() {
-        std::ifstream in(kBundle / "BallSet.prefab.json");
+    json Source() const {
+        std::ifstream in(BundleOf(title) / "BallSet.prefab.json");
         return json::parse(std::string(std::istreambuf_iterator<char>(in), {}));
     }
     // The shipped ball set, or one made from an edited copy of its file.
     Ball888Controller* Place(const json* edited = nullptr) {
         GameObject* set = nullptr;
         if (edited) {
-            templates.push_back(PrefabFile::Load(edited->dump(), "BallSet.prefab.json", "quenmoor"));
+            templates.push_back(PrefabFile::Load(edited->dump(), "BallSet.prefab.json", title));
             set = Object::Instantiate(*templates.back(), root);
         } else {
             const std::shared_ptr<GameObject> shipped = bundle->LoadAsset<GameObject>("BallSet");
@@ -179,6 +180,7 @@ protected:
         return Engine::RunUntil(done, RunLimit::Frames(static_cast<int64_t>(seconds / kFrame)));
     }
 
+    std::string title;
     std::shared_ptr<AssetBundle> bundle;
     std::vector<std::shared_ptr<GameObject>> templates;
     Transform* root = nullptr;
@@ -553,6 +555,71 @@ TEST_F(BallViews, ASqueezedDealtBallWaitsOnTheBigBallForItsClipOncePerRound) {
 
 // A blackout that a bought ball completes pays no jackpot: the bingo effect plays instead of the
 // jackpot's, pauses with the machine lock, and a skipped announcement stops it.
+namespace {
+class BirroletBallViews : public BallViews {
+protected:
+    BirroletBallViews() : BallViews("birrolet") {}
+};
+}  // namespace
+
+// Birrolet's whole card among the dealt balls starts the jackpot particles to the whole card's own
+// sound, and the ball holds for that sound's length.
+TEST_F(BirroletBallViews, ABlackoutAmongTheDealtBallsHoldsForTheWholeCardsOwnSound) {
+    Place();
+    ASSERT_TRUE(Errors().empty()) << Errors().front();
+    ASSERT_EQ(balls->patternSounds.size(), 22u);
+    const auto& own = balls->patternSounds[20];
+    ASSERT_EQ(own->name(), "sound_PatternBlackout");
+    won[4] = {20};
+    StartRound(false);
+    ASSERT_TRUE(RunUntil([&] { return cards->Count("Show 4,0") == 1; }));
+    EXPECT_EQ(balls->GetComponent<AudioSource>()->clip()->name(), "sound_PatternBlackout");
+    EXPECT_TRUE(balls->jackpotParticle->isPlaying());
+    ASSERT_TRUE(RunUntil([&] { return cards->Count("ReadyOver 4") == 1; }));
+    EXPECT_NEAR(cards->At("ReadyOver 4") - cards->At("Ready 4"), own->length(), kSlack);
+    EXPECT_TRUE(Errors().empty());
+}
+
+// A bought ball pops up on the big ball for its "Show" clip; the extra-ball button cuts that short.
+TEST_F(BirroletBallViews, TheExtraBallButtonCutsTheBoughtBallsPopUpShort) {
+    Place();
+    StartRound(true);
+    ASSERT_TRUE(RunUntil([&] { return cards->Count("NormalBallOver") == 1; }));
+    balls->SetExtraBallCredit(0);
+    Engine::RunFor(0.2);
+    Ball(33)->Clicked();
+    ASSERT_EQ(scene->Count("ExtraBallClicked 33"), 1);
+    BallEnterData bought;
+    bought.id = 33;
+    bought.number = 45;
+    bought.slow = std::make_shared<BallSlowData>();
+    const double at = Time::timeAsDouble();
+    balls->gameObject()->SendMessage("SetExtraBallData", Any(bought));
+    Engine::RunFrames(2);
+    EXPECT_EQ(cards->Count("BallEnter 30"), 0) << "the pop-up is under way";
+    const KeyCode key = Input::ButtonKeys("ExtraBall").front();
+    Input::InjectKey(key, true);
+    Engine::RunFrames(1);
+    Input::InjectKey(key, false);
+    Engine::RunFrames(1);
+    ASSERT_EQ(cards->Count("BallEnter 30"), 1);
+    EXPECT_LT(cards->At("BallEnter 30") - at, 0.1);
+    Engine::RunFor(1);
+    EXPECT_EQ(cards->Count("BallEnter 30"), 1) << "the ball is revealed once";
+    EXPECT_EQ(Ball(33)->numberSpriteName(), "45");
+    EXPECT_TRUE(Errors().empty());
+}
+
+// Birrolet's balls run 1 to 60: a number beyond them shows the empty ball.
+TEST_F(BirroletBallViews, TheBigBallShowsTheEmptyBallForANumberBeyondSixty) {
+    Place();
+    for (const auto& [number, sprite] : std::vector<std::pair<int32_t, std::string>>{
+             {1, "BigBall_B"}, {60, "BigBall_O"}, {61, "00"}, {90, "00"}, {100, "100"}, {0, "00"}, {-3, "00"}}) {
+        balls->ChangeBigBallSpriteByNumber(number);
+        EXPECT_EQ(balls->bigBallSpriteName(), sprite) << number;
+    }
+}
+
 TEST_F(BallViews, ABlackoutAtAnExtraBallPlaysTheBingoEffectNotTheJackpots) {
     json set = Source();
     set["root"]["children"].push_back(
@@ -622,7 +689,7 @@ namespace {
 // sequences and pulse light from position 30 up, except that position 41 lacks its wild-ball show.
 json Mk2BallSet() {
     json set = [] {
-        std::ifstream in(kBundle / "BallSet.prefab.json");
+        std::ifstream in(BundleOf("quenmoor") / "BallSet.prefab.json");
         return json::parse(std::string(std::istreambuf_iterator<char>(in), {}));
     }();
     auto retype = [](json& node) {

@@ -19,6 +19,7 @@
 #include "bingo/common/client/views/CardBigAwardEffect.h"
 #include "bingo/common/client/views/MainCardController.h"
 #include "bingo/common/client/views/PatternLineController.h"
+#include "bingo/common/client/views/TextureManager.h"
 #include "bingo/common/tests/CreditCountUp.h"
 #include "bingo/common/tests/TitleScene.h"
 #include "core/EventManager.h"
@@ -759,4 +760,32 @@ TEST_F(BirroletScene, TheLargeCardsDrawNoLinesOfTheirPossiblePatterns) {
         }
     }
     EXPECT_EQ(cards, 4);
+}
+
+// Birrolet's texture registry holds its own eight groups; its column expansion runs through the
+// twenty frames of its hit group, one frame a step.
+TEST_F(BirroletScene, TheTextureRegistryHoldsTheTitlesGroupsAndTheExpansionRunsItsTwentyFrames) {
+    ASSERT_TRUE(OpenAtIdle(1000));
+    const TextureManager* registry = TextureManager::Instance();
+    ASSERT_NE(registry, nullptr);
+    const std::vector<std::pair<std::string, int32_t>> groups{{"Common", 48}, {"Chest", 48},       {"Bonus", 72},
+                                                              {"Bingo", 84},  {"Pattern_Mask", 3}, {"Expanding", 44},
+                                                              {"Hit", 20},    {"Box", 148}};
+    for (size_t i = 0; i < groups.size(); ++i) {
+        EXPECT_EQ(registry->GetTextureGroup(groups[i].first), static_cast<int32_t>(i)) << groups[i].first;
+        EXPECT_EQ(registry->GetTextureCountInGroup(static_cast<int32_t>(i)), groups[i].second) << groups[i].first;
+    }
+    engine::Transform* expand = Controller()->transform()->Find("BonusGame/Card/ExpandEffect");
+    ASSERT_NE(expand, nullptr);
+    auto* effect = expand->gameObject()->GetComponent<Korvane::Bingo::Birrolet::BonusStickTextureEffect>();
+    ASSERT_NE(effect, nullptr);
+    effect->PlayEffect();
+    EXPECT_EQ(effect->iTextureNumber(), 20);
+    int steps = 0;
+    while (effect->IsPlaying() && steps < 100) {
+        engine::Engine::Tick();
+        ++steps;
+    }
+    EXPECT_FALSE(effect->IsPlaying());
+    EXPECT_GE(steps, 20);
 }

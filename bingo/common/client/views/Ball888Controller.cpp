@@ -2,6 +2,7 @@
 
 #include "bingo/common/PatternBingoModel.h"
 #include "bingo/common/client/views/BallSprites.h"
+#include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
 
@@ -12,6 +13,7 @@ ENGINE_TYPE(Korvane::Bingo::Client::Ball888Controller, "Korvane.Bingo.Client.Bal
     using C = Korvane::Bingo::Client::Ball888Controller;
     type.Base<Korvane::Bingo::Client::BallController>()
         .Field("scatter", &C::scatter)
+        .Field("columnSpriteTop", &C::columnSpriteTop)
         .Method("AfterScatter", &C::AfterScatter)
         .Method("FeatureDisplayed", &C::FeatureDisplayed)
         .Method("BigBallShown", &C::BigBallShown);
@@ -82,15 +84,20 @@ void Ball888Controller::BigBallShown() {
     }
 }
 
+// The extra-ball button cuts a bought ball's pop-up short.
+void Ball888Controller::FixedUpdate() {
+    if (IsInvoking("BigBallShown") && Input::GetButtonDown("ExtraBall")) BigBallShown();
+}
+
 void Ball888Controller::WaitAndSetExtraBallDataPart3() {
     ToPatterns("SetPoint", Any(m_fPoint));
     BallController::WaitAndSetExtraBallDataPart3();
 }
 
 void Ball888Controller::ChangeBigBallSpriteByNumber(int32_t number) {
-    const std::string& name = number >= 1 && number <= 90 ? BallSprites::ColumnSpriteName(number)
-                              : number == 100             ? BallSprites::TwoDigits(100)
-                                                          : BallSprites::TwoDigits(0);
+    const std::string& name = number >= 1 && number <= columnSpriteTop ? BallSprites::ColumnSpriteName(number)
+                              : number == 100                          ? BallSprites::TwoDigits(100)
+                                                                       : BallSprites::TwoDigits(0);
     if (Animation* ball = bigBall.Get())
         if (auto* sprite = ball->GetComponent<SpriteRenderer>()) sprite->SetSprite(BallSprites::Named(name));
     if (TextMesh* text = bigBallNumberText.Get(); text && number != 100) text->text = std::to_string(number);

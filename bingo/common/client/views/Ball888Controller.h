@@ -12,6 +12,8 @@ namespace Korvane::Bingo::Client {
 class Ball888Controller : public BallController {
 public:
     engine::Ref<engine::Animation> scatter;
+    // The highest ball number that shows its column's sprite; a higher one shows the empty ball.
+    int32_t columnSpriteTop = 90;
 
     BallEnterData m_cData;
     bool m_bIsWildBall = false;
@@ -20,7 +22,8 @@ public:
     float m_fPoint = 0;
 
     Ball888Controller() = default;
-    Ball888Controller(const Ball888Controller& other) : BallController(other), scatter(other.scatter) {}
+    Ball888Controller(const Ball888Controller& other)
+        : BallController(other), scatter(other.scatter), columnSpriteTop(other.columnSpriteTop) {}
 
     void DisplayRemainExtraBall(const std::vector<BallEnterData>& records) override;
     void SetWildBall(const BallEnterData& data) override;
@@ -28,6 +31,7 @@ public:
     void WaitAndSetExtraBallDataPart3() override;
     void ChangeBigBallSpriteByNumber(int32_t number) override;
     void ToggleBigBallRednerer(bool on) override;
+    void FixedUpdate() override;
 
     void AfterScatter();
     void FeatureDisplayed();

@@ -1,6 +1,11 @@
 #include "bingo/common/client/views/TextureManager.h"
 
 #include "bingo/common/client/views/TextureStorage.h"
+#include "engine/runtime/Log.h"
+
+#include <charconv>
+#include <iterator>
+#include <sstream>
 
 namespace Korvane::Bingo::Client {
 
@@ -22,6 +27,28 @@ TextureManager& TextureManager::CreateDefault() {
     manager.AddTextureGroup("Pattern_Bingo", "Bingo", 84);
     manager.AddSingleTextureToGroup("Pattern_Mask", "Pattern_Mask", {"Mask_DoubleH", "Mask_LuckyHat", "Mask_Square"});
     manager.AddTextureGroup("Hit", "Hit", 8);
+    return manager;
+}
+
+TextureManager& TextureManager::CreateWith(const std::vector<std::string>& groups) {
+    if (instance_) return *instance_;
+    TextureManager& manager = Create();
+    for (const std::string& entry : groups) {
+        std::istringstream words(entry);
+        std::vector<std::string> parts{std::istream_iterator<std::string>(words), {}};
+        if (parts.size() < 3) {
+            engine::Log::Error("TextureManager",
+                               "a texture group needs a path, a name and a count or textures: \"" + entry + "\"");
+            continue;
+        }
+        const std::string& last = parts[2];
+        int32_t count = -1;
+        const auto [end, error] = std::from_chars(last.data(), last.data() + last.size(), count);
+        if (parts.size() == 3 && error == std::errc{} && end == last.data() + last.size())
+            manager.AddTextureGroup(parts[0], parts[1], count);
+        else
+            manager.AddSingleTextureToGroup(parts[0], parts[1], {parts.begin() + 2, parts.end()});
+    }
     return manager;
 }
 

@@ -28,6 +28,10 @@ public:
     static TextureManager& Create();
     // The registry the bingo scene uses, with its five groups; the one there is when it exists.
     static TextureManager& CreateDefault();
+    // A registry of the given groups (a title's own set), the one there is when it exists. Each
+    // entry is "path name count" (a group of count textures) or "path group texture..." (named
+    // single textures); an entry of fewer than three words is logged and left out.
+    static TextureManager& CreateWith(const std::vector<std::string>& groups);
 
     void AddTextureGroup(const std::string& sPath, const std::string& sTexName, int32_t inTex);
     void AddSingleTextureToGroup(const std::string& sPath, const std::string& sGroupName,
