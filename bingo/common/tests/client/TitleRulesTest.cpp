@@ -1037,6 +1037,10 @@ TYPED_TEST(TitleSets, ARestoredPositionOutOfPlayLosesItsButtonWhereTheTitleSaysS
     EXPECT_TRUE(slot(30)->buttonEnabled());
     for (int32_t i = 31; i < this->kRules.positions; ++i)
         EXPECT_EQ(slot(i)->buttonEnabled(), !this->kRules.outOfPlayLosesButton) << i;
+    if (!this->kRules.outOfPlayLosesButton) return;
+    // The lights of the remaining balls pass the hidden positions by.
+    EXPECT_EQ(slot(30)->effect(), "ExtraBallLight");
+    for (int32_t i = 31; i < this->kRules.positions; ++i) EXPECT_EQ(slot(i)->effect(), "") << i;
 }
 
 // Four cards in play, then card 1 closed: the title's cards follow the model's open-card flags

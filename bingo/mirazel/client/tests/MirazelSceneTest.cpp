@@ -1286,30 +1286,6 @@ TEST_F(MirazelScene, ATouchSlidingOffAMenuEntryOnlyTellsItsButton) {
     EXPECT_NE(look(), entry->mouseDownPos);
 }
 
-// A restored ball row: the extra-ball position still for sale (0) lights as one; the positions out
-// of play (-1) are hidden and lose their buttons, so the lights of the remaining balls pass them by.
-TEST_F(MirazelScene, ARestoredPositionOutOfPlayLosesItsButtonAndItsLight) {
-    Open(100000);
-    engine::GameObject* set = engine::GameObject::Find("PBController/BallSet");
-    auto* tray = set ? set->GetComponent<BallController>() : nullptr;
-    ASSERT_TRUE(tray);
-    std::vector<int32_t> row(40, -1);
-    for (int32_t i = 0; i < 30; ++i) row[static_cast<size_t>(i)] = i + 1;
-    row[30] = 0;
-    tray->RecoverData(row);
-    const auto slot = [](int32_t i) {
-        engine::GameObject* o = engine::GameObject::Find("PBController/BallSet/Ball" + std::to_string(i));
-        return o ? o->GetComponent<BingoBallEnter>() : nullptr;
-    };
-    ASSERT_TRUE(slot(30) && slot(39));
-    EXPECT_TRUE(slot(30)->buttonEnabled());
-    EXPECT_EQ(slot(30)->effect(), "ExtraBallLight");
-    for (int32_t i = 31; i < 40; ++i) {
-        EXPECT_FALSE(slot(i)->buttonEnabled()) << i;
-        EXPECT_EQ(slot(i)->effect(), "") << i;
-    }
-}
-
 // A machine lock leaves the cells' looks playing: a possible number goes on pulsing, and only the
 // squeeze blink a presentation paused waits for the unlock to start again.
 TEST_F(MirazelScene, AMachineLockLeavesTheCellsLooksPlaying) {

@@ -1002,27 +1002,3 @@ TEST_F(TovenarScene, ACardCountChangeCleansTheCardsAndClosesThoseFromTheCountUp)
         EXPECT_EQ(module->Card(id)->CloseCard(), id >= 3) << id;
     }
 }
-
-// A restored ball row: an extra-ball position still for sale (0) lights as one, a position out of
-// play (-1) is hidden and loses its button, so the lights of the remaining balls pass it by.
-TEST_F(TovenarScene, ARestoredPositionOutOfPlayLosesItsButtonAndItsLight) {
-    Open(100000);
-    engine::GameObject* set = engine::GameObject::Find("PBController/BallSet");
-    auto* tray = set ? set->GetComponent<BallController>() : nullptr;
-    ASSERT_TRUE(tray);
-    std::vector<int32_t> row(42, -1);
-    for (int32_t i = 0; i < 30; ++i) row[static_cast<size_t>(i)] = i + 1;
-    row[30] = 0;
-    tray->RecoverData(row);
-    const auto slot = [](int32_t i) {
-        engine::GameObject* o = engine::GameObject::Find("PBController/BallSet/Ball" + std::to_string(i));
-        return o ? o->GetComponent<BingoBallEnter>() : nullptr;
-    };
-    ASSERT_TRUE(slot(30) && slot(31) && slot(41));
-    EXPECT_TRUE(slot(30)->buttonEnabled());
-    EXPECT_EQ(slot(30)->effect(), "ExtraBallLight");
-    for (int32_t i = 31; i < 42; ++i) {
-        EXPECT_FALSE(slot(i)->buttonEnabled()) << i;
-        EXPECT_EQ(slot(i)->effect(), "") << i;
-    }
-}
