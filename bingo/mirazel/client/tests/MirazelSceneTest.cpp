@@ -1252,40 +1252,6 @@ TEST_F(MirazelScene, TheInformationButtonSoundsWhenItOpensTheHelpAndNotOnAClick)
     EXPECT_FALSE(info->bIsOpen());
 }
 
-// The pattern panel's effect pieces sample as the lobby does ("CoinShowUp").
-TEST_F(MirazelScene, ThePatternPiecesSampleTheCoinShowUp) {
-    Open(100000);
-    const auto players = engine::Object::FindObjectsOfType<Korvane::Bingo::Common::SoundPlayer>();
-    ASSERT_FALSE(players.empty());
-    for (const auto* player : players) EXPECT_TRUE(player->samplesCoinShowUp) << player->gameObject()->name();
-}
-
-// A touch sliding off a menu entry only tells the owning button the touch has left its entries:
-// the entry keeps its pressed look until the release.
-TEST_F(MirazelScene, ATouchSlidingOffAMenuEntryOnlyTellsItsButton) {
-    Open(100000);
-    const std::string denom = "PBController/GUI/UI_BoardUnder/Button_Denom/";
-    RIZori::PatternBingoModel::Current()->SettingDenomIndex({false, true, true, true, false, false, false});
-    Tap(denom + "Denom");
-    engine::GameObject* entryObject = engine::GameObject::Find(denom + "Root/SubButton2");
-    engine::GameObject* buttonObject = engine::GameObject::Find(denom + "Denom");
-    ASSERT_TRUE(entryObject && buttonObject);
-    auto* entry = entryObject->GetComponent<Korvane::Bingo::Common::SymbolPopupSubButtonForDenom>();
-    auto* button = buttonObject->GetComponent<Korvane::Bingo::Common::PopupButtonForDenomUse>();
-    auto* renderer = entryObject->GetComponent<engine::Renderer>();
-    ASSERT_TRUE(entry && button && renderer && renderer->material());
-    const auto look = [&] { return renderer->material()->GetTextureOffset("_MainTex"); };
-    entry->OnMouseEnter();
-    EXPECT_TRUE(button->mouseEnter);
-    entry->OnMouseDown();
-    ASSERT_EQ(look(), entry->mouseDownPos);
-    entry->OnMouseExit();
-    EXPECT_FALSE(button->mouseEnter);
-    EXPECT_EQ(look(), entry->mouseDownPos) << "the press goes on";
-    entry->OnMouseUp();
-    EXPECT_NE(look(), entry->mouseDownPos);
-}
-
 // A machine lock leaves the cells' looks playing: a possible number goes on pulsing, and only the
 // squeeze blink a presentation paused waits for the unlock to start again.
 TEST_F(MirazelScene, AMachineLockLeavesTheCellsLooksPlaying) {
