@@ -36,7 +36,8 @@ void InitState::Enter() {
 }
 
 void InitState::ChangeSpeedToTurbo() {
-    Send(goBallSet, "InitSpeed", Any(1.5f));
+    const bool lastDealt = m_cPBController && m_cPBController->turboSpeedsLastDealtBalls;
+    Send(goBallSet, lastDealt ? "ChangeSpeed" : "InitSpeed", Any(1.5f));
     SendToGui("UI_BoardUnder", "SetSpeedIcon");
 }
 
@@ -184,6 +185,10 @@ void InitState::FrameStandBy() {
     if (auto* view = frame ? frame->GetComponent<FrameController>() : nullptr) view->StandBy();
 }
 
+void InitState::ResetBallSpeed() {
+    if (m_cPBController && m_cPBController->recoverySetsBallSpeed) Send(goBallSet, "InitSpeed", Any(1.5f));
+}
+
 void InitState::DeactivateCards() {
     if (m_cCardModuleController && Turn(&PBController::recoveryDeactivatesCards))
         m_cCardModuleController->DeactiveCard();
@@ -250,6 +255,7 @@ void InitState::RecoverToExtraBall() {
     Send(goGui, "FinishDrawBall");
     FrameNormalBallOver();
     if (m_cCreditController) m_cCreditController->RecoverData();
+    ResetBallSpeed();
     if (m_cCardModuleController) m_cCardModuleController->SetBet(m.iBet());
     DeactivateCards();
     ChangeState(GameState::PlayExtraBall);
@@ -273,6 +279,7 @@ void InitState::RecoverToWildBall() {
     }
     Send(goGui, "FinishDrawBall");
     FrameNormalBallOver();
+    ResetBallSpeed();
     if (m_cCreditController) m_cCreditController->RecoverData();
     if (m_cCardModuleController) m_cCardModuleController->SetBet(m.iBet());
     if (Turn(&PBController::recoverySqueezesDecorators)) Send(goBallSet, "RecoverWildBallStateSqueezeBonusDecorator");
@@ -302,6 +309,7 @@ void InitState::RecoverToDealingBall() {
     ExtraBallPrice();
     PostCardsAndBet();
     if (m_cCreditController) m_cCreditController->RecoverData();
+    if (m_cPBController && m_cPBController->recoverySetsBallSpeed) ChangeSpeedToTurbo();
     if (m_cCardModuleController) m_cCardModuleController->SetBet(m.iBet());
     DeactivateCards();
     ChangeState(GameState::DealingBall);
@@ -321,6 +329,7 @@ void InitState::GameEndViews(bool gameEndForm, bool markRemain) {
     if (m_cPatternIconController) m_cPatternIconController->RecoverData(ball, true);
     if (m_cCardModuleController) m_cCardModuleController->RecoverData(ball, RecoverType::GameEnd);
     Send(goGui, "FinishDrawBall");
+    ResetBallSpeed();
     if (m_cCreditController) m_cCreditController->RecoverData();
     if (m_cCardModuleController) m_cCardModuleController->SetBet(m.iBet());
     if (gameEndForm && Turn(&PBController::recoverySqueezesDecorators)) {

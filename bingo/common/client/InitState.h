@@ -48,6 +48,7 @@ private:
     bool Turn(bool PBController::*rule) const;
     void DeactivateCards();
     void FrameStandBy();
+    void ResetBallSpeed();
     void ReplayOneToBingo(int32_t ball);
 
     MessageDictionary m_dic_CreditInfo;

@@ -84,6 +84,8 @@ ENGINE_TYPE(PBController, "Korvane.Bingo.Client.PBController") {
         .Field("recoverySqueezesDecorators", &PBController::recoverySqueezesDecorators)
         .Field("recoveryExitsPanelAtWildBall", &PBController::recoveryExitsPanelAtWildBall)
         .Field("recoveryStandsFrameBy", &PBController::recoveryStandsFrameBy)
+        .Field("recoverySetsBallSpeed", &PBController::recoverySetsBallSpeed)
+        .Field("turboSpeedsLastDealtBalls", &PBController::turboSpeedsLastDealtBalls)
         .Field("bonusEntryLampsOff", &PBController::bonusEntryLampsOff)
         .Field("bonusEntryLampsOn", &PBController::bonusEntryLampsOn)
         .Field("bonusEntryLamps", &PBController::bonusEntryLamps)

@@ -134,6 +134,12 @@ public:
     bool recoverySqueezesDecorators = true;
     bool recoveryExitsPanelAtWildBall = true;
     bool recoveryStandsFrameBy = false;
+    // - recoverySetsBallSpeed: the resumed round sets the balls' fast speed again as its views
+    //   are rebuilt;
+    // - turboSpeedsLastDealtBalls: the fast speed at Init goes to the last dealt balls only
+    //   ("ChangeSpeed"), where elsewhere every ball takes it ("InitSpeed").
+    bool recoverySetsBallSpeed = false;
+    bool turboSpeedsLastDealtBalls = false;
     int32_t bonusEntryLampsOff = 32;
     int32_t bonusEntryLampsOn = 12;
     int32_t bonusEntryLamps = 12;

@@ -1043,6 +1043,8 @@ public:
     void WildSqueeze() { got.push_back("RecoverWildBallStateSqueezeBonusDecorator"); }
     void EndSqueeze() { got.push_back("RecoverGameEndSqueezeBonusDecorator"); }
     void DarkRemain() { got.push_back("DrakTheRemainExtraBall"); }
+    void InitSpeed(float) { got.push_back("InitSpeed"); }
+    void ChangeSpeed(float) { got.push_back("ChangeSpeed"); }
     int Count(const std::string& name) const { return static_cast<int>(std::count(got.begin(), got.end(), name)); }
     std::vector<std::string> got;
 };
@@ -1054,7 +1056,9 @@ ENGINE_TYPE(RecoveryMessageProbe, "Tests.RecoveryMessageProbe") {
     type.Base<engine::Behaviour>()
         .Method("RecoverWildBallStateSqueezeBonusDecorator", &RecoveryMessageProbe::WildSqueeze)
         .Method("RecoverGameEndSqueezeBonusDecorator", &RecoveryMessageProbe::EndSqueeze)
-        .Method("DrakTheRemainExtraBall", &RecoveryMessageProbe::DarkRemain);
+        .Method("DrakTheRemainExtraBall", &RecoveryMessageProbe::DarkRemain)
+        .Method("InitSpeed", &RecoveryMessageProbe::InitSpeed)
+        .Method("ChangeSpeed", &RecoveryMessageProbe::ChangeSpeed);
 }
 
 namespace {
@@ -1062,13 +1066,16 @@ namespace {
 // The steps a title's resumed round takes on its views beyond the common ones.
 struct RecoveryTurns {
     bool darkensCards, replaysOneToBingo, squeezes, exitsPanel, framesStandBy;
+    // The balls' fast speed set again as the views are rebuilt; the fast speed at Init for the
+    // last dealt balls only.
+    bool setsSpeed, turboLastDealt;
 };
 constexpr RecoveryTurns RecoveryTurnsOf(GameType title) {
     switch (title) {
-        case GameType::Quenmoor: return {true, true, true, true, false};
+        case GameType::Quenmoor: return {true, true, true, true, false, false, false};
         case GameType::Birrolet:
-        case GameType::Halvane: return {true, false, true, true, false};
-        default: return {false, false, false, false, true};
+        case GameType::Halvane: return {true, false, true, true, false, false, false};
+        default: return {false, false, false, false, true, true, true};
     }
 }
 
@@ -1106,6 +1113,8 @@ TYPED_TEST(TitleRecovery, TheControllerCarriesTheTitlesRecoveryTurns) {
     EXPECT_EQ(controller->recoverySqueezesDecorators, this->kTurns.squeezes);
     EXPECT_EQ(controller->recoveryExitsPanelAtWildBall, this->kTurns.exitsPanel);
     EXPECT_EQ(controller->recoveryStandsFrameBy, this->kTurns.framesStandBy);
+    EXPECT_EQ(controller->recoverySetsBallSpeed, this->kTurns.setsSpeed);
+    EXPECT_EQ(controller->turboSpeedsLastDealtBalls, this->kTurns.turboLastDealt);
 }
 
 // A round resumed at its extra balls, at its wild ball and at its deal: the cards go dark, and the
@@ -1116,17 +1125,23 @@ TYPED_TEST(TitleRecovery, AResumedRoundTakesTheTitlesOwnStepsOnItsViews) {
     InitState* init = this->Prepare();
     ASSERT_TRUE(init);
     const RecoveryTurns turns = this->kTurns;
+    init->ChangeSpeedToTurbo();
+    EXPECT_EQ(this->balls->got, std::vector<std::string>{turns.turboLastDealt ? "ChangeSpeed" : "InitSpeed"});
+    this->balls->got.clear();
     init->RecoverToExtraBall();
+    EXPECT_EQ(this->balls->Count("InitSpeed"), turns.setsSpeed ? 1 : 0) << "extra ball";
     EXPECT_EQ(this->cards->deactivated, turns.darkensCards ? 1 : 0) << "extra ball";
     EXPECT_EQ(this->cards->alerts, turns.replaysOneToBingo ? 1 : 0) << "extra ball";
     init->RecoverToWildBall();
     EXPECT_EQ(this->cards->deactivated, turns.darkensCards ? 2 : 0) << "wild ball";
     EXPECT_EQ(this->cards->alerts, turns.replaysOneToBingo ? 2 : 0) << "wild ball";
     EXPECT_EQ(this->balls->Count("RecoverWildBallStateSqueezeBonusDecorator"), turns.squeezes ? 1 : 0);
+    EXPECT_EQ(this->balls->Count("InitSpeed"), turns.setsSpeed ? 2 : 0) << "wild ball";
     // A deal resumed: a stood-by frame waits for the deal's end again.
     this->frame->NormalBallOver();
     init->RecoverToDealingBall();
     EXPECT_EQ(this->frame->bNormalBallOver(), !turns.framesStandBy);
+    EXPECT_EQ(this->balls->Count("ChangeSpeed"), turns.setsSpeed ? 1 : 0) << "dealing ball";
     EXPECT_EQ(this->cards->deactivated, turns.darkensCards ? 3 : 0) << "dealing ball";
     EXPECT_EQ(this->cards->alerts, turns.replaysOneToBingo ? 2 : 0) << "dealing ball";
 }
@@ -1144,6 +1159,7 @@ TYPED_TEST(TitleRecovery, AResumedGameEndSqueezesTheDecoratorsOnlyWhereTheTitleD
     EXPECT_EQ(this->balls->Count("DrakTheRemainExtraBall"), expected);
     EXPECT_EQ(this->frame->bNormalBallOver(), !this->kTurns.framesStandBy);
     EXPECT_EQ(this->cards->alerts, 0);
+    EXPECT_EQ(this->balls->Count("InitSpeed"), this->kTurns.setsSpeed ? 1 : 0);
 }
 
 }  // namespace
