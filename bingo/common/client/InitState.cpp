@@ -6,6 +6,7 @@
 #include "bingo/base/ProtocolFields.h"
 #include "bingo/common/PatternBingoModel.h"
 #include "bingo/common/client/PBController.h"
+#include "bingo/common/client/views/FrameController.h"
 #include "bingo/common/client/views/MessageBoardController.h"
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
@@ -35,7 +36,8 @@ void InitState::Enter() {
 }
 
 void InitState::ChangeSpeedToTurbo() {
-    Send(goBallSet, "InitSpeed", Any(1.5f));
+    const bool lastDealt = m_cPBController && m_cPBController->turboSpeedsLastDealtBalls;
+    Send(goBallSet, lastDealt ? "ChangeSpeed" : "InitSpeed", Any(1.5f));
     SendToGui("UI_BoardUnder", "SetSpeedIcon");
 }
 
@@ -167,6 +169,34 @@ void InitState::RecoverOpening() {
     SendToGui("LinkModule", "StandByRemainMainCard");
     if (m_cPatternIconController) m_cPatternIconController->StandBy();
     Send(goBallSet, "BallStandBy");
+    if (Turn(&PBController::recoveryStandsFrameBy)) FrameStandBy();
+}
+
+bool InitState::Turn(bool PBController::*rule) const { return !m_cPBController || m_cPBController->*rule; }
+
+// The frame is called directly: the GUI object it shares in most scenes has a credit view that
+// takes "StandBy" too.
+void InitState::FrameStandBy() {
+    engine::GameObject* frame = m_cBallController ? m_cBallController->frameObject() : nullptr;
+    if (!frame && goGui) {
+        engine::Transform* child = goGui->transform()->Find("Frame");
+        frame = child ? child->gameObject() : goGui.Get();
+    }
+    if (auto* view = frame ? frame->GetComponent<FrameController>() : nullptr) view->StandBy();
+}
+
+void InitState::ResetBallSpeed() {
+    if (m_cPBController && m_cPBController->recoverySetsBallSpeed) Send(goBallSet, "InitSpeed", Any(1.5f));
+}
+
+void InitState::DeactivateCards() {
+    if (m_cCardModuleController && Turn(&PBController::recoveryDeactivatesCards))
+        m_cCardModuleController->DeactiveCard();
+}
+
+void InitState::ReplayOneToBingo(int32_t ball) {
+    if (m_cCardModuleController && Turn(&PBController::recoveryReplaysOneToBingo))
+        m_cCardModuleController->TryToPlayOneToBingo(ball);
 }
 
 void InitState::PlaceBoughtExtraBalls() {
@@ -225,12 +255,11 @@ void InitState::RecoverToExtraBall() {
     Send(goGui, "FinishDrawBall");
     FrameNormalBallOver();
     if (m_cCreditController) m_cCreditController->RecoverData();
-    if (m_cCardModuleController) {
-        m_cCardModuleController->SetBet(m.iBet());
-        m_cCardModuleController->DeactiveCard();
-    }
+    ResetBallSpeed();
+    if (m_cCardModuleController) m_cCardModuleController->SetBet(m.iBet());
+    DeactivateCards();
     ChangeState(GameState::PlayExtraBall);
-    if (m_cCardModuleController) m_cCardModuleController->TryToPlayOneToBingo(ball);
+    ReplayOneToBingo(ball);
 }
 
 void InitState::RecoverToWildBall() {
@@ -250,14 +279,15 @@ void InitState::RecoverToWildBall() {
     }
     Send(goGui, "FinishDrawBall");
     FrameNormalBallOver();
+    ResetBallSpeed();
     if (m_cCreditController) m_cCreditController->RecoverData();
     if (m_cCardModuleController) m_cCardModuleController->SetBet(m.iBet());
-    Send(goBallSet, "RecoverWildBallStateSqueezeBonusDecorator");
-    if (m_cPBController && m_cPBController->m_UnderUI)
+    if (Turn(&PBController::recoverySqueezesDecorators)) Send(goBallSet, "RecoverWildBallStateSqueezeBonusDecorator");
+    if (m_cPBController && m_cPBController->m_UnderUI && m_cPBController->recoveryExitsPanelAtWildBall)
         m_cPBController->m_UnderUI->StateExit(GameState::WaitingForChooseWildBall);
-    if (m_cCardModuleController) m_cCardModuleController->DeactiveCard();
+    DeactivateCards();
     ChangeState(GameState::WaitingForChooseWildBall);
-    if (m_cCardModuleController) m_cCardModuleController->TryToPlayOneToBingo(ball);
+    ReplayOneToBingo(ball);
 }
 
 void InitState::RecoverToDealingBall() {
@@ -279,10 +309,9 @@ void InitState::RecoverToDealingBall() {
     ExtraBallPrice();
     PostCardsAndBet();
     if (m_cCreditController) m_cCreditController->RecoverData();
-    if (m_cCardModuleController) {
-        m_cCardModuleController->SetBet(m.iBet());
-        m_cCardModuleController->DeactiveCard();
-    }
+    if (m_cPBController && m_cPBController->recoverySetsBallSpeed) ChangeSpeedToTurbo();
+    if (m_cCardModuleController) m_cCardModuleController->SetBet(m.iBet());
+    DeactivateCards();
     ChangeState(GameState::DealingBall);
 }
 
@@ -300,9 +329,10 @@ void InitState::GameEndViews(bool gameEndForm, bool markRemain) {
     if (m_cPatternIconController) m_cPatternIconController->RecoverData(ball, true);
     if (m_cCardModuleController) m_cCardModuleController->RecoverData(ball, RecoverType::GameEnd);
     Send(goGui, "FinishDrawBall");
+    ResetBallSpeed();
     if (m_cCreditController) m_cCreditController->RecoverData();
     if (m_cCardModuleController) m_cCardModuleController->SetBet(m.iBet());
-    if (gameEndForm) {
+    if (gameEndForm && Turn(&PBController::recoverySqueezesDecorators)) {
         Send(goBallSet, "RecoverGameEndSqueezeBonusDecorator");
         Send(goBallSet, "DrakTheRemainExtraBall");
     }

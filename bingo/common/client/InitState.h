@@ -44,6 +44,12 @@ private:
     void ExtraBallPrice();
     void FrameNormalBallOver();
     void GameEndViews(bool gameEndForm, bool markRemain);
+    // The title's recovery turns (its controller's settings); without a controller, every turn.
+    bool Turn(bool PBController::*rule) const;
+    void DeactivateCards();
+    void FrameStandBy();
+    void ResetBallSpeed();
+    void ReplayOneToBingo(int32_t ball);
 
     MessageDictionary m_dic_CreditInfo;
     float m_fSimInterval = 0;

@@ -126,6 +126,26 @@ public:
     std::vector<std::string> textureGroups;
     // The bonus entry's cabinet lamps (hardware buttons only): the lamps it switches off as it is
     // entered, those it lights then (0 for none), and its own, which an unlock lights again.
+    // How a resumed round rebuilds its views:
+    // - recoveryDeactivatesCards: the cards go dark (DeactiveCard) before the round goes on;
+    // - recoveryReplaysOneToBingo: once in the resumed state, the card module plays its
+    //   one-to-bingo alert again for the ball reached;
+    // - recoverySqueezesDecorators: the ball set redraws its squeeze decorators (wild ball, game
+    //   end) and darkens the extra balls left unbought at the game end;
+    // - recoveryExitsPanelAtWildBall: a wild-ball round sets the lower panel as leaving the
+    //   wild-ball choice sets it;
+    // - recoveryStandsFrameBy: the won-and-possible frame is stood by with the round's other views.
+    bool recoveryDeactivatesCards = true;
+    bool recoveryReplaysOneToBingo = true;
+    bool recoverySqueezesDecorators = true;
+    bool recoveryExitsPanelAtWildBall = true;
+    bool recoveryStandsFrameBy = false;
+    // - recoverySetsBallSpeed: the resumed round sets the balls' fast speed again as its views
+    //   are rebuilt;
+    // - turboSpeedsLastDealtBalls: the fast speed at Init goes to the last dealt balls only
+    //   ("ChangeSpeed"), where elsewhere every ball takes it ("InitSpeed").
+    bool recoverySetsBallSpeed = false;
+    bool turboSpeedsLastDealtBalls = false;
     int32_t bonusEntryLampsOff = 32;
     int32_t bonusEntryLampsOn = 12;
     int32_t bonusEntryLamps = 12;

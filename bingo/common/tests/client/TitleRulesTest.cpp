@@ -11,6 +11,7 @@
 #include "bingo/common/PopupButtonForDenomUse.h"
 #include "bingo/common/SymbolButton.h"
 #include "bingo/common/client/CreditController.h"
+#include "bingo/common/client/InitState.h"
 #include "bingo/common/client/SettlementState.h"
 #include "bingo/common/client/UIDefine.h"
 #include "bingo/common/client/views/BallController.h"
@@ -18,6 +19,7 @@
 #include "bingo/common/client/views/BlackoutJackpotBingo.h"
 #include "bingo/common/client/views/CardControllerBase.h"
 #include "bingo/common/client/views/CardModuleController.h"
+#include "bingo/common/client/views/FrameController.h"
 #include "bingo/common/client/views/MessageBoardController.h"
 #include "bingo/common/panels/SoundPlayer.h"
 #include "bingo/common/tests/ModelOverHostBase.h"
@@ -1075,10 +1077,48 @@ public:
     std::vector<std::string> texts;
 };
 
+// The card module as a resumed round drives it: counts the cards put dark and the one-to-bingo
+// alerts played.
+class RecoveryCardProbe : public engine::Behaviour, public ICardModuleController {
+public:
+    void SetBet(int32_t) override {}
+    void ActiveCards() override {}
+    void DeactiveCard() override { ++deactivated; }
+    void CloseAudio() override {}
+    void RecoverData(int32_t, RIZori::RecoverType) override {}
+    bool TryToPlayOneToBingo(int32_t) override {
+        ++alerts;
+        return false;
+    }
+    void SetWildBallBestCardIDAndNumber(int32_t, int32_t) override {}
+    int deactivated = 0, alerts = 0;
+};
+
+// Keeps the names of the messages the object it sits on was sent, of those it knows.
+class RecoveryMessageProbe : public engine::Behaviour {
+public:
+    void WildSqueeze() { got.push_back("RecoverWildBallStateSqueezeBonusDecorator"); }
+    void EndSqueeze() { got.push_back("RecoverGameEndSqueezeBonusDecorator"); }
+    void DarkRemain() { got.push_back("DrakTheRemainExtraBall"); }
+    void InitSpeed(float) { got.push_back("InitSpeed"); }
+    void ChangeSpeed(float) { got.push_back("ChangeSpeed"); }
+    int Count(const std::string& name) const { return static_cast<int>(std::count(got.begin(), got.end(), name)); }
+    std::vector<std::string> got;
+};
+
 }  // namespace
 
 ENGINE_TYPE(WarningLines, "WarningLinesForTests") {
     type.Base<engine::Behaviour>().Method("SetWarningMessage", &WarningLines::SetWarningMessage);
+}
+ENGINE_TYPE(RecoveryCardProbe, "Tests.RecoveryCardProbe") { type.Base<engine::Behaviour>(); }
+ENGINE_TYPE(RecoveryMessageProbe, "Tests.RecoveryMessageProbe") {
+    type.Base<engine::Behaviour>()
+        .Method("RecoverWildBallStateSqueezeBonusDecorator", &RecoveryMessageProbe::WildSqueeze)
+        .Method("RecoverGameEndSqueezeBonusDecorator", &RecoveryMessageProbe::EndSqueeze)
+        .Method("DrakTheRemainExtraBall", &RecoveryMessageProbe::DarkRemain)
+        .Method("InitSpeed", &RecoveryMessageProbe::InitSpeed)
+        .Method("ChangeSpeed", &RecoveryMessageProbe::ChangeSpeed);
 }
 
 namespace {
@@ -1099,6 +1139,105 @@ TYPED_TEST(TitleWarningText, AStackerWarningIsReadFromTheTitlesFirstPartOfItsTex
         PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::Warning, std::string(text));
     EXPECT_EQ(lines->texts.size(), skipsEmpty ? 3u : 1u);
     for (const std::string& text : lines->texts) EXPECT_EQ(text, "BV StackerFull");
+}
+
+// The steps a title's resumed round takes on its views beyond the common ones.
+struct RecoveryTurns {
+    bool darkensCards, replaysOneToBingo, squeezes, exitsPanel, framesStandBy;
+    // The balls' fast speed set again as the views are rebuilt; the fast speed at Init for the
+    // last dealt balls only.
+    bool setsSpeed, turboLastDealt;
+};
+constexpr RecoveryTurns RecoveryTurnsOf(GameType title) {
+    switch (title) {
+        case GameType::Quenmoor: return {true, true, true, true, false, false, false};
+        case GameType::Birrolet:
+        case GameType::Halvane: return {true, false, true, true, false, false, false};
+        default: return {false, false, false, false, true, true, true};
+    }
+}
+
+template <class T>
+class TitleRecovery : public bingotest::TitleScene<T> {
+protected:
+    static constexpr RecoveryTurns kTurns = RecoveryTurnsOf(T::kGame);
+
+    // The Init state of the shipped scene, its card module swapped for the probe, and a probe on
+    // the ball set.
+    InitState* Prepare() {
+        auto* controller = this->Controller();
+        auto* init = dynamic_cast<InitState*>(controller->StateOf(GameState::Init));
+        if (!init) return nullptr;
+        probeObject = engine::GameObject::Create("RecoveryCards");
+        cards = probeObject->AddComponent<RecoveryCardProbe>();
+        init->m_cCardModuleController = ViewRef<ICardModuleController>::On(probeObject);
+        balls = controller->BallSet->template AddComponent<RecoveryMessageProbe>();
+        frame = engine::Object::FindObjectOfType<FrameController>();
+        return frame ? init : nullptr;
+    }
+
+    engine::GameObject* probeObject = nullptr;
+    RecoveryCardProbe* cards = nullptr;
+    RecoveryMessageProbe* balls = nullptr;
+    FrameController* frame = nullptr;
+};
+TYPED_TEST_SUITE(TitleRecovery, SceneTitles, TitleName);
+
+TYPED_TEST(TitleRecovery, TheControllerCarriesTheTitlesRecoveryTurns) {
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    auto* controller = this->Controller();
+    EXPECT_EQ(controller->recoveryDeactivatesCards, this->kTurns.darkensCards);
+    EXPECT_EQ(controller->recoveryReplaysOneToBingo, this->kTurns.replaysOneToBingo);
+    EXPECT_EQ(controller->recoverySqueezesDecorators, this->kTurns.squeezes);
+    EXPECT_EQ(controller->recoveryExitsPanelAtWildBall, this->kTurns.exitsPanel);
+    EXPECT_EQ(controller->recoveryStandsFrameBy, this->kTurns.framesStandBy);
+    EXPECT_EQ(controller->recoverySetsBallSpeed, this->kTurns.setsSpeed);
+    EXPECT_EQ(controller->turboSpeedsLastDealtBalls, this->kTurns.turboLastDealt);
+}
+
+// A round resumed at its extra balls, at its wild ball and at its deal: the cards go dark, and the
+// one-to-bingo alert plays again after the change of state, only where the title's resumption
+// takes those steps; the frame is stood by where it does.
+TYPED_TEST(TitleRecovery, AResumedRoundTakesTheTitlesOwnStepsOnItsViews) {
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    InitState* init = this->Prepare();
+    ASSERT_TRUE(init);
+    const RecoveryTurns turns = this->kTurns;
+    init->ChangeSpeedToTurbo();
+    EXPECT_EQ(this->balls->got, std::vector<std::string>{turns.turboLastDealt ? "ChangeSpeed" : "InitSpeed"});
+    this->balls->got.clear();
+    init->RecoverToExtraBall();
+    EXPECT_EQ(this->balls->Count("InitSpeed"), turns.setsSpeed ? 1 : 0) << "extra ball";
+    EXPECT_EQ(this->cards->deactivated, turns.darkensCards ? 1 : 0) << "extra ball";
+    EXPECT_EQ(this->cards->alerts, turns.replaysOneToBingo ? 1 : 0) << "extra ball";
+    init->RecoverToWildBall();
+    EXPECT_EQ(this->cards->deactivated, turns.darkensCards ? 2 : 0) << "wild ball";
+    EXPECT_EQ(this->cards->alerts, turns.replaysOneToBingo ? 2 : 0) << "wild ball";
+    EXPECT_EQ(this->balls->Count("RecoverWildBallStateSqueezeBonusDecorator"), turns.squeezes ? 1 : 0);
+    EXPECT_EQ(this->balls->Count("InitSpeed"), turns.setsSpeed ? 2 : 0) << "wild ball";
+    // A deal resumed: a stood-by frame waits for the deal's end again.
+    this->frame->NormalBallOver();
+    init->RecoverToDealingBall();
+    EXPECT_EQ(this->frame->bNormalBallOver(), !turns.framesStandBy);
+    EXPECT_EQ(this->balls->Count("ChangeSpeed"), turns.setsSpeed ? 1 : 0) << "dealing ball";
+    EXPECT_EQ(this->cards->deactivated, turns.darkensCards ? 3 : 0) << "dealing ball";
+    EXPECT_EQ(this->cards->alerts, turns.replaysOneToBingo ? 2 : 0) << "dealing ball";
+}
+
+// A finished round resumed: the ball set redraws its squeeze decorators and darkens the unbought
+// extra balls only where the title's resumption does.
+TYPED_TEST(TitleRecovery, AResumedGameEndSqueezesTheDecoratorsOnlyWhereTheTitleDoes) {
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    InitState* init = this->Prepare();
+    ASSERT_TRUE(init);
+    this->frame->NormalBallOver();
+    init->RecoverToGameEnd();
+    const int expected = this->kTurns.squeezes ? 1 : 0;
+    EXPECT_EQ(this->balls->Count("RecoverGameEndSqueezeBonusDecorator"), expected);
+    EXPECT_EQ(this->balls->Count("DrakTheRemainExtraBall"), expected);
+    EXPECT_EQ(this->frame->bNormalBallOver(), !this->kTurns.framesStandBy);
+    EXPECT_EQ(this->cards->alerts, 0);
+    EXPECT_EQ(this->balls->Count("InitSpeed"), this->kTurns.setsSpeed ? 1 : 0);
 }
 
 }  // namespace
