@@ -968,6 +968,7 @@ TYPED_TEST(TitleInfoButton, TheInformationButtonSoundsOnItsReleaseOrItsClickAsTh
     info->Click();
     EXPECT_EQ(source->isPlaying(), !onRelease);
     source->Stop();
+    EXPECT_FALSE(info->bIsOpen()) << "no menu is left open";
 }
 
 // The play press while the balls deal: it switches one-by-one dealing on (Quenmoor, Birrolet,

@@ -1235,23 +1235,6 @@ TEST_F(MirazelScene, TheDenominationMenusClickSoundsPlayOnThePanel) {
         << "the choice leaves the menu open";
 }
 
-// The information button sounds as its release opens the help; a click (a choice in its menu, a
-// tap beside an open menu) only changes its look.
-TEST_F(MirazelScene, TheInformationButtonSoundsWhenItOpensTheHelpAndNotOnAClick) {
-    Open(100000);
-    engine::GameObject* object = engine::GameObject::Find("PBController/GUI/UI_BoardUnder/Button_Info/Info");
-    ASSERT_NE(object, nullptr);
-    auto* info = object->GetComponent<Korvane::Bingo::Common::PopupButton>();
-    auto* source = object->GetComponent<engine::AudioSource>();
-    ASSERT_TRUE(info && source);
-    info->OnMouseUpAsButton();
-    EXPECT_TRUE(source->isPlaying());
-    source->Stop();
-    info->Click();
-    EXPECT_FALSE(source->isPlaying());
-    EXPECT_FALSE(info->bIsOpen());
-}
-
 // A machine lock leaves the cells' looks playing: a possible number goes on pulsing, and only the
 // squeeze blink a presentation paused waits for the unlock to start again.
 TEST_F(MirazelScene, AMachineLockLeavesTheCellsLooksPlaying) {
