@@ -128,6 +128,7 @@ void InitState::OnInitFinish(bool recovered) {
                 const bool bonus = HasBonusGames();
                 RecoverToGameEnd();
                 m_dic_CreditInfo.Set(ProtocolFields::uiCardWin, Any(m.iAllWon()));
+                if (bonus) SendRecord();  // the bonus board copies the meters as it opens
                 ChangeState(bonus ? GameState::BonusEnter : GameState::Idle);
                 break;
             }
@@ -344,8 +345,11 @@ void InitState::RecoverToGameEnd() {
     GameEndViews(true, !m.bCanPlayExtraBall() && m.iCurrentExtraBallIdx() != m.ExtraBalls());
 }
 
+// The bonus state copies the win meter onto the bonus board as it is entered: the meters show
+// the restored round's win first, as they do when a played round enters it.
 void InitState::RecoverBonusGame() {
     GameEndViews(false, !Model().bCanPlayExtraBall());
+    SendRecord();
     ChangeState(GameState::BonusEnter);
 }
 

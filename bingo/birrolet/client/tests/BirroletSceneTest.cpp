@@ -349,6 +349,43 @@ TEST_F(BirroletScene, ARoundLeftInItsBonusGameComesBackAtItsRoundAfterARestartAn
     EXPECT_FALSE(std::filesystem::exists(file)) << "cleared once the round ended";
 }
 
+// The bonus board shows the base game's win as the round enters its bonus game (seed 18853:
+// 5,500), also when the round comes back after a restart, left at the board's start or in its
+// fourth round.
+class BirroletBonusBoardAfterRestart : public BirroletScene, public ::testing::WithParamInterface<bool> {};
+INSTANTIATE_TEST_SUITE_P(LeftAt, BirroletBonusBoardAfterRestart, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "ItsFourthRound" : "ItsStart"; });
+
+TEST_P(BirroletBonusBoardAfterRestart, TheBonusBoardShowsTheBaseGamesWin) {
+    const auto gameWin = [] {
+        engine::GameObject* shown = engine::GameObject::Find("PBController/BonusGame/Number_Game_Win");
+        auto* text = shown ? shown->GetComponent<engine::TextMesh>() : nullptr;
+        return text ? text->text : std::string("none");
+    };
+    Tormelis::Birrolet::Birrolet::UseSeededSource(18853);
+    const std::filesystem::path file = engine::testing::FreshFolder("birrolet-board-win") / "bingo-recovery.json";
+    BingoDummyServer::SetRecoverRecordFile(file);
+    NewHost();
+    ASSERT_TRUE(OpenAtIdle(1001000));
+    Tap(kPlay);
+    ASSERT_TRUE(FramesUntil([&] {
+        return BonusState() == GameState::BonusIdle && Bonus()->IdleState()->IsShowedBonusHint();
+    })) << Shown();
+    EXPECT_EQ(gameWin(), "5,500");
+    if (GetParam()) {
+        PressPlay();
+        ASSERT_TRUE(FramesUntil([&] { return Bonus() && Bonus()->CurrentRound() == 4; })) << Shown();
+    }
+    const int64_t credit = host->TotalCredit();
+    Close();
+    NewHost();
+    Open(credit);
+    const GameState resumed = GetParam() ? GameState::BonusPlay : GameState::BonusIdle;
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::BonusEnter && Bonus() && BonusState() == resumed; }))
+        << Shown();
+    EXPECT_EQ(gameWin(), "5,500") << Shown();
+}
+
 // A large card's big award follows the Birrolet pattern table: BigCross, DoubleH and SuperSquare
 // with their masks, Blackout (20) as the bingo award, and the two-line patterns without one.
 TEST_F(BirroletScene, TheLargeCardsBigAwardFollowsTheTitlesPatternTable) {
