@@ -1304,3 +1304,19 @@ TEST_F(MirazelScene, ADemoPlayTypeThatIsNeitherOrderKeepsTheFilmLastChosen) {
     engine::Application::SetPersistentDataPath(oldData);
     std::filesystem::remove_all(data);
 }
+
+// A press on a large card at rest is the change-numbers button of the game flow: held while the
+// rest is locked for a printed ticket, and after the unlock the cards take new numbers.
+TEST_F(MirazelScene, ACardPressIsTheChangeNumbersButtonAndWaitsOutTheTicketsLock) {
+    Open(1000000);
+    const auto numbers = [] { return Model().Cards().front()->ary_iCardNumber(); };
+    const std::array<int32_t, 15> before = numbers();
+    PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::TicketPrinted, int32_t{0});
+    Tap("PBController/GUI/CardModule/Card_L_0");
+    engine::Engine::RunFrames(10);
+    EXPECT_EQ(numbers(), before) << "the locked rest takes no change of numbers";
+    PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::UI_UNLOCK, int32_t{0});
+    Tap("PBController/GUI/CardModule/Card_L_0");
+    ASSERT_TRUE(FramesUntil([&] { return numbers() != before; })) << Shown();
+    EXPECT_TRUE(AtIdle());
+}
