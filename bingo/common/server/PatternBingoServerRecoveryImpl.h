@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -314,8 +315,11 @@ void PatternBingoServer<Rules>::SendRecoverAnswer() {
     } else {
         m_bIsNeedRecordCard = true;
     }
-    reply.Set(RecoverReply::HasBonusGame, Any(bonus));
-    reply.Set(RecoverReply::BonusTotalWon, Any(bonus ? CalculateTotalBonusGameWon() : 0));
+    // A title without a bonus game has no bonus keys in its answer.
+    if constexpr (!std::is_same_v<typename Rules::BonusGame, NoBonusGame>) {
+        reply.Set(RecoverReply::HasBonusGame, Any(bonus));
+        reply.Set(RecoverReply::BonusTotalWon, Any(bonus ? CalculateTotalBonusGameWon() : 0));
+    }
     Send(std::move(reply), 3);
 }
 

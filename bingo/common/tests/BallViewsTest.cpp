@@ -610,6 +610,57 @@ TEST_F(BirroletBallViews, TheExtraBallButtonCutsTheBoughtBallsPopUpShort) {
     EXPECT_TRUE(Errors().empty());
 }
 
+namespace {
+class MirazelBallViews : public BallViews {
+protected:
+    MirazelBallViews() : BallViews("mirazel") {}
+};
+}  // namespace
+
+// A bought ball squeezed by hand: the cabinet's extra-ball button skips the squeeze only once its
+// first stretch has passed, and the ball goes on 0.3 s after the press.
+TEST_F(MirazelBallViews, TheExtraBallButtonSkipsAManualSqueezeOnlyAfterItsFirstStretch) {
+    json set = Source();
+    for (json& component : set["root"]["components"])
+        if (component["type"] == "Korvane.Bingo.Client.Ball888Controller")
+            component["fields"]["squeezeManually"] = true;
+    Place(&set);
+    ASSERT_TRUE(Errors().empty()) << Errors().front();
+    const float clip = balls->bigBall->clip->length;
+    ASSERT_GT(clip, balls->squeezeFirstTimeTo + 0.5f);
+    StartRound(true);
+    ASSERT_TRUE(RunUntil([&] { return cards->Count("NormalBallOver") == 1; }));
+    balls->SetExtraBallCredit(0);
+    Engine::RunFor(0.2);
+    Ball(33)->Clicked();
+    ASSERT_EQ(scene->Count("ExtraBallClicked 33"), 1);
+    BallEnterData bought;
+    bought.id = 33;
+    bought.number = 45;
+    bought.slow = std::make_shared<BallSlowData>(BallSlowData{{}, true});
+    balls->gameObject()->SendMessage("SetExtraBallData", Any(bought));
+    Engine::RunFrames(1);
+    ASSERT_TRUE(balls->m_bSqueezing);
+    const KeyCode key = Input::ButtonKeys("ExtraBall").front();
+    const auto press = [&] {
+        Input::InjectKey(key, true);
+        Engine::RunFrames(1);
+        const double at = Time::timeAsDouble();
+        Input::InjectKey(key, false);
+        Engine::RunFrames(1);
+        return at;
+    };
+    press();
+    EXPECT_TRUE(balls->m_bSqueezing) << "too early in the squeeze for the button";
+    Engine::RunFor(balls->squeezeFirstTimeTo);
+    const double pressed = press();
+    EXPECT_FALSE(balls->m_bSqueezing);
+    ASSERT_TRUE(RunUntil([&] { return cards->Count("BallEnter 30") == 1; }));
+    EXPECT_NEAR(cards->At("BallEnter 30") - pressed, 0.3, kSlack);
+    EXPECT_EQ(Ball(33)->numberSpriteName(), "45");
+    EXPECT_TRUE(Errors().empty());
+}
+
 // Birrolet's balls run 1 to 60: a number beyond them shows the empty ball.
 TEST_F(BirroletBallViews, TheBigBallShowsTheEmptyBallForANumberBeyondSixty) {
     Place();

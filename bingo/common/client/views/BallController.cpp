@@ -6,6 +6,7 @@
 #include "bingo/common/client/views/BallSprites.h"
 #include "bingo/common/client/views/BingoBallEnter.h"
 #include "bingo/common/client/views/BlackoutJackpotBingo.h"
+#include "engine/input/Input.h"
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
@@ -55,6 +56,7 @@ ENGINE_TYPE(Korvane::Bingo::Client::BallController, "Korvane.Bingo.Client.BallCo
         .Field("squeezeManually", &C::squeezeManually)
         .Field("squeezeDealtBalls", &C::squeezeDealtBalls)
         .Field("squeezeFirstTimeTo", &C::squeezeFirstTimeTo)
+        .Field("buttonSkipsSqueeze", &C::buttonSkipsSqueeze)
         .Field("slowSound", &C::slowSound)
         .Field("freeBallSound", &C::freeBallSound)
         .Field("wildBallSound", &C::wildBallSound)
@@ -188,6 +190,7 @@ BallController::BallController(const BallController& other)
       squeezeManually(other.squeezeManually),
       squeezeDealtBalls(other.squeezeDealtBalls),
       squeezeFirstTimeTo(other.squeezeFirstTimeTo),
+      buttonSkipsSqueeze(other.buttonSkipsSqueeze),
       slowSound(other.slowSound),
       freeBallSound(other.freeBallSound),
       wildBallSound(other.wildBallSound),
@@ -840,6 +843,11 @@ void BallController::EndManualSqueeze(float wait) {
 
 void BallController::Update() {
     if (!m_bSqueezing) return;
+    if (buttonSkipsSqueeze && m_fSqueezeTime >= squeezeFirstTimeTo && m_fSqueezeTime < m_fSqueezeLength &&
+        Input::GetButtonDown("ExtraBall")) {
+        EndManualSqueeze(0.3f);
+        return;
+    }
     m_fSqueezeTime += Time::deltaTime();
     if (m_fSqueezeTime >= m_fSqueezeLength) EndManualSqueeze(0);
 }

@@ -73,6 +73,9 @@ public:
     // it rolls in (the bingo Fennick's tray).
     bool squeezeDealtBalls = false;
     float squeezeFirstTimeTo = 0.5f;
+    // In a manual squeeze the cabinet's "ExtraBall" button, once `squeezeFirstTimeTo` has passed,
+    // skips to the squeeze's end as the touch skip does.
+    bool buttonSkipsSqueeze = false;
     std::shared_ptr<engine::AudioClip> slowSound, freeBallSound, wildBallSound, buyExtraBallSound;
     // The blackout-jackpot show; found beside the ball set under the jackpot meters when unset.
     engine::Ref<BlackoutJackpotBingo> m_clsBlackoutJackpotBingo;

@@ -29,6 +29,7 @@ ENGINE_TYPE(Korvane::Bingo::Client::MainCardController, "Korvane.Bingo.Client.Ma
         .Field("goBingoCover", &C::goBingoCover)
         .Field("m_AwardEffect", &C::m_AwardEffect)
         .Field("cellsRestUnderAward", &C::cellsRestUnderAward)
+        .Field("pressIsChangeNumber", &C::pressIsChangeNumber)
         .Field("ButtonOn", &C::ButtonOn)
         .Field("ButtonOff", &C::ButtonOff)
         .Field("SplashHeight", &C::SplashHeight)
@@ -293,6 +294,13 @@ void MainCardController::DeactiveCard() {
 void MainCardController::OnMouseUpAsButton() {
     if (ChangeCardClip && iCardType == CardType::FourCard)
         if (auto* source = GetComponent<engine::AudioSource>()) source->PlayOneShot(ChangeCardClip);
+    if (pressIsChangeNumber) {
+        engine::Transform* module = transform()->parent();
+        if (engine::Transform* up = module ? module->parent() : nullptr)
+            up->gameObject()->SendMessage("ButtonClickedUpward", engine::Any(ButtonMessage::ChangeNumber),
+                                          engine::SendMessageOptions::DontRequireReceiver);
+        return;
+    }
     if (m_bIsCloseCard) {
         ButtonClicked(ButtonMessage::On);
         return;

@@ -53,6 +53,9 @@ public:
     engine::Ref<engine::GameObject> m_DoubleController;
     // While an award plays the raised cells of every large card finish their pulse and rest.
     bool cellsRestUnderAward = false;
+    // A press on the card is the game flow's change-numbers button, handed up as the panel's
+    // buttons hand theirs (the state at hand decides what it does).
+    bool pressIsChangeNumber = false;
 
     MainCardController() : CardControllerBase(CardType::FourCard, std::numeric_limits<int32_t>::max()) {}
 

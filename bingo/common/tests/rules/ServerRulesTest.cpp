@@ -538,6 +538,20 @@ TEST_P(ServerRules, TheTableOffersTheSameDenominationsAfreshAndRestoredAndNamesT
     EXPECT_EQ(PacketReader::Integer(*restored, RecoverReply::DenomIndex), played);
 }
 
+// A round in play comes back with the bonus keys only in a title that has a bonus game.
+TEST_P(ServerRules, ARestoredRoundCarriesBonusKeysOnlyWhereTheTitleHasABonusGame) {
+    Open(1'000'000);
+    ASSERT_EQ(KindOf(Play()), 2);
+    ASSERT_NO_FATAL_FAILURE(OpenTitle(GetParam().type, HostCredit()));
+    const MessageDictionary* restored = model->Last(0);
+    ASSERT_TRUE(restored) << "the round in play comes back";
+    const bool bonusTitle = GetParam().bonusSeed != 0;
+    EXPECT_EQ(restored->ContainsKey(RecoverReply::HasBonusGame), bonusTitle);
+    EXPECT_EQ(restored->ContainsKey(RecoverReply::BonusTotalWon), bonusTitle);
+    EXPECT_FALSE(restored->ContainsKey(RecoverReply::BonusOrder));
+    EXPECT_TRUE(restored->ContainsKey(RecoverReply::WildPosition));
+}
+
 // Money past what 32 bits hold goes through a round whole: the stake comes off it, the win goes
 // onto it, and the host and every answer agree.
 TEST_P(ServerRules, MoneyIs64BitEndToEnd) {

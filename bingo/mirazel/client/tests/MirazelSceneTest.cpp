@@ -1304,3 +1304,43 @@ TEST_F(MirazelScene, ADemoPlayTypeThatIsNeitherOrderKeepsTheFilmLastChosen) {
     engine::Application::SetPersistentDataPath(oldData);
     std::filesystem::remove_all(data);
 }
+
+// A press on a large card at rest is the change-numbers button of the game flow: held while the
+// rest is locked for a printed ticket, and after the unlock the cards take new numbers.
+TEST_F(MirazelScene, ACardPressIsTheChangeNumbersButtonAndWaitsOutTheTicketsLock) {
+    Open(1000000);
+    const auto numbers = [] { return Model().Cards().front()->ary_iCardNumber(); };
+    const std::array<int32_t, 15> before = numbers();
+    PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::TicketPrinted, int32_t{0});
+    Tap("PBController/GUI/CardModule/Card_L_0");
+    engine::Engine::RunFrames(10);
+    EXPECT_EQ(numbers(), before) << "the locked rest takes no change of numbers";
+    PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::UI_UNLOCK, int32_t{0});
+    Tap("PBController/GUI/CardModule/Card_L_0");
+    ASSERT_TRUE(FramesUntil([&] { return numbers() != before; })) << Shown();
+    EXPECT_TRUE(AtIdle());
+}
+
+// Mirazel's large cards carry no open and close buttons of their own: a card leaves play and comes
+// back only by the card-count buttons, and a card out of play shows its logo.
+TEST_F(MirazelScene, ALargeCardHasNoButtonOfItsOwnToCloseOrOpenIt) {
+    Open(1000000);
+    engine::GameObject* module = Controller()->CardModule.Get();
+    ASSERT_NE(module, nullptr);
+    int32_t cards = 0;
+    for (auto* card : module->GetComponentsInChildren<Korvane::Bingo::Client::MainCardController>(true)) {
+        if (card->gameObject()->name().find("Card_L") == std::string::npos) continue;
+        ++cards;
+        SCOPED_TRACE(card->gameObject()->name());
+        EXPECT_EQ(card->ButtonOff.Get(), nullptr);
+        EXPECT_EQ(card->ButtonOn.Get(), nullptr);
+        EXPECT_EQ(card->transform()->Find("ButtonOff"), nullptr);
+        EXPECT_EQ(card->transform()->Find("ButtonOn"), nullptr);
+    }
+    EXPECT_EQ(cards, 4);
+    PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::CardCountDown);
+    ASSERT_TRUE(FramesUntil([] { return Model().iCardCount() == 3; }));
+    engine::Transform* logo = module->transform()->Find("Card_L_3/Logo");
+    ASSERT_NE(logo, nullptr);
+    EXPECT_TRUE(logo->gameObject()->activeSelf()) << "the card out of play shows its logo";
+}
