@@ -948,25 +948,46 @@ TEST_F(FennickReadyBingoMusic, ACardOneFromBingoBeforeThePhaseIsKeptForThePhases
 }
 
 // The information button sounds as its release opens the help and stays silent on a click, or
-// the other way round. (Halvane's and Fennick's buttons click with the panel's own steps.)
+// the other way round; Halvane's release clicks first, so both sound, and its click reports the
+// button to the panel. (Fennick's button clicks with the panel's own steps.)
+// Counts the information button's reports to the panel it sits on.
+class InfoReportProbe : public engine::Behaviour {
+public:
+    void ButtonClicked(ButtonMessage message) { infos += message == ButtonMessage::Info ? 1 : 0; }
+    int infos = 0;
+};
+
+struct InfoRules {
+    bool releaseSounds, clickSounds, clickReports;
+};
+constexpr InfoRules InfoRulesOf(GameType title) {
+    switch (title) {
+        case GameType::Quenmoor: return {false, true, false};
+        case GameType::Halvane: return {true, true, true};
+        default: return {true, false, false};
+    }
+}
 template <class T>
 class TitleInfoButton : public bingotest::TitleScene<T> {};
-using InfoTitles = ::testing::Types<QuenmoorScene, BirroletScene, TovenarScene, MirazelScene>;
+using InfoTitles = ::testing::Types<QuenmoorScene, BirroletScene, HalvaneScene, TovenarScene, MirazelScene>;
 TYPED_TEST_SUITE(TitleInfoButton, InfoTitles, TitleName);
 
 TYPED_TEST(TitleInfoButton, TheInformationButtonSoundsOnItsReleaseOrItsClickAsTheTitleSays) {
-    const bool onRelease = TypeParam::kGame != GameType::Quenmoor;
+    const InfoRules rules = InfoRulesOf(TypeParam::kGame);
     ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
     engine::GameObject* object = engine::GameObject::Find("PBController/GUI/UI_BoardUnder/Button_Info/Info");
     ASSERT_NE(object, nullptr);
     auto* info = object->GetComponent<Korvane::Bingo::Common::PopupButton>();
     auto* source = object->GetComponent<engine::AudioSource>();
     ASSERT_TRUE(info && source);
+    auto* panel = engine::GameObject::Find("PBController/GUI/UI_BoardUnder")->AddComponent<InfoReportProbe>();
     info->OnMouseUpAsButton();
-    EXPECT_EQ(source->isPlaying(), onRelease);
+    EXPECT_EQ(source->isPlaying(), rules.releaseSounds);
+    EXPECT_EQ(panel->infos, rules.clickReports ? 1 : 0) << "the release's click";
     source->Stop();
     info->Click();
-    EXPECT_EQ(source->isPlaying(), !onRelease);
+    EXPECT_EQ(source->isPlaying(), rules.clickSounds);
+    EXPECT_EQ(panel->infos, rules.clickReports ? 2 : 0);
     source->Stop();
     EXPECT_FALSE(info->bIsOpen()) << "no menu is left open";
 }
@@ -1109,6 +1130,9 @@ public:
 
 }  // namespace
 
+ENGINE_TYPE(InfoReportProbe, "Tests.InfoReportProbe") {
+    type.Base<engine::Behaviour>().Method("ButtonClicked", &InfoReportProbe::ButtonClicked);
+}
 ENGINE_TYPE(WarningLines, "WarningLinesForTests") {
     type.Base<engine::Behaviour>().Method("SetWarningMessage", &WarningLines::SetWarningMessage);
 }
