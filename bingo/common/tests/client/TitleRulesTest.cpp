@@ -19,6 +19,7 @@
 #include "bingo/common/client/views/BlackoutJackpotBingo.h"
 #include "bingo/common/client/views/CardControllerBase.h"
 #include "bingo/common/client/views/CardModuleController.h"
+#include "bingo/common/client/views/Duradez888IconController.h"
 #include "bingo/common/client/views/FrameController.h"
 #include "bingo/common/client/views/MessageBoardController.h"
 #include "bingo/common/panels/SoundPlayer.h"
@@ -990,6 +991,29 @@ TYPED_TEST(TitleInfoButton, TheInformationButtonSoundsOnItsReleaseOrItsClickAsTh
     EXPECT_EQ(panel->infos, rules.clickReports ? 2 : 0);
     source->Stop();
     EXPECT_FALSE(info->bIsOpen()) << "no menu is left open";
+}
+
+// A round restored at its end poses the pattern panel's badge as the end left it: hidden without
+// a multiplier (Quenmoor, Tovenar, Fennick, Mirazel); Birrolet and Halvane leave it as the
+// recovery of the percentage gave it.
+template <class T>
+class TitleGameEndBadge : public bingotest::TitleScene<T> {};
+TYPED_TEST_SUITE(TitleGameEndBadge, SceneTitles, TitleName);
+
+TYPED_TEST(TitleGameEndBadge, ARoundRestoredAtItsEndPosesTheBadgeWhereTheTitleSaysSo) {
+    const bool poses = TypeParam::kGame != GameType::Birrolet && TypeParam::kGame != GameType::Halvane;
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    auto* icons = engine::Object::FindObjectOfType<Duradez888IconController>();
+    ASSERT_NE(icons, nullptr);
+    EXPECT_EQ(icons->gameEndPosesBadge, poses);
+    auto* badge = icons->percentPoint ? icons->percentPoint->template GetComponent<engine::Animation>() : nullptr;
+    ASSERT_NE(badge, nullptr);
+    badge->Stop();
+    icons->RecoverData(29, true);
+    EXPECT_EQ(badge->IsPlaying("Hide"), poses);
+    badge->Stop();
+    icons->RecoverData(29, false);
+    EXPECT_FALSE(badge->IsPlaying("Hide")) << "a round restored before its end";
 }
 
 // The play press while the balls deal: it switches one-by-one dealing on (Quenmoor, Birrolet,
