@@ -11,6 +11,7 @@ ENGINE_TYPE(Korvane::Bingo::Common::PopupButton, "Korvane.Bingo.Common.PopupButt
     type.Base<Korvane::Bingo::Common::PopupButtonBase>()
         .Field("GameHelpView", &C::GameHelpView)
         .Field("soundOnRelease", &C::soundOnRelease)
+        .Field("releaseClicks", &C::releaseClicks)
         .Method("ButtonClicked", &C::ButtonClicked)
         .Method("ClickHelpButton", &C::ClickHelpButton)
         .Method("TurnCollider", &C::TurnCollider);
@@ -38,14 +39,16 @@ bool KeepsMenu(ButtonMessage m) {
 }  // namespace
 
 void PopupButton::OnMouseUpAsButton() {
+    if (releaseClicks && !downTriggerButton) Click();
     if (const std::shared_ptr<ISymbolButtonHost> host = Host()) host->OpenHelpPanel();
-    if (AudioSource* audio = soundOnRelease ? GetComponent<AudioSource>() : nullptr) audio->Play();
+    if (AudioSource* audio = soundOnRelease || releaseClicks ? GetComponent<AudioSource>() : nullptr) audio->Play();
     PressedLook();
 }
 
 void PopupButton::Click() {
     PressedLook();
     if (AudioSource* audio = soundOnRelease ? nullptr : GetComponent<AudioSource>()) audio->Play();
+    if (releaseClicks) sendButtonClicked();
 }
 
 void PopupButton::ButtonClicked(ButtonMessage m) {

@@ -13,10 +13,16 @@ public:
     // The button sounds when its release opens the help, and a click only changes its look;
     // without it the click sounds and the release is silent.
     bool soundOnRelease = false;
+    // The release clicks first (its sound and its report), then opens the help and sounds again;
+    // a click also reports the button's message to its controller.
+    bool releaseClicks = false;
 
     PopupButton() = default;
     PopupButton(const PopupButton& other)
-        : PopupButtonBase(other), GameHelpView(other.GameHelpView), soundOnRelease(other.soundOnRelease) {}
+        : PopupButtonBase(other),
+          GameHelpView(other.GameHelpView),
+          soundOnRelease(other.soundOnRelease),
+          releaseClicks(other.releaseClicks) {}
 
     void OnMouseUpAsButton() override;
     void Click() override;

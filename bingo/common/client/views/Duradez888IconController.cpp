@@ -32,6 +32,7 @@ ENGINE_TYPE(Korvane::Bingo::Client::Duradez888IconController, "Korvane.Bingo.Cli
         .Field("MegaBingoText", &C::MegaBingoText)
         .Field("BingoText", &C::BingoText)
         .Field("BingoWithBonusText", &C::BingoWithBonusText)
+        .Field("gameEndPosesBadge", &C::gameEndPosesBadge)
         .Method("StandBy", static_cast<void (C::*)()>(&C::StandBy))
         .Method("NormalBallOver", &C::NormalBallOver)
         .Method("SetPercentAndPoint", &C::SetPercentAndPoint)
@@ -276,7 +277,7 @@ void Duradez888IconController::RecoverData(int32_t ballIndex) {
 
 void Duradez888IconController::RecoverData(int32_t ballIndex, bool bIsGameEnd) {
     RecoverData(ballIndex);
-    if (!bIsGameEnd) return;
+    if (!bIsGameEnd || !gameEndPosesBadge) return;
     Animation* badge = Badge();
     if (!badge) return;
     if (m_fPercent > 0 && std::fmod(m_fPercent, 25.0f) == 0)

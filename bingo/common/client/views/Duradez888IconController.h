@@ -25,6 +25,9 @@ public:
     engine::Ref<engine::TextMesh> textPoint, textPercent;
     engine::Ref<engine::GameObject> MegaBingoText, BingoText, BingoWithBonusText;
     bool m_bPointPlayed = false;
+    // A round restored at its end shows the badge as the end left it (its appended credit, or
+    // hidden); without it the badge keeps what the recovery of its percentage gave it.
+    bool gameEndPosesBadge = true;
     std::string m_strVibrateName;
 
     Duradez888IconController() = default;

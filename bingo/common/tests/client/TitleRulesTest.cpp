@@ -19,6 +19,7 @@
 #include "bingo/common/client/views/BlackoutJackpotBingo.h"
 #include "bingo/common/client/views/CardControllerBase.h"
 #include "bingo/common/client/views/CardModuleController.h"
+#include "bingo/common/client/views/Duradez888IconController.h"
 #include "bingo/common/client/views/FrameController.h"
 #include "bingo/common/client/views/MessageBoardController.h"
 #include "bingo/common/panels/SoundPlayer.h"
@@ -948,27 +949,71 @@ TEST_F(FennickReadyBingoMusic, ACardOneFromBingoBeforeThePhaseIsKeptForThePhases
 }
 
 // The information button sounds as its release opens the help and stays silent on a click, or
-// the other way round. (Halvane's and Fennick's buttons click with the panel's own steps.)
+// the other way round; Halvane's release clicks first, so both sound, and its click reports the
+// button to the panel. (Fennick's button clicks with the panel's own steps.)
+// Counts the information button's reports to the panel it sits on.
+class InfoReportProbe : public engine::Behaviour {
+public:
+    void ButtonClicked(ButtonMessage message) { infos += message == ButtonMessage::Info ? 1 : 0; }
+    int infos = 0;
+};
+
+struct InfoRules {
+    bool releaseSounds, clickSounds, clickReports;
+};
+constexpr InfoRules InfoRulesOf(GameType title) {
+    switch (title) {
+        case GameType::Quenmoor: return {false, true, false};
+        case GameType::Halvane: return {true, true, true};
+        default: return {true, false, false};
+    }
+}
 template <class T>
 class TitleInfoButton : public bingotest::TitleScene<T> {};
-using InfoTitles = ::testing::Types<QuenmoorScene, BirroletScene, TovenarScene, MirazelScene>;
+using InfoTitles = ::testing::Types<QuenmoorScene, BirroletScene, HalvaneScene, TovenarScene, MirazelScene>;
 TYPED_TEST_SUITE(TitleInfoButton, InfoTitles, TitleName);
 
 TYPED_TEST(TitleInfoButton, TheInformationButtonSoundsOnItsReleaseOrItsClickAsTheTitleSays) {
-    const bool onRelease = TypeParam::kGame != GameType::Quenmoor;
+    const InfoRules rules = InfoRulesOf(TypeParam::kGame);
     ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
     engine::GameObject* object = engine::GameObject::Find("PBController/GUI/UI_BoardUnder/Button_Info/Info");
     ASSERT_NE(object, nullptr);
     auto* info = object->GetComponent<Korvane::Bingo::Common::PopupButton>();
     auto* source = object->GetComponent<engine::AudioSource>();
     ASSERT_TRUE(info && source);
+    auto* panel = engine::GameObject::Find("PBController/GUI/UI_BoardUnder")->AddComponent<InfoReportProbe>();
     info->OnMouseUpAsButton();
-    EXPECT_EQ(source->isPlaying(), onRelease);
+    EXPECT_EQ(source->isPlaying(), rules.releaseSounds);
+    EXPECT_EQ(panel->infos, rules.clickReports ? 1 : 0) << "the release's click";
     source->Stop();
     info->Click();
-    EXPECT_EQ(source->isPlaying(), !onRelease);
+    EXPECT_EQ(source->isPlaying(), rules.clickSounds);
+    EXPECT_EQ(panel->infos, rules.clickReports ? 2 : 0);
     source->Stop();
     EXPECT_FALSE(info->bIsOpen()) << "no menu is left open";
+}
+
+// A round restored at its end poses the pattern panel's badge as the end left it: hidden without
+// a multiplier (Quenmoor, Tovenar, Fennick, Mirazel); Birrolet and Halvane leave it as the
+// recovery of the percentage gave it.
+template <class T>
+class TitleGameEndBadge : public bingotest::TitleScene<T> {};
+TYPED_TEST_SUITE(TitleGameEndBadge, SceneTitles, TitleName);
+
+TYPED_TEST(TitleGameEndBadge, ARoundRestoredAtItsEndPosesTheBadgeWhereTheTitleSaysSo) {
+    const bool poses = TypeParam::kGame != GameType::Birrolet && TypeParam::kGame != GameType::Halvane;
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    auto* icons = engine::Object::FindObjectOfType<Duradez888IconController>();
+    ASSERT_NE(icons, nullptr);
+    EXPECT_EQ(icons->gameEndPosesBadge, poses);
+    auto* badge = icons->percentPoint ? icons->percentPoint->template GetComponent<engine::Animation>() : nullptr;
+    ASSERT_NE(badge, nullptr);
+    badge->Stop();
+    icons->RecoverData(29, true);
+    EXPECT_EQ(badge->IsPlaying("Hide"), poses);
+    badge->Stop();
+    icons->RecoverData(29, false);
+    EXPECT_FALSE(badge->IsPlaying("Hide")) << "a round restored before its end";
 }
 
 // The play press while the balls deal: it switches one-by-one dealing on (Quenmoor, Birrolet,
@@ -1109,6 +1154,9 @@ public:
 
 }  // namespace
 
+ENGINE_TYPE(InfoReportProbe, "Tests.InfoReportProbe") {
+    type.Base<engine::Behaviour>().Method("ButtonClicked", &InfoReportProbe::ButtonClicked);
+}
 ENGINE_TYPE(WarningLines, "WarningLinesForTests") {
     type.Base<engine::Behaviour>().Method("SetWarningMessage", &WarningLines::SetWarningMessage);
 }

@@ -7,6 +7,7 @@
 #include "bingo/common/client/views/BallController.h"
 #include "bingo/common/client/views/Duradez888IconController.h"
 #include "bingo/common/client/views/MessageBoardController.h"
+#include "bingo/common/client/views/TextureManager.h"
 #include "bingo/common/tests/BusListener.h"
 #include "bingo/common/tests/NoticeRecorder.h"
 #include "bingo/common/tests/PatternPackets.h"
@@ -1176,3 +1177,20 @@ TEST_F(HalvaneScene, TheLowerBoardTakesOnlyTheDenominationAndBetAwayOutOfIdle) {
 
 // The help pictures take Play out of touch until they close.
 TEST_F(HalvaneScene, TheHelpTakesPlayOutOfTouchUntilItCloses) { HoldsTheseButtonsWhileTheHelpIsUp({"Button_Play"}); }
+
+// Halvane's texture registry holds its own seven groups in their order, each whole, with the last
+// three slots left empty.
+TEST_F(HalvaneScene, TheTextureRegistryHoldsTheTitlesSevenGroupsWhole) {
+    ASSERT_TRUE(OpenAtIdle(1000)) << Shown();
+    const TextureManager* registry = TextureManager::Instance();
+    ASSERT_NE(registry, nullptr);
+    const std::vector<std::pair<std::string, int32_t>> groups{{"Common", 48}, {"Chest", 48},      {"Bonus", 101},
+                                                              {"Bingo", 149}, {"PatternMask", 3}, {"Expanding", 44},
+                                                              {"Hit", 20}};
+    for (size_t i = 0; i < groups.size(); ++i) {
+        EXPECT_EQ(registry->GetTextureGroup(groups[i].first), static_cast<int32_t>(i)) << groups[i].first;
+        EXPECT_EQ(registry->GetTextureCountInGroup(static_cast<int32_t>(i)), groups[i].second) << groups[i].first;
+    }
+    for (int32_t slot = 7; slot < 10; ++slot) EXPECT_EQ(registry->GetTextureCountInGroup(slot), 0) << slot;
+    EXPECT_EQ(registry->GetTextureGroup("Pattern_Mask"), -1);
+}

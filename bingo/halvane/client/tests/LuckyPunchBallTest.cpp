@@ -7,6 +7,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/BundleWriter.h"
+#include "engine/input/Input.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
@@ -251,5 +252,55 @@ TEST_F(LuckyPunchBalls, ASkippedSqueezeStillPunchesAndAStandByEndsThePunchQuietl
     Engine::RunFor(5);
     EXPECT_EQ(cards->entered.count(pending), 0u);
     EXPECT_FALSE(balls->m_IsLuckyPunch);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+namespace {
+void PressExtraBallKey() {
+    const KeyCode key = Input::ButtonKeys("ExtraBall").front();
+    Input::InjectKey(key, true);
+    Engine::RunFrames(1);
+    Input::InjectKey(key, false);
+    Engine::RunFrames(1);
+}
+}  // namespace
+
+// The cabinet's Extra Ball button cuts a plain bought ball's pop-up short and reveals a squeezed
+// one at once; a squeezed ball it reveals still ends with the boxer's squint end, and a punched
+// one still shows the whole punch.
+TEST_F(LuckyPunchBalls, TheExtraBallButtonCutsThePopUpShortAndRevealsASqueezedBall) {
+    Random::Global().SetSeed(1);
+    double at = Reveal(30, 44, false, {});
+    Engine::RunFrames(2);
+    PressExtraBallKey();
+    EXPECT_LT(Arrival(30, at), 0.1) << "the pop-up runs 0.6 s";
+    Engine::RunFor(2);
+
+    at = Reveal(31, 44, true, {});
+    Engine::RunFor(0.5);
+    ASSERT_TRUE(balls->m_bSqueezing);
+    PressExtraBallKey();
+    EXPECT_FALSE(balls->m_bSqueezing);
+    EXPECT_NEAR(Arrival(31, at), 0.5 + 0.3 + 2 * kTick, kTickSlack) << "the squeeze runs " << kSqueeze << " s";
+    EXPECT_EQ(boxer->CurrentPlayingAnimation(), Punch::Squint_End);
+    Engine::RunFor(2);
+
+    int32_t slot = 32;
+    for (uint32_t seed = 1;; ++seed, ++slot) {
+        ASSERT_LT(seed, 50u) << "no seed punches";
+        Random::Global().SetSeed(seed);
+        at = Reveal(slot, 45, true, {kBlackout});
+        if (balls->m_IsLuckyPunch) break;
+        ASSERT_GE(Arrival(slot, at), 0);
+        Engine::RunFor(2);
+    }
+    const int32_t punched = balls->ballCount() - 1;
+    Engine::RunFor(0.25);
+    PressExtraBallKey();
+    EXPECT_TRUE(Plays(Punch::HookUp_R));
+    const double pressed = Time::timeAsDouble() - 2 * kTick;
+    ASSERT_TRUE(RunUntil([&] { return cards->entered.count(punched) > 0; }, 10));
+    EXPECT_NEAR(cards->entered[punched] - pressed, kPunch, kTickSlack);
+    EXPECT_EQ(balls->ShownNumber(), 45);
     EXPECT_TRUE(errors.empty()) << errors.front();
 }

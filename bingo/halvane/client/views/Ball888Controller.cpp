@@ -10,6 +10,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/input/Input.h"
 #include "engine/loop/Coroutine.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -115,6 +116,15 @@ int32_t Ball888Controller::DrawDecoy(int32_t real) const {
         if (d / 12 != real / 12 && !IsOpenedValue(d)) left.push_back(d);
     if (left.empty()) return 0;
     return left[static_cast<size_t>(Random::Global().Next(static_cast<int32_t>(left.size())))];
+}
+
+void Ball888Controller::Update() {
+    if (squeezeManually && m_bSqueezing && m_fSqueezeTime < m_fSqueezeLength && Input::GetButtonDown("ExtraBall")) {
+        if (BingoAudioManager* sounds = BingoAudioManager::Instance()) sounds->StopAllAudioEffect();
+        EndManualSqueeze(0.3f);
+        return;
+    }
+    Client::Ball888Controller::Update();
 }
 
 void Ball888Controller::StartManualSqueeze(const BallEnterData& data) {

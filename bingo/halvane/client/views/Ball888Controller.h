@@ -50,6 +50,8 @@ public:
     std::string Describe() const override;
 
 protected:
+    // The cabinet's Extra Ball button reveals a squeezed ball at once, as the buy button does.
+    void Update() override;
     void StartManualSqueeze(const Client::BallEnterData& data) override;
     void EndManualSqueeze(float wait) override;
 
