@@ -13,6 +13,7 @@
 ENGINE_TYPE(Korvane::Bingo::Client::CardController, "Korvane.Bingo.Client.CardController") {
     using C = Korvane::Bingo::Client::CardController;
     type.Base<Korvane::Bingo::Client::CardControllerBase>()
+        .Field("jackpotGoldWinBets", &C::jackpotGoldWinBets)
         .Method("StopBingoAnimation", &C::StopBingoAnimation)
         .Method("OnMouseUpAsButton", &C::OnMouseUpAsButton);
 }
@@ -96,7 +97,7 @@ void CardController::ShowScenario(int32_t iSeq) {
     }
 }
 
-void CardController::StopBingoAnimation(int32_t) {
+void CardController::StopBingoAnimation(int32_t iBallIdx) {
     engine::SpriteSheetAnimation* gold = goldenWin_.Get();
     if (!gold || !gold->isPlaying() || (gold->currentClip() != "GoldenWin_Bingo" && gold->currentClip() != "GoldenWin"))
         return;
@@ -105,7 +106,8 @@ void CardController::StopBingoAnimation(int32_t) {
     ShowCover("Card_S_BingoCover");
     if (iCardType == CardType::SmallCard) {
         PatternBingoModel* model = Model();
-        ShowGoldWin(true, model ? model->iBet() * kGoldWinBets : 0);
+        const bool jackpot = jackpotGoldWinBets > 0 && iBallIdx < PatternBingoModel::kDealtBalls;
+        ShowGoldWin(true, model ? model->iBet() * (jackpot ? jackpotGoldWinBets : kGoldWinBets) : 0);
         SetCoverTouch(false);
     }
 }
@@ -125,9 +127,11 @@ void CardController::Clean() {
     if (iCardType != CardType::SmallCard) return;
     PatternBingoModel* model = Model();
     const bool inPlay = model && iCardID < model->iCardCount();
+    // A card in play keeps the logo sprite under its hidden cover, so closing it later shows the
+    // logo rather than the last round's blackout cover.
     if (engine::GameObject* logo = m_goLogo.Get()) {
         logo->SetActive(!inPlay);
-        if (!inPlay) ShowCover("Card_S_Logo");
+        SetCoverSprite("Card_S_Logo");
     }
     SetCoverTouch(inPlay);
     m_bBingo = false;
@@ -156,10 +160,25 @@ std::string CardController::ToString() const {
                        m_bIsCloseCard, m_bBingo);
 }
 
+std::optional<int32_t> CardController::BlackoutGoldWin(RIZori::BingoType type) const {
+    if (jackpotGoldWinBets <= 0) return CardControllerBase::BlackoutGoldWin(type);
+    const PatternBingoModel* model = Model();
+    if (!model) return std::nullopt;
+    if (type == RIZori::BingoType::Jackpot) return model->iBet() * jackpotGoldWinBets;
+    if (type == RIZori::BingoType::Normal) return model->iBet() * kGoldWinBets;
+    return std::nullopt;
+}
+
 void CardController::ShowCover(const char* sprite) {
     engine::GameObject* logo = m_goLogo.Get();
     if (!logo) return;
     logo->SetActive(true);
+    SetCoverSprite(sprite);
+}
+
+void CardController::SetCoverSprite(const char* sprite) {
+    engine::GameObject* logo = m_goLogo.Get();
+    if (!logo) return;
     if (auto* renderer = logo->GetComponent<engine::SpriteRenderer>()) {
         auto shown = std::make_shared<engine::Sprite>();
         if (renderer->sprite()) *shown = *renderer->sprite();

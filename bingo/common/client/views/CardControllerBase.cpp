@@ -140,7 +140,8 @@ void CardControllerBase::MoveBack(bool toOrigin) {
 std::optional<int32_t> CardControllerBase::BlackoutGoldWin(RIZori::BingoType type) const {
     const RIZori::PatternBingoModel* model = Model();
     const bool paid = type == RIZori::BingoType::Normal || type == RIZori::BingoType::Jackpot;
-    return paid && model ? model->iBet() * kGoldWinBets : 0;
+    if (!paid || !model) return std::nullopt;
+    return model->iBet() * kGoldWinBets;
 }
 
 void CardControllerBase::ShowGoldWin(bool show, int32_t amount) {

@@ -20,6 +20,7 @@
 #include "bingo/quenmoor/model/PatternBingoManager.h"
 #include "bingo/quenmoor/server/Quenmoor.h"
 #include "engine/anim/AnimationClip.h"
+#include "engine/anim/SpriteSheetAnimation.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/BundleWriter.h"
 #include "engine/assets/SceneFile.h"
@@ -705,6 +706,69 @@ TEST_F(CardViews, ASmallCardShowsItsModelCardItsCoverByTheCountAndAsksToBeMagnif
     EXPECT_FALSE(logo->GetComponent<engine::Collider>()->enabled());
     EXPECT_FALSE(card->m_tmGoldWinScore()->gameObject()->activeSelf());
     engine::Object::DestroyImmediate(object);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// The small card of the many-card layout: a Blackout's gold win on the cover follows the title's
+// jackpot bets (none: the normal win at every ball), a bingo type that pays nothing leaves the figure
+// as it is, and a card cleaned while in play keeps the logo under its hidden cover, so a later close
+// shows the logo, not the last round's blackout cover.
+TEST_F(CardViews, ASmallCardShowsItsTitlesGoldWinAndKeepsTheLogoUnderTheCoverOfACardInPlay) {
+    Open();
+    ASSERT_TRUE(FramesUntil([&] { return State() == GS::Idle; }));
+    struct Row {
+        const char* title;
+        int32_t jackpotGoldWinBets;
+        int32_t ball;
+        int32_t bets;
+    };
+    for (const Row& row : {Row{"Birrolet", 0, 29, 1500}, Row{"Birrolet", 0, 30, 1500}, Row{"Tovenar", 11500, 29, 11500},
+                           Row{"Tovenar", 11500, 30, 1500}}) {
+        SCOPED_TRACE(std::string(row.title) + " ball " + std::to_string(row.ball));
+        engine::GameObject* object = engine::GameObject::Create("Card_S_0");
+        object->SetActive(false);
+        for (int32_t i = 0; i < PBCard::kCells; ++i) Child(object, ("CardCell_" + std::to_string(i)).c_str());
+        engine::GameObject* gold = Child(object, "AnmGoldenWin");
+        gold->AddComponent<engine::SpriteRenderer>();
+        auto* goldAnimation = gold->AddComponent<engine::SpriteSheetAnimation>();
+        for (const char* clip : {"GoldenWin", "GoldenWin_Bingo"})
+            goldAnimation->clips.push_back({clip, {std::make_shared<engine::Sprite>()}, 12, true, {}});
+        engine::GameObject* logo = Child(object, "Logo");
+        logo->AddComponent<engine::SpriteRenderer>();
+        logo->AddComponent<engine::Collider>();
+        Child(object, "GoldWinScore")->AddComponent<engine::TextMesh>();
+        auto* card = object->AddComponent<CardController>();
+        card->iCardID = 0;
+        card->jackpotGoldWinBets = row.jackpotGoldWinBets;
+        card->CardCell = bundle->LoadAsset<engine::GameObject>("CardCell").get();
+        card->m_goLogo = logo;
+        object->SetActive(true);
+        Frame();
+        ASSERT_GE(model->iCardCount(), 1);
+        const int32_t bet = model->iBet();
+        EXPECT_EQ(card->BlackoutGoldWin(RIZori::BingoType::Normal), bet * 1500);
+        EXPECT_EQ(card->BlackoutGoldWin(RIZori::BingoType::Jackpot), bet * (row.jackpotGoldWinBets ? 11500 : 1500));
+        EXPECT_EQ(card->BlackoutGoldWin(RIZori::BingoType::GoldWin3000), std::nullopt);
+
+        // The Blackout presentation ends: the cover, untouchable, with the win of that ball.
+        card->Clean();
+        ASSERT_TRUE(goldAnimation->Play("GoldenWin"));
+        card->StopBingoAnimation(row.ball);
+        EXPECT_TRUE(logo->activeSelf());
+        EXPECT_EQ(logo->GetComponent<engine::SpriteRenderer>()->sprite()->name, "Card_S_BingoCover");
+        EXPECT_FALSE(logo->GetComponent<engine::Collider>()->enabled());
+        EXPECT_EQ(card->m_tmGoldWinScore()->text, std::to_string(bet * row.bets));
+
+        // The next round: the card is still in play; its cover hides over the logo sprite.
+        card->Clean();
+        EXPECT_FALSE(logo->activeSelf());
+        EXPECT_TRUE(logo->GetComponent<engine::Collider>()->enabled());
+        EXPECT_EQ(logo->GetComponent<engine::SpriteRenderer>()->sprite()->name, "Card_S_Logo");
+        card->SetCloseCard(true);
+        EXPECT_TRUE(logo->activeSelf());
+        EXPECT_EQ(logo->GetComponent<engine::SpriteRenderer>()->sprite()->name, "Card_S_Logo");
+        engine::Object::DestroyImmediate(object);
+    }
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
