@@ -11,6 +11,7 @@ ENGINE_TYPE(Korvane::Bingo::Common::PopupButton, "Korvane.Bingo.Common.PopupButt
     type.Base<Korvane::Bingo::Common::PopupButtonBase>()
         .Field("GameHelpView", &C::GameHelpView)
         .Field("soundOnRelease", &C::soundOnRelease)
+        .Field("clickReportsToPanel", &C::clickReportsToPanel)
         .Method("ButtonClicked", &C::ButtonClicked)
         .Method("ClickHelpButton", &C::ClickHelpButton)
         .Method("TurnCollider", &C::TurnCollider);
@@ -38,6 +39,7 @@ bool KeepsMenu(ButtonMessage m) {
 }  // namespace
 
 void PopupButton::OnMouseUpAsButton() {
+    if (clickReportsToPanel) Click();
     if (const std::shared_ptr<ISymbolButtonHost> host = Host()) host->OpenHelpPanel();
     if (AudioSource* audio = soundOnRelease ? GetComponent<AudioSource>() : nullptr) audio->Play();
     PressedLook();
@@ -45,6 +47,12 @@ void PopupButton::OnMouseUpAsButton() {
 
 void PopupButton::Click() {
     PressedLook();
+    if (clickReportsToPanel) {
+        if (AudioSource* audio = GetComponent<AudioSource>())
+            SendMessageUpwards("PlayAudio", Any(audio->clip()), SendMessageOptions::DontRequireReceiver);
+        sendButtonClicked();
+        return;
+    }
     if (AudioSource* audio = soundOnRelease ? nullptr : GetComponent<AudioSource>()) audio->Play();
 }
 

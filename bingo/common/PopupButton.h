@@ -13,10 +13,16 @@ public:
     // The button sounds when its release opens the help, and a click only changes its look;
     // without it the click sounds and the release is silent.
     bool soundOnRelease = false;
+    // A click hands the button's sound up to the panel and reports the button's own message, and
+    // a release clicks before it opens the help.
+    bool clickReportsToPanel = false;
 
     PopupButton() = default;
     PopupButton(const PopupButton& other)
-        : PopupButtonBase(other), GameHelpView(other.GameHelpView), soundOnRelease(other.soundOnRelease) {}
+        : PopupButtonBase(other),
+          GameHelpView(other.GameHelpView),
+          soundOnRelease(other.soundOnRelease),
+          clickReportsToPanel(other.clickReportsToPanel) {}
 
     void OnMouseUpAsButton() override;
     void Click() override;

@@ -948,26 +948,59 @@ TEST_F(FennickReadyBingoMusic, ACardOneFromBingoBeforeThePhaseIsKeptForThePhases
 }
 
 // The information button sounds as its release opens the help and stays silent on a click, or
-// the other way round. (Halvane's and Fennick's buttons click with the panel's own steps.)
+// the other way round; or (Fennick) its click hands the sound up to the panel and reports the
+// button, and its release clicks. (Halvane's button clicks with the panel's own steps.)
+struct InfoRules {
+    bool ownOnRelease, ownOnClick, panelReports;
+};
+constexpr InfoRules InfoRulesOf(GameType title) {
+    switch (title) {
+        case GameType::Quenmoor: return {false, true, false};
+        case GameType::Fennick: return {false, false, true};
+        default: return {true, false, false};
+    }
+}
+
+// The presses an object was told of.
+class PressProbe : public engine::Behaviour {
+public:
+    void ButtonClicked(Korvane::Bingo::Common::ButtonMessage m) { got.push_back(m); }
+    std::vector<Korvane::Bingo::Common::ButtonMessage> got;
+};
+
 template <class T>
 class TitleInfoButton : public bingotest::TitleScene<T> {};
-using InfoTitles = ::testing::Types<QuenmoorScene, BirroletScene, TovenarScene, MirazelScene>;
+using InfoTitles = ::testing::Types<QuenmoorScene, BirroletScene, TovenarScene, FennickScene, MirazelScene>;
 TYPED_TEST_SUITE(TitleInfoButton, InfoTitles, TitleName);
 
 TYPED_TEST(TitleInfoButton, TheInformationButtonSoundsOnItsReleaseOrItsClickAsTheTitleSays) {
-    const bool onRelease = TypeParam::kGame != GameType::Quenmoor;
+    using Korvane::Bingo::Common::ButtonMessage;
+    const InfoRules rules = InfoRulesOf(TypeParam::kGame);
     ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
     engine::GameObject* object = engine::GameObject::Find("PBController/GUI/UI_BoardUnder/Button_Info/Info");
-    ASSERT_NE(object, nullptr);
+    engine::GameObject* panel = engine::GameObject::Find("PBController/GUI/UI_BoardUnder");
+    ASSERT_TRUE(object && panel);
     auto* info = object->GetComponent<Korvane::Bingo::Common::PopupButton>();
     auto* source = object->GetComponent<engine::AudioSource>();
+    auto* panelSource = panel->GetComponent<engine::AudioSource>();
     ASSERT_TRUE(info && source);
+    auto* presses = panel->AddComponent<PressProbe>();
+    const auto panelPlays = [&] { return panelSource && panelSource->isPlaying(); };
+    const auto stop = [&] {
+        source->Stop();
+        if (panelSource) panelSource->Stop();
+    };
+    stop();
     info->OnMouseUpAsButton();
-    EXPECT_EQ(source->isPlaying(), onRelease);
-    source->Stop();
+    EXPECT_EQ(source->isPlaying(), rules.ownOnRelease);
+    EXPECT_EQ(panelPlays(), rules.panelReports);
+    EXPECT_EQ(presses->got.size(), rules.panelReports ? 1u : 0u);
+    stop();
     info->Click();
-    EXPECT_EQ(source->isPlaying(), !onRelease);
-    source->Stop();
+    EXPECT_EQ(source->isPlaying(), rules.ownOnClick);
+    EXPECT_EQ(panelPlays(), rules.panelReports);
+    EXPECT_EQ(presses->got, std::vector<ButtonMessage>(rules.panelReports ? 2 : 0, ButtonMessage::Info));
+    stop();
     EXPECT_FALSE(info->bIsOpen()) << "no menu is left open";
 }
 
@@ -1113,6 +1146,9 @@ ENGINE_TYPE(WarningLines, "WarningLinesForTests") {
     type.Base<engine::Behaviour>().Method("SetWarningMessage", &WarningLines::SetWarningMessage);
 }
 ENGINE_TYPE(RecoveryCardProbe, "Tests.RecoveryCardProbe") { type.Base<engine::Behaviour>(); }
+ENGINE_TYPE(PressProbe, "Tests.PressProbe") {
+    type.Base<engine::Behaviour>().Method("ButtonClicked", &PressProbe::ButtonClicked);
+}
 ENGINE_TYPE(RecoveryMessageProbe, "Tests.RecoveryMessageProbe") {
     type.Base<engine::Behaviour>()
         .Method("RecoverWildBallStateSqueezeBonusDecorator", &RecoveryMessageProbe::WildSqueeze)
