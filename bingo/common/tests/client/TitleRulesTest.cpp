@@ -34,6 +34,7 @@
 #include "bingo/halvane/model/PatternBingoManager.h"
 #include "bingo/halvane/server/Halvane.h"
 #include "bingo/host/BingoGameServers.h"
+#include "bingo/host/ProcessPacket.h"
 #include "bingo/mirazel/client/UIDefine.h"
 #include "bingo/mirazel/model/PatternBingoManager.h"
 #include "bingo/mirazel/server/Mirazel.h"
@@ -1128,6 +1129,19 @@ public:
     int deactivated = 0, alerts = 0;
 };
 
+// The credit view as the Init state drives it: counts its recoveries.
+class RecoveryCreditProbe : public engine::Behaviour, public ICreditController {
+public:
+    void RecoverData() override { ++recovered; }
+    double GetDenom() const override { return 1.0; }
+    void SetCurrentDenom(int32_t) override {}
+    void SetDenomOnly(int32_t) override {}
+    void PlayInsertBillSound() override {}
+    bool bIsSendChangeDenomToServer() const override { return false; }
+    void SetbIsSendChangeDenomToServer(bool) override {}
+    int recovered = 0;
+};
+
 // Keeps the names of the messages the object it sits on was sent, of those it knows.
 class RecoveryMessageProbe : public engine::Behaviour {
 public:
@@ -1136,6 +1150,7 @@ public:
     void DarkRemain() { got.push_back("DrakTheRemainExtraBall"); }
     void InitSpeed(float) { got.push_back("InitSpeed"); }
     void ChangeSpeed(float) { got.push_back("ChangeSpeed"); }
+    void SetBet(int32_t) { got.push_back("SetBet"); }
     int Count(const std::string& name) const { return static_cast<int>(std::count(got.begin(), got.end(), name)); }
     std::vector<std::string> got;
 };
@@ -1155,8 +1170,10 @@ ENGINE_TYPE(RecoveryMessageProbe, "Tests.RecoveryMessageProbe") {
         .Method("RecoverGameEndSqueezeBonusDecorator", &RecoveryMessageProbe::EndSqueeze)
         .Method("DrakTheRemainExtraBall", &RecoveryMessageProbe::DarkRemain)
         .Method("InitSpeed", &RecoveryMessageProbe::InitSpeed)
-        .Method("ChangeSpeed", &RecoveryMessageProbe::ChangeSpeed);
+        .Method("ChangeSpeed", &RecoveryMessageProbe::ChangeSpeed)
+        .Method("SetBet", &RecoveryMessageProbe::SetBet);
 }
+ENGINE_TYPE(RecoveryCreditProbe, "Tests.RecoveryCreditProbe") { type.Base<engine::Behaviour>(); }
 
 namespace {
 
@@ -1275,6 +1292,47 @@ TYPED_TEST(TitleRecovery, AResumedGameEndSqueezesTheDecoratorsOnlyWhereTheTitleD
     EXPECT_EQ(this->frame->bNormalBallOver(), !this->kTurns.framesStandBy);
     EXPECT_EQ(this->cards->alerts, 0);
     EXPECT_EQ(this->balls->Count("InitSpeed"), this->kTurns.setsSpeed ? 1 : 0);
+}
+
+// An init with no round to resume, and one whose round is at rest (Normal): the credit view
+// recovers its denomination and panel, and at rest the bet is announced and given to the pattern
+// icons, except in Fennick, whose init does none of this.
+TYPED_TEST(TitleRecovery, AnInitAtRestRecoversTheCreditViewWhereTheTitleSaysSo) {
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    InitState* init = this->Prepare();
+    ASSERT_TRUE(init);
+    const bool recovers = TypeParam::kGame != GameType::Fennick;
+    engine::GameObject* creditObject = engine::GameObject::Create("RecoveryCredit");
+    auto* credit = creditObject->AddComponent<RecoveryCreditProbe>();
+    init->m_cCreditController = ViewRef<ICreditController>::On(creditObject);
+    auto* icons = this->Controller()->PatternIcon->template AddComponent<RecoveryMessageProbe>();
+    bingotest::Recorder notices({BingoNotice::CardsInPlayChanged, BingoNotice::BetChanged});
+
+    init->OnNotify(Notification(nullptr, BingoNotice::UI_GP_Init_Finish, engine::Any(false)));
+    EXPECT_EQ(credit->recovered, recovers ? 1 : 0) << "no recovery";
+    EXPECT_EQ(notices.Count(BingoNotice::BetChanged), 0) << "no recovery";
+
+    auto& model = TypeParam::Model::Instance();
+    // A round at rest, as the host forwards the game server's record.
+    MessageDictionary rest = bingotest::Recover(static_cast<int32_t>(RIZori::RecoverType::Normal), {});
+    std::vector<int32_t> cards;
+    for (size_t card = 0; card < model.CardNumbers() / 15; ++card)
+        for (size_t cell = 0; cell < 15; ++cell)
+            cards.push_back(static_cast<int32_t>(18 * (cell / 3) + (3 * card + cell % 3) % 18 + 1));
+    rest.Set(RecoverReply::Cards, engine::Any(cards));
+    Tormelis::SendDataEventArgs record(rest, 0);
+    DummyCore::ProcessPacket().ProcessData(record);
+    model.ServerPacketIn(record.dic_Paramater());
+    ASSERT_EQ(model.iRecoverType(), RIZori::RecoverType::Normal);
+    notices.seen.clear();
+    icons->got.clear();
+    credit->recovered = 0;
+    init->OnNotify(Notification(nullptr, BingoNotice::UI_GP_Init_Finish, engine::Any(true)));
+    EXPECT_EQ(notices.Count(BingoNotice::CardsInPlayChanged), 1);
+    EXPECT_EQ(notices.Count(BingoNotice::BetChanged), recovers ? 1 : 0);
+    EXPECT_EQ(icons->Count("SetBet") > 0, recovers);
+    EXPECT_EQ(credit->recovered, recovers ? 1 : 0);
+    engine::Object::DestroyImmediate(creditObject);
 }
 
 }  // namespace
