@@ -20,6 +20,7 @@
 #include "bingo/common/client/views/CardControllerBase.h"
 #include "bingo/common/client/views/CardModuleController.h"
 #include "bingo/common/client/views/FrameController.h"
+#include "bingo/common/client/views/ITitleSounds.h"
 #include "bingo/common/client/views/MessageBoardController.h"
 #include "bingo/common/panels/SoundPlayer.h"
 #include "bingo/common/tests/ModelOverHostBase.h"
@@ -1006,24 +1007,54 @@ TYPED_TEST(TitleInfoButton, TheInformationButtonSoundsOnItsReleaseOrItsClickAsTh
 }
 
 // The play press while the balls deal: it switches one-by-one dealing on (Quenmoor, Birrolet,
-// Halvane), or it only brings the next ball of a one-by-one deal (Tovenar, Mirazel). Fennick's
-// press is its own.
+// Halvane), it only brings the next ball of a one-by-one deal (Tovenar, Mirazel), or it deals the
+// next ball at once (Fennick). Before the round's deal has begun it brings no ball in any title:
+// the tray still holds the last round's.
+struct DealingPress {
+    bool toggles, dealsAtOnce;
+};
+constexpr DealingPress DealingPressOf(GameType title) {
+    switch (title) {
+        case GameType::Tovenar:
+        case GameType::Mirazel: return {false, false};
+        case GameType::Fennick: return {false, true};
+        default: return {true, false};
+    }
+}
+
 template <class T>
 class TitleDealingPress : public bingotest::TitleScene<T> {};
-using DealingPressTitles = ::testing::Types<QuenmoorScene, BirroletScene, HalvaneScene, TovenarScene, MirazelScene>;
+using DealingPressTitles =
+    ::testing::Types<QuenmoorScene, BirroletScene, HalvaneScene, TovenarScene, FennickScene, MirazelScene>;
 TYPED_TEST_SUITE(TitleDealingPress, DealingPressTitles, TitleName);
 
 TYPED_TEST(TitleDealingPress, ThePlayPressWhileDealingSwitchesOneByOneDealingWhereTheTitleSaysSo) {
-    const bool toggles = TypeParam::kGame != GameType::Tovenar && TypeParam::kGame != GameType::Mirazel;
+    const DealingPress rules = DealingPressOf(TypeParam::kGame);
     ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
     auto* balls = engine::Object::FindObjectOfType<BallController>();
     ASSERT_TRUE(balls);
-    this->Tap(this->kPlay);
-    ASSERT_TRUE(this->FramesUntil([&] { return balls->ballCount() >= 2 && balls->ballCount() <= 20; }))
-        << bingotest::ConsoleShown();
-    ASSERT_FALSE(balls->playBallOneByOne);
+    // The last round left one-by-one dealing on; the tray is stood by for the next.
+    balls->playBallOneByOne = true;
+    balls->BallStandBy();
     balls->PlayNextBall();
-    EXPECT_EQ(balls->playBallOneByOne, toggles);
+    EXPECT_EQ(balls->ballCount(), 0) << "a ball before the deal";
+    balls->playBallOneByOne = false;
+
+    this->Tap(this->kPlay);
+    // A ball on its way and no pattern sound playing or due.
+    const auto quiet = [&] {
+        const auto* jingles = ITitleSounds::Jingles();
+        return !balls->IsInvoking("PlayPatternSFX") && !(jingles && jingles->PatternJinglePlaying()) &&
+               !balls->template GetComponent<engine::AudioSource>()->isPlaying();
+    };
+    ASSERT_TRUE(this->FramesUntil([&] {
+        return balls->ballCount() >= 2 && balls->ballCount() <= 20 && (!rules.dealsAtOnce || quiet());
+    })) << bingotest::ConsoleShown();
+    ASSERT_FALSE(balls->playBallOneByOne);
+    const int32_t before = balls->ballCount();
+    balls->PlayNextBall();
+    EXPECT_EQ(balls->playBallOneByOne, rules.toggles);
+    EXPECT_EQ(balls->ballCount(), rules.dealsAtOnce ? before + 1 : before);
 }
 
 }  // namespace
