@@ -39,7 +39,8 @@ bool KeepsMenu(ButtonMessage m) {
 }  // namespace
 
 void PopupButton::OnMouseUpAsButton() {
-    if (clickReportsToPanel) Click();
+    // Once a press: a tap's press end may have clicked already.
+    if (clickReportsToPanel) BaseReleaseOver();
     if (const std::shared_ptr<ISymbolButtonHost> host = Host()) host->OpenHelpPanel();
     if (AudioSource* audio = soundOnRelease ? GetComponent<AudioSource>() : nullptr) audio->Play();
     PressedLook();

@@ -993,6 +993,9 @@ TYPED_TEST(TitleInfoButton, TheInformationButtonSoundsOnItsReleaseOrItsClickAsTh
         if (panelSource) panelSource->Stop();
     };
     stop();
+    // A press and its release over the button (a tap's press end may have clicked already: the
+    // release then clicks no second time).
+    info->OnMouseDown();
     info->OnMouseUpAsButton();
     EXPECT_EQ(source->isPlaying(), rules.ownOnRelease);
     EXPECT_EQ(panelPlays(), rules.panelReports);
@@ -1002,6 +1005,12 @@ TYPED_TEST(TitleInfoButton, TheInformationButtonSoundsOnItsReleaseOrItsClickAsTh
     EXPECT_EQ(source->isPlaying(), rules.ownOnClick);
     EXPECT_EQ(panelPlays(), rules.panelReports);
     EXPECT_EQ(presses->got, std::vector<ButtonMessage>(rules.panelReports ? 2 : 0, ButtonMessage::Info));
+    stop();
+    // A whole tap, its press end and its release over the button, clicks once.
+    info->OnMouseDown();
+    info->OnMouseUp();
+    info->OnMouseUpAsButton();
+    EXPECT_EQ(presses->got.size(), rules.panelReports ? 3u : 0u);
     stop();
     EXPECT_FALSE(info->bIsOpen()) << "no menu is left open";
 }
