@@ -12,6 +12,7 @@ ENGINE_TYPE(Korvane::Bingo::Common::PopupButton, "Korvane.Bingo.Common.PopupButt
         .Field("GameHelpView", &C::GameHelpView)
         .Field("soundOnRelease", &C::soundOnRelease)
         .Field("releaseClicks", &C::releaseClicks)
+        .Field("clickReportsToPanel", &C::clickReportsToPanel)
         .Method("ButtonClicked", &C::ButtonClicked)
         .Method("ClickHelpButton", &C::ClickHelpButton)
         .Method("TurnCollider", &C::TurnCollider);
@@ -39,7 +40,8 @@ bool KeepsMenu(ButtonMessage m) {
 }  // namespace
 
 void PopupButton::OnMouseUpAsButton() {
-    if (releaseClicks && !downTriggerButton) Click();
+    // Once a press: a tap's press end may have clicked already.
+    if (releaseClicks || clickReportsToPanel) BaseReleaseOver();
     if (const std::shared_ptr<ISymbolButtonHost> host = Host()) host->OpenHelpPanel();
     if (AudioSource* audio = soundOnRelease || releaseClicks ? GetComponent<AudioSource>() : nullptr) audio->Play();
     PressedLook();
@@ -47,6 +49,12 @@ void PopupButton::OnMouseUpAsButton() {
 
 void PopupButton::Click() {
     PressedLook();
+    if (clickReportsToPanel) {
+        if (AudioSource* audio = GetComponent<AudioSource>())
+            SendMessageUpwards("PlayAudio", Any(audio->clip()), SendMessageOptions::DontRequireReceiver);
+        sendButtonClicked();
+        return;
+    }
     if (AudioSource* audio = soundOnRelease ? nullptr : GetComponent<AudioSource>()) audio->Play();
     if (releaseClicks) sendButtonClicked();
 }

@@ -16,13 +16,17 @@ public:
     // The release clicks first (its sound and its report), then opens the help and sounds again;
     // a click also reports the button's message to its controller.
     bool releaseClicks = false;
+    // A click hands the button's sound up to the panel and reports the button's own message, and
+    // a release clicks before it opens the help.
+    bool clickReportsToPanel = false;
 
     PopupButton() = default;
     PopupButton(const PopupButton& other)
         : PopupButtonBase(other),
           GameHelpView(other.GameHelpView),
           soundOnRelease(other.soundOnRelease),
-          releaseClicks(other.releaseClicks) {}
+          releaseClicks(other.releaseClicks),
+          clickReportsToPanel(other.clickReportsToPanel) {}
 
     void OnMouseUpAsButton() override;
     void Click() override;

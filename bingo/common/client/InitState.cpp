@@ -105,8 +105,9 @@ void InitState::OnInitFinish(bool recovered) {
         PBDebug::LogError("recovery of unknown kind " + std::to_string(static_cast<int32_t>(kind)) +
                           " starts a fresh game");
     }
+    const bool creditAtRest = Turn(&PBController::initAtRestRecoversCredit);
     if (!recovered || !known) {
-        if (m_cCreditController) m_cCreditController->RecoverData();
+        if (m_cCreditController && creditAtRest) m_cCreditController->RecoverData();
         SendRecord();
         ChangeState(GameState::Idle);
     } else {
@@ -136,9 +137,11 @@ void InitState::OnInitFinish(bool recovered) {
                 SendRecord();
                 PBNotificationCenter::Instance().PostNotification(this, BingoNotice::CardsInPlayChanged);
                 if (m_cPBController) m_cPBController->RecoverData();
-                PBNotificationCenter::Instance().PostNotification(this, BingoNotice::BetChanged);
-                Send(goPatternIcon, "SetBet", Any(m.iBet()));
-                if (m_cCreditController) m_cCreditController->RecoverData();
+                if (creditAtRest) {
+                    PBNotificationCenter::Instance().PostNotification(this, BingoNotice::BetChanged);
+                    Send(goPatternIcon, "SetBet", Any(m.iBet()));
+                    if (m_cCreditController) m_cCreditController->RecoverData();
+                }
                 ChangeState(GameState::Idle);
                 break;
             case RecoverType::BonusGame: RecoverBonusGame(); break;

@@ -88,6 +88,7 @@ ENGINE_TYPE(PBController, "Korvane.Bingo.Client.PBController") {
         .Field("recoveryStandsFrameBy", &PBController::recoveryStandsFrameBy)
         .Field("recoverySetsBallSpeed", &PBController::recoverySetsBallSpeed)
         .Field("turboSpeedsLastDealtBalls", &PBController::turboSpeedsLastDealtBalls)
+        .Field("initAtRestRecoversCredit", &PBController::initAtRestRecoversCredit)
         .Field("bonusEntryLampsOff", &PBController::bonusEntryLampsOff)
         .Field("bonusEntryLampsOn", &PBController::bonusEntryLampsOn)
         .Field("bonusEntryLamps", &PBController::bonusEntryLamps)

@@ -146,6 +146,10 @@ public:
     //   ("ChangeSpeed"), where elsewhere every ball takes it ("InitSpeed").
     bool recoverySetsBallSpeed = false;
     bool turboSpeedsLastDealtBalls = false;
+    // - initAtRestRecoversCredit: an init with no round to resume, or with one at rest, has the
+    //   credit view recover its denomination and panel; a round at rest also announces the bet
+    //   and gives it to the pattern icons.
+    bool initAtRestRecoversCredit = true;
     int32_t bonusEntryLampsOff = 32;
     int32_t bonusEntryLampsOn = 12;
     int32_t bonusEntryLamps = 12;

@@ -29,8 +29,8 @@ void BallBonusJsonDataProvider::ReadTitleRecords(const json& data) {
 }
 
 void BallBonusJsonDataProvider::IndexTitleRecords() {
-    Index(bonusSets_, &JsonBonusDataSet::BonusDataSetID, bonus_);
     Index(multiplierSets_, &JsonMultiplier::MultiplierSetID, multipliers_);
+    Index(bonusSets_, &JsonBonusDataSet::BonusDataSetID, bonus_);
 }
 
 }  // namespace BingoMath::EmulatorProvider

@@ -49,13 +49,21 @@ ReplayData ParseData(const json& j) {
     return d;
 }
 
-// Parses one file; a file that is not of this format is reported with `what` and thrown on.
+bool NoText(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
+
+// Parses one file; a file that is not of this format is reported with `what` and thrown on. A file
+// of no text, or of the literal null, holds no record.
 template <class F>
 auto Parse(const std::filesystem::path& path, const char* what, F&& convert) {
+    using Result = decltype(convert(json::object()));
     try {
-        const json j = json::parse(ReadText(path));
-        using Result = decltype(convert(j));
-        if (!j.is_object()) return std::optional<Result>{};
+        const std::string text = ReadText(path);
+        if (NoText(text)) return std::optional<Result>{};
+        const json j = json::parse(text);
+        if (j.is_null()) return std::optional<Result>{};
+        if (!j.is_object())
+            throw std::runtime_error("the file holds a value of type " + std::string(j.type_name()) +
+                                     ", not an object");
         return std::optional<Result>{convert(j)};
     } catch (const std::exception& e) {
         engine::Log::Error(kSource, std::string(what) + e.what());

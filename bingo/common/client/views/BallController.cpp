@@ -64,6 +64,7 @@ ENGINE_TYPE(Korvane::Bingo::Client::BallController, "Korvane.Bingo.Client.BallCo
         .Field("m_clsBlackoutJackpotBingo", &C::m_clsBlackoutJackpotBingo)
         .Field("announcementsEndBlackoutShow", &C::announcementsEndBlackoutShow)
         .Field("playNextBallTogglesOneByOne", &C::playNextBallTogglesOneByOne)
+        .Field("playNextBallDealsAtOnce", &C::playNextBallDealsAtOnce)
         .Field("insufficientCreditClipLength", &C::insufficientCreditClipLength)
         .Method("PlayBall", &C::PlayBall)
         .Method("ReallyPlay", &C::ReallyPlay)
@@ -198,6 +199,7 @@ BallController::BallController(const BallController& other)
       m_clsBlackoutJackpotBingo(other.m_clsBlackoutJackpotBingo),
       announcementsEndBlackoutShow(other.announcementsEndBlackoutShow),
       playNextBallTogglesOneByOne(other.playNextBallTogglesOneByOne),
+      playNextBallDealsAtOnce(other.playNextBallDealsAtOnce),
       insufficientCreditClipLength(other.insufficientCreditClipLength),
       patternSource(other.patternSource),
       squeezeSource(other.squeezeSource) {}
@@ -378,6 +380,7 @@ void BallController::PlayBall() {
 
 void BallController::ReallyPlay() {
     if (!usable_) return;
+    dealBegun_ = true;
     playBallOneByOne = false;
     m_ary_bIsShowSqueeze.fill(false);
     ToggleBigBallRednerer(true);
@@ -579,6 +582,16 @@ void BallController::TogglePlayBallOneByOne() {
 }
 
 void BallController::PlayNextBall() {
+    // Before the round's deal the tray still holds the last round's balls: none is brought early.
+    if (!dealBegun_) return;
+    if (playNextBallDealsAtOnce) {
+        const ITitleSounds* jingles = ITitleSounds::Jingles();
+        if (IsInvoking("PlayPatternSFX") || (jingles && jingles->PatternJinglePlaying()) ||
+            (audio() && audio()->isPlaying()))
+            return;
+        Reached(_ballCount - 1);
+        return;
+    }
     if (!playBallOneByOne || _ballCount > 29) {
         if (playNextBallTogglesOneByOne) TogglePlayBallOneByOne();
         return;
@@ -603,6 +616,7 @@ void BallController::InitSpeed(float s) {
 void BallController::BallStandBy() {
     if (!usable_) return;
     // Nothing of the last round may still be pending when the next one starts.
+    dealBegun_ = false;
     CancelInvoke();
     StopCoroutine(squeezeShow_);
     squeezeShow_ = {};

@@ -85,6 +85,9 @@ public:
     // are out); without it the press only brings the next ball of a one-by-one deal, and only
     // once the announcement sound is quiet.
     bool playNextBallTogglesOneByOne = true;
+    // The play press while dealing deals the next ball at once, one by one or not, unless a
+    // pattern sound plays or is due (it goes before the setting above).
+    bool playNextBallDealsAtOnce = false;
     // Length of the message panel's insufficient-extra-ball clip.
     float insufficientCreditClipLength = 1.5f;
     std::string ShowBonusHintAnimName = "_Mgs1ToBonus";
@@ -240,6 +243,8 @@ protected:
     void PlayEffect(TitleEffect effect, const std::shared_ptr<engine::AudioClip>& own);
 
     bool usable_ = false;
+    // This round's deal has begun: the balls are the round's own.
+    bool dealBegun_ = false;
     engine::CoroutineHandle squeezeShow_;
 
 private:

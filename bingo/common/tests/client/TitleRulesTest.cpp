@@ -21,6 +21,7 @@
 #include "bingo/common/client/views/CardModuleController.h"
 #include "bingo/common/client/views/Duradez888IconController.h"
 #include "bingo/common/client/views/FrameController.h"
+#include "bingo/common/client/views/ITitleSounds.h"
 #include "bingo/common/client/views/MessageBoardController.h"
 #include "bingo/common/panels/SoundPlayer.h"
 #include "bingo/common/tests/ModelOverHostBase.h"
@@ -35,6 +36,7 @@
 #include "bingo/halvane/model/PatternBingoManager.h"
 #include "bingo/halvane/server/Halvane.h"
 #include "bingo/host/BingoGameServers.h"
+#include "bingo/host/ProcessPacket.h"
 #include "bingo/mirazel/client/UIDefine.h"
 #include "bingo/mirazel/model/PatternBingoManager.h"
 #include "bingo/mirazel/server/Mirazel.h"
@@ -950,46 +952,67 @@ TEST_F(FennickReadyBingoMusic, ACardOneFromBingoBeforeThePhaseIsKeptForThePhases
 
 // The information button sounds as its release opens the help and stays silent on a click, or
 // the other way round; Halvane's release clicks first, so both sound, and its click reports the
-// button to the panel. (Fennick's button clicks with the panel's own steps.)
-// Counts the information button's reports to the panel it sits on.
-class InfoReportProbe : public engine::Behaviour {
-public:
-    void ButtonClicked(ButtonMessage message) { infos += message == ButtonMessage::Info ? 1 : 0; }
-    int infos = 0;
-};
-
+// button to the panel; Fennick's click hands the sound up to the panel and reports the button, and
+// its release clicks. A press clicks once, also when its press end clicked already.
 struct InfoRules {
-    bool releaseSounds, clickSounds, clickReports;
+    bool ownOnRelease, ownOnClick, panelSounds, reports;
 };
 constexpr InfoRules InfoRulesOf(GameType title) {
     switch (title) {
-        case GameType::Quenmoor: return {false, true, false};
-        case GameType::Halvane: return {true, true, true};
-        default: return {true, false, false};
+        case GameType::Quenmoor: return {false, true, false, false};
+        case GameType::Halvane: return {true, true, false, true};
+        case GameType::Fennick: return {false, false, true, true};
+        default: return {true, false, false, false};
     }
 }
+
+// The presses an object was told of.
+class PressProbe : public engine::Behaviour {
+public:
+    void ButtonClicked(Korvane::Bingo::Common::ButtonMessage m) { got.push_back(m); }
+    std::vector<Korvane::Bingo::Common::ButtonMessage> got;
+};
+
 template <class T>
 class TitleInfoButton : public bingotest::TitleScene<T> {};
-using InfoTitles = ::testing::Types<QuenmoorScene, BirroletScene, HalvaneScene, TovenarScene, MirazelScene>;
-TYPED_TEST_SUITE(TitleInfoButton, InfoTitles, TitleName);
+TYPED_TEST_SUITE(TitleInfoButton, SceneTitles, TitleName);
 
 TYPED_TEST(TitleInfoButton, TheInformationButtonSoundsOnItsReleaseOrItsClickAsTheTitleSays) {
+    using Korvane::Bingo::Common::ButtonMessage;
     const InfoRules rules = InfoRulesOf(TypeParam::kGame);
     ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
     engine::GameObject* object = engine::GameObject::Find("PBController/GUI/UI_BoardUnder/Button_Info/Info");
-    ASSERT_NE(object, nullptr);
+    engine::GameObject* panel = engine::GameObject::Find("PBController/GUI/UI_BoardUnder");
+    ASSERT_TRUE(object && panel);
     auto* info = object->GetComponent<Korvane::Bingo::Common::PopupButton>();
     auto* source = object->GetComponent<engine::AudioSource>();
+    auto* panelSource = panel->GetComponent<engine::AudioSource>();
     ASSERT_TRUE(info && source);
-    auto* panel = engine::GameObject::Find("PBController/GUI/UI_BoardUnder")->AddComponent<InfoReportProbe>();
+    auto* presses = panel->AddComponent<PressProbe>();
+    const auto panelPlays = [&] { return panelSource && panelSource->isPlaying(); };
+    const auto stop = [&] {
+        source->Stop();
+        if (panelSource) panelSource->Stop();
+    };
+    stop();
+    // A press and its release over the button.
+    info->OnMouseDown();
     info->OnMouseUpAsButton();
-    EXPECT_EQ(source->isPlaying(), rules.releaseSounds);
-    EXPECT_EQ(panel->infos, rules.clickReports ? 1 : 0) << "the release's click";
-    source->Stop();
+    EXPECT_EQ(source->isPlaying(), rules.ownOnRelease);
+    EXPECT_EQ(panelPlays(), rules.panelSounds);
+    EXPECT_EQ(presses->got.size(), rules.reports ? 1u : 0u) << "the release's click";
+    stop();
     info->Click();
-    EXPECT_EQ(source->isPlaying(), rules.clickSounds);
-    EXPECT_EQ(panel->infos, rules.clickReports ? 2 : 0);
-    source->Stop();
+    EXPECT_EQ(source->isPlaying(), rules.ownOnClick);
+    EXPECT_EQ(panelPlays(), rules.panelSounds);
+    EXPECT_EQ(presses->got, std::vector<ButtonMessage>(rules.reports ? 2 : 0, ButtonMessage::Info));
+    stop();
+    // A whole tap, its press end and its release over the button, clicks once.
+    info->OnMouseDown();
+    info->OnMouseUp();
+    info->OnMouseUpAsButton();
+    EXPECT_EQ(presses->got.size(), rules.reports ? 3u : 0u);
+    stop();
     EXPECT_FALSE(info->bIsOpen()) << "no menu is left open";
 }
 
@@ -1017,24 +1040,54 @@ TYPED_TEST(TitleGameEndBadge, ARoundRestoredAtItsEndPosesTheBadgeWhereTheTitleSa
 }
 
 // The play press while the balls deal: it switches one-by-one dealing on (Quenmoor, Birrolet,
-// Halvane), or it only brings the next ball of a one-by-one deal (Tovenar, Mirazel). Fennick's
-// press is its own.
+// Halvane), it only brings the next ball of a one-by-one deal (Tovenar, Mirazel), or it deals the
+// next ball at once (Fennick). Before the round's deal has begun it brings no ball in any title:
+// the tray still holds the last round's.
+struct DealingPress {
+    bool toggles, dealsAtOnce;
+};
+constexpr DealingPress DealingPressOf(GameType title) {
+    switch (title) {
+        case GameType::Tovenar:
+        case GameType::Mirazel: return {false, false};
+        case GameType::Fennick: return {false, true};
+        default: return {true, false};
+    }
+}
+
 template <class T>
 class TitleDealingPress : public bingotest::TitleScene<T> {};
-using DealingPressTitles = ::testing::Types<QuenmoorScene, BirroletScene, HalvaneScene, TovenarScene, MirazelScene>;
+using DealingPressTitles =
+    ::testing::Types<QuenmoorScene, BirroletScene, HalvaneScene, TovenarScene, FennickScene, MirazelScene>;
 TYPED_TEST_SUITE(TitleDealingPress, DealingPressTitles, TitleName);
 
 TYPED_TEST(TitleDealingPress, ThePlayPressWhileDealingSwitchesOneByOneDealingWhereTheTitleSaysSo) {
-    const bool toggles = TypeParam::kGame != GameType::Tovenar && TypeParam::kGame != GameType::Mirazel;
+    const DealingPress rules = DealingPressOf(TypeParam::kGame);
     ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
     auto* balls = engine::Object::FindObjectOfType<BallController>();
     ASSERT_TRUE(balls);
-    this->Tap(this->kPlay);
-    ASSERT_TRUE(this->FramesUntil([&] { return balls->ballCount() >= 2 && balls->ballCount() <= 20; }))
-        << bingotest::ConsoleShown();
-    ASSERT_FALSE(balls->playBallOneByOne);
+    // The last round left one-by-one dealing on; the tray is stood by for the next.
+    balls->playBallOneByOne = true;
+    balls->BallStandBy();
     balls->PlayNextBall();
-    EXPECT_EQ(balls->playBallOneByOne, toggles);
+    EXPECT_EQ(balls->ballCount(), 0) << "a ball before the deal";
+    balls->playBallOneByOne = false;
+
+    this->Tap(this->kPlay);
+    // A ball on its way and no pattern sound playing or due.
+    const auto quiet = [&] {
+        const auto* jingles = ITitleSounds::Jingles();
+        return !balls->IsInvoking("PlayPatternSFX") && !(jingles && jingles->PatternJinglePlaying()) &&
+               !balls->template GetComponent<engine::AudioSource>()->isPlaying();
+    };
+    ASSERT_TRUE(this->FramesUntil([&] {
+        return balls->ballCount() >= 2 && balls->ballCount() <= 20 && (!rules.dealsAtOnce || quiet());
+    })) << bingotest::ConsoleShown();
+    ASSERT_FALSE(balls->playBallOneByOne);
+    const int32_t before = balls->ballCount();
+    balls->PlayNextBall();
+    EXPECT_EQ(balls->playBallOneByOne, rules.toggles);
+    EXPECT_EQ(balls->ballCount(), rules.dealsAtOnce ? before + 1 : before);
 }
 
 }  // namespace
@@ -1140,6 +1193,19 @@ public:
     int deactivated = 0, alerts = 0;
 };
 
+// The credit view as the Init state drives it: counts its recoveries.
+class RecoveryCreditProbe : public engine::Behaviour, public ICreditController {
+public:
+    void RecoverData() override { ++recovered; }
+    double GetDenom() const override { return 1.0; }
+    void SetCurrentDenom(int32_t) override {}
+    void SetDenomOnly(int32_t) override {}
+    void PlayInsertBillSound() override {}
+    bool bIsSendChangeDenomToServer() const override { return false; }
+    void SetbIsSendChangeDenomToServer(bool) override {}
+    int recovered = 0;
+};
+
 // Keeps the names of the messages the object it sits on was sent, of those it knows.
 class RecoveryMessageProbe : public engine::Behaviour {
 public:
@@ -1148,27 +1214,30 @@ public:
     void DarkRemain() { got.push_back("DrakTheRemainExtraBall"); }
     void InitSpeed(float) { got.push_back("InitSpeed"); }
     void ChangeSpeed(float) { got.push_back("ChangeSpeed"); }
+    void SetBet(int32_t) { got.push_back("SetBet"); }
     int Count(const std::string& name) const { return static_cast<int>(std::count(got.begin(), got.end(), name)); }
     std::vector<std::string> got;
 };
 
 }  // namespace
 
-ENGINE_TYPE(InfoReportProbe, "Tests.InfoReportProbe") {
-    type.Base<engine::Behaviour>().Method("ButtonClicked", &InfoReportProbe::ButtonClicked);
-}
 ENGINE_TYPE(WarningLines, "WarningLinesForTests") {
     type.Base<engine::Behaviour>().Method("SetWarningMessage", &WarningLines::SetWarningMessage);
 }
 ENGINE_TYPE(RecoveryCardProbe, "Tests.RecoveryCardProbe") { type.Base<engine::Behaviour>(); }
+ENGINE_TYPE(PressProbe, "Tests.PressProbe") {
+    type.Base<engine::Behaviour>().Method("ButtonClicked", &PressProbe::ButtonClicked);
+}
 ENGINE_TYPE(RecoveryMessageProbe, "Tests.RecoveryMessageProbe") {
     type.Base<engine::Behaviour>()
         .Method("RecoverWildBallStateSqueezeBonusDecorator", &RecoveryMessageProbe::WildSqueeze)
         .Method("RecoverGameEndSqueezeBonusDecorator", &RecoveryMessageProbe::EndSqueeze)
         .Method("DrakTheRemainExtraBall", &RecoveryMessageProbe::DarkRemain)
         .Method("InitSpeed", &RecoveryMessageProbe::InitSpeed)
-        .Method("ChangeSpeed", &RecoveryMessageProbe::ChangeSpeed);
+        .Method("ChangeSpeed", &RecoveryMessageProbe::ChangeSpeed)
+        .Method("SetBet", &RecoveryMessageProbe::SetBet);
 }
+ENGINE_TYPE(RecoveryCreditProbe, "Tests.RecoveryCreditProbe") { type.Base<engine::Behaviour>(); }
 
 namespace {
 
@@ -1287,6 +1356,47 @@ TYPED_TEST(TitleRecovery, AResumedGameEndSqueezesTheDecoratorsOnlyWhereTheTitleD
     EXPECT_EQ(this->frame->bNormalBallOver(), !this->kTurns.framesStandBy);
     EXPECT_EQ(this->cards->alerts, 0);
     EXPECT_EQ(this->balls->Count("InitSpeed"), this->kTurns.setsSpeed ? 1 : 0);
+}
+
+// An init with no round to resume, and one whose round is at rest (Normal): the credit view
+// recovers its denomination and panel, and at rest the bet is announced and given to the pattern
+// icons, except in Fennick, whose init does none of this.
+TYPED_TEST(TitleRecovery, AnInitAtRestRecoversTheCreditViewWhereTheTitleSaysSo) {
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    InitState* init = this->Prepare();
+    ASSERT_TRUE(init);
+    const bool recovers = TypeParam::kGame != GameType::Fennick;
+    engine::GameObject* creditObject = engine::GameObject::Create("RecoveryCredit");
+    auto* credit = creditObject->AddComponent<RecoveryCreditProbe>();
+    init->m_cCreditController = ViewRef<ICreditController>::On(creditObject);
+    auto* icons = this->Controller()->PatternIcon->template AddComponent<RecoveryMessageProbe>();
+    bingotest::Recorder notices({BingoNotice::CardsInPlayChanged, BingoNotice::BetChanged});
+
+    init->OnNotify(Notification(nullptr, BingoNotice::UI_GP_Init_Finish, engine::Any(false)));
+    EXPECT_EQ(credit->recovered, recovers ? 1 : 0) << "no recovery";
+    EXPECT_EQ(notices.Count(BingoNotice::BetChanged), 0) << "no recovery";
+
+    auto& model = TypeParam::Model::Instance();
+    // A round at rest, as the host forwards the game server's record.
+    MessageDictionary rest = bingotest::Recover(static_cast<int32_t>(RIZori::RecoverType::Normal), {});
+    std::vector<int32_t> cards;
+    for (size_t card = 0; card < model.CardNumbers() / 15; ++card)
+        for (size_t cell = 0; cell < 15; ++cell)
+            cards.push_back(static_cast<int32_t>(18 * (cell / 3) + (3 * card + cell % 3) % 18 + 1));
+    rest.Set(RecoverReply::Cards, engine::Any(cards));
+    Tormelis::SendDataEventArgs record(rest, 0);
+    DummyCore::ProcessPacket().ProcessData(record);
+    model.ServerPacketIn(record.dic_Paramater());
+    ASSERT_EQ(model.iRecoverType(), RIZori::RecoverType::Normal);
+    notices.seen.clear();
+    icons->got.clear();
+    credit->recovered = 0;
+    init->OnNotify(Notification(nullptr, BingoNotice::UI_GP_Init_Finish, engine::Any(true)));
+    EXPECT_EQ(notices.Count(BingoNotice::CardsInPlayChanged), 1);
+    EXPECT_EQ(notices.Count(BingoNotice::BetChanged), recovers ? 1 : 0);
+    EXPECT_EQ(icons->Count("SetBet") > 0, recovers);
+    EXPECT_EQ(credit->recovered, recovers ? 1 : 0);
+    engine::Object::DestroyImmediate(creditObject);
 }
 
 }  // namespace

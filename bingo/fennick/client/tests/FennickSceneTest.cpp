@@ -6,6 +6,7 @@
 #include "bingo/common/AllCardButtonController.h"
 #include "bingo/common/GUIScore.h"
 #include "bingo/common/MachineLock.h"
+#include "bingo/common/SymbolButton.h"
 #include "bingo/common/client/AutoPlayManager.h"
 #include "bingo/common/client/ButtonController.h"
 #include "bingo/common/client/CreditController.h"
@@ -43,6 +44,7 @@
 #include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
 #include "engine/present/ConsolePresenter.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Renderer.h"
@@ -1125,4 +1127,29 @@ TEST_F(FennickScene, ARoundsStartTakesTheFramesDown) { TakesTheFramesDownAsARoun
 // The help pictures take Play and Change number out of touch until they close.
 TEST_F(FennickScene, TheHelpTakesPlayAndChangeNumberOutOfTouchUntilItCloses) {
     HoldsTheseButtonsWhileTheHelpIsUp({"Button_Play", "Button_ChangeNumber"});
+}
+
+// A machine lock holds the buttons' frame step: a bought ball's button does not re-arm while the
+// machine is locked, and does once the lock goes.
+TEST_F(FennickScene, ALockHoldsTheBuyButtonsReArmUntilItGoes) {
+    Open(100000);
+    engine::GameObject* panel = engine::GameObject::Find("PBController/GUI/UI_BoardUnder");
+    engine::Transform* button = panel ? panel->transform()->Find("Button_ExtraBall") : nullptr;
+    ASSERT_NE(button, nullptr);
+    engine::GameObject* object = button->gameObject();
+    object->SetActive(true);
+    auto* buy = object->GetComponent<Korvane::Bingo::Common::SymbolButton>();
+    auto* collider = object->GetComponent<engine::Collider>();
+    ASSERT_TRUE(buy && collider);
+    // As a purchase leaves it.
+    buy->EnablePress = false;
+    collider->SetEnabled(false);
+    Korvane::Bingo::Common::MachineLock::SetLocked(true);
+    for (int i = 0; i < 90; ++i) engine::Engine::Tick();
+    EXPECT_FALSE(collider->enabled()) << "re-armed under the lock";
+    EXPECT_FALSE(buy->EnablePress);
+    Korvane::Bingo::Common::MachineLock::SetLocked(false);
+    for (int i = 0; i < 90; ++i) engine::Engine::Tick();
+    EXPECT_TRUE(collider->enabled());
+    EXPECT_TRUE(buy->EnablePress);
 }

@@ -10,7 +10,11 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -250,4 +254,99 @@ TEST(FennickReplay, UnusableRecordsFallBackAndMissingFilesMeanTheLiveMath) {
                                                    files.root);
     EXPECT_EQ(dynamic_cast<Core::EmulatorMathObject*>(live.get()), nullptr);
     EXPECT_EQ(live->GetChangeCardInfo().size(), 180u);
+}
+
+namespace {
+
+// The replay's two files as text, under a fresh folder.
+struct RawReplayFiles {
+    bingotest::ReplayFiles files;
+    RawReplayFiles(const std::string& folder, const std::string& data, const std::string& index)
+        : files(folder, kMachine) {
+        std::filesystem::create_directories(files.Folder());
+        std::ofstream(files.Folder() / "EmulatorData.json") << data;
+        std::ofstream(files.Folder() / "DataIndex.json") << index;
+    }
+    BingoMath::EmulatorDataSourcePath Paths() const {
+        return BingoMath::EmulatorDataSourcePath::ForMachine(kMachine, files.root);
+    }
+    std::string IndexText() const {
+        std::ifstream in(files.Folder() / "DataIndex.json");
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+};
+
+}  // namespace
+
+// What each kind of file gives: a file of no text or of null holds no record (the replay then
+// plays live and writes no index), a file of another kind of value is refused with an error, and
+// so is one of two sets of one kind with one id, the multiplier sets checked before the bonus sets.
+TEST(FennickReplayFiles, EachKindOfFileGivesItsRecordsOrAClearError) {
+    const Game a(13);
+    json twice = DataFile(false, {Record(1, a)});
+    twice["MultiplierSet"] = {{{"MultiplierSetID", 4}, {"Multipliers", {1}}},
+                              {{"MultiplierSetID", 4}, {"Multipliers", {2}}}};
+    twice["BonusDataSet"] = {{{"BonusDataSetID", 6}, {"BonusDatas", {1}}},
+                             {{"BonusDataSetID", 6}, {"BonusDatas", {2}}}};
+    struct Case {
+        const char* what;
+        std::string data, index;
+        bool built;         // the provider is made
+        size_t records;     // and holds this many games
+        std::string error;  // else its error names this
+    } cases[] = {
+        {"an empty data file", "", R"({"Index":0})", true, 0, ""},
+        {"a data file of null", "null", R"({"Index":0})", true, 0, ""},
+        {"an empty index file", DataFile(false, {Record(1, a)}).dump(), "\n", true, 1, ""},
+        {"a data file of an array", "[1, 2]", R"({"Index":0})", false, 0, "array"},
+        {"an index file of a number", DataFile(false, {Record(1, a)}).dump(), "3", false, 0, "number"},
+        {"a data file that is no JSON", "{\"IsLoop\": tru", R"({"Index":0})", false, 0, "parse"},
+        {"two sets of one id", twice.dump(), R"({"Index":0})", false, 0, "set id 4 twice"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const RawReplayFiles raw("fennickreplayfiles" + std::to_string(n++), c.data, c.index);
+        try {
+            EmulatorProvider::JsonDataProvider provider(raw.Paths());
+            EXPECT_TRUE(c.built);
+            EXPECT_EQ(provider.Datas().size(), c.records);
+        } catch (const std::exception& e) {
+            EXPECT_FALSE(c.built) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << e.what();
+        }
+    }
+    // With no record the replay plays live, and its games move no index.
+    const RawReplayFiles empty("fennickreplayempty", "", "");
+    Rng::SeededRng rng(3);
+    auto math = Core::MathObjectFactory::CreateFor(MathDefine::MathVersion::Emulator, kMachine, rng, 90, 1, 20, 30,
+                                                   empty.files.root);
+    auto* emulator = dynamic_cast<Core::EmulatorMathObject*>(math.get());
+    ASSERT_NE(emulator, nullptr);
+    EXPECT_FALSE(emulator->IsUsingEmulatorData());
+    SpinResultData& r = math->SpinResult();
+    r.Bet = 1;
+    r.CardAmount = 1;
+    r.ary_PickCards.fill(false);
+    r.ary_PickCards[0] = true;
+    math->GetChangeCardInfo();
+    EXPECT_EQ(bingotest::PlayGame(*math).size(), 30u);
+    EXPECT_EQ(empty.IndexText(), "");
+}
+
+// The index file after a game holds its one member, indented; a negative index writes nothing.
+TEST(FennickReplayFiles, TheIndexIsWrittenAloneIndentedAndNeverBelowZero) {
+    const Game a(14), b(15), c(16);
+    const RawReplayFiles raw("fennickreplayindex", DataFile(false, {Record(1, a), Record(1, b), Record(1, c)}).dump(),
+                             R"({"Index":1})");
+    EmulatorProvider::JsonDataProvider provider(raw.Paths());
+    EXPECT_EQ(provider.CurrentDataIndex(), 1);
+    provider.SetCurrentDataIndex(-1);
+    EXPECT_EQ(raw.IndexText(), R"({"Index":1})");
+    EXPECT_EQ(provider.CurrentDataIndex(), 1);
+    provider.SetCurrentDataIndex(2);
+    EXPECT_EQ(raw.IndexText(), "{\n  \"Index\": 2\n}");
+    EXPECT_EQ(provider.CurrentDataIndex(), 2);
 }
