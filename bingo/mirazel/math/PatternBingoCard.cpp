@@ -177,7 +177,6 @@ void PatternBingoCard::CheckAllPattern(int32_t r_iExtraBallAmount) {
     }
     const uint32_t kept = Reduced(possible, t);
     listedPossible_ |= kept;
-    gainsWritten_ = kept != 0;
     const uint32_t wonRows = wonRows_;
     // Nothing won: nothing covered, without the look-ups.
     // The sums are kept in locals: the gain writes could otherwise be taken to alias them.
@@ -193,7 +192,7 @@ void PatternBingoCard::CheckAllPattern(int32_t r_iExtraBallAmount) {
             const int32_t inside = covering ? PrizeOf(t.inside[static_cast<size_t>(p)] & wonRows, t) : 0;
             covered += inside;
             net += prize - inside;
-            m_arr_iBallPossible[static_cast<size_t>(m_ary_iCardNumber[cell] - 1)] += prize;
+            *BallAt(m_ary_iCardNumber[cell]) += prize;
             total += prize;
         }
         gainCells_ = cells;
