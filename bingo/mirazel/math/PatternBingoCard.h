@@ -15,6 +15,9 @@
 
 namespace MathDLL_QLV009::Data {
 
+// The pay table as a card's scoring reads it (built once, shared by every card).
+struct ScoringPatterns;
+
 // One of Mirazel's twenty cards: 15 numbers of 1..90, cell = column * 3 + row, a set of cells a
 // 15-bit mask with cell k as bit 14 - k. It is marked ball by ball and then scored against the
 // seventeen patterns. Money is in hundredths of a credit: p prize units are p * Bet * 100.
@@ -244,6 +247,8 @@ private:
     mutable bool listsStale_ = false;
     const uint32_t* bet_;
     const RandomAlgorithm::DynamicDistributionWeighting* m_dynamicRTP;
+    // Held by the card, so a scoring reads it without the guard of its first building.
+    const ScoringPatterns* patterns_;
 };
 
 // Always inline: a call costs each card an extra ball scores again.
