@@ -44,9 +44,14 @@ DistributioBINGORowWithowsAlgorithm::DistributioBINGORowWithowsAlgorithm(BingoMa
 int32_t DistributioBINGORowWithowsAlgorithm::RowOf(int64_t x) const {
     // The rows run on from one another, so the first reaching x is the first holding it: the
     // count of bounds below x, found by halving without a branch (the draws fall at random).
+    const size_t below = BoundsBelow(x);
+    return below < table_.size() && table_[below].Low <= x ? static_cast<int32_t>(below) : 0;
+}
+
+size_t DistributioBINGORowWithowsAlgorithm::BoundsBelow(int64_t x) const {
     size_t below = 0;
     for (size_t step = highs_.size() / 2; step != 0; step /= 2) below += highs_[below + step - 1] < x ? step : 0;
-    return below < table_.size() && table_[below].Low <= x ? static_cast<int32_t>(below) : 0;
+    return below;
 }
 
 void DistributioBINGORowWithowsAlgorithm::ShuffleBalls() {
@@ -63,7 +68,10 @@ void DistributioBINGORowWithowsAlgorithm::ShuffleBalls() {
 // stream, kept in registers.
 [[gnu::flatten]] void DistributioBINGORowWithowsAlgorithm::DealFromStream() {
     BingoMath::SeededStream local = *stream_;
-    lastRow_ = RowOf(1 + static_cast<int64_t>(local.Range(static_cast<int32_t>(iWEIGHTING_) - 1 + range2Extent_)));
+    // A draw of 1 .. iWEIGHTING lies in the row of the count of bounds below it: the rows run on
+    // from 1 to the last row's bound, iWEIGHTING.
+    lastRow_ = static_cast<int32_t>(
+        BoundsBelow(1 + static_cast<int64_t>(local.Range(static_cast<int32_t>(iWEIGHTING_) - 1 + range2Extent_))));
     Deal(BingoMath::ShufflesOfStream{local});
     *stream_ = local;
 }

@@ -51,6 +51,8 @@ private:
     // The balls of group 1 (columns B, N, O) and group 2 (I, G).
     static constexpr int32_t kFirst = 3 * PreRowBallCount, kSecond = 2 * PreRowBallCount;
 
+    // The count of the rows' bounds below x, found by halving without a branch.
+    size_t BoundsBelow(int64_t x) const;
     // The deal drawn from the source's stream inline, the weight draw too.
     void DealFromStream();
     // The deal of the row lastRow_, shuffle(values, n) making the source's shuffles.
