@@ -22,6 +22,8 @@ public:
         // The source's own draw, bound directly: one virtual call a draw, not two.
         return static_cast<uint32_t>(iLow + static_cast<int64_t>(Source::GenRanNumRange(static_cast<int32_t>(span))));
     }
+    // For 1 <= iLow < iHigh the draw is iLow + GenRanNumRange(iHigh - iLow), the upper bound left out.
+    int32_t InlineRange2Extent() override { return 0; }
 };
 
 // The live source (secure range draws, freshly seeded fractions and permutations).

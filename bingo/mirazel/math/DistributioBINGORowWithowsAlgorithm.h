@@ -2,6 +2,7 @@
 
 #include "bingo/common/math/CardSetDealer.h"
 #include "bingo/common/math/IRngGenerator.h"
+#include "bingo/common/math/SeededStream.h"
 #include "bingo/mirazel/math/DynamicDistributionWeighting.h"
 
 #include <array>
@@ -47,12 +48,31 @@ public:
     int32_t LastRow() const { return lastRow_; }
 
 private:
+    // The balls of group 1 (columns B, N, O) and group 2 (I, G).
+    static constexpr int32_t kFirst = 3 * PreRowBallCount, kSecond = 2 * PreRowBallCount;
+
+    // The count of the rows' bounds below x, found by halving without a branch.
+    size_t BoundsBelow(int64_t x) const;
+    // The deal drawn from the source's stream inline, the weight draw too.
+    void DealFromStream();
+    // The deal of the row lastRow_, shuffle(values, n) making the source's shuffles.
+    template <class Shuffle>
+    void Deal(Shuffle&& shuffle);
+
+    // The source's stream, and its range rule, when it has one (InlineDraws, InlineRange2Extent).
+    BingoMath::SeededStream* stream_;
+    int32_t range2Extent_;
     const DynamicDistributionWeighting* m_dynamicRTP;
     int64_t iWEIGHTING_ = 0;
     std::array<Row, DynamicDistributionWeighting::kRows> table_{};
     // The rows' upper bounds, padded to a power of two with bounds no draw reaches.
     std::array<int64_t, 32> highs_;
     std::vector<int32_t> m_vec_iNormalBalls, m_vec_iExtraBalls;
+    // A deal's groups, then its dealt and pooled balls, each with room past its balls for a copy
+    // of a whole group at any count taken.
+    std::array<int32_t, 2 * kFirst> first_{};
+    std::array<int32_t, 2 * kSecond> second_{};
+    std::array<int32_t, kFirst + kSecond> dealt_{}, extra_{};
     int32_t lastRow_ = 0;
 };
 

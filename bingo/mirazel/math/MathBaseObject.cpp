@@ -153,7 +153,9 @@ void MathBaseObject::ScoreDeal(bool cardsCleared) {
     CheckMaxPossible();
 }
 
-void MathBaseObject::MarkAndScan(bool cardsCleared) {
+// Flattened: each card's scoring is inlined where the marking hands it the card's marks (out of
+// line, the four calls of a deal cost about a twentieth of the round).
+[[gnu::flatten]] void MathBaseObject::MarkAndScan(bool cardsCleared) {
     m_iTotalPossible = 0;
     const BingoMath::CardMarkTable& table = MarkTable();
     if (!cardsCleared)

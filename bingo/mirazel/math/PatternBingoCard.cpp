@@ -12,10 +12,9 @@
 
 namespace MathDLL_QLV009::Data {
 
-namespace {
 // The pay table as the scoring walks it: each pattern's mask, prize, and the patterns whose
 // masks lie strictly inside it.
-struct Patterns {
+struct ScoringPatterns {
     std::array<int32_t, 17> code{}, prize{};
     std::array<uint32_t, 17> inside{};
     // The patterns a half of the marks completes or leaves one cell short of: a pattern is won
@@ -30,6 +29,9 @@ struct Patterns {
     std::array<std::array<uint32_t, 256>, 3> insideOf{};
     BingoMath::PrizeSums prizes;
 };
+
+namespace {
+using Patterns = ScoringPatterns;
 
 const Patterns& Table() {
     static const Patterns table = [] {
@@ -89,7 +91,7 @@ int32_t PatternBingoCard::MostPrize() {
 }
 
 PatternBingoCard::PatternBingoCard(const uint32_t* bet, const RandomAlgorithm::DynamicDistributionWeighting& weighting)
-    : bet_(bet), m_dynamicRTP(&weighting) {
+    : bet_(bet), m_dynamicRTP(&weighting), patterns_(&Table()) {
     cellOf_.fill(-1);
     m_vec_iWonPatternID.reserve(17);
     m_vec_iPossiblePatternID.reserve(17);
@@ -140,7 +142,7 @@ int64_t PatternBingoCard::RoundHalfEven(int64_t num, int64_t den) {
 }
 
 void PatternBingoCard::CheckAllPattern(int32_t r_iExtraBallAmount) {
-    const Patterns& t = Table();
+    const Patterns& t = *patterns_;
     const int32_t code = m_iCode;
     iTotalPossibleDeductedCover_ = 0;
     m_iTotalWon = m_iTotalPossible = m_iExtraBallCredit = possibleUnits_ = 0;
@@ -177,7 +179,6 @@ void PatternBingoCard::CheckAllPattern(int32_t r_iExtraBallAmount) {
     }
     const uint32_t kept = Reduced(possible, t);
     listedPossible_ |= kept;
-    gainsWritten_ = kept != 0;
     const uint32_t wonRows = wonRows_;
     // Nothing won: nothing covered, without the look-ups.
     // The sums are kept in locals: the gain writes could otherwise be taken to alias them.
@@ -193,7 +194,7 @@ void PatternBingoCard::CheckAllPattern(int32_t r_iExtraBallAmount) {
             const int32_t inside = covering ? PrizeOf(t.inside[static_cast<size_t>(p)] & wonRows, t) : 0;
             covered += inside;
             net += prize - inside;
-            m_arr_iBallPossible[static_cast<size_t>(m_ary_iCardNumber[cell] - 1)] += prize;
+            *BallAt(m_ary_iCardNumber[cell]) += prize;
             total += prize;
         }
         gainCells_ = cells;

@@ -15,6 +15,9 @@
 
 namespace MathDLL_QLV009::Data {
 
+// The pay table as a card's scoring reads it (built once, shared by every card).
+struct ScoringPatterns;
+
 // One of Mirazel's twenty cards: 15 numbers of 1..90, cell = column * 3 + row, a set of cells a
 // 15-bit mask with cell k as bit 14 - k. It is marked ball by ball and then scored against the
 // seventeen patterns. Money is in hundredths of a credit: p prize units are p * Bet * 100.
@@ -196,6 +199,10 @@ private:
                    ? (possibleUnits_ - covered) * 100
                    : (m_iTotalPossible - bet * covered * 100) / bet / 100 * 100;
     }
+    // The gain of a number 1..90 by number; for any other, a spare entry no one reads.
+    int32_t* BallAt(int32_t number) {
+        return number >= 1 && number <= kBalls ? &m_arr_iBallPossible[static_cast<size_t>(number - 1)] : &spareBall_;
+    }
     void WriteLists() const {
         if (listsStale_) WriteListsNow();
     }
@@ -218,7 +225,6 @@ private:
     int32_t wholeBet_ = 0;
     // The reduced won patterns of the last scoring, bit p for pattern p.
     uint32_t wonRows_ = 0;
-    bool gainsWritten_ = false;
     uint32_t gainCells_ = 0;
     std::array<Gain, 15> gains_{};
     size_t gainCount_ = 0;
@@ -227,6 +233,7 @@ private:
     std::array<int32_t, 15> m_ary_iCardNumber{};
     std::array<int32_t, 15> m_ary_iCellPossible{};
     std::array<int32_t, 90> m_arr_iBallPossible{};
+    int32_t spareBall_ = 0;
     std::array<int8_t, kBalls + 1> cellOf_{};
     // The mark bit of each number 0..127, 0 for a number not on the card.
     std::array<int16_t, 128> bitOf_{};
@@ -240,6 +247,8 @@ private:
     mutable bool listsStale_ = false;
     const uint32_t* bet_;
     const RandomAlgorithm::DynamicDistributionWeighting* m_dynamicRTP;
+    // Held by the card, so a scoring reads it without the guard of its first building.
+    const ScoringPatterns* patterns_;
 };
 
 // Always inline: a call costs each card an extra ball scores again.
@@ -247,17 +256,13 @@ private:
     m_iTotalWon = m_iTotalPossible = m_iExtraBallCredit = m_iMatchCount = m_iCode = possibleUnits_ = 0;
     listedPossible_ = 0;
     listsStale_ = true;
-    // Gains are only ever written at the gain cells and their numbers, the latter only by a
-    // scoring that found some; the card's other cells and numbers hold none. One pass clears
-    // both: each pass's end is a branch as good as at random.
-    const bool numbers = gainsWritten_;
-    for (uint32_t cells = gainCells_; cells != 0; cells &= cells - 1) {
-        const auto cell = static_cast<size_t>(std::countr_zero(cells));
-        m_ary_iCellPossible[cell] = 0;
-        const int32_t n = m_ary_iCardNumber[cell];
-        if (numbers && n >= 1 && n <= kBalls) m_arr_iBallPossible[static_cast<size_t>(n - 1)] = 0;
-    }
-    gainsWritten_ = false;
+    // Gains are only ever written at the gain cells and their numbers, which the gains list: all
+    // fifteen cells are cleared in a few wide stores, and the numbers of the list's first four
+    // entries (all the pay table ever leaves) at a fixed count, where a pass over the gain cells
+    // ends at random. An entry past the count is an older gain's, cleared again to no effect.
+    m_ary_iCellPossible = {};
+    for (size_t g = 0; g < 4; ++g) *BallAt(gains_[g].number) = 0;
+    for (size_t g = 4; g < gainCount_; ++g) *BallAt(gains_[g].number) = 0;
     gainCells_ = 0;
     gainCount_ = 0;
     covered_ = 0;

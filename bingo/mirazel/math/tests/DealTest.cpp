@@ -47,6 +47,22 @@ TEST(MirazelRange, DrawsExcludeTheUpperBoundAndRunUpFromTheLowerOne) {
     }
 }
 
+// The range rule a caller reads to draw a range from the stream itself: the same draws, and the
+// same draws left after, as the source's call.
+TEST(MirazelRange, TheInlineRangeRuleDrawsAsTheSourcesCall) {
+    Rng::SeededRng called(11), inlined(11);
+    const int32_t extent = inlined.InlineRange2Extent();
+    ASSERT_GE(extent, 0);
+    ASSERT_NE(inlined.InlineDraws(), nullptr);
+    for (int i = 0; i < 500; ++i) {
+        const int32_t low = 1 + i % 7, high = low + 1 + (i * 37) % 100000;
+        ASSERT_EQ(called.GenRanNumRange2(low, high),
+                  static_cast<uint32_t>(low) + inlined.InlineDraws()->Range(high - low + extent))
+            << low << ".." << high;
+    }
+    EXPECT_EQ(called.GenRanNumRange(1000), inlined.GenRanNumRange(1000));
+}
+
 TEST(MirazelWeighting, EveryRateGetsTheSetOf90AndOnlyTheColumnsThatAddUpBuildADealer) {
     for (double rate : {88.0, 90.0, 92.0, 94.0, 17.0}) {
         const DynamicDistributionWeighting w(rate);

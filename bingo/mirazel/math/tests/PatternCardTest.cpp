@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <string>
 #include <utility>
@@ -92,6 +93,28 @@ TEST(MirazelCard, PossiblePatternsGiveCellBallAndCoverFiguresAndTheCredit) {
     EXPECT_EQ(t.card.dExtraBallCredit(), engine::Decimal::Parse("5.556"));
     EXPECT_EQ(t.card.iExtraBallCredit(), 6);
     EXPECT_NEAR(t.card.dRemainingMoney(), 0.444 * 100 * 2, 1e-9);
+}
+
+// A card from a broken record may hold a number outside 1..90: a pattern lacking its cell gains at
+// that cell, and by number nowhere; no other cell or number takes the gain, and a clearing leaves
+// none behind.
+TEST(MirazelCard, ACellWhoseNumberIsOutsideTheBallsGainsByCellOnly) {
+    for (const uint32_t bad : {0u, 91u, 200u}) {
+        TestCard t(1);
+        std::vector<uint32_t> numbers;
+        for (int32_t cell = 0; cell < 15; ++cell) numbers.push_back(cell == 13 ? bad : NumberAt(cell));
+        t.card.SetCardNumber(numbers.data(), numbers.size());
+        t.Score("110110110110100");
+        EXPECT_EQ(t.card.ary_iCellPossible()[13], 100) << bad;
+        EXPECT_EQ(t.card.ary_iCellPossible()[8], 3) << bad;
+        EXPECT_EQ(t.card.ary_iCellPossible()[14], 0) << bad;
+        std::array<int32_t, 90> byNumber{};
+        byNumber[NumberAt(8) - 1] = 3;
+        EXPECT_EQ(t.card.ary_iBallPossibles(), byNumber) << bad;
+        t.card.ClearMark();
+        EXPECT_EQ(t.card.ary_iCellPossible(), (std::array<int32_t, 15>{})) << bad;
+        EXPECT_EQ(t.card.ary_iBallPossibles(), (std::array<int32_t, 90>{})) << bad;
+    }
 }
 
 // Every mark mask, against the plain figures from the pay table: the won patterns reduced to the
