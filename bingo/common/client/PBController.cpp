@@ -86,6 +86,7 @@ ENGINE_TYPE(PBController, "Korvane.Bingo.Client.PBController") {
         .Field("recoverySqueezesDecorators", &PBController::recoverySqueezesDecorators)
         .Field("recoveryExitsPanelAtWildBall", &PBController::recoveryExitsPanelAtWildBall)
         .Field("recoveryStandsFrameBy", &PBController::recoveryStandsFrameBy)
+        .Field("extraBallEntryChecksOfferFirst", &PBController::extraBallEntryChecksOfferFirst)
         .Field("recoverySetsBallSpeed", &PBController::recoverySetsBallSpeed)
         .Field("turboSpeedsLastDealtBalls", &PBController::turboSpeedsLastDealtBalls)
         .Field("bonusEntryLampsOff", &PBController::bonusEntryLampsOff)

@@ -499,6 +499,29 @@ TYPED_TEST(TitleExtraBall, TheMachineLockTreatsTheCardModulesSoundsByTheTitlesRu
     EXPECT_EQ(own->isPlaying(), kRule != LockSounds::StopMusic) << "the alert waits for the next ball";
 }
 
+// The phase entered again with no extra ball left to buy (a wild ball that ended the round):
+// Tovenar's passes on before its music starts; the others start their music first, which the
+// phase's end then fades.
+TYPED_TEST(TitleExtraBall, APhaseEnteredWithNoBallLeftPassesOnBeforeItsMusicWhereTheTitleSaysSo) {
+    constexpr bool kOfferFirst = TypeParam::kGame == GameType::Tovenar;
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    EXPECT_EQ(this->Controller()->extraBallEntryChecksOfferFirst, kOfferFirst);
+    auto* module = this->Controller()->CardModule->template GetComponent<CardModuleController>();
+    ASSERT_TRUE(module);
+    engine::AudioSource* own = module->OneToBingoSound();
+    engine::AudioSource* music = module->ExtraBallBGM();
+    ASSERT_FALSE(RIZori::PatternBingoModel::Current()->bCanPlayExtraBall());
+    this->Controller()->Machine()->ChangeCurrentStateTo(GameState::WaitingForChooseWildBall);
+    ASSERT_EQ(this->State(), GameState::WaitingForChooseWildBall);
+    this->Controller()->Machine()->ChangeCurrentStateTo(GameState::PlayExtraBall);
+    EXPECT_NE(this->State(), GameState::PlayExtraBall);
+    // Fennick's music is its audio manager's, not the module's.
+    constexpr bool kModuleMusic = TypeParam::kGame != GameType::Fennick;
+    ASSERT_TRUE(music);
+    EXPECT_EQ(music->isPlaying(), kModuleMusic && !kOfferFirst);
+    if (kOfferFirst) EXPECT_FALSE(own && own->isPlaying());
+}
+
 TYPED_TEST(TitleExtraBall, StopInTheExtraBallPhaseEndsTheTitlesAutoPlay) {
     using Korvane::Bingo::Client::AutoPlayManager;
     ASSERT_NO_FATAL_FAILURE(this->IntoAnAutoPlayedOffer(AutoPlayManager::ExtraBallType::Ask));
