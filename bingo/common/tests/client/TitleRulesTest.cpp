@@ -519,7 +519,9 @@ TYPED_TEST(TitleExtraBall, APhaseEnteredWithNoBallLeftPassesOnBeforeItsMusicWher
     constexpr bool kModuleMusic = TypeParam::kGame != GameType::Fennick;
     ASSERT_TRUE(music);
     EXPECT_EQ(music->isPlaying(), kModuleMusic && !kOfferFirst);
-    if (kOfferFirst) EXPECT_FALSE(own && own->isPlaying());
+    if (kOfferFirst) {
+        EXPECT_FALSE(own && own->isPlaying());
+    }
 }
 
 TYPED_TEST(TitleExtraBall, StopInTheExtraBallPhaseEndsTheTitlesAutoPlay) {
