@@ -87,6 +87,7 @@ ENGINE_TYPE(PBController, "Korvane.Bingo.Client.PBController") {
         .Field("recoveryExitsPanelAtWildBall", &PBController::recoveryExitsPanelAtWildBall)
         .Field("recoveryStandsFrameBy", &PBController::recoveryStandsFrameBy)
         .Field("extraBallEntryChecksOfferFirst", &PBController::extraBallEntryChecksOfferFirst)
+        .Field("extraBallEndStopsAlert", &PBController::extraBallEndStopsAlert)
         .Field("recoverySetsBallSpeed", &PBController::recoverySetsBallSpeed)
         .Field("turboSpeedsLastDealtBalls", &PBController::turboSpeedsLastDealtBalls)
         .Field("bonusEntryLampsOff", &PBController::bonusEntryLampsOff)

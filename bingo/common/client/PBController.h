@@ -119,6 +119,9 @@ public:
     //   wild ball that ended the round) passes on at once, before the music starts or an
     //   automatic step is armed; elsewhere the music starts and the step is armed first.
     bool extraBallEntryChecksOfferFirst = false;
+    // - extraBallEndStopsAlert: the phase's end stops the card module's own sound (the ready-bingo
+    //   alert) at once, before both sounds fade; elsewhere the alert fades with the music.
+    bool extraBallEndStopsAlert = false;
     // - checksJackpotOnUnlock: an unlock in the jackpot state runs its check again, so a jackpot
     //   the locked machine held back is paid once the lock goes.
     bool checksJackpotOnUnlock = false;

@@ -524,6 +524,23 @@ TYPED_TEST(TitleExtraBall, APhaseEnteredWithNoBallLeftPassesOnBeforeItsMusicWher
     }
 }
 
+// The phase's end with the ready-bingo alert sounding: Tovenar's stops the alert at once; the
+// others' alert goes on as it fades with the music (or, in Fennick, as its music stops).
+TYPED_TEST(TitleExtraBall, ThePhasesEndStopsTheAlertAtOnceWhereTheTitleSaysSo) {
+    using Korvane::Bingo::Client::AutoPlayManager;
+    constexpr bool kStops = TypeParam::kGame == GameType::Tovenar;
+    ASSERT_NO_FATAL_FAILURE(this->IntoAnAutoPlayedOffer(AutoPlayManager::ExtraBallType::Ask));
+    EXPECT_EQ(this->Controller()->extraBallEndStopsAlert, kStops);
+    auto* module = this->Controller()->CardModule->template GetComponent<CardModuleController>();
+    ASSERT_TRUE(module);
+    engine::AudioSource* own = module->OneToBingoSound();
+    ASSERT_TRUE(own);
+    own->Play();
+    this->Controller()->Machine()->ChangeCurrentStateTo(GameState::FinishExtraBall);
+    EXPECT_NE(this->State(), GameState::FinishExtraBall);
+    EXPECT_EQ(own->isPlaying(), !kStops);
+}
+
 TYPED_TEST(TitleExtraBall, StopInTheExtraBallPhaseEndsTheTitlesAutoPlay) {
     using Korvane::Bingo::Client::AutoPlayManager;
     ASSERT_NO_FATAL_FAILURE(this->IntoAnAutoPlayedOffer(AutoPlayManager::ExtraBallType::Ask));
