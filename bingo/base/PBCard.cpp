@@ -226,7 +226,7 @@ void PBCard::ScanPatternByBall(const PBBall* cBall) {
     pays.assign(newWins.size(), 0);
     for (size_t i = 0; i < newWins.size(); ++i) {
         const PBPattern& p = PatternOf(newWins[i]);
-        pays[i] = p.iPrize;
+        pays[i] = p.iPrize + (IsHitNormalBallJackpot(s, newWins[i]) ? DealtBlackoutPayBonus() : 0);
         for (size_t j = m_vec_iCheckCoverWPID.size(); j-- > 0;) {
             const PBPattern& w = PatternOf(m_vec_iCheckCoverWPID[j]);
             if (StrictlyWithin(w.iCode, p.iCode)) {
@@ -243,7 +243,8 @@ void PBCard::ScanPatternByBall(const PBBall* cBall) {
     PBUtil::SeparateIndependentPattern(m_vec_iAllWPID, *m_vec_cPattern);
     std::reverse(m_vec_iAllWPID.begin(), m_vec_iAllWPID.end());
     int32_t cardWon = 0;
-    for (int32_t id : m_vec_iAllWPID) cardWon += PatternOf(id).iPrize;
+    for (int32_t id : m_vec_iAllWPID)
+        cardWon += PatternOf(id).iPrize + (IsHitNormalBallJackpot(s, id) ? DealtBlackoutCardWonBonus() : 0);
     m_ary_iEachBallCardWon[At(s)] = cardWon;
 
     if (newWins.empty()) m_ary_bScenarioWon[At(s)] = false;

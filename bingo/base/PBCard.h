@@ -50,6 +50,11 @@ public:
     // The full-check results reset before an extra ball; the round's marks stay.
     virtual void ClearMark(int32_t iExtraBallIdx);
     virtual bool IsHitNormalBallJackpot(int32_t iBallSeq, int32_t iPatternID) const;
+    // What a blackout within the dealt balls adds, in prize units, to that ball's pay of it and
+    // to the card's won total from that ball on: nothing unless the title's table pays its
+    // jackpot there.
+    virtual int32_t DealtBlackoutPayBonus() const { return 0; }
+    virtual int32_t DealtBlackoutCardWonBonus() const { return 0; }
     // The title's top pattern (every cell) and the patterns whose one-away cell squeezes.
     virtual int32_t BlackoutID() const = 0;
     virtual bool IsSqueezePattern(int32_t iPatternID) const = 0;

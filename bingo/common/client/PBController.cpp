@@ -86,6 +86,8 @@ ENGINE_TYPE(PBController, "Korvane.Bingo.Client.PBController") {
         .Field("recoverySqueezesDecorators", &PBController::recoverySqueezesDecorators)
         .Field("recoveryExitsPanelAtWildBall", &PBController::recoveryExitsPanelAtWildBall)
         .Field("recoveryStandsFrameBy", &PBController::recoveryStandsFrameBy)
+        .Field("extraBallEntryChecksOfferFirst", &PBController::extraBallEntryChecksOfferFirst)
+        .Field("extraBallEndStopsAlert", &PBController::extraBallEndStopsAlert)
         .Field("recoverySetsBallSpeed", &PBController::recoverySetsBallSpeed)
         .Field("turboSpeedsLastDealtBalls", &PBController::turboSpeedsLastDealtBalls)
         .Field("initAtRestRecoversCredit", &PBController::initAtRestRecoversCredit)

@@ -115,6 +115,13 @@ public:
     //   step goes on under every extra-ball policy (pressing only under BuyAll), so a run restarted
     //   with BuyAll places the ball; elsewhere the step stops at any other policy.
     bool wildBallAutoTicksUnderEveryPolicy = false;
+    // - extraBallEntryChecksOfferFirst: a phase entered with no extra ball left to buy (after a
+    //   wild ball that ended the round) passes on at once, before the music starts or an
+    //   automatic step is armed; elsewhere the music starts and the step is armed first.
+    bool extraBallEntryChecksOfferFirst = false;
+    // - extraBallEndStopsAlert: the phase's end stops the card module's own sound (the ready-bingo
+    //   alert) at once, before both sounds fade; elsewhere the alert fades with the music.
+    bool extraBallEndStopsAlert = false;
     // - checksJackpotOnUnlock: an unlock in the jackpot state runs its check again, so a jackpot
     //   the locked machine held back is paid once the lock goes.
     bool checksJackpotOnUnlock = false;

@@ -49,6 +49,10 @@ void PlayExtraBallState::Enter() {
     m_bIsLockButton = false;
     purchaseFramesLeft_ = 0;
     SendToGui("UI_BoardUnder/Button_Play", "SetIsUsingLongPress", Any(false));
+    if (m_cPBController && m_cPBController->extraBallEntryChecksOfferFirst && !Model().bCanPlayExtraBall()) {
+        ChangeState(GameState::FinishExtraBall);
+        return;
+    }
     const int32_t lastBall = m_cBallController ? m_cBallController->totalBall() - 1 : 29;
     if (m_cCardModuleController) m_cCardModuleController->EnterExtraBalls(lastBall);
     if (!Model().bCanPlayExtraBall()) ChangeState(GameState::FinishExtraBall);

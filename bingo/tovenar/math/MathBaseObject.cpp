@@ -172,13 +172,12 @@ void MathBaseObject::ScoreDeal(const std::array<uint32_t, 12>& multipliers) {
         const size_t drawn = normalBallCount_;
         std::array<uint64_t, 2> gained{};
         int64_t thousandths = 0;
-        bool offered = false;
         const int32_t* balls = dealtPending_ ? m_clsRandAlgorithm.NormalBallPool().data() : m_ary_iNormalBalls.data();
         MarkTable().MarkAll(balls, drawn, [&](size_t k, int32_t code, int64_t) {
             const auto id = markCardOf_[k];
             Card& card = m_vec_cCard[id];
             ScoreMarks(card, code);
-            offered |= WriteCardResult(id);
+            WriteCardResult(id);
             thousandths += card.CreditThousandths();
             GatherGains(card, gained);
         });
@@ -187,7 +186,7 @@ void MathBaseObject::ScoreDeal(const std::array<uint32_t, 12>& multipliers) {
         markedPicks_ = picked_;
         gainsKept_ = false;
         resultsKept_ |= picked_;
-        PriceCards(thousandths, offered);
+        PriceCards(thousandths);
         m_clsGetSpinResult.WildBallNumber = 0;
         m_ary_uiMultiplier = multipliers;
         PickBest(gained);
@@ -317,17 +316,16 @@ bool MathBaseObject::CanBePlayExtraBall(int32_t iCardID) const {
 
 void MathBaseObject::SetCardResult() {
     int64_t thousandths = 0;
-    bool offered = false;
     for (uint32_t p = picked_; p != 0; p &= p - 1) {
         const auto id = static_cast<int32_t>(std::countr_zero(p));
-        offered |= WriteCardResult(id);
+        WriteCardResult(id);
         thousandths += m_vec_cCard[static_cast<size_t>(id)].CreditThousandths();
     }
     resultsKept_ |= picked_;
-    PriceCards(thousandths, offered);
+    PriceCards(thousandths);
 }
 
-bool MathBaseObject::WriteCardResult(int32_t id) {
+void MathBaseObject::WriteCardResult(int32_t id) {
     auto& r = m_clsGetSpinResult;
     const Card& card = m_vec_cCard[static_cast<size_t>(id)];
     auto& result = r.ary_clsCardResult[static_cast<size_t>(id)];
@@ -338,13 +336,13 @@ bool MathBaseObject::WriteCardResult(int32_t id) {
     if (m_iExtraBallCount == 0 && card.HasWon(static_cast<int32_t>(PatternID::BingoBingo)))
         result.ary_uiExtraWon[1] =
             static_cast<uint32_t>(static_cast<uint64_t>(Feature::NORMAL_BALL_BINGO_10000x) * r.Bet * 100);
-    // Any card in play that could still pay enough opens the offer, as the client reckons it.
-    return CanBePlayExtraBall(id);
 }
 
-void MathBaseObject::PriceCards(int64_t thousandths, bool offered) {
+void MathBaseObject::PriceCards(int64_t thousandths) {
     auto& r = m_clsGetSpinResult;
-    r.HasExtraBall = offered;
+    // The card results are written in id order, each one's verdict over the one before: the offer
+    // is the highest card in play's alone.
+    r.HasExtraBall = picked_ != 0 && CanBePlayExtraBall(31 - std::countl_zero(picked_));
     const int64_t whole = (thousandths + 999) / 1000;
     const double bet = r.Bet;
     r.SetdExtraballCreditTrue(static_cast<double>(thousandths) / 1000.0 * 100 * bet);
@@ -565,24 +563,19 @@ void MathBaseObject::ScoreExtraBallInOnePass() {
     r.uiMultiPay += multiplier;
     std::array<uint64_t, 2> gained{};
     int64_t thousandths = 0;
-    bool offered = false;
     const uint32_t betUnits = r.Bet > 1 ? r.Bet : 1;
     for (uint32_t p = picked_ & ~changed; p != 0; p &= p - 1) {
         const auto k = static_cast<size_t>(std::countr_zero(p));
         Card& card = m_vec_cCard[k];
         thousandths += card.RepriceUnchanged(n, betUnits);
-        // Its result's possible total is as last written, the card's own: read from the card.
-        offered |= static_cast<uint64_t>(static_cast<uint32_t>(card.iTotalPossible())) >=
-                   static_cast<uint64_t>(r.Bet) * Feature::m_iCardPossible * 100;
         if (multiplier != 0) {
             auto& result = r.ary_clsCardResult[k];
             result.ary_uiExtraWon[0] = MultiplierWin(result.uiWon, r.uiMultiPay);
         }
     }
-    for (uint32_t p = picked_ & changed; p != 0; p &= p - 1)
-        offered |= RescoreMarkedCard(std::countr_zero(p), n, thousandths);
+    for (uint32_t p = picked_ & changed; p != 0; p &= p - 1) RescoreMarkedCard(std::countr_zero(p), n, thousandths);
     if (rescored) GatherAllGains(gained);
-    PriceCards(thousandths, offered);
+    PriceCards(thousandths);
     r.WildBallNumber = 0;
     GetFreeBall();
     gainsKept_ = false;
@@ -601,7 +594,6 @@ void MathBaseObject::ScoreLastExtraBall(uint32_t changed) {
     const uint32_t multiplier = m_ary_uiMultiplier[static_cast<size_t>(n - 1)];
     r.uiMultiPay += multiplier;
     int64_t thousandths = 0;
-    bool offered = false;
     for (uint32_t p = picked_ & ~changed; p != 0; p &= p - 1) {
         const auto k = static_cast<size_t>(std::countr_zero(p));
         Card& card = m_vec_cCard[k];
@@ -609,12 +601,10 @@ void MathBaseObject::ScoreLastExtraBall(uint32_t changed) {
         thousandths += card.CreditThousandths();
         auto& result = r.ary_clsCardResult[k];
         result.m_uiPossible = static_cast<uint32_t>(card.iTotalPossible());
-        offered |= CanBePlayExtraBall(static_cast<int32_t>(k));
         if (multiplier != 0) result.ary_uiExtraWon[0] = MultiplierWin(result.uiWon, r.uiMultiPay);
     }
-    for (uint32_t p = picked_ & changed; p != 0; p &= p - 1)
-        offered |= RescoreMarkedCard(std::countr_zero(p), n, thousandths);
-    PriceCards(thousandths, offered);
+    for (uint32_t p = picked_ & changed; p != 0; p &= p - 1) RescoreMarkedCard(std::countr_zero(p), n, thousandths);
+    PriceCards(thousandths);
     r.WildBallNumber = 0;
     gainsKept_ = false;
     // No card has a paid cell left: the search finds no best number.

@@ -121,11 +121,10 @@ protected:
     uint32_t MarkNewBalls(const RoundCards& cards);
     bool RescoreOrReprice(Card& card, bool changed);
     virtual void SetCardResult();
-    // Writes card `id`'s result; whether it offers extra balls (the caller adds its credit to the
-    // round's).
-    bool WriteCardResult(int32_t id);
+    // Writes card `id`'s result (the caller adds its credit to the round's).
+    void WriteCardResult(int32_t id);
     // The offer and the next extra ball's price from the cards' credits.
-    void PriceCards(int64_t thousandths, bool offered);
+    void PriceCards(int64_t thousandths);
     // Whether an extra ball may be scored in one pass: the cards keep their marks from the last
     // marking, the look-up finds each ball's cells, and the results of the cards in play are as
     // this math last wrote them.
@@ -135,13 +134,12 @@ protected:
     // The same for the last extra ball; changed: the cards it marked.
     void ScoreLastExtraBall(uint32_t changed);
     // Card k, which the ball marked, scored afresh after n extra balls and its result written, its
-    // credit added to thousandths: whether it offers extra balls.
-    bool RescoreMarkedCard(int32_t k, int32_t n, int64_t& thousandths) {
+    // credit added to thousandths.
+    void RescoreMarkedCard(int32_t k, int32_t n, int64_t& thousandths) {
         Card& card = m_vec_cCard[static_cast<size_t>(k)];
         if (card.iMatchCount() > 3) card.CheckAllPattern(n);
-        const bool offers = WriteCardResult(k);
+        WriteCardResult(k);
         thousandths += card.CreditThousandths();
-        return offers;
     }
     virtual void GetFreeBall();
     void CheckMaxPossible();

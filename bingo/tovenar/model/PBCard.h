@@ -14,6 +14,11 @@ public:
 
     int32_t BlackoutID() const override;
     bool IsSqueezePattern(int32_t iPatternID) const override;
+    // A blackout within the dealt balls pays the table's jackpot of 10000 on top, shown with its
+    // ball's pay and in the card's won total.
+    static constexpr int32_t kDealtBlackoutJackpot = 10000;
+    int32_t DealtBlackoutPayBonus() const override { return kDealtBlackoutJackpot; }
+    int32_t DealtBlackoutCardWonBonus() const override { return kDealtBlackoutJackpot; }
 };
 
 }  // namespace RIZori::Tovenar

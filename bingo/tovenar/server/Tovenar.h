@@ -34,6 +34,11 @@ struct TovenarRules {
     static constexpr int32_t kBonusBallsPerRound = 0;
     static constexpr int32_t kBonusBallPositions = 0;
     static constexpr int32_t kPickedBallPositions = 0;
+    // The next extra ball can be played while its price in whole credits is not 0 (the math's
+    // hundredths cut toward zero), or when it is free: a free ball comes at a price of 0.
+    static bool Offers(const Spin& r) {
+        return r.uiExtraballCredit / 100 != 0 || r.ExtraBallState == BingoMath::NextExtralType::FreeBall;
+    }
 };
 
 }  // namespace Tormelis::Tovenar

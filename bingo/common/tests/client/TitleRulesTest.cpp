@@ -502,6 +502,48 @@ TYPED_TEST(TitleExtraBall, TheMachineLockTreatsTheCardModulesSoundsByTheTitlesRu
     EXPECT_EQ(own->isPlaying(), kRule != LockSounds::StopMusic) << "the alert waits for the next ball";
 }
 
+// The phase entered again with no extra ball left to buy (a wild ball that ended the round):
+// Tovenar's passes on before its music starts; the others start their music first, which the
+// phase's end then fades.
+TYPED_TEST(TitleExtraBall, APhaseEnteredWithNoBallLeftPassesOnBeforeItsMusicWhereTheTitleSaysSo) {
+    constexpr bool kOfferFirst = TypeParam::kGame == GameType::Tovenar;
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    EXPECT_EQ(this->Controller()->extraBallEntryChecksOfferFirst, kOfferFirst);
+    auto* module = this->Controller()->CardModule->template GetComponent<CardModuleController>();
+    ASSERT_TRUE(module);
+    engine::AudioSource* own = module->OneToBingoSound();
+    engine::AudioSource* music = module->ExtraBallBGM();
+    ASSERT_FALSE(RIZori::PatternBingoModel::Current()->bCanPlayExtraBall());
+    this->Controller()->Machine()->ChangeCurrentStateTo(GameState::WaitingForChooseWildBall);
+    ASSERT_EQ(this->State(), GameState::WaitingForChooseWildBall);
+    this->Controller()->Machine()->ChangeCurrentStateTo(GameState::PlayExtraBall);
+    EXPECT_NE(this->State(), GameState::PlayExtraBall);
+    // Fennick's music is its audio manager's, not the module's.
+    constexpr bool kModuleMusic = TypeParam::kGame != GameType::Fennick;
+    ASSERT_TRUE(music);
+    EXPECT_EQ(music->isPlaying(), kModuleMusic && !kOfferFirst);
+    if (kOfferFirst) {
+        EXPECT_FALSE(own && own->isPlaying());
+    }
+}
+
+// The phase's end with the ready-bingo alert sounding: Tovenar's stops the alert at once; the
+// others' alert goes on as it fades with the music (or, in Fennick, as its music stops).
+TYPED_TEST(TitleExtraBall, ThePhasesEndStopsTheAlertAtOnceWhereTheTitleSaysSo) {
+    using Korvane::Bingo::Client::AutoPlayManager;
+    constexpr bool kStops = TypeParam::kGame == GameType::Tovenar;
+    ASSERT_NO_FATAL_FAILURE(this->IntoAnAutoPlayedOffer(AutoPlayManager::ExtraBallType::Ask));
+    EXPECT_EQ(this->Controller()->extraBallEndStopsAlert, kStops);
+    auto* module = this->Controller()->CardModule->template GetComponent<CardModuleController>();
+    ASSERT_TRUE(module);
+    engine::AudioSource* own = module->OneToBingoSound();
+    ASSERT_TRUE(own);
+    own->Play();
+    this->Controller()->Machine()->ChangeCurrentStateTo(GameState::FinishExtraBall);
+    EXPECT_NE(this->State(), GameState::FinishExtraBall);
+    EXPECT_EQ(own->isPlaying(), !kStops);
+}
+
 TYPED_TEST(TitleExtraBall, StopInTheExtraBallPhaseEndsTheTitlesAutoPlay) {
     using Korvane::Bingo::Client::AutoPlayManager;
     ASSERT_NO_FATAL_FAILURE(this->IntoAnAutoPlayedOffer(AutoPlayManager::ExtraBallType::Ask));

@@ -45,6 +45,12 @@ struct Table {
             if (!math.vec_cCards()[k].HasWon(static_cast<int32_t>(PatternID::BingoBingo))) return false;
         return true;
     }
+    // The client's offer after the deal: any of the four cards could still win 8 bets.
+    bool ClientOffers() const {
+        for (int32_t k = 0; k < 4; ++k)
+            if (math.CanBePlayExtraBall(k)) return true;
+        return false;
+    }
     // Buys the extra balls offered, as the client does: on from the deal's offer to the twelfth
     // ball or until every card is full. What they cost; with `trace`, what the record says after
     // the deal (entry 0) and after each extra ball.
@@ -52,7 +58,7 @@ struct Table {
         auto& r = math.SpinResult();
         int64_t cost = 0;
         if (trace != nullptr) trace[0] = NextBallOf(r);
-        if (!r.HasExtraBall) return 0;
+        if (!ClientOffers()) return 0;
         for (int32_t bought = 0; bought < 12 && !AllBlackout(); ++bought) {
             if (r.ExtraBallState != BingoMath::NextExtralType::FreeBall) cost += r.uiExtraballCredit / 100 * 100;
             r.HasWild = math.PickExtraBall();
@@ -173,7 +179,8 @@ public:
             }
             const int64_t units = patterns_.PrizeOf(possible);
             out.possible[k] = static_cast<int32_t>(units) * 100;
-            out.offered |= units >= 8;
+            // The record's offer is the last card's verdict; the client's, any card's.
+            if (k == 3) out.offered = units >= 8;
             out.thousandths[k] = HalfEven((units - absorbed) * 100 * 1000, 90 * 30);
             thousandths += out.thousandths[k];
         }
@@ -468,7 +475,8 @@ private:
         if (price_ == 0) {
             free_ = true;
         } else {
-            const double u = stream_.Range(100) * 0.01;
+            // The hundredth in single precision, as the math's source hands it back.
+            const double u = static_cast<float>(stream_.Range(100) * 0.01);
             if (random_ > 0 && u < random_ / price_) {
                 free_ = true;
                 prepare_ -= exact * 90 / 100;
@@ -481,7 +489,7 @@ private:
         next.best = best_;
         next.card = bestCard_;
         next.price = price_;
-        next.offered = offers_ != 0;
+        next.offered = (offers_ & 8u) != 0;
         next.free = free_;
         return offers_ != 0;
     }
@@ -643,7 +651,7 @@ void BM_TovenarReturnToPlayer(benchmark::State& state) {
     BingoMath::ReturnMeter meter, extra;
     for (auto _ : state) {
         table.math.GetSpinResult();
-        const bool offered = table.math.SpinResult().HasExtraBall;
+        const bool offered = table.ClientOffers();
         const int64_t dealt = table.Win(mode == 2);
         const int64_t bought = mode > 0 ? table.BuyOfferedExtraBalls() : 0;
         const int64_t won = table.Win(mode == 2);

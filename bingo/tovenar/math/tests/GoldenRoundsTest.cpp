@@ -15,7 +15,7 @@ TEST(TovenarGoldenRounds, SeededRoundsDealAndScoreExactlyAsPinned) {
         uint64_t digest;
     };
     const Case cases[] = {
-        {90, 41, 17032193142754561497ull}, {95, 42, 14906657846019687412ull}, {100, 43, 17032699737227578221ull}};
+        {90, 41, 11644457337518875220ull}, {95, 42, 2896328533710351962ull}, {100, 43, 2529662533462098758ull}};
     for (const Case& c : cases) {
         BingoMath::SeededRng rng(c.seed);
         Core::MathBaseObject math(rng, c.appRtp, 1, 100, 200);

@@ -111,6 +111,45 @@ TEST(TovenarRound, ABlackoutWithinTheDealPaysItsBonusAndOneByAnExtraBallDoesNot)
     EXPECT_EQ(t.math.GetRemainBall().size(), 31u);
 }
 
+// Cards 3 and 7 in play, one of them the test card, one short of its blackout after the deal,
+// the other on numbers the deal never draws: the offer is card 7's verdict, whichever card can
+// still win.
+TEST(TovenarRound, TheOfferIsTheVerdictOfTheHighestCardInPlay) {
+    struct Row {
+        size_t able;
+        bool offered;
+    };
+    for (const Row row : {Row{3, false}, Row{7, true}}) {
+        Table t(UsedBalls(CardNumbers()), 1);
+        const size_t unable = row.able == 3 ? 7 : 3;
+        // The unable card holds 18c + 13 .. 18c + 15, balls left out of the round.
+        for (int32_t c = 0; c < 5; ++c)
+            for (int32_t i = 0; i < 3; ++i)
+                t.info.ary_iCardNumbers[15 * unable + 3 * static_cast<size_t>(c) + static_cast<size_t>(i)] =
+                    static_cast<uint32_t>(18 * c + 13 + i);
+        ASSERT_TRUE(t.math.RecoverData(t.info));
+        auto& r = t.math.SpinResult();
+        std::vector<bool> picks(20, false);
+        picks[3] = picks[7] = true;
+        r.CardAmount = 2;
+        r.SetPickCard(picks);
+        std::vector<uint32_t> order(60);
+        std::iota(order.begin(), order.end(), 0u);
+        order.erase(order.begin() + 14);
+        order.insert(order.begin() + 30, 14);
+        t.script.permutations = {std::vector<uint32_t>(30), order};
+        std::iota(t.script.permutations[0].begin(), t.script.permutations[0].end(), 0u);
+        t.script.ranges = {99};
+        t.script.uniforms = {0.99};
+        t.math.GetSpinResult();
+        ASSERT_TRUE(t.math.CanBePlayExtraBall(static_cast<int32_t>(row.able))) << row.able;
+        ASSERT_FALSE(t.math.CanBePlayExtraBall(static_cast<int32_t>(unable))) << row.able;
+        EXPECT_EQ(r.HasExtraBall, row.offered) << row.able;
+        // The price still counts the card that can win.
+        EXPECT_GT(r.uiExtraballCredit, 0u) << row.able;
+    }
+}
+
 // A deal rewrites the result of a card in play, which the deal before left with a blackout bonus:
 // no bonus is left on it, and its every figure is as a deal on a fresh math writes it.
 TEST(TovenarRound, TheDealAfterABlackoutClearsItsBonus) {

@@ -147,6 +147,32 @@ TEST(TovenarRoundCards, OnePassExtraBallsMatchTheStepByStepPath) {
     }
 }
 
+// The offer after the deal and after each extra ball is the verdict of the highest card in play
+// alone, on the one pass and step by step: a lower card able to offer opens nothing when the
+// highest cannot.
+TEST(TovenarRoundCards, TheOfferIsTheHighestCardInPlaysVerdictAlone) {
+    const std::vector<std::vector<size_t>> plays{{3, 7}, {1, 4, 9, 19}};
+    for (const auto& inPlay : plays)
+        for (const bool stepByStep : {false, true}) {
+            FlatTable t(23, inPlay, stepByStep);
+            int32_t lowerOnly = 0, offered = 0, extra = 0;
+            PlayBuyingAll(t, 400, [&] {
+                const auto& r = t.math.SpinResult();
+                const bool highest = t.math.CanBePlayExtraBall(static_cast<int32_t>(inPlay.back()));
+                bool any = false;
+                for (size_t k : inPlay) any |= t.math.CanBePlayExtraBall(static_cast<int32_t>(k));
+                ASSERT_EQ(r.HasExtraBall, highest)
+                    << inPlay.size() << stepByStep << " after " << t.math.iExtraBallCount();
+                lowerOnly += any && !highest;
+                offered += highest;
+                extra += t.math.iExtraBallCount() > 0;
+            });
+            EXPECT_GT(lowerOnly, 10) << inPlay.size() << stepByStep;
+            EXPECT_GT(offered, 10) << inPlay.size() << stepByStep;
+            EXPECT_GT(extra, 100) << inPlay.size() << stepByStep;
+        }
+}
+
 // A card holding a number on two cells (only a restored card set can give one) is marked and
 // scored card by card, as are the other cards in play with it; either way each card in play
 // scores as a card marked ball by ball from the balls drawn.

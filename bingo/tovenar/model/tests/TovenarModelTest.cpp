@@ -1,11 +1,13 @@
 // The Tovenar model over the real host with the seeded real Tovenar game server.
 
 #include "bingo/base/BingoCommand.h"
+#include "bingo/base/PBUtil.h"
 #include "bingo/base/PacketKeys.h"
 #include "bingo/common/tests/NoticeRecorder.h"
 #include "bingo/common/tests/PatternPackets.h"
 #include "bingo/common/tests/SeededModelOverHost.h"
 #include "bingo/host/BingoGameServers.h"
+#include "bingo/tovenar/model/PBCard.h"
 #include "bingo/tovenar/model/PatternBingoManager.h"
 #include "bingo/tovenar/server/Tovenar.h"
 #include "engine/runtime/Log.h"
@@ -325,4 +327,46 @@ TEST_F(TovenarModel, TheInitAnswerPutsFourCardsInPlay) {
     std::vector<int32_t> codes;
     for (const auto& [code, data] : notes.seen) codes.push_back(code);
     EXPECT_EQ(codes, (std::vector<int32_t>{10001, 20002, 20013, 10001, 20016}));
+}
+
+namespace {
+// Column c of the card holds 18c + 1, 18c + 2, 18c + 3 in rows 0 to 2.
+int32_t NumberOfCell(int32_t cell) { return 18 * (cell / 3) + cell % 3 + 1; }
+}  // namespace
+
+// A blackout within the thirty dealt balls pays the table's jackpot of 10000 on top, in its ball's
+// pay of it and in the card's won total from that ball on; one completed by an extra ball does not.
+TEST(TovenarCard, ABlackoutWithinTheDealCountsItsJackpotInItsPayAndTheCardsWon) {
+    struct Row {
+        int32_t last;
+        int32_t bonus;
+    };
+    std::vector<int32_t> pays;
+    for (const Row row : {Row{29, 10000}, Row{30, 0}}) {
+        RIZori::Tovenar::PBCard card;
+        card.Init();
+        for (int32_t cell = 0; cell < 15; ++cell)
+            card.ary_tBingoCols()[static_cast<size_t>(cell / 3)].ary_iBalls[static_cast<size_t>(cell % 3)] =
+                NumberOfCell(cell);
+        card.SetCardNumber();
+        // Fourteen cells on the balls before the last, the fifteenth on the last.
+        for (int32_t index = 0; index <= row.last; ++index) {
+            const int32_t cell = index - (row.last - 14);
+            const int32_t number = cell >= 0 ? NumberOfCell(cell) : 18 * (index % 5) + 4 + index / 5;
+            RIZori::PBBall ball;
+            RIZori::PBUtil::ClassifyBallNumber(number, index < 30 ? 0 : 1, index, ball, 18);
+            if (index >= 30) card.ClearMark(index - 30);
+            card.FillBallToCheck(ball);
+        }
+        const auto at = static_cast<size_t>(row.last);
+        ASSERT_TRUE(card.bIsBingo()) << row.last;
+        EXPECT_EQ(card.ary_iEachBallCardWon()[at], 1500 + row.bonus) << row.last;
+        const auto& won = card.ary2_iCandidateWPID()[at];
+        ASSERT_EQ(won, std::vector<int32_t>{card.BlackoutID()}) << row.last;
+        ASSERT_EQ(card.ary2_iCandidatePay()[at].size(), 1u);
+        pays.push_back(card.ary2_iCandidatePay()[at][0] - row.bonus);
+    }
+    // Less the jackpot, the blackout's pay is the same whichever ball completes it.
+    EXPECT_EQ(pays[0], pays[1]);
+    EXPECT_GT(pays[0], 0);
 }

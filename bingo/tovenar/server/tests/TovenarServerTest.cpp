@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <numeric>
 #include <set>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -29,10 +30,10 @@ namespace {
 
 class TovenarServer : public bingotest::TitleServerFixture<Tovenar, GameType::Tovenar, 23> {
 protected:
-    const MessageDictionary* Play() {
+    const MessageDictionary* Play(int32_t cards = 4) {
         std::vector<bool> picks(20, false);
-        std::fill_n(picks.begin(), 4, true);
-        return Ask(BingoCommand::Play, {{8, Any(int32_t{1})}, {9, Any(int32_t{4})}, {10, Any(picks)}}, {2});
+        std::fill_n(picks.begin(), cards, true);
+        return Ask(BingoCommand::Play, {{8, Any(int32_t{1})}, {9, Any(cards)}, {10, Any(picks)}}, {2});
     }
     std::vector<int32_t> Remaining() {
         return WithServer([](Tovenar& s) { return s.WithMath([](auto& m) { return m.GetRemainBall(); }); });
@@ -109,6 +110,63 @@ TEST_F(TovenarServer, ExtraBallsCarryTheRoundsMultipliers) {
         return;
     }
     FAIL() << "no seeded round carried multipliers with extra balls on offer";
+}
+
+// The next extra ball can be played while its price in whole credits is not 0, and always when
+// it is free.
+TEST(TovenarServerOffer, TheNextBallIsOnOfferByItsPriceInWholeCreditsOrWhenFree) {
+    using BingoMath::NextExtralType;
+    using Tormelis::Tovenar::TovenarRules;
+    struct Row {
+        uint32_t price;
+        NextExtralType state;
+        bool offered;
+    };
+    for (const Row row : {Row{0, NextExtralType::Normal, false}, Row{99, NextExtralType::Normal, false},
+                          Row{100, NextExtralType::Normal, true}, Row{2600, NextExtralType::Normal, true},
+                          Row{0, NextExtralType::FreeBall, true}, Row{99, NextExtralType::FreeBall, true},
+                          Row{300, NextExtralType::FreeBall, true}}) {
+        TovenarRules::Spin r;
+        r.uiExtraballCredit = row.price;
+        r.ExtraBallState = row.state;
+        r.HasExtraBall = !row.offered;  // the math's flag does not decide it
+        EXPECT_EQ(TovenarRules::Offers(r), row.offered) << row.price << " " << static_cast<int>(row.state);
+    }
+}
+
+// A round whose highest card in play cannot win 8 bets sells its priced extra ball all the same,
+// at its price; one with nothing left to win gives its ball free.
+TEST_F(TovenarServer, AnExtraBallIsSoldByItsPriceWhateverTheMathsFlagSays) {
+    Open(10'000'000);
+    int32_t priced = 0, free = 0;
+    for (int32_t round = 0; round < 400 && (priced < 3 || free < 3); ++round) {
+        const MessageDictionary* play = Play(1 + round % 4);
+        ASSERT_EQ(KindOf(play), 2);
+        const auto [flag, price, isFree] = WithServer([](Tovenar& s) {
+            return s.WithMath([](auto& m) {
+                const auto& r = m.SpinResult();
+                return std::tuple{r.HasExtraBall, r.uiExtraballCredit,
+                                  r.ExtraBallState == BingoMath::NextExtralType::FreeBall};
+            });
+        });
+        const bool pricedOnly = !flag && !isFree && price >= 100;
+        if (!(pricedOnly && priced < 3) && !(isFree && free < 3)) {
+            ASSERT_EQ(KindOf(Ask(BingoCommand::GameEnd, {}, {14})), 14);
+            continue;
+        }
+        const int64_t before = *PacketReader::Integer(*play, PlayReply::Credit);
+        EXPECT_EQ(PacketReader::Bool(*play, PlayReply::NextExtraIsFree), isFree);
+        const MessageDictionary* reply = Buy(0);
+        ASSERT_NE(KindOf(reply), kRefused) << "price " << price << " free " << isFree;
+        const int64_t after =
+            *PacketReader::Integer(*model->Last(KindOf(reply) == 9 ? 16 : 3),
+                                   KindOf(reply) == 9 ? ShowWildBallReply::Credit : BuyExtraBallReply::Credit);
+        EXPECT_EQ(before - after, isFree ? 0 : price / 100) << "price " << price;
+        (isFree ? free : priced) += 1;
+        ASSERT_EQ(KindOf(Ask(BingoCommand::GameEnd, {}, {14})), 14);
+    }
+    EXPECT_EQ(priced, 3);
+    EXPECT_EQ(free, 3);
 }
 
 // Adding credit is not a command of this title: it is refused, and the connection answers on.
