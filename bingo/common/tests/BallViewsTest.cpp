@@ -644,11 +644,11 @@ protected:
         Engine::RunFor(0.2);
     }
     // Buys a squeezed ball for slot `id`; returns when its squeeze began.
-    double Buy(int32_t id, int32_t number) {
+    double Buy(int32_t id, int32_t number, std::vector<int32_t> patterns = {}) {
         BallEnterData bought;
         bought.id = id;
         bought.number = number;
-        bought.slow = std::make_shared<BallSlowData>(BallSlowData{{}, true});
+        bought.slow = std::make_shared<BallSlowData>(BallSlowData{std::move(patterns), true});
         const double at = Time::timeAsDouble();
         balls->gameObject()->SendMessage("SetExtraBallData", Any(bought));
         return at;
@@ -694,9 +694,10 @@ TEST_P(ManualSqueeze, TheExtraBallButtonSkipsItOnlyAfterItsFirstStretch) {
 }
 
 // The touch skip takes at any moment of the squeeze; left alone, the squeeze runs its clip frame by
-// frame and the ball goes on at its end.
+// frame and the ball goes on at its end. A ball that wins holds for its patterns' sounds.
 TEST_P(ManualSqueeze, TheTouchSkipTakesAtOnceAndAnUnskippedSqueezeRunsItsClip) {
-    const double first = Buy(33, 45);
+    const int32_t blackout = static_cast<int32_t>(balls->patternSounds.size()) - 2;
+    const double first = Buy(33, 45, {0, blackout});
     Engine::RunFrames(1);
     ASSERT_TRUE(balls->m_bSqueezing);
     EXPECT_LT(Pose(), 0.1f);
@@ -706,6 +707,9 @@ TEST_P(ManualSqueeze, TheTouchSkipTakesAtOnceAndAnUnskippedSqueezeRunsItsClip) {
     ASSERT_TRUE(RunUntil([&] { return cards->Count("BallEnter 30") == 1; }));
     EXPECT_NEAR(cards->At("BallEnter 30") - first, 0.3, kSlack);
     ASSERT_TRUE(RunUntil([&] { return cards->Count("ReadyOver 30") == 1; }));
+    const double hold = balls->patternSounds[0]->length() +
+                        balls->patternSounds[static_cast<size_t>(blackout)]->length() + balls->extraBallReadyOverDelay;
+    EXPECT_NEAR(cards->At("ReadyOver 30") - cards->At("Ready 30"), hold, kSlack);
 
     const double second = Buy(34, 50);
     Engine::RunFor(1);
