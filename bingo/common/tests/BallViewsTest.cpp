@@ -727,12 +727,45 @@ TEST_P(ManualSqueeze, TheTouchSkipTakesAtOnceAndAnUnskippedSqueezeRunsItsClip) {
     EXPECT_TRUE(Errors().empty());
 }
 
+// The shipped set plays the squeeze clip: the ball goes on at the clip's end, the slow sound looping
+// meanwhile where the title has one.
+class SqueezeClip : public BallViews, public ::testing::WithParamInterface<ManualSqueezeRow> {
+protected:
+    SqueezeClip() : BallViews(GetParam().title) {}
+};
+
+TEST_P(SqueezeClip, TheShippedSqueezeRunsItsClipWithTheTitlesSound) {
+    Place();
+    ASSERT_TRUE(Errors().empty()) << Errors().front();
+    ASSERT_FALSE(balls->squeezeManually);
+    StartRound(true);
+    ASSERT_TRUE(RunUntil([&] { return cards->Count("NormalBallOver") == 1; }));
+    balls->SetExtraBallCredit(0);
+    Engine::RunFor(0.2);
+    BallEnterData bought;
+    bought.id = 33;
+    bought.number = 45;
+    bought.slow = std::make_shared<BallSlowData>(BallSlowData{{}, true});
+    const double at = Time::timeAsDouble();
+    balls->gameObject()->SendMessage("SetExtraBallData", Any(bought));
+    Engine::RunFor(1);
+    const AudioSource* source = balls->GetComponent<AudioSource>();
+    const bool slow = source && source->isPlaying() && source->loop && source->clip() &&
+                      source->clip()->name() == "sound_ExtraBallSlow";
+    EXPECT_EQ(slow, GetParam().slowSound);
+    EXPECT_EQ(cards->Count("BallEnter 30"), 0);
+    ASSERT_TRUE(RunUntil([&] { return cards->Count("BallEnter 30") == 1; }));
+    EXPECT_NEAR(cards->At("BallEnter 30") - at, balls->bigBall->clip->length, kSlack);
+    EXPECT_TRUE(Errors().empty());
+}
+
 // Fennick's squeeze has no sound of its own.
-INSTANTIATE_TEST_SUITE_P(Titles, ManualSqueeze,
-                         ::testing::Values(ManualSqueezeRow{"quenmoor", true}, ManualSqueezeRow{"birrolet", true},
-                                           ManualSqueezeRow{"tovenar", true}, ManualSqueezeRow{"fennick", false},
-                                           ManualSqueezeRow{"mirazel", true}),
-                         [](const ::testing::TestParamInfo<ManualSqueezeRow>& info) { return info.param.title; });
+const auto kSqueezeRows = ::testing::Values(ManualSqueezeRow{"quenmoor", true}, ManualSqueezeRow{"birrolet", true},
+                                            ManualSqueezeRow{"tovenar", true}, ManualSqueezeRow{"fennick", false},
+                                            ManualSqueezeRow{"mirazel", true});
+const auto kSqueezeRowName = [](const ::testing::TestParamInfo<ManualSqueezeRow>& info) { return info.param.title; };
+INSTANTIATE_TEST_SUITE_P(Titles, ManualSqueeze, kSqueezeRows, kSqueezeRowName);
+INSTANTIATE_TEST_SUITE_P(Titles, SqueezeClip, kSqueezeRows, kSqueezeRowName);
 
 // Birrolet's balls run 1 to 60: a number beyond them shows the empty ball.
 TEST_F(BirroletBallViews, TheBigBallShowsTheEmptyBallForANumberBeyondSixty) {
