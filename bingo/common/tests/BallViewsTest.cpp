@@ -4,6 +4,8 @@
 #include "bingo/common/client/views/BingoBallEnter.h"
 #include "bingo/common/client/views/BingoBallEnterMk2.h"
 #include "bingo/common/tests/CommonTestSupport.h"
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/BundleWriter.h"
 #include "engine/assets/SceneFile.h"
@@ -610,56 +612,160 @@ TEST_F(BirroletBallViews, TheExtraBallButtonCutsTheBoughtBallsPopUpShort) {
     EXPECT_TRUE(Errors().empty());
 }
 
-namespace {
-class MirazelBallViews : public BallViews {
-protected:
-    MirazelBallViews() : BallViews("mirazel") {}
+// A title's ball set, its squeeze stepped by hand (the shipped sets play the squeeze clip instead).
+struct ManualSqueezeRow {
+    std::string title;
+    // The slow sound loops on the ball set while the squeeze runs.
+    bool slowSound;
+    friend void PrintTo(const ManualSqueezeRow& row, std::ostream* out) { *out << row.title; }
 };
-}  // namespace
 
-// A bought ball squeezed by hand: the cabinet's extra-ball button skips the squeeze only once its
-// first stretch has passed, and the ball goes on 0.3 s after the press.
-TEST_F(MirazelBallViews, TheExtraBallButtonSkipsAManualSqueezeOnlyAfterItsFirstStretch) {
-    json set = Source();
-    for (json& component : set["root"]["components"])
-        if (component["type"] == "Korvane.Bingo.Client.Ball888Controller")
-            component["fields"]["squeezeManually"] = true;
-    Place(&set);
-    ASSERT_TRUE(Errors().empty()) << Errors().front();
-    const float clip = balls->bigBall->clip->length;
-    ASSERT_GT(clip, balls->squeezeFirstTimeTo + 0.5f);
-    StartRound(true);
-    ASSERT_TRUE(RunUntil([&] { return cards->Count("NormalBallOver") == 1; }));
-    balls->SetExtraBallCredit(0);
-    Engine::RunFor(0.2);
-    Ball(33)->Clicked();
-    ASSERT_EQ(scene->Count("ExtraBallClicked 33"), 1);
-    BallEnterData bought;
-    bought.id = 33;
-    bought.number = 45;
-    bought.slow = std::make_shared<BallSlowData>(BallSlowData{{}, true});
-    balls->gameObject()->SendMessage("SetExtraBallData", Any(bought));
-    Engine::RunFrames(1);
-    ASSERT_TRUE(balls->m_bSqueezing);
-    const KeyCode key = Input::ButtonKeys("ExtraBall").front();
-    const auto press = [&] {
+class ManualSqueeze : public BallViews, public ::testing::WithParamInterface<ManualSqueezeRow> {
+protected:
+    ManualSqueeze() : BallViews(GetParam().title) {}
+    void SetUp() override {
+        BallViews::SetUp();
+        json set = Source();
+        for (json& component : set["root"]["components"])
+            if (component["type"] == "Korvane.Bingo.Client.Ball888Controller")
+                component["fields"]["squeezeManually"] = true;
+        Place(&set);
+        ASSERT_TRUE(Errors().empty()) << Errors().front();
+        // The shipped clip moves nothing; this one shows how far in it is posed.
+        auto clip = std::make_shared<AnimationClip>(*balls->bigBall->clip);
+        length = clip->length;
+        ASSERT_GT(length, balls->squeezeFirstTimeTo + 0.5f);
+        ASSERT_TRUE(
+            clip->SetCurve("", "engine.Transform", "m_LocalScale.x", AnimationCurve::Linear(0, 0, length, length)));
+        balls->bigBall->clip = clip;
+        StartRound(true);
+        ASSERT_TRUE(RunUntil([&] { return cards->Count("NormalBallOver") == 1; }));
+        balls->SetExtraBallCredit(0);
+        Engine::RunFor(0.2);
+    }
+    // Buys a squeezed ball for slot `id`; returns when its squeeze began.
+    double Buy(int32_t id, int32_t number, std::vector<int32_t> patterns = {}) {
+        BallEnterData bought;
+        bought.id = id;
+        bought.number = number;
+        bought.slow = std::make_shared<BallSlowData>(BallSlowData{std::move(patterns), true});
+        const double at = Time::timeAsDouble();
+        balls->gameObject()->SendMessage("SetExtraBallData", Any(bought));
+        return at;
+    }
+    double Press() {
+        const KeyCode key = Input::ButtonKeys("ExtraBall").front();
         Input::InjectKey(key, true);
         Engine::RunFrames(1);
         const double at = Time::timeAsDouble();
         Input::InjectKey(key, false);
         Engine::RunFrames(1);
         return at;
-    };
-    press();
+    }
+    float Pose() const { return balls->bigBall->transform()->localScale().x; }
+    bool SlowSoundLoops() const {
+        const AudioSource* source = balls->GetComponent<AudioSource>();
+        return source && source->isPlaying() && source->loop && source->clip() &&
+               source->clip()->name() == "sound_ExtraBallSlow";
+    }
+    float length = 0;
+};
+
+// The cabinet's extra-ball button skips a squeeze only once its first stretch has passed; the ball
+// goes on 0.3 s after the press.
+TEST_P(ManualSqueeze, TheExtraBallButtonSkipsItOnlyAfterItsFirstStretch) {
+    Buy(33, 45);
+    Engine::RunFrames(1);
+    ASSERT_TRUE(balls->m_bSqueezing);
+    EXPECT_TRUE(balls->textSqueezeBall->gameObject()->activeSelf());
+    EXPECT_EQ(SlowSoundLoops(), GetParam().slowSound);
+    Press();
     EXPECT_TRUE(balls->m_bSqueezing) << "too early in the squeeze for the button";
     Engine::RunFor(balls->squeezeFirstTimeTo);
-    const double pressed = press();
+    const double pressed = Press();
     EXPECT_FALSE(balls->m_bSqueezing);
+    EXPECT_FALSE(balls->textSqueezeBall->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(Pose(), length) << "a skip shows the squeeze's end";
     ASSERT_TRUE(RunUntil([&] { return cards->Count("BallEnter 30") == 1; }));
     EXPECT_NEAR(cards->At("BallEnter 30") - pressed, 0.3, kSlack);
     EXPECT_EQ(Ball(33)->numberSpriteName(), "45");
+    EXPECT_FALSE(SlowSoundLoops());
     EXPECT_TRUE(Errors().empty());
 }
+
+// The touch skip takes at any moment of the squeeze; left alone, the squeeze runs its clip frame by
+// frame and the ball goes on at its end. A ball that wins holds for its patterns' sounds.
+TEST_P(ManualSqueeze, TheTouchSkipTakesAtOnceAndAnUnskippedSqueezeRunsItsClip) {
+    const int32_t blackout = static_cast<int32_t>(balls->patternSounds.size()) - 2;
+    const double first = Buy(33, 45, {0, blackout});
+    Engine::RunFrames(1);
+    ASSERT_TRUE(balls->m_bSqueezing);
+    EXPECT_LT(Pose(), 0.1f);
+    balls->APPUsePassSqueezing();
+    EXPECT_FALSE(balls->m_bSqueezing);
+    EXPECT_FLOAT_EQ(Pose(), length);
+    ASSERT_TRUE(RunUntil([&] { return cards->Count("BallEnter 30") == 1; }));
+    EXPECT_NEAR(cards->At("BallEnter 30") - first, 0.3, kSlack);
+    ASSERT_TRUE(RunUntil([&] { return cards->Count("ReadyOver 30") == 1; }));
+    const double hold = balls->patternSounds[0]->length() +
+                        balls->patternSounds[static_cast<size_t>(blackout)]->length() + balls->extraBallReadyOverDelay;
+    EXPECT_NEAR(cards->At("ReadyOver 30") - cards->At("Ready 30"), hold, kSlack);
+
+    const double second = Buy(34, 50);
+    Engine::RunFor(1);
+    ASSERT_TRUE(balls->m_bSqueezing);
+    EXPECT_NEAR(Pose(), 1.0f, kSlack) << "the clip is posed at the squeeze's time";
+    EXPECT_EQ(SlowSoundLoops(), GetParam().slowSound);
+    ASSERT_TRUE(RunUntil([&] { return cards->Count("BallEnter 31") == 1; }));
+    EXPECT_NEAR(cards->At("BallEnter 31") - second, length, kSlack);
+    EXPECT_FLOAT_EQ(Pose(), length);
+    EXPECT_FALSE(balls->textSqueezeBall->gameObject()->activeSelf());
+    balls->APPUsePassSqueezing();
+    Engine::RunFor(1);
+    EXPECT_EQ(cards->Count("BallEnter 31"), 1) << "no squeeze runs for the touch skip to end";
+    EXPECT_EQ(Ball(34)->numberSpriteName(), "50");
+    EXPECT_TRUE(Errors().empty());
+}
+
+// The shipped set plays the squeeze clip: the ball goes on at the clip's end, the slow sound looping
+// meanwhile where the title has one.
+class SqueezeClip : public BallViews, public ::testing::WithParamInterface<ManualSqueezeRow> {
+protected:
+    SqueezeClip() : BallViews(GetParam().title) {}
+};
+
+TEST_P(SqueezeClip, TheShippedSqueezeRunsItsClipWithTheTitlesSound) {
+    Place();
+    ASSERT_TRUE(Errors().empty()) << Errors().front();
+    ASSERT_FALSE(balls->squeezeManually);
+    StartRound(true);
+    ASSERT_TRUE(RunUntil([&] { return cards->Count("NormalBallOver") == 1; }));
+    balls->SetExtraBallCredit(0);
+    Engine::RunFor(0.2);
+    BallEnterData bought;
+    bought.id = 33;
+    bought.number = 45;
+    bought.slow = std::make_shared<BallSlowData>(BallSlowData{{}, true});
+    const double at = Time::timeAsDouble();
+    balls->gameObject()->SendMessage("SetExtraBallData", Any(bought));
+    Engine::RunFor(1);
+    const AudioSource* source = balls->GetComponent<AudioSource>();
+    const bool slow = source && source->isPlaying() && source->loop && source->clip() &&
+                      source->clip()->name() == "sound_ExtraBallSlow";
+    EXPECT_EQ(slow, GetParam().slowSound);
+    EXPECT_EQ(cards->Count("BallEnter 30"), 0);
+    ASSERT_TRUE(RunUntil([&] { return cards->Count("BallEnter 30") == 1; }));
+    EXPECT_NEAR(cards->At("BallEnter 30") - at, balls->bigBall->clip->length, kSlack);
+    EXPECT_TRUE(Errors().empty());
+}
+
+// Fennick's squeeze has no sound of its own.
+const auto kSqueezeRows = ::testing::Values(ManualSqueezeRow{"quenmoor", true}, ManualSqueezeRow{"birrolet", true},
+                                            ManualSqueezeRow{"tovenar", true}, ManualSqueezeRow{"fennick", false},
+                                            ManualSqueezeRow{"mirazel", true});
+const auto kSqueezeRowName = [](const ::testing::TestParamInfo<ManualSqueezeRow>& info) { return info.param.title; };
+INSTANTIATE_TEST_SUITE_P(Titles, ManualSqueeze, kSqueezeRows, kSqueezeRowName);
+INSTANTIATE_TEST_SUITE_P(Titles, SqueezeClip, kSqueezeRows, kSqueezeRowName);
 
 // Birrolet's balls run 1 to 60: a number beyond them shows the empty ball.
 TEST_F(BirroletBallViews, TheBigBallShowsTheEmptyBallForANumberBeyondSixty) {

@@ -846,13 +846,21 @@ void BallController::StartManualSqueeze(const BallEnterData& data) {
     m_fSqueezeTime = 0;
     SetShown(textSqueezeBall, true);
     ToBall(data.id, "Play", ExtraBallLight());
+    PoseSqueeze(0);
     m_cBallEnterData = data;
 }
 
 void BallController::EndManualSqueeze(float wait) {
     m_bSqueezing = false;
     SetShown(textSqueezeBall, false);
+    // A skipped squeeze shows its end at once; one that ran out is there already.
+    if (wait > 0)
+        if (const Animation* ball = bigBall.Get(); ball && ball->clip) PoseSqueeze(ball->clip->length);
     WaitAndSetExtraBallData(wait, m_cBallEnterData);
+}
+
+void BallController::PoseSqueeze(float time) {
+    if (Animation* ball = bigBall.Get(); ball && ball->clip) ball->clip->SampleAnimation(*ball->gameObject(), time);
 }
 
 void BallController::Update() {
@@ -863,6 +871,7 @@ void BallController::Update() {
         return;
     }
     m_fSqueezeTime += Time::deltaTime();
+    PoseSqueeze(std::min(m_fSqueezeTime, m_fSqueezeLength));
     if (m_fSqueezeTime >= m_fSqueezeLength) EndManualSqueeze(0);
 }
 

@@ -235,6 +235,8 @@ protected:
     // A title's own squeeze show hooks in here.
     virtual void StartManualSqueeze(const BallEnterData& data);
     virtual void EndManualSqueeze(float wait);
+    // Shows the big ball's squeeze clip as it stands `time` seconds in; the squeeze steps it by hand.
+    void PoseSqueeze(float time);
     void OnFullscreenComplete(const std::string&);
     engine::AudioSource* audio() const { return audio_.Get(); }
     // A pattern jingle sounds, on the title's channel or the view's own.
