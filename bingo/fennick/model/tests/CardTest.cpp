@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -104,4 +105,41 @@ TEST(FennickCard, LinesWonOneAfterAnotherPayWhatTheyAddAndTheCardWonCountsTheLar
         EXPECT_EQ(card.ary_iEachBallIncreaseWon()[9], 197);
         EXPECT_EQ(card.ary_iEachBallCardWon()[9], 100);
     }
+}
+
+// SuperSquare one cell away squeezes the card from that ball on and its cell blinks as a squeeze
+// cell; another pattern one away on the same cell later (BigI) keeps it so; completing SuperSquare ends
+// the squeeze from that ball on.
+TEST(FennickCard, SuperSquareOneAwaySqueezesUntilItIsWon) {
+    PBCard card;
+    NumberCard(card);
+    Deal(card, {0, 1, 2, 3, 5, 6, 8, 9, 11, 12, 13, 7, 14});
+    const auto& squeeze = card.ary_bIsSqueeze();
+    EXPECT_FALSE(squeeze[9]);
+    EXPECT_TRUE(squeeze[10]);
+    EXPECT_TRUE(squeeze[11]);
+    EXPECT_FALSE(squeeze[12]);
+    EXPECT_FALSE(squeeze[39]);
+    EXPECT_EQ((*card.GetCellStateBySeq(10))[14], CellState::HitSqueezePossible);
+    const auto& eleventh = card.ary_cScenario()[11].vec_iPossiblePatternInfo();
+    EXPECT_NE(std::find(eleventh.begin(), eleventh.end(), static_cast<int32_t>(EnumPatternID::BigI)), eleventh.end());
+    EXPECT_EQ((*card.GetCellStateBySeq(11))[14], CellState::HitSqueezePossible);
+    EXPECT_EQ((*card.GetCellStateBySeq(12))[14], CellState::HitPattern);
+    EXPECT_FALSE(card.bIsBingo());
+}
+
+// The card's own price estimate after the full check: what the possible patterns add over the win
+// the likeliest of them would replace, spread over the balls left, plus one.
+TEST(FennickCard, TheExtraBallEstimateLeavesOutTheWinAPossiblePatternWouldReplace) {
+    PBCard card;
+    NumberCard(card);
+    // TopOneLine won; TopTwoLine (and CenterOneLine inside it) one away at cell 7, AntiTriangle at 8.
+    Deal(card, {0, 3, 6, 9, 12, 1, 4, 10, 13});
+    card.CheckAllPattern();
+    EXPECT_EQ(card.vec_iWonPatternID(), std::vector<int32_t>{static_cast<int32_t>(EnumPatternID::TopOneLine)});
+    EXPECT_EQ(card.iTotalPossible(), 108);
+    EXPECT_EQ(card.iNextExtraBallCredit(), (108 - 3) / 30 + 1);
+    // The wild-ball candidate is the cell with the most to gain: cell 7 (TopTwoLine) over cell 8.
+    EXPECT_EQ(card.iCandidateNumber(), NumberOfCell(7));
+    EXPECT_EQ(card.iCandidatePossible(), 100);
 }
