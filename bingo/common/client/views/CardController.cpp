@@ -13,7 +13,6 @@
 ENGINE_TYPE(Korvane::Bingo::Client::CardController, "Korvane.Bingo.Client.CardController") {
     using C = Korvane::Bingo::Client::CardController;
     type.Base<Korvane::Bingo::Client::CardControllerBase>()
-        .Field("jackpotGoldWinBets", &C::jackpotGoldWinBets)
         .Method("StopBingoAnimation", &C::StopBingoAnimation)
         .Method("OnMouseUpAsButton", &C::OnMouseUpAsButton);
 }
@@ -105,9 +104,7 @@ void CardController::StopBingoAnimation(int32_t iBallIdx) {
     gold->gameObject()->SetActive(false);
     ShowCover("Card_S_BingoCover");
     if (iCardType == CardType::SmallCard) {
-        PatternBingoModel* model = Model();
-        const bool jackpot = jackpotGoldWinBets > 0 && iBallIdx < PatternBingoModel::kDealtBalls;
-        ShowGoldWin(true, model ? model->iBet() * (jackpot ? jackpotGoldWinBets : kGoldWinBets) : 0);
+        ShowGoldWin(true, GoldWinAtBall(iBallIdx));
         SetCoverTouch(false);
     }
 }
@@ -158,15 +155,6 @@ void CardController::OnMouseUpAsButton() {
 std::string CardController::ToString() const {
     return fmt::format("CardController ID:{0} Type:{1} Close:{2} Bingo:{3}", iCardID, static_cast<int32_t>(iCardType),
                        m_bIsCloseCard, m_bBingo);
-}
-
-std::optional<int32_t> CardController::BlackoutGoldWin(RIZori::BingoType type) const {
-    if (jackpotGoldWinBets <= 0) return CardControllerBase::BlackoutGoldWin(type);
-    const PatternBingoModel* model = Model();
-    if (!model) return std::nullopt;
-    if (type == RIZori::BingoType::Jackpot) return model->iBet() * jackpotGoldWinBets;
-    if (type == RIZori::BingoType::Normal) return model->iBet() * kGoldWinBets;
-    return std::nullopt;
 }
 
 void CardController::ShowCover(const char* sprite) {

@@ -15,9 +15,6 @@ class CardController : public CardControllerBase {
 public:
     // The camera the cover's touch is seen through; the card module sets it from "CameraCard".
     engine::Ref<engine::Camera> logoTouchCamera;
-    // Bets a Blackout within the dealt balls shows on the cover when the title pays a jackpot there
-    // (0: every Blackout shows the normal gold win).
-    int32_t jackpotGoldWinBets = 0;
 
     // A small card stands only for one of the model's first four cards.
     CardController() : CardControllerBase(CardType::SmallCard, 4) {}
@@ -37,7 +34,6 @@ public:
 
     engine::SpriteSheetAnimation* goldenWinAnimation() const { return goldenWin_.Get(); }
     std::string ToString() const;
-    std::optional<int32_t> BlackoutGoldWin(RIZori::BingoType type) const override;
 
 protected:
     void Awake() override;

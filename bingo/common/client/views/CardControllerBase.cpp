@@ -14,6 +14,7 @@ ENGINE_TYPE(Korvane::Bingo::Client::CardControllerBase, "Korvane.Bingo.Client.Ca
         .Field("iCardType", &C::iCardType)
         .Field("CardCell", &C::CardCell)
         .Field("m_goLogo", &C::m_goLogo)
+        .Field("jackpotGoldWinBets", &C::jackpotGoldWinBets)
         .Method("RecordPosition", &C::RecordPosition);
 }
 
@@ -139,9 +140,17 @@ void CardControllerBase::MoveBack(bool toOrigin) {
 
 std::optional<int32_t> CardControllerBase::BlackoutGoldWin(RIZori::BingoType type) const {
     const RIZori::PatternBingoModel* model = Model();
-    const bool paid = type == RIZori::BingoType::Normal || type == RIZori::BingoType::Jackpot;
-    if (!paid || !model) return std::nullopt;
-    return model->iBet() * kGoldWinBets;
+    if (!model) return std::nullopt;
+    if (type == RIZori::BingoType::Jackpot)
+        return model->iBet() * (jackpotGoldWinBets > 0 ? jackpotGoldWinBets : kGoldWinBets);
+    if (type == RIZori::BingoType::Normal) return model->iBet() * kGoldWinBets;
+    return std::nullopt;
+}
+
+int32_t CardControllerBase::GoldWinAtBall(int32_t iBallIdx) const {
+    const PatternBingoModel* model = Model();
+    const bool jackpot = jackpotGoldWinBets > 0 && iBallIdx < PatternBingoModel::kDealtBalls;
+    return model ? model->iBet() * (jackpot ? jackpotGoldWinBets : kGoldWinBets) : 0;
 }
 
 void CardControllerBase::ShowGoldWin(bool show, int32_t amount) {

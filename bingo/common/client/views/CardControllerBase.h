@@ -36,6 +36,9 @@ public:
     CardType iCardType;
     engine::Ref<engine::GameObject> CardCell;  // the cell template
     engine::Ref<engine::GameObject> m_goLogo;
+    // Where a Blackout within the dealt balls also wins the jackpot, the bets its gold win shows
+    // (the gold win and the jackpot together). 0: every Blackout shows the gold win alone.
+    int32_t jackpotGoldWinBets = 0;
 
     // One number from the Blackout, except at the title's last ball, after which none can come.
     bool isOneToBingo(int32_t iSeq) const { return iSeq != LastBallIndex() && m_bIsOneToBingo; }
@@ -55,7 +58,9 @@ public:
     // The model's card of this id; null without a model or for an id past the cards this kind reads.
     const RIZori::PBCard* CardData() const;
     // The gold win a Blackout of this bingo type shows; none leaves the shown figure as it is.
-    virtual std::optional<int32_t> BlackoutGoldWin(RIZori::BingoType type) const;
+    std::optional<int32_t> BlackoutGoldWin(RIZori::BingoType type) const;
+    // The gold win a Blackout shows once its presentation at this ball ends.
+    int32_t GoldWinAtBall(int32_t iBallIdx) const;
 
 protected:
     // `cardsRead`: how many of the model's cards a card of this kind may stand for.

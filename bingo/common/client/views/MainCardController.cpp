@@ -33,7 +33,6 @@ ENGINE_TYPE(Korvane::Bingo::Client::MainCardController, "Korvane.Bingo.Client.Ma
         .Field("ButtonOn", &C::ButtonOn)
         .Field("ButtonOff", &C::ButtonOff)
         .Field("SplashHeight", &C::SplashHeight)
-        .Field("jackpotGoldWinBets", &C::jackpotGoldWinBets)
         .Field("CardID_Text", &C::CardID_Text)
         .Field("CardBetAmount", &C::CardBetAmount)
         .Field("CardWonAmount", &C::CardWonAmount)
@@ -433,21 +432,6 @@ void MainCardController::StopBilkAnimation() {
     for (size_t i = 0; i < m_ary_bIsPlayingCellSqueezePossible.size(); ++i)
         if (CardCellController* cell = m_ary_cCellController[i].Get(); cell && m_ary_bIsPlayingCellSqueezePossible[i])
             cell->StopBinkAnimation(true);
-}
-
-std::optional<int32_t> MainCardController::BlackoutGoldWin(RIZori::BingoType type) const {
-    if (jackpotGoldWinBets <= 0) return CardControllerBase::BlackoutGoldWin(type);
-    const PatternBingoModel* model = Model();
-    if (!model) return std::nullopt;
-    if (type == RIZori::BingoType::Jackpot) return model->iBet() * jackpotGoldWinBets;
-    if (type == RIZori::BingoType::Normal) return model->iBet() * kGoldWinBets;
-    return std::nullopt;
-}
-
-int32_t MainCardController::GoldWinAtBall(int32_t iBallIdx) const {
-    const PatternBingoModel* model = Model();
-    const bool jackpot = jackpotGoldWinBets > 0 && iBallIdx < PatternBingoModel::kDealtBalls;
-    return model ? model->iBet() * (jackpot ? jackpotGoldWinBets : kGoldWinBets) : 0;
 }
 
 void MainCardController::StopBingoAnimation(int32_t iBallIdx) {

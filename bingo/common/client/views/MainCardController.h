@@ -38,10 +38,6 @@ public:
     engine::Ref<engine::GameObject> ButtonOn;
     engine::Ref<engine::GameObject> ButtonOff;
     float SplashHeight = 0;
-    // Where a Blackout within the dealt balls also wins the jackpot, the bets its gold win shows
-    // (the gold win and the jackpot together); then a Blackout of a type that pays neither leaves
-    // the shown figure. 0: every Blackout shows the gold win alone.
-    int32_t jackpotGoldWinBets = 0;
     engine::Ref<engine::TextMesh> CardID_Text;
     engine::Ref<engine::TextMesh> CardBetAmount;
     engine::Ref<engine::TextMesh> CardWonAmount;
@@ -111,9 +107,6 @@ public:
     bool m_bIsActived() const { return isActived_; }
     int32_t m_iCandidateNumber() const { return candidateNumber_; }
     bool bIsShowingBonusEffect() const { return bonusPending_; }
-    std::optional<int32_t> BlackoutGoldWin(RIZori::BingoType type) const override;
-    // The gold win a Blackout shows once its presentation at this ball ends.
-    int32_t GoldWinAtBall(int32_t iBallIdx) const;
 
 protected:
     IPatternIconController* PatternIconPanel() const { return m_cPatternIconController.Get(); }
