@@ -71,6 +71,20 @@ std::vector<int32_t> UsedBalls(const std::vector<int32_t>& first) {
     return used;
 }
 
+// Deals the first 30 used balls but for used ball 14 (the card's last cell, 75), which the pool
+// then starts with; no multipliers, no free ball.
+void DealAllButTheCardsLastCell(Table& t) {
+    std::vector<uint32_t> order(60);
+    std::iota(order.begin(), order.end(), 0u);
+    order.erase(order.begin() + 14);
+    order.insert(order.begin() + 30, 14);
+    t.script.permutations = {std::vector<uint32_t>(30), order};
+    std::iota(t.script.permutations[0].begin(), t.script.permutations[0].end(), 0u);
+    t.script.ranges = {99};
+    t.script.uniforms = {0.99};
+    t.math.GetSpinResult();
+}
+
 }  // namespace
 
 TEST(TovenarRound, ABlackoutWithinTheDealPaysItsBonusAndOneByAnExtraBallDoesNot) {
@@ -86,16 +100,7 @@ TEST(TovenarRound, ABlackoutWithinTheDealPaysItsBonusAndOneByAnExtraBallDoesNot)
         EXPECT_EQ(t.math.SpinResult().ExtraBallState, BingoMath::NextExtralType::FreeBall);
     }
     Table t(UsedBalls(CardNumbers()), 2);
-    // The deal leaves out used ball 14, the card's last cell (75), which the pool then starts with.
-    std::vector<uint32_t> order(60);
-    std::iota(order.begin(), order.end(), 0u);
-    order.erase(order.begin() + 14);
-    order.insert(order.begin() + 30, 14);
-    t.script.permutations = {std::vector<uint32_t>(30), order};
-    std::iota(t.script.permutations[0].begin(), t.script.permutations[0].end(), 0u);
-    t.script.ranges = {99};
-    t.script.uniforms = {0.99};
-    t.math.GetSpinResult();
+    DealAllButTheCardsLastCell(t);
     auto& r = t.math.SpinResult();
     EXPECT_EQ(r.PossibleCandidate, 75);
     EXPECT_EQ(r.PossibleCardID, 0);
@@ -133,15 +138,7 @@ TEST(TovenarRound, TheOfferIsTheVerdictOfTheHighestCardInPlay) {
         picks[3] = picks[7] = true;
         r.CardAmount = 2;
         r.SetPickCard(picks);
-        std::vector<uint32_t> order(60);
-        std::iota(order.begin(), order.end(), 0u);
-        order.erase(order.begin() + 14);
-        order.insert(order.begin() + 30, 14);
-        t.script.permutations = {std::vector<uint32_t>(30), order};
-        std::iota(t.script.permutations[0].begin(), t.script.permutations[0].end(), 0u);
-        t.script.ranges = {99};
-        t.script.uniforms = {0.99};
-        t.math.GetSpinResult();
+        DealAllButTheCardsLastCell(t);
         ASSERT_TRUE(t.math.CanBePlayExtraBall(static_cast<int32_t>(row.able))) << row.able;
         ASSERT_FALSE(t.math.CanBePlayExtraBall(static_cast<int32_t>(unable))) << row.able;
         EXPECT_EQ(r.HasExtraBall, row.offered) << row.able;
