@@ -25,10 +25,13 @@ void AbstractThread::Init() {
 void AbstractThread::StartUp() {
     engine::MutexLock lock(lock_);
     if (!initialised_ || stopped_ || th.joinable()) return;
+    engine::MutexLock starting(start_);
     th = std::thread([this] {
+        { engine::MutexLock started(start_); }  // runner_ is assigned
         pthread_setname_np(pthread_self(), ThreadName().substr(0, 15).c_str());
         Run();
     });
+    runner_ = th.get_id();
 }
 
 void AbstractThread::Run() {
@@ -39,16 +42,17 @@ void AbstractThread::Run() {
 }
 
 void AbstractThread::Shutdown() {
-    engine::MutexLock lock(lock_);
-    if (stopped_) return;
-    stopped_ = true;
     shutdown = true;
-    WakeThread();
-    if (th.joinable()) {
-        if (th.get_id() == std::this_thread::get_id()) {
-            th.detach();
-        } else {
-            th.join();
-        }
+    // From inside a pass (a subscriber the thread calls): the pass ends and the loop with it. The
+    // thread stays joinable, so a later call from another thread, or the destructor, waits for it.
+    if (runner_.load() == std::this_thread::get_id()) {
+        WakeThread();
+        return;
     }
+    engine::MutexLock lock(lock_);
+    if (!stopped_) {
+        stopped_ = true;
+        WakeThread();
+    }
+    if (th.joinable()) th.join();
 }

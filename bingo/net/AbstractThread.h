@@ -19,7 +19,8 @@ public:
     // Prepares the thread; StartUp starts it.
     virtual void Init();
     virtual void StartUp();
-    // Only the first call acts. Waits for the thread unless called on it.
+    // Stops the loop and waits for the thread; called on the thread itself, it only stops the loop,
+    // and a later call from another thread waits.
     virtual void Shutdown();
     // The thread's body: a failure out of one pass is logged and the next pass starts.
     void Run();
@@ -39,4 +40,8 @@ private:
     std::thread th GUARDED_BY(lock_);
     bool initialised_ GUARDED_BY(lock_) = false;
     bool stopped_ GUARDED_BY(lock_) = false;
+    // The running thread's id, read without the lock by a Shutdown from that thread; the thread
+    // waits on start_ until it is assigned (not on lock_, which a Shutdown holds while it waits).
+    engine::Mutex start_;
+    std::atomic<std::thread::id> runner_{};
 };

@@ -241,6 +241,30 @@ TEST_F(SocketTest, ShutdownClosesEveryConnection) {
     EXPECT_THROW(KorvaneClient(KeepAliveTicks::Manual).Connect(server.LocalEndPoint()), std::system_error);
 }
 
+// A subscriber on the accept thread may shut the server down; the owner's Dispose still waits for
+// that thread's pass to end, and the connection being set up is closed with its one close event.
+TEST_F(SocketTest, AShutdownFromTheAcceptThreadLeavesTheOwnersDisposeToWaitForIt) {
+    std::atomic<bool> shutFromInside{false}, disposing{false}, passEnded{false};
+    server.ConnectionEvent.Add([&](const HandlerPtr&) {
+        server.Shutdown();
+        shutFromInside = true;
+        nettest::WaitUntil([&] { return disposing.load(); });
+        // The rest of the pass, which Dispose must not outrun.
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        passEnded = true;
+    });
+    Recorder<HandlerPtr> clientClosed;
+    auto client = Connect();
+    client->CloseConnectionEvent.Add([&](const HandlerPtr& h) { clientClosed.Add(h); });
+    ASSERT_TRUE(nettest::WaitUntil([&] { return shutFromInside.load(); }));
+    disposing = true;
+    server.Dispose();
+    EXPECT_TRUE(passEnded);
+    EXPECT_EQ(closed.Count(), 1u);
+    EXPECT_TRUE(clientClosed.WaitFor(1));
+    EXPECT_EQ(server.clientList().Count(), 0u);
+}
+
 TEST_F(SocketTest, APortInUseIsRefusedAndARestartRebinds) {
     IPEndPoint taken = server.LocalEndPoint();
     KorvaneServer second(KeepAliveTicks::Manual);

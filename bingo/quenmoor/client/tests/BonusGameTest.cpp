@@ -185,10 +185,21 @@ protected:
             }
             lastWin = manager->CurrentWinNumber();
             const auto awaits = [&](const std::string& move) {
-                if (manager->AwaitedMove() == move) return true;
-                ADD_FAILURE() << "awaited \"" << manager->AwaitedMove() << "\", not \"" << move << "\", in state "
-                              << static_cast<int>(state) << " round " << manager->CurrentRound();
-                return false;
+                if (manager->AwaitedMove() != move) {
+                    ADD_FAILURE() << "awaited \"" << manager->AwaitedMove() << "\", not \"" << move << "\", in state "
+                                  << static_cast<int>(state) << " round " << manager->CurrentRound();
+                    return false;
+                }
+                // The console lists what a touch takes exactly while the bonus waits for one.
+                const std::string touches = manager->taps();
+                const char* expected = move == "the bonus pick"                          ? "[ball "
+                                       : move.empty() || move.find("close") != move.npos ? ""
+                                                                                         : "[Start] tap ";
+                if (*expected == '\0' ? !touches.empty() : touches.find(expected) == std::string::npos) {
+                    ADD_FAILURE() << "while awaiting \"" << move << "\" the bonus lists \"" << touches << "\"";
+                    return false;
+                }
+                return true;
             };
             if (state == GS::BonusIdle && manager->isActiveAndEnabled()) {
                 if (!awaits("the player to start the bonus game")) return;

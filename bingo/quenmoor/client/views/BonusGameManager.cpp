@@ -26,6 +26,7 @@
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/present/ConsolePresenter.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/NetFormat.h"
 
@@ -296,6 +297,30 @@ std::string BonusGameManager::AwaitedMove() const {
         play->LockStep() == BonusPlayState::eLockStep::WAIT_TO_SELECT && !IsBingoInFinishRound())
         return "the bonus pick";
     return {};
+}
+
+std::string BonusGameManager::taps() const {
+    const std::string awaited = AwaitedMove();
+    if (awaited.empty()) return {};
+    std::string line;
+    const auto add = [&line](const std::string& name, const GameObject& object) {
+        line += (line.empty() ? "[" : " | [") + name + "] tap " + engine::ConsolePresenter::PathOf(object);
+    };
+    const auto touchable = [](const GameObject* object) {
+        const auto* collider = object ? object->GetComponent<engine::Collider>() : nullptr;
+        return object && object->activeInHierarchy() && collider && collider->enabled();
+    };
+    if (awaited != "the bonus pick") {
+        if (const BonusBaseButton* start = m_BtnRoundStart.Get(); start && touchable(start->gameObject()))
+            add("Start", *start->gameObject());
+        return line.empty() ? line : "bonus taps: " + line;
+    }
+    if (touchable(BonusButtonExtra.Get())) add("Extra", *BonusButtonExtra);
+    for (size_t i = 0; i < m_AllExtraBalls.size(); ++i)
+        if (const BonusExtraBall* ball = m_AllExtraBalls[i].Get();
+            ball && !ball->IsShowing() && ball->ColliderEnabled() && ball->gameObject()->activeInHierarchy())
+            add("ball " + std::to_string(i + 1), *ball->gameObject());
+    return line.empty() ? line : "bonus taps: " + line;
 }
 
 // ---- per frame ----

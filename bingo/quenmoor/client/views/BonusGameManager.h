@@ -76,6 +76,9 @@ public:
     void FinishBonusGame() override;
     // The card's start, each round's start, each of the three extra-ball picks, the result's close.
     std::string AwaitedMove() const override;
+    // While the bonus waits for the player, what a touch takes: the start button, the extra-ball
+    // button once it takes a press, the face-down extra balls a pick may take.
+    std::string taps() const override;
 
     void OnNotify(const Notification&) override {}
 
