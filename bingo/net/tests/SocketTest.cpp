@@ -244,13 +244,14 @@ TEST_F(SocketTest, ShutdownClosesEveryConnection) {
 // A subscriber on the accept thread may shut the server down; the owner's Dispose still waits for
 // that thread's pass to end, and the connection being set up is closed with its one close event.
 TEST_F(SocketTest, AShutdownFromTheAcceptThreadLeavesTheOwnersDisposeToWaitForIt) {
-    std::atomic<bool> shutFromInside{false}, disposing{false}, passEnded{false};
+    std::atomic<bool> shutFromInside{false}, disposing{false}, disposed{false}, passEnded{false};
+    std::atomic<bool> outrun{false};
     server.ConnectionEvent.Add([&](const HandlerPtr&) {
         server.Shutdown();
         shutFromInside = true;
         nettest::WaitUntil([&] { return disposing.load(); });
-        // The rest of the pass, which Dispose must not outrun.
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        // The rest of the pass: a Dispose that does not wait for it returns meanwhile.
+        outrun = nettest::WaitUntil([&] { return disposed.load(); }, std::chrono::milliseconds(200));
         passEnded = true;
     });
     Recorder<HandlerPtr> clientClosed;
@@ -259,7 +260,9 @@ TEST_F(SocketTest, AShutdownFromTheAcceptThreadLeavesTheOwnersDisposeToWaitForIt
     ASSERT_TRUE(nettest::WaitUntil([&] { return shutFromInside.load(); }));
     disposing = true;
     server.Dispose();
+    disposed = true;
     EXPECT_TRUE(passEnded);
+    EXPECT_FALSE(outrun);
     EXPECT_EQ(closed.Count(), 1u);
     EXPECT_TRUE(clientClosed.WaitFor(1));
     EXPECT_EQ(server.clientList().Count(), 0u);
