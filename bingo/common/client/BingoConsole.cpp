@@ -80,6 +80,24 @@ std::string CardLine(const PBCard& card, bool open) {
     return line;
 }
 
+// "large cards show: 1 bet 10 won 3 | 2 bet 10 won (blank) | ...": the bet and win each large card
+// shows, by card number; "" without large cards.
+std::string LargeCardFigures() {
+    std::vector<const MainCardController*> cards;
+    for (const MainCardController* card : engine::Object::FindObjectsOfType<MainCardController>())
+        if (card->iCardType == CardType::FourCard) cards.push_back(card);
+    if (cards.empty()) return {};
+    std::sort(cards.begin(), cards.end(), [](const auto* a, const auto* b) { return a->iCardID < b->iCardID; });
+    auto shown = [](const engine::TextMesh* text) {
+        return !text ? std::string("-") : text->text.empty() ? std::string("(blank)") : text->text;
+    };
+    std::string line = "large cards show:";
+    for (const MainCardController* card : cards)
+        line += (card == cards.front() ? " " : " | ") + std::to_string(card->iCardID + 1) + " bet " +
+                shown(card->CardBetAmount.Get()) + " won " + shown(card->CardWonAmount.Get());
+    return line;
+}
+
 // A tap reaches a mesh button only through its enabled collider.
 bool CanTap(const Common::SymbolButton& button) {
     if (!button.isActiveAndEnabled()) return false;
@@ -395,6 +413,7 @@ std::vector<std::string> BingoConsole::Lines() {
     if (const engine::Transform* set = controller->transform()->Find("BallSet"))
         if (const auto* tray = set->gameObject()->GetComponent<BallController>())
             if (std::string line = tray->Describe(); !line.empty()) lines.push_back(line);
+    if (std::string figures = LargeCardFigures(); !figures.empty()) lines.push_back(figures);
 
     std::string prizes;
     for (const auto& pattern : model.Patterns()) {

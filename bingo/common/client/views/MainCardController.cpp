@@ -225,7 +225,17 @@ void MainCardController::ShowScenario(int32_t iSeq) {
         BeginAwardEffect();
         break;
     }
-    if (engine::TextMesh* won = CardWonAmount.Get()) won->text = std::to_string(card->ary_iEachBallCardWon()[seq]);
+    ShowWonAt(*card, seq);
+}
+
+void MainCardController::RecoverData(int32_t iBallIdx) {
+    CardControllerBase::RecoverData(iBallIdx);
+    const PBCard* card = CardData();
+    if (card && iBallIdx >= 0 && iBallIdx < PBCard::kBalls) ShowWonAt(*card, static_cast<size_t>(iBallIdx));
+}
+
+void MainCardController::ShowWonAt(const PBCard& card, size_t seq) {
+    if (engine::TextMesh* won = CardWonAmount.Get()) won->text = std::to_string(card.ary_iEachBallCardWon()[seq]);
 }
 
 void MainCardController::BeginAwardEffect() {

@@ -58,6 +58,8 @@ public:
     void OnNotify(const Notification& notify) override;
 
     void ShowScenario(int32_t iSeq);
+    // The card put back at ball iBallIdx after a restart, with what it had won by that ball.
+    void RecoverData(int32_t iBallIdx);
     virtual void Clean();
     void StandBy();
     void SetCloseCard(bool value);
@@ -131,6 +133,7 @@ private:
     void BeginAwardEffect();
     void FinishShowBonusEffect();
     void ShowBingoCover();
+    void ShowWonAt(const RIZori::PBCard& card, size_t seq);
     void ToggleIcon(int32_t id);
     // The golden animation from its first pass, shown.
     void PlayGoldenWin();

@@ -317,6 +317,46 @@ TYPED_TEST(TitleRound, ARoundOffersTheExtraBallPlacesOfTheTitlesTray) {
     EXPECT_EQ(this->Controller()->vec_iRemainExtraBallPosIdx(), places);
 }
 
+// What each large card shows of its bet and win, by card id.
+std::vector<std::string> LargeCardFigures() {
+    std::vector<const MainCardController*> cards;
+    for (const MainCardController* card : engine::Object::FindObjectsOfType<MainCardController>())
+        if (card->iCardType == CardType::FourCard) cards.push_back(card);
+    std::sort(cards.begin(), cards.end(), [](auto* a, auto* b) { return a->iCardID < b->iCardID; });
+    std::vector<std::string> figures;
+    for (const MainCardController* card : cards) {
+        const engine::TextMesh* bet = card->CardBetAmount.Get();
+        const engine::TextMesh* won = card->CardWonAmount.Get();
+        figures.push_back("card " + std::to_string(card->iCardID + 1) + " bet " + (bet ? bet->text : "-") + " won " +
+                          (won ? won->text : "-"));
+    }
+    return figures;
+}
+
+// A round with a win and a bought extra ball left in its extra-ball phase, and the game opened
+// again on the kept round: each large card shows the bet and the win it showed before, not a blank.
+TYPED_TEST(TitleRound, AResumedRoundsLargeCardsShowTheBetAndWinTheyShowedBefore) {
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    int64_t before = 0;
+    ASSERT_TRUE(this->PlayToAWinningOffer(before)) << bingotest::ConsoleShown();
+    this->Tap(this->kExtraBall);
+    ASSERT_TRUE(this->FramesUntil([] { return bingotest::ExtraBallsOnTray() == 1; })) << bingotest::ConsoleShown();
+    ASSERT_TRUE(this->OfferSettled());
+    ASSERT_EQ(this->State(), GameState::PlayExtraBall) << bingotest::ConsoleShown();
+    const std::vector<std::string> live = LargeCardFigures();
+    ASSERT_EQ(live.size(), 4u);
+    EXPECT_TRUE(std::any_of(live.begin(), live.end(), [](const std::string& f) { return !f.ends_with(" won 0"); }))
+        << ::testing::PrintToString(live);
+    const int64_t handed = this->host->GetAllWinMoney();
+    this->host->ClearGameWinMoney();
+    this->Close();
+    this->Open(this->host->TotalCredit() + handed);
+    ASSERT_TRUE(this->FramesUntil([&] { return this->State() == GameState::PlayExtraBall; }))
+        << bingotest::ConsoleShown();
+    ASSERT_EQ(RIZori::PatternBingoModel::Current()->iRecoverType(), RIZori::RecoverType::ExtraBall);
+    EXPECT_EQ(LargeCardFigures(), live);
+}
+
 // Idle takes the long press off the Play button where the title's idle says so: a hold past the
 // long-press time then plays on its release, as a tap does; elsewhere the hold is a long press and
 // its release plays nothing.
