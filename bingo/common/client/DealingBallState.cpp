@@ -36,7 +36,8 @@ void DealingBallState::Enter() {
         if (popup && popup->bIsOpen()) SendToGui(path, "Click");
     }
     MuteClicks(flow.dealingMutes, true);
-    if (m_cPBController && m_cPBController->m_UnderUI) m_cPBController->m_UnderUI->StateExit(GameState::DealingBall);
+    if (flow.dealingRestsInfo && m_cPBController && m_cPBController->m_UnderUI)
+        m_cPBController->m_UnderUI->StateExit(GameState::DealingBall);
     Send(goBallSet, "PlayBall");
     if (Model().cSettings().bHasIOButton()) Model().IO_ButtonLedSet(185, false);
 }

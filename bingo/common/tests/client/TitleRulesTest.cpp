@@ -582,15 +582,16 @@ TYPED_TEST(TitleDealing, StopWhileTheBallsAreDealtEndsAutoPlayWhereTheTitleSaysS
 struct DealingButtons {
     bool autoPlayStarts;
     bool restsAllCards;
+    bool restsInfo;        // the information button takes no touch
     const char* silenced;  // the button whose click goes silent, or none
 };
 constexpr DealingButtons DealingButtonsOf(GameType title) {
     switch (title) {
-        case GameType::Halvane: return {true, false, "Button_Play"};
-        case GameType::Tovenar: return {false, true, "Button_ChangeNumber"};
+        case GameType::Halvane: return {true, false, true, "Button_Play"};
+        case GameType::Tovenar: return {false, true, false, "Button_ChangeNumber"};
         case GameType::Fennick:
-        case GameType::Mirazel: return {true, true, "Button_ChangeNumber"};
-        default: return {true, false, nullptr};
+        case GameType::Mirazel: return {true, true, false, "Button_ChangeNumber"};
+        default: return {true, false, true, nullptr};
     }
 }
 
@@ -617,6 +618,14 @@ TYPED_TEST(TitleDealingButtons, AutoPlayPressedWhileDealingRestsPlayByItsStripWh
         << bingotest::ConsoleShown();
     EXPECT_TRUE(panel->IsDimmed("Button_Info/Root/Help"));
     EXPECT_EQ(panel->IsDimmed("Button_CardCount/BtnAllCard"), rules.restsAllCards);
+    engine::Transform* info = under->Find("Button_Info/Info");
+    auto* infoTouch = info ? info->gameObject()->GetComponent<engine::Collider>() : nullptr;
+    ASSERT_TRUE(infoTouch);
+    EXPECT_EQ(infoTouch->enabled(), !rules.restsInfo);
+    for (int i = 0; i < 10; ++i) engine::Engine::Tick();
+    ASSERT_EQ(this->State(), GameState::DealingBall);
+    EXPECT_EQ(infoTouch->enabled(), !rules.restsInfo) << "ten frames on";
+    EXPECT_FALSE(panel->IsDimmed("Button_Info/Info"));
     for (const char* name : {"Button_Play", "Button_ChangeNumber"}) {
         engine::Transform* button = under->Find(name);
         auto* click = button ? button->gameObject()->template GetComponent<engine::AudioSource>() : nullptr;
