@@ -65,6 +65,9 @@ public:
         std::vector<std::string> dealingDims{"Button_Info/Root/Help"};
         // The buttons whose click the dealing state silences, sounding again at Idle.
         std::vector<std::string> dealingMutes;
+        // The lower panel rests its information button while the balls are dealt; otherwise an
+        // open pop-up only closes and the button stays in touch.
+        bool dealingRestsInfo = true;
         // The buttons dimmed while the wild ball waits for its number, undimmed as it is placed.
         std::vector<std::string> wildBallWaitDims;
         // A credit change while the wild ball waits hides the won-and-possible frame.

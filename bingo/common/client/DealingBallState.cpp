@@ -5,7 +5,10 @@
 #include "bingo/common/PatternBingoModel.h"
 #include "bingo/common/client/PBController.h"
 #include "bingo/common/client/views/IPopupButton.h"
+#include "engine/input/Collider.h"
 #include "engine/object/Transform.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 
 #include <string>
 #include <vector>
@@ -33,7 +36,8 @@ void DealingBallState::Enter() {
         if (popup && popup->bIsOpen()) SendToGui(path, "Click");
     }
     MuteClicks(flow.dealingMutes, true);
-    if (m_cPBController && m_cPBController->m_UnderUI) m_cPBController->m_UnderUI->StateExit(GameState::DealingBall);
+    if (flow.dealingRestsInfo && m_cPBController && m_cPBController->m_UnderUI)
+        m_cPBController->m_UnderUI->StateExit(GameState::DealingBall);
     Send(goBallSet, "PlayBall");
     if (Model().cSettings().bHasIOButton()) Model().IO_ButtonLedSet(185, false);
 }
@@ -51,11 +55,12 @@ void DealingBallState::ButtonClicked(ButtonMessage message) {
         case ButtonMessage::AutoPlay:
             // Auto play switched on while dealing runs this round and the following ones; the
             // button then says Stop, which this state leaves alone.
-            if (!m_cPBController || m_cPBController->bIsAutoPlay()) break;
+            if (!m_cPBController || !m_cPBController->autoPlayStartsWhileDealing || m_cPBController->bIsAutoPlay())
+                break;
             m_cPBController->AutoPlay(false);
             SendToGui("UI_BoardUnder/Button_AutoPlay", "SetButtonTexture", Any(std::string("ButtonStop")));
             SendToGui("UI_BoardUnder/Button_AutoPlay", "SetButtonMessage", Any(ButtonMessage::Stop));
-            SendToGui("UI_BoardUnder", "DimButton", Any(Paths{"Button_Play"}));
+            RestPlayButton();
             m_cPBController->AutoPlay(true);
             break;
         case ButtonMessage::Stop:
@@ -67,6 +72,15 @@ void DealingBallState::ButtonClicked(ButtonMessage message) {
             break;
         default: break;
     }
+}
+
+// Play takes no touch and shows the pressed half of its strip; Stop gives its first half back.
+void DealingBallState::RestPlayButton() const {
+    engine::Transform* play = goGui ? goGui->transform()->Find("UI_BoardUnder/Button_Play") : nullptr;
+    if (!play) return;
+    if (auto* collider = play->gameObject()->GetComponent<engine::Collider>()) collider->SetEnabled(false);
+    if (auto* renderer = play->gameObject()->GetComponent<engine::Renderer>())
+        if (const auto material = renderer->sharedMaterial()) material->SetMainTextureOffset({0.5f, 0});
 }
 
 void DealingBallState::Action(InputAction action) {

@@ -13,6 +13,9 @@ public:
     void OnNotify(const Notification& notify) override;
     void ButtonClicked(ButtonMessage message) override;
     void Action(InputAction action) override;
+
+private:
+    void RestPlayButton() const;
 };
 
 }  // namespace Korvane::Bingo::Client

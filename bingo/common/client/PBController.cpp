@@ -73,6 +73,7 @@ ENGINE_TYPE(PBController, "Korvane.Bingo.Client.PBController") {
         .Field("entersMiniGame", &PBController::entersMiniGame)
         .Field("checksMinimumBet", &PBController::checksMinimumBet)
         .Field("stopEndsAutoPlayWhileDealing", &PBController::stopEndsAutoPlayWhileDealing)
+        .Field("autoPlayStartsWhileDealing", &PBController::autoPlayStartsWhileDealing)
         .Field("dealsAfterInitialUnlock", &PBController::dealsAfterInitialUnlock)
         .Field("idleEndsPlayLongPress", &PBController::idleEndsPlayLongPress)
         .Field("extraBallStopEndsAutoProcess", &PBController::extraBallStopEndsAutoProcess)

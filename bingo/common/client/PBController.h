@@ -95,12 +95,15 @@ public:
     // - checksMinimumBet: a stake (denomination x cards x bet) of 99 or less is refused in Idle
     //   with "Minimum bet P 1.00", and ends auto play at the round's end;
     // - stopEndsAutoPlayWhileDealing: the Stop button ends auto play while the balls are dealt;
+    // - autoPlayStartsWhileDealing: the Auto play button, pressed while the balls are dealt, turns
+    //   auto play on from this round (Play rests, Auto play says Stop); otherwise it does nothing;
     // - dealsAfterInitialUnlock: an InitialMachine unlock that abandons the deal still asks for it,
     //   the answer reaching Idle, which leaves it alone;
     // - idleEndsPlayLongPress: Idle takes the long press off the Play button, so a hold of it plays
     //   on its release.
     bool checksMinimumBet = false;
     bool stopEndsAutoPlayWhileDealing = false;
+    bool autoPlayStartsWhileDealing = true;
     bool dealsAfterInitialUnlock = false;
     bool idleEndsPlayLongPress = false;
     // The extra-ball phase:

@@ -52,6 +52,7 @@ PatternBingoModel::PanelFlow FennickPanelFlow() {
     panel.helpClosedRoundButtons = {"Button_Play", "Button_ChangeNumber"};
     panel.dealingDims = {"Button_CardCount/BtnAllCard", "Button_Info/Root/Help"};
     panel.dealingMutes = {"Button_ChangeNumber"};
+    panel.dealingRestsInfo = false;
     panel.wildBallWaitDims = {"Button_ChangeNumber"};
     panel.wildBallCreditHidesFrame = true;
     panel.helpOpenUntouchable = {"Button_Play", "Button_ChangeNumber"};

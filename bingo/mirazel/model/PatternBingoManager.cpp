@@ -48,6 +48,9 @@ PatternBingoModel::PanelFlow MirazelPanelFlow() {
                           "Button_ChangeNumber"};
     panel.allCardButton = "Button_CardCount/BtnAllCard";
     panel.ticketOutNotice = BingoNotice::Idle10013;
+    panel.dealingDims = {"Button_CardCount/BtnAllCard", "Button_Info/Root/Help"};
+    panel.dealingMutes = {"Button_ChangeNumber"};
+    panel.dealingRestsInfo = false;
     panel.helpClosedRoundButtons = {"Button_Play", "Button_ChangeNumber"};
     // The help pictures take Play and new numbers out of touch until they close.
     panel.helpOpenUntouchable = {"Button_Play", "Button_ChangeNumber"};

@@ -56,6 +56,7 @@ PatternBingoModel::PanelFlow TovenarPanelFlow() {
     panel.helpClosedRoundButtons = {"Button_Play", "Button_ChangeNumber"};
     panel.dealingDims = {"Button_CardCount/BtnAllCard", "Button_Info/Root/Help"};
     panel.dealingMutes = {"Button_ChangeNumber"};
+    panel.dealingRestsInfo = false;
     panel.wildBallWaitDims = {"Button_ChangeNumber"};
     panel.wildBallCreditHidesFrame = true;
     return panel;

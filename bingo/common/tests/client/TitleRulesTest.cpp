@@ -10,6 +10,7 @@
 #include "bingo/common/PopupButton.h"
 #include "bingo/common/PopupButtonForDenomUse.h"
 #include "bingo/common/SymbolButton.h"
+#include "bingo/common/client/ButtonController.h"
 #include "bingo/common/client/CreditController.h"
 #include "bingo/common/client/InitState.h"
 #include "bingo/common/client/SettlementState.h"
@@ -45,10 +46,14 @@
 #include "bingo/tovenar/model/PatternBingoManager.h"
 #include "bingo/tovenar/server/Tovenar.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/input/Collider.h"
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/runtime/NetFormat.h"
 #include "engine/runtime/NetMath.h"
@@ -650,6 +655,82 @@ TYPED_TEST(TitleDealing, StopWhileTheBallsAreDealtEndsAutoPlayWhereTheTitleSaysS
     this->Controller()->ButtonClicked(ButtonMessage::Stop);
     EXPECT_EQ(this->Controller()->bIsAutoPlay(), !TypeParam::kStopEndsAutoPlayWhileDealing);
     EXPECT_EQ(this->State(), GameState::DealingBall);
+}
+
+// The lower panel as the balls are dealt: the buttons that rest and the click that goes silent,
+// and what Auto play pressed then does. Where it turns auto play on, Play takes no touch and
+// shows the pressed half of its strip (not the grey tint of a dimmed button); Tovenar's leaves
+// everything as it was.
+struct DealingButtons {
+    bool autoPlayStarts;
+    bool restsAllCards;
+    bool restsInfo;        // the information button takes no touch
+    const char* silenced;  // the button whose click goes silent, or none
+};
+constexpr DealingButtons DealingButtonsOf(GameType title) {
+    switch (title) {
+        case GameType::Halvane: return {true, false, true, "Button_Play"};
+        case GameType::Tovenar: return {false, true, false, "Button_ChangeNumber"};
+        case GameType::Fennick:
+        case GameType::Mirazel: return {true, true, false, "Button_ChangeNumber"};
+        default: return {true, false, true, nullptr};
+    }
+}
+
+template <class T>
+class TitleDealingButtons : public bingotest::TitleScene<T> {};
+TYPED_TEST_SUITE(TitleDealingButtons, SceneTitles, TitleName);
+
+TYPED_TEST(TitleDealingButtons, AutoPlayPressedWhileDealingRestsPlayByItsStripWhereTheTitleSaysSo) {
+    const DealingButtons rules = DealingButtonsOf(TypeParam::kGame);
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    engine::Transform* under = this->Controller()->gui->transform()->Find("UI_BoardUnder");
+    ASSERT_TRUE(under);
+    auto* panel = under->gameObject()->template GetComponent<ButtonController>();
+    engine::GameObject* play = engine::GameObject::Find(this->kPlay);
+    ASSERT_TRUE(panel && play);
+    auto* collider = play->GetComponent<engine::Collider>();
+    ASSERT_TRUE(collider);
+    // The shipped Play draws nothing of its own; a strip on it shows which look it is given.
+    engine::Renderer* renderer = play->GetComponent<engine::Renderer>();
+    if (!renderer) renderer = play->AddComponent<engine::MeshRenderer>();
+    if (!renderer->sharedMaterial()) renderer->SetSharedMaterial(std::make_shared<engine::Material>());
+    this->Tap(this->kPlay);
+    ASSERT_TRUE(this->FramesUntil([&] { return this->State() == GameState::DealingBall; }))
+        << bingotest::ConsoleShown();
+    EXPECT_TRUE(panel->IsDimmed("Button_Info/Root/Help"));
+    EXPECT_EQ(panel->IsDimmed("Button_CardCount/BtnAllCard"), rules.restsAllCards);
+    engine::Transform* info = under->Find("Button_Info/Info");
+    auto* infoTouch = info ? info->gameObject()->GetComponent<engine::Collider>() : nullptr;
+    ASSERT_TRUE(infoTouch);
+    EXPECT_EQ(infoTouch->enabled(), !rules.restsInfo);
+    for (int i = 0; i < 10; ++i) engine::Engine::Tick();
+    ASSERT_EQ(this->State(), GameState::DealingBall);
+    EXPECT_EQ(infoTouch->enabled(), !rules.restsInfo) << "ten frames on";
+    EXPECT_FALSE(panel->IsDimmed("Button_Info/Info"));
+    for (const char* name : {"Button_Play", "Button_ChangeNumber"}) {
+        engine::Transform* button = under->Find(name);
+        auto* click = button ? button->gameObject()->template GetComponent<engine::AudioSource>() : nullptr;
+        const bool silenced = rules.silenced && std::string(rules.silenced) == name;
+        if (click) {
+            EXPECT_EQ(click->mute, silenced) << name;
+        } else {
+            EXPECT_FALSE(silenced) << name << " has no click";
+        }
+    }
+    ASSERT_FALSE(this->Controller()->bIsAutoPlay());
+    const bool touchable = collider->enabled(), dimmed = panel->IsDimmed("Button_Play");
+    const engine::Vector2 before = renderer->sharedMaterial()->mainTextureOffset();
+    const engine::Color tint = renderer->sharedMaterial()->color();
+
+    this->Controller()->ButtonClicked(ButtonMessage::AutoPlay);
+    EXPECT_EQ(this->State(), GameState::DealingBall);
+    EXPECT_EQ(this->Controller()->bIsAutoPlay(), rules.autoPlayStarts);
+    EXPECT_EQ(collider->enabled(), touchable && !rules.autoPlayStarts);
+    EXPECT_EQ(renderer->sharedMaterial()->mainTextureOffset(),
+              rules.autoPlayStarts ? engine::Vector2(0.5f, 0) : before);
+    EXPECT_EQ(renderer->sharedMaterial()->color(), tint) << "Play is not tinted grey";
+    EXPECT_EQ(panel->IsDimmed("Button_Play"), dimmed);
 }
 
 template <class T>
