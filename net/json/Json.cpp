@@ -28,9 +28,9 @@ void Json::FreeHeapTree(JsonNode* node) {
             // Take over the children's references from the back, so the entries do not release them.
             JsonEntryList& entries = map->entries;
             for (size_t i = entries.size(); i-- > 0 && !descend;) {
-                Json& value = entries[i].value;
+                Json& value = entries.ValueAt(i);
                 auto* child = static_cast<JsonNode*>(value.target_);
-                JsonArena* document = value.arena_;
+                JsonArena* document = value.Document();
                 value.Forget();
                 entries.erase(i);
                 if (document) {
@@ -83,7 +83,7 @@ std::type_index Json::InjectIntoType() const {
 }
 
 void Json::SetInjectInto(std::shared_ptr<void> target, std::type_index type) {
-    if (!target_) return;
+    if (IsAbsent()) return;
     if (!target) {
         if (JsonNode* node = Node()) node->body.injectInto.reset();
         return;
@@ -97,14 +97,34 @@ void Json::SetInjectInto(std::shared_ptr<void> target, std::type_index type) {
 }
 
 JsonNode& Json::Require() {
-    if (!target_) throw std::logic_error("operation on an absent Json node");
+    if (IsAbsent()) throw std::logic_error("operation on an absent Json node");
     if (JsonNode* node = Node()) return *node;
-    return *arena_->Edit(*static_cast<JsonSlot*>(target_));
+    return *Document()->Edit(*ParsedSlot());
 }
 
 void Json::Unsupported(const char* message) { throw NotSupportedError(message); }
 
 void Json::SetForceNumber(bool value) { Require().forceNumber = value; }
+
+bool Json::ReadForceNumber() const {
+    if (!IsParsed()) return !IsAbsent() && static_cast<const JsonNode*>(target_)->forceNumber;
+    const JsonSlot slot = *ParsedSlot();
+    return slot.kind() == JsonSlot::Kind::Edited ? slot.Node()->forceNumber : slot.ForceNumber();
+}
+
+bool Json::ReadIsArray() const {
+    if (!IsParsed()) return !IsAbsent() && static_cast<const JsonNode*>(target_)->isArray;
+    const JsonSlot slot = *ParsedSlot();
+    if (!slot.MayBeContainer()) return false;
+    return slot.kind() == JsonSlot::Kind::Edited ? slot.Node()->isArray : slot.IsArray();
+}
+
+bool Json::ReadIsObject() const {
+    if (!IsParsed()) return !IsAbsent() && static_cast<const JsonNode*>(target_)->isObject;
+    const JsonSlot slot = *ParsedSlot();
+    if (!slot.MayBeContainer()) return false;
+    return slot.kind() == JsonSlot::Kind::Edited ? slot.Node()->isObject : slot.IsObject();
+}
 void Json::SetIsArray(bool value) { Require().isArray = value; }
 
 Json::Scalar Json::Value() const {
@@ -115,7 +135,7 @@ Json::Scalar Json::Value() const {
         case JsonSlot::Kind::True: return true;
         case JsonSlot::Kind::False: return false;
         case JsonSlot::Kind::Number:
-        case JsonSlot::Kind::String: return std::string(arena_->TextOf(*slot));
+        case JsonSlot::Kind::String: return std::string(Document()->TextOf(*slot));
         case JsonSlot::Kind::Null:
         case JsonSlot::Kind::Array:
         case JsonSlot::Kind::Object:
@@ -232,7 +252,7 @@ std::optional<int32_t> Json::ExactIntValue() const { return ExactIntegerOf<int32
 std::optional<int64_t> Json::ExactLongValue() const { return ExactIntegerOf<int64_t>(*this); }
 
 bool Json::BoolValue() const {
-    if (!target_) return false;
+    if (IsAbsent()) return false;
     if (IsArray() || IsObject()) return Count() > 0;
     std::string scratch;
     const ScalarRead read = ReadScalar(*this, scratch);
@@ -257,12 +277,26 @@ uint64_t Json::ULongValue() const { return NumberOf<uint64_t>(*this); }
 // A byte reads as byte.Parse does: white space, a leading sign and digits only.
 uint8_t Json::ByteValue() const { return NumberOf<uint8_t>(*this, true); }
 
-std::optional<std::string> Json::StringValue() const {
-    if (!target_) return std::nullopt;
+std::optional<std::string> Json::ReadStringValue() const {
+    // A parsed scalar as the reader left it is read from its slot alone.
+    if (IsParsed()) {
+        const JsonSlot slot = *ParsedSlot();
+        switch (slot.kind()) {
+            case JsonSlot::Kind::Null: return std::nullopt;
+            case JsonSlot::Kind::True: return engine::NetFormat::ToString(true);
+            case JsonSlot::Kind::False: return engine::NetFormat::ToString(false);
+            case JsonSlot::Kind::Number:
+            case JsonSlot::Kind::String: return std::string(Document()->TextOf(slot));
+            case JsonSlot::Kind::Array:
+            case JsonSlot::Kind::Object:
+            case JsonSlot::Kind::Edited: break;
+        }
+    }
+    if (IsAbsent()) return std::nullopt;
     if (IsArray() || IsObject()) return Stringify(*this, FormatType::Tight);
     if (const JsonSlot* slot = JsonNode::SlotOf(*this);
         slot && (slot->kind() == JsonSlot::Kind::String || slot->kind() == JsonSlot::Kind::Number)) {
-        return std::string(arena_->TextOf(*slot));
+        return std::string(Document()->TextOf(*slot));
     }
     std::string scratch;
     const ScalarRead read = ReadScalar(*this, scratch);
@@ -336,14 +370,14 @@ bool Json::Lookup(std::string_view key, Json* value) const {
     if (const JsonNode* node = Node()) return node->Lookup(key, value);
     const JsonSlot* slot = JsonNode::SlotOf(*this);
     JsonParsedContainer* members = slot ? slot->Container() : nullptr;
-    return members && slot->IsContainer() && JsonNode::LookupParsed(*members, *arena_, key, value);
+    return members && slot->IsContainer() && JsonNode::LookupParsed(*members, *Document(), key, value);
 }
 
 bool Json::LookupPosition(int32_t position, Json* value) const {
     if (const JsonNode* node = Node()) return node->LookupPosition(position, value);
     const JsonSlot* slot = JsonNode::SlotOf(*this);
     JsonParsedContainer* members = slot ? slot->Container() : nullptr;
-    return members && slot->IsContainer() && JsonNode::LookupParsedPosition(*members, *arena_, position, value);
+    return members && slot->IsContainer() && JsonNode::LookupParsedPosition(*members, *Document(), position, value);
 }
 
 Json Json::GetValue(const Json& node, std::string_view key) {
@@ -383,8 +417,8 @@ JsonMap& EditMembers(JsonNode& n, bool asArray) {
 void Json::SetValue(Json& node, std::string_view key, Json child) {
     JsonNode& n = node.Require();
     JsonMap& map = EditMembers(n, false);
-    if (JsonEntry* entry = map.Find(key)) {
-        map.Replace(*entry, std::move(child), n.Document());
+    if (const size_t entry = map.Find(key); entry != JsonMap::npos) {
+        map.Replace(entry, std::move(child), n.Document());
     } else {
         map.Append(std::string(key), std::move(child), n.Document());
     }
@@ -396,7 +430,7 @@ void Json::AddValue(Json& node, Json child) {
     JsonNode& n = node.Require();
     JsonMap& map = EditMembers(n, true);
     const JsonPositionText key(GetCount(node));
-    if (map.Find(key.View())) {
+    if (map.Find(key.View()) != JsonMap::npos) {
         throw DuplicateKeyError("An item with the same key has already been added. Key: " + std::string(key.View()));
     }
     map.Append(std::string(key.View()), std::move(child), n.Document());
@@ -406,14 +440,14 @@ JsonMap* Json::EditedMap() {
     if (const JsonSlot* slot = JsonNode::SlotOf(*this); slot && (!slot->IsContainer() || !slot->Container())) {
         return nullptr;
     }
-    return target_ ? Require().Map() : nullptr;
+    return IsAbsent() ? nullptr : Require().Map();
 }
 
 Json Json::RemoveValue(Json& node, std::string_view key) {
     JsonMap* map = node.EditedMap();
     if (!map) return {};
-    JsonEntry* entry = map->Find(key);
-    if (!entry) return {};
+    const size_t entry = map->Find(key);
+    if (entry == JsonMap::npos) return {};
     return map->Take(entry, node.Node()->Document());
 }
 
@@ -423,8 +457,8 @@ void Json::Remove(const std::function<bool(const Json&)>& predicate) {
     JsonMap* map = EditedMap();
     if (!map || map->entries.empty()) return;
     std::vector<std::string> keys;
-    for (const JsonEntry& e : map->entries) {
-        if (predicate(e.value)) keys.push_back(e.key);
+    for (size_t i = 0; i < map->entries.size(); ++i) {
+        if (predicate(map->entries.ValueAt(i))) keys.push_back(map->entries.KeyAt(i));
     }
     for (const std::string& key : keys) RemoveValue(*this, key);
 }
@@ -451,7 +485,7 @@ std::optional<std::vector<std::string>> Json::GetKeys(const Json& node) {
     std::vector<std::string> keys;
     if (GetCount(node) < 1) return keys;
     JsonParsedContainer* parsed = nullptr;
-    JsonArena* document = node.arena_;
+    JsonArena* document = node.Document();
     JsonNode* n = node.Node();
     if (n) {
         parsed = n->Parsed();
@@ -471,7 +505,7 @@ std::optional<std::vector<std::string>> Json::GetKeys(const Json& node) {
     const JsonMap* map = n ? n->Map() : nullptr;
     if (!map) return keys;
     keys.reserve(map->entries.size());
-    for (const JsonEntry& e : map->entries) keys.push_back(e.key);
+    for (size_t i = 0; i < map->entries.size(); ++i) keys.push_back(map->entries.KeyAt(i));
     return keys;
 }
 
@@ -512,6 +546,16 @@ Json Json::CombineJson(const Json& node, const Json& other, bool insertEnd) {
     return result;
 }
 
+JsonIterator Json::OtherEntries(bool end) const {
+    if (IsParsed()) {
+        const JsonSlot slot = *ParsedSlot();
+        if (slot.kind() == JsonSlot::Kind::Array || (slot.kind() == JsonSlot::Kind::Object && slot.Container())) {
+            return JsonIterator(slot.Container(), end);
+        }
+    }
+    return JsonIterator(NodeEntries(), end);
+}
+
 JsonIteratorStart Json::NodeEntries() const {
     if (!IsArray() && !IsObject()) Unsupported("Json must be a Json Array or Json Object to support foreach");
     JsonIteratorStart start;
@@ -519,9 +563,9 @@ JsonIteratorStart Json::NodeEntries() const {
     if (!node) return start;
     if (JsonParsedContainer* parsed = node->Parsed()) {
         start.container = parsed;
-        start.document = node->Document();
     } else if (const JsonMap* map = node->Map()) {
-        start.entries = map->entries.data();
+        start.values = map->entries.Values();
+        start.keys = map->entries.Keys();
         start.count = static_cast<uint32_t>(map->entries.size());
     }
     return start;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/json/JsonKey.h"
+#include "net/json/JsonSlot.h"
 
 #include <chrono>
 #include <cstdint>
@@ -54,8 +55,10 @@ struct JsonIsNativeCollection : std::false_type {};
 // Copies share the node, as references do; equality is identity. Cycles through nodes built in
 // code are not collected. A parsed document keeps all its values in one arena, a word each, read
 // in place and freed when the last handle into the document goes (edits that point back into the
-// same document do not keep it); a handle to a parsed value also names its document. Not
-// thread-safe: a tree belongs to one thread at a time.
+// same document do not keep it); a handle to a parsed value also names its document. The members of
+// a parsed object or array are values in the document itself, which a walk hands out as they are
+// (see JsonEntry); a copy of one is a handle to it. Not thread-safe: a tree belongs to one thread
+// at a time.
 class Json {
 public:
     enum class FormatType : int { Tight = 2, Indent = 4, Simplify = 8, Escape = 16 };
@@ -99,7 +102,16 @@ public:
     Json() noexcept = default;
     Json(std::nullptr_t) noexcept {}
     Json(const Json& other) noexcept;
-    Json(Json&& other) noexcept : target_(other.target_), arena_(other.arena_) { other.Forget(); }
+    Json(Json&& other) noexcept {
+        if (other.document_ & kCell) [[unlikely]] {
+            PointAt(other);  // a value in its document stays there
+            Retain();
+            return;
+        }
+        target_ = other.target_;
+        document_ = other.document_;
+        other.Forget();
+    }
     Json& operator=(const Json& other) noexcept;
     Json& operator=(Json&& other) noexcept;
     ~Json();
@@ -124,8 +136,8 @@ public:
         requires JsonIsNativeCollection<C>::value
     Json(const C& collection) : Json(JsonMapperParse<C>(collection)) {}
 
-    friend bool operator==(const Json& a, const Json& b) { return a.target_ == b.target_; }
-    friend bool operator==(const Json& a, std::nullptr_t) { return a.target_ == nullptr; }
+    friend bool operator==(const Json& a, const Json& b) { return a.Identity() == b.Identity(); }
+    friend bool operator==(const Json& a, std::nullptr_t) { return a.IsAbsent(); }
 
     bool ForceNumber() const;
     void SetForceNumber(bool value);
@@ -141,7 +153,7 @@ public:
     int32_t IntValue() const;
     uint8_t ByteValue() const;
     int64_t LongValue() const;
-    std::optional<std::string> StringValue() const;
+    inline std::optional<std::string> StringValue() const;
     uint32_t UIntValue() const;
     uint64_t ULongValue() const;
     // The value when it is a number, or number text, that the 32- or 64-bit integer holds exactly;
@@ -214,20 +226,56 @@ private:
     class JsonReader;
     friend class JsonWriter;
     friend class JsonIterator;
+    friend class JsonArena;
+    friend class JsonParsedContainer;
     friend struct JsonNode;
 
+    // Set in document_ on a cell: a value of a parsed document kept in the document itself, which
+    // holds no count on it. Cells are made and freed by their document alone.
+    static constexpr uintptr_t kCell = 1;
+
     explicit Json(JsonNode* node) noexcept : target_(node) {}
-    Json(JsonSlot* slot, JsonArena* document) noexcept : target_(slot), arena_(document) {}
+    Json(JsonSlot* slot, JsonArena* document) noexcept
+        : target_(slot), document_(reinterpret_cast<uintptr_t>(document)) {}
+    // A cell of `document` holding `slot`.
+    static Json Cell(JsonSlot slot, JsonArena* document) noexcept {
+        Json cell;
+        cell.slot_ = slot;
+        cell.document_ = reinterpret_cast<uintptr_t>(document) | kCell;
+        return cell;
+    }
+    // Makes this (empty) a handle to `cell`'s value, without a count yet; absent for a null.
+    void PointAt(const Json& cell) noexcept {
+        if (cell.slot_.IsNull()) return;
+        target_ = const_cast<JsonSlot*>(&cell.slot_);
+        document_ = cell.document_ & ~kCell;
+    }
+    // A value of a parsed document (a cell or a handle); false for a built value and the absent node.
+    bool IsParsed() const { return document_ != 0; }
+    JsonArena* Document() const { return reinterpret_cast<JsonArena*>(document_ & ~kCell); }
+    // The slot of a parsed value: a cell's own, or the one a handle points at.
+    const JsonSlot* ParsedSlot() const {
+        return (document_ & kCell) ? &slot_ : static_cast<const JsonSlot*>(target_);
+    }
+    JsonSlot* ParsedSlot() { return const_cast<JsonSlot*>(static_cast<const Json*>(this)->ParsedSlot()); }
+    bool IsAbsent() const {
+        return (document_ & kCell) ? slot_.IsNull() : target_ == nullptr;
+    }
+    // What identity compares: a cell and the handles to it are one value.
+    const void* Identity() const {
+        if (!(document_ & kCell)) return target_;
+        return slot_.IsNull() ? nullptr : &slot_;
+    }
     void Retain() const;
     void Release();
     void Swap(Json& other) noexcept {
         std::swap(target_, other.target_);
-        std::swap(arena_, other.arena_);
+        std::swap(document_, other.document_);
     }
     // Lets go of the value without giving its count back.
     void Forget() noexcept {
         target_ = nullptr;
-        arena_ = nullptr;
+        document_ = 0;
     }
     static void FreeHeapTree(JsonNode* node);
     // The node holding the value's body: a built value's, or an edited parsed value's; null for a
@@ -236,6 +284,11 @@ private:
     // The node to edit: a parsed value gets one at its first edit. Throws on the absent node.
     JsonNode& Require();
 
+    // StringValue, ForceNumber, IsArray and IsObject past a cell as the reader left it.
+    std::optional<std::string> ReadStringValue() const;
+    bool ReadForceNumber() const;
+    bool ReadIsArray() const;
+    bool ReadIsObject() const;
     // DoubleValue and IntValue past a plain parsed number.
     double ReadDouble() const;
     int32_t ReadInt() const;
@@ -258,19 +311,28 @@ private:
     bool Lookup(std::string_view key, Json* value) const;
     bool LookupPosition(int32_t position, Json* value) const;
     inline JsonIterator Entries(bool end) const;
+    JsonIterator OtherEntries(bool end) const;
     // Where the walk of a node, or of a parsed value with no members, starts; throws when it is
     // no object or array.
     JsonIteratorStart NodeEntries() const;
     [[noreturn]] static void Unsupported(const char* message);
 
-    // A JsonNode when arena_ is null; otherwise a JsonSlot of document arena_.
-    void* target_ = nullptr;
-    JsonArena* arena_ = nullptr;
+    union {
+        // A built value's JsonNode, when Document() is null; otherwise the JsonSlot of a value of
+        // that document that the handle points at.
+        void* target_ = nullptr;
+        // A cell's value.
+        JsonSlot slot_;
+    };
+    // The JsonArena* of a parsed value (0 for a built one), with kCell on a cell.
+    uintptr_t document_ = 0;
 };
 
+// A member as a walk hands it out (JsonIterator): its key, and its value in place. Valid while the
+// node walked is unchanged; a copy of the value is a handle that keeps its document.
 struct JsonEntry {
     JsonKey key;
-    Json value;
+    const Json& value;
 };
 
 constexpr Json::FormatType operator|(Json::FormatType a, Json::FormatType b) {

@@ -4,8 +4,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
-// The members of a node once they are entries, in one array.
+// The members of a node once they are entries: their values side by side (as a parsed object's
+// are, so a walk steps through both alike) and their keys beside them, in insertion order.
 class JsonEntryList {
 public:
     JsonEntryList() = default;
@@ -15,22 +17,20 @@ public:
 
     size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
-    JsonEntry* data() { return data_; }
-    const JsonEntry* data() const { return data_; }
-    JsonEntry* begin() { return data_; }
-    JsonEntry* end() { return data_ + size_; }
-    const JsonEntry* begin() const { return data_; }
-    const JsonEntry* end() const { return data_ + size_; }
-    JsonEntry& operator[](size_t i) { return data_[i]; }
-    const JsonEntry& operator[](size_t i) const { return data_[i]; }
+    Json& ValueAt(size_t i) { return values_[i]; }
+    const Json& ValueAt(size_t i) const { return values_[i]; }
+    const std::string& KeyAt(size_t i) const { return keys_[i]; }
+    const Json* Values() const { return values_; }
+    const std::string* Keys() const { return keys_; }
 
     void Reserve(size_t capacity);
-    void push_back(JsonEntry&& entry);
+    void push_back(std::string key, Json value);
     void erase(size_t index);
     void Clear();
 
 private:
-    JsonEntry* data_ = nullptr;
+    Json* values_ = nullptr;
+    std::string* keys_ = nullptr;
     uint32_t size_ = 0;
     uint32_t capacity_ = 0;
 };

@@ -6,81 +6,67 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
-#include <memory>
+#include <string>
 
 class JsonArena;
 
-// What the walk of a node goes through: its made entries (none when null) and how many there are,
-// or its members still in compact form and their document.
+// What the walk of a node goes through: its made entries' values and keys (none when null) and
+// how many there are, or its members still in compact form.
 struct JsonIteratorStart {
-    const JsonEntry* entries = nullptr;
+    const Json* values = nullptr;
+    const std::string* keys = nullptr;
     uint32_t count = 0;
     JsonParsedContainer* container = nullptr;
-    JsonArena* document = nullptr;
 };
 
-// Walks a node's entries: made entries in place, or members still in compact form through one
-// entry it fills as it goes (valid until the next step). Both are walked by member number, so a
-// step only counts and iterators of one node compare by their number alone.
+// Walks a node's members: made entries, or members still in compact form, whose values lie side by
+// side alike. Each step hands out an entry that shows the member in place (its value where it is,
+// its key read when looked at), so a step writes a few words, counts nothing and frees nothing.
 class JsonIterator {
 public:
     using iterator_category = std::input_iterator_tag;
     using value_type = JsonEntry;
     using difference_type = std::ptrdiff_t;
-    using pointer = const JsonEntry*;
-    using reference = const JsonEntry&;
+    using reference = JsonEntry;
+    // What -> goes through: the entry, kept for the expression.
+    class Arrow {
+    public:
+        const JsonEntry* operator->() const { return &entry_; }
+
+    private:
+        friend class JsonIterator;
+        explicit Arrow(const JsonIterator& at) : entry_(*at) {}
+        // The entry shows the member, not this: the arrow is used where it is made.
+        Arrow(const Arrow&) = delete;
+        JsonEntry entry_;
+    };
+    using pointer = Arrow;
 
     JsonIterator() {}
-    // Compact members of `document` (none when `container` is null).
-    inline JsonIterator(JsonParsedContainer* container, JsonArena* document, bool end);
-    JsonIterator(const JsonIteratorStart& start, bool end) : JsonIterator(start.container, start.document, end) {
+    // Compact members (none when `container` is null).
+    inline JsonIterator(JsonParsedContainer* container, bool end);
+    JsonIterator(const JsonIteratorStart& start, bool end) : JsonIterator(start.container, end) {
         if (!start.container) {
-            entries_ = start.entries;
             index_ = end ? start.count : 0;
+            at_ = start.values + index_;
+            keys_ = start.keys;
         }
-    }
-    // The entry it fills is its own: a copy fills its own at its first step.
-    JsonIterator(const JsonIterator& other)
-        : entries_(other.entries_), container_(other.container_), document_(other.document_), index_(other.index_) {}
-    JsonIterator& operator=(const JsonIterator& other) {
-        entries_ = other.entries_;
-        container_ = other.container_;
-        document_ = other.document_;
-        index_ = other.index_;
-        // The entry it filled showed other members: it fills a new one at its next look.
-        if (filling_) {
-            std::destroy_at(&current_.key);
-            filling_ = false;
-        }
-        return *this;
-    }
-    // The filled entry's value holds no count on the document (the node walked holds one for as
-    // long as the walk may read it, and a copy of the value takes its own), so only its key can
-    // hold anything to free: the entry's life ends without its destructor.
-    ~JsonIterator() {
-        if (filling_) std::destroy_at(&current_.key);
     }
 
     // Defined in net/JsonNode.h.
-    inline const JsonEntry& operator*() const;
-    const JsonEntry* operator->() const { return &**this; }
+    inline JsonEntry operator*() const;
+    Arrow operator->() const { return Arrow(*this); }
     JsonIterator& operator++() {
+        ++at_;
         ++index_;
         return *this;
     }
-    friend bool operator==(const JsonIterator& a, const JsonIterator& b) { return a.index_ == b.index_; }
+    friend bool operator==(const JsonIterator& a, const JsonIterator& b) { return a.at_ == b.at_; }
 
 private:
-    friend class JsonKey;
-
-    const JsonEntry* entries_ = nullptr;
-    // Compact members and their document.
-    JsonParsedContainer* container_ = nullptr;
-    JsonArena* document_ = nullptr;
+    // The member's value (a cell of the document, or a made entry's) and its number.
+    const Json* at_ = nullptr;
     uint32_t index_ = 0;
-    // The entry it fills, made at the first look (an end is never looked at).
-    mutable bool filling_ = false;
-    union {
-        mutable JsonEntry current_;
-    };
+    // The node's keys (see JsonKey).
+    const void* keys_ = nullptr;
 };

@@ -35,26 +35,26 @@ int32_t PositionOf(const std::string& key) {
 
 }  // namespace
 
-const JsonEntry* JsonMap::Find(std::string_view key) const {
+size_t JsonMap::Find(std::string_view key) const {
     if (!slots_) {
-        for (const JsonEntry& e : entries) {
-            if (e.key == key) return &e;
+        for (size_t i = 0; i < entries.size(); ++i) {
+            if (entries.KeyAt(i) == key) return i;
         }
-        return nullptr;
+        return npos;
     }
     const std::vector<uint32_t>& table = *slots_;
     const size_t mask = table.size() - 1;
     for (size_t i = Hash(key) & mask;; i = (i + 1) & mask) {
         const uint32_t slot = table[i];
-        if (slot == 0) return nullptr;
-        if (entries[slot - 1].key == key) return &entries[slot - 1];
+        if (slot == 0) return npos;
+        if (entries.KeyAt(slot - 1) == key) return slot - 1;
     }
 }
 
 void JsonMap::Append(std::string key, Json value, JsonArena* owner) {
     NotePosition(key);
-    entries.push_back(JsonEntry{std::move(key), std::move(value)});
-    JsonNode::Disown(entries[entries.size() - 1].value, owner);
+    entries.push_back(std::move(key), std::move(value));
+    JsonNode::Disown(entries.ValueAt(entries.size() - 1), owner);
     if (entries.size() <= LinearLimit) return;
     if (!slots_ || slots_->size() < 2 * entries.size()) {
         Reindex();
@@ -63,28 +63,30 @@ void JsonMap::Append(std::string key, Json value, JsonArena* owner) {
     }
 }
 
-void JsonMap::Replace(JsonEntry& entry, Json value, JsonArena* owner) {
-    JsonNode::Reown(entry.value, owner);
-    entry.value = std::move(value);
-    JsonNode::Disown(entry.value, owner);
+void JsonMap::Replace(size_t entry, Json value, JsonArena* owner) {
+    Json& held = entries.ValueAt(entry);
+    JsonNode::Reown(held, owner);
+    held = std::move(value);
+    JsonNode::Disown(held, owner);
 }
 
-Json JsonMap::Take(JsonEntry* entry, JsonArena* owner) {
-    JsonNode::Reown(entry->value, owner);
-    Json value = std::move(entry->value);
+Json JsonMap::Take(size_t entry, JsonArena* owner) {
+    Json& held = entries.ValueAt(entry);
+    JsonNode::Reown(held, owner);
+    Json value = std::move(held);
     Erase(entry);
     return value;
 }
 
 void JsonMap::Clear(JsonArena* owner) {
-    for (JsonEntry& e : entries) JsonNode::ForgetDisowned(e.value, owner);
+    for (size_t i = 0; i < entries.size(); ++i) JsonNode::ForgetDisowned(entries.ValueAt(i), owner);
     entries.Clear();
     slots_.reset();
     positionsKnown_ = false;
 }
 
-void JsonMap::Erase(const JsonEntry* entry) {
-    entries.erase(static_cast<size_t>(entry - entries.data()));
+void JsonMap::Erase(size_t entry) {
+    entries.erase(entry);
     positionsKnown_ = false;
     slots_.reset();
     if (entries.size() > LinearLimit) Reindex();
@@ -105,7 +107,7 @@ int32_t JsonMap::PositionEnd() const {
     if (entries.empty()) return 0;
     if (!positionsKnown_) {
         int32_t highest = std::numeric_limits<int32_t>::min();
-        for (const JsonEntry& e : entries) highest = std::max(highest, PositionOf(e.key));
+        for (size_t i = 0; i < entries.size(); ++i) highest = std::max(highest, PositionOf(entries.KeyAt(i)));
         highestPosition_ = highest;
         positionsKnown_ = true;
     }
@@ -115,7 +117,7 @@ int32_t JsonMap::PositionEnd() const {
 void JsonMap::Index(size_t entry) {
     std::vector<uint32_t>& table = *slots_;
     const size_t mask = table.size() - 1;
-    size_t i = Hash(entries[entry].key) & mask;
+    size_t i = Hash(entries.KeyAt(entry)) & mask;
     while (table[i] != 0) i = (i + 1) & mask;
     table[i] = static_cast<uint32_t>(entry + 1);
 }

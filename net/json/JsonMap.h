@@ -26,14 +26,15 @@ public:
 
     JsonEntryList entries;
 
-    const JsonEntry* Find(std::string_view key) const;
-    JsonEntry* Find(std::string_view key) {
-        return const_cast<JsonEntry*>(static_cast<const JsonMap*>(this)->Find(key));
-    }
+    // Find's answer for a key no entry has.
+    static constexpr size_t npos = static_cast<size_t>(-1);
+
+    // The entry number of `key`, or npos.
+    size_t Find(std::string_view key) const;
     void Append(std::string key, Json value, JsonArena* owner);
-    void Replace(JsonEntry& entry, Json value, JsonArena* owner);
+    void Replace(size_t entry, Json value, JsonArena* owner);
     // Removes the entry and gives back its value.
-    Json Take(JsonEntry* entry, JsonArena* owner);
+    Json Take(size_t entry, JsonArena* owner);
     // Releases every value, as the node that holds the map goes.
     void Clear(JsonArena* owner);
     // Builds the key index afresh (after entries were adopted or removed).
@@ -45,7 +46,7 @@ public:
     int32_t PositionEnd() const;
 
 private:
-    void Erase(const JsonEntry* entry);
+    void Erase(size_t entry);
     void Index(size_t entry);
     // Called before `key` joins the entries.
     void NotePosition(std::string_view key);

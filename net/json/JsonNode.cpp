@@ -53,13 +53,12 @@ void JsonNode::Body::Expand(JsonArena* owner) {
     const uint32_t count = container.Count();
     JsonMap& map = *members_.map;
     map.entries.Reserve(count);
-    JsonSlot* values = container.Values();
     const JsonParsedContainer::Key* keys = container.Keys();
     for (uint32_t i = 0; i < count; ++i) {
         const JsonPositionText position(static_cast<int32_t>(i));
         const std::string_view key = keys ? keys[i].View(owner->Text()) : position.View();
-        map.entries.push_back(JsonEntry{std::string(key), Handle(values + i, owner)});
-        Disown(map.entries[i].value, owner);
+        map.entries.push_back(std::string(key), Handle(&container.SlotAt(i), owner));
+        Disown(map.entries.ValueAt(i), owner);
     }
     members_.parsed = nullptr;
     if (count > JsonMap::LinearLimit) map.Reindex();
@@ -82,23 +81,24 @@ void JsonNode::DestroyHeap(JsonNode* node) { delete node; }
 bool JsonNode::LookupParsed(JsonParsedContainer& members, JsonArena& document, std::string_view key, Json* value) {
     const uint32_t member = members.Find(key, document);
     if (member == members.Count()) return false;
-    if (value) *value = Handle(members.Values() + member, &document);
+    if (value) *value = Handle(&members.SlotAt(member), &document);
     return true;
 }
 
 bool JsonNode::LookupParsedPosition(JsonParsedContainer& members, JsonArena& document, int32_t position, Json* value) {
     if (!members.IsArray()) return LookupParsed(members, document, JsonPositionText(position).View(), value);
     if (position < 0 || static_cast<uint32_t>(position) >= members.Count()) return false;
-    if (value) *value = Handle(members.Values() + position, &document);
+    if (value) *value = Handle(&members.SlotAt(static_cast<uint32_t>(position)), &document);
     return true;
 }
 
 bool JsonNode::Lookup(std::string_view key, Json* value) const {
     if (JsonParsedContainer* parsed = Parsed()) return LookupParsed(*parsed, *arena, key, value);
     const JsonMap* map = const_cast<JsonNode*>(this)->Map();
-    const JsonEntry* entry = map ? map->Find(key) : nullptr;
-    if (entry && value) *value = entry->value;
-    return entry != nullptr;
+    const size_t entry = map ? map->Find(key) : JsonMap::npos;
+    if (entry == JsonMap::npos) return false;
+    if (value) *value = map->entries.ValueAt(entry);
+    return true;
 }
 
 bool JsonNode::LookupPosition(int32_t position, Json* value) const {
@@ -107,15 +107,11 @@ bool JsonNode::LookupPosition(int32_t position, Json* value) const {
     if (!map) return false;
     const JsonPositionText text(position);
     const JsonEntryList& entries = map->entries;
-    const JsonEntry* entry = nullptr;
-    if (position >= 0 && static_cast<size_t>(position) < entries.size() &&
-        entries[static_cast<size_t>(position)].key == text.View()) {
-        entry = &entries[static_cast<size_t>(position)];
-    } else {
-        entry = map->Find(text.View());
-    }
-    if (entry && value) *value = entry->value;
-    return entry != nullptr;
+    size_t entry = static_cast<size_t>(position);
+    if (position < 0 || entry >= entries.size() || entries.KeyAt(entry) != text.View()) entry = map->Find(text.View());
+    if (entry == JsonMap::npos) return false;
+    if (value) *value = entries.ValueAt(entry);
+    return true;
 }
 
 int32_t JsonNode::Count() {

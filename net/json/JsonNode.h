@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/runtime/NetFormat.h"
 #include "net/json/Json.h"
 #include "net/json/JsonArena.h"
+#include "net/json/JsonEntryList.h"
 #include "net/json/JsonIterator.h"
 #include "net/json/JsonParsedContainer.h"
 #include "net/json/JsonPositionText.h"
@@ -110,13 +112,14 @@ struct JsonNode {
     static bool LookupParsed(JsonParsedContainer& members, JsonArena& document, std::string_view key, Json* value);
     static bool LookupParsedPosition(JsonParsedContainer& members, JsonArena& document, int32_t position, Json* value);
 
-    // What a handle refers to: the node of a built or an edited value (null otherwise), the slot
-    // of a parsed value as the reader left it (null otherwise), and the document of a parsed value.
+    // What a value refers to: the node of a built or an edited value (null otherwise), the slot
+    // of a parsed value as the reader left it (null otherwise; a null's for a null member), and
+    // the document of a parsed value.
     static JsonNode* NodeOf(const Json& value) { return value.Node(); }
     static const JsonSlot* SlotOf(const Json& value) {
-        return value.arena_ && !value.Node() ? static_cast<const JsonSlot*>(value.target_) : nullptr;
+        return value.IsParsed() && !value.Node() ? value.ParsedSlot() : nullptr;
     }
-    static JsonArena* DocumentOf(const Json& value) { return value.arena_; }
+    static JsonArena* DocumentOf(const Json& value) { return value.Document(); }
 
     // A handle to a slot of `document` that takes a count on it (absent for a null).
     static Json Handle(JsonSlot* slot, JsonArena* document) {
@@ -128,15 +131,16 @@ struct JsonNode {
     // on it (Disown), so a document is not kept alive by its own edited members; Reown gives the
     // count back before the value leaves the members.
     static void Disown(Json& value, JsonArena* owner) {
-        if (owner && value.arena_ == owner) owner->Drop();
+        if (owner && value.Document() == owner) owner->Drop();
     }
     static void Reown(Json& value, JsonArena* owner) {
-        if (owner && value.arena_ == owner) owner->Retain();
+        if (owner && value.Document() == owner) owner->Retain();
     }
     // Clears `value` without releasing it when it is a disowned member of `owner`, as `owner` goes.
     static void ForgetDisowned(Json& value, JsonArena* owner) {
-        if (owner && value.arena_ == owner) value.Forget();
+        if (owner && value.Document() == owner) value.Forget();
     }
+    static bool IsCell(const Json& value) { return value.document_ & Json::kCell; }
     // A plain number's value as T straight from its slot, as the number's text reads; false for
     // any other slot, or when T needs the text (a float, or an integer the number is not).
     template <class T>
@@ -170,7 +174,15 @@ struct JsonNode {
 };
 
 // The handle operations every read goes through, inline.
-inline Json::Json(const Json& other) noexcept : target_(other.target_), arena_(other.arena_) { Retain(); }
+inline Json::Json(const Json& other) noexcept {
+    if (other.document_ & kCell) {
+        PointAt(other);
+    } else {
+        target_ = other.target_;
+        document_ = other.document_;
+    }
+    Retain();
+}
 inline Json& Json::operator=(const Json& other) noexcept {
     Json kept(other);
     Swap(kept);
@@ -185,132 +197,144 @@ inline Json& Json::operator=(Json&& other) noexcept {
 }
 inline Json::~Json() { Release(); }
 inline void Json::Retain() const {
-    if (arena_) {
-        arena_->Retain();
+    if (document_) {
+        Document()->Retain();
     } else if (target_) {
         ++static_cast<JsonNode*>(target_)->refs;
     }
 }
-// A parsed value counts on its document, which goes with its last count.
+// A handle to a parsed value counts on its document, which goes with its last count.
 inline void Json::Release() {
-    if (arena_) {
-        JsonArena::Return(arena_);
+    if (document_) {
+        if (!(document_ & kCell)) JsonArena::Return(Document());
     } else if (target_) {
         auto* node = static_cast<JsonNode*>(target_);
         if (--node->refs == 0) FreeHeapTree(node);
     }
 }
 inline JsonNode* Json::Node() const {
-    if (!arena_) return static_cast<JsonNode*>(target_);
-    const JsonSlot slot = *static_cast<const JsonSlot*>(target_);
+    if (!IsParsed()) return static_cast<JsonNode*>(target_);
+    const JsonSlot slot = *ParsedSlot();
     return slot.kind() == JsonSlot::Kind::Edited ? slot.Node() : nullptr;
 }
-// A parsed value as the reader left it answers from its slot, read once; an edited one from its node.
+// A member as the reader left it (a cell) answers here from its own slot; anything else, and an
+// edited cell, out of line.
 inline bool Json::ForceNumber() const {
-    if (!arena_) return target_ && static_cast<const JsonNode*>(target_)->forceNumber;
-    const JsonSlot slot = *static_cast<const JsonSlot*>(target_);
-    return slot.kind() == JsonSlot::Kind::Edited ? slot.Node()->forceNumber : slot.ForceNumber();
+    if ((document_ & kCell) && slot_.kind() != JsonSlot::Kind::Edited) return slot_.ForceNumber();
+    return ReadForceNumber();
 }
 inline bool Json::IsArray() const {
-    if (!arena_) return target_ && static_cast<const JsonNode*>(target_)->isArray;
-    const JsonSlot slot = *static_cast<const JsonSlot*>(target_);
-    if (!slot.MayBeContainer()) return false;
-    return slot.kind() == JsonSlot::Kind::Edited ? slot.Node()->isArray : slot.IsArray();
+    if (document_ & kCell) {
+        if (!slot_.MayBeContainer()) return false;
+        if (slot_.kind() != JsonSlot::Kind::Edited) return slot_.IsArray();
+    }
+    return ReadIsArray();
 }
 inline bool Json::IsObject() const {
-    if (!arena_) return target_ && static_cast<const JsonNode*>(target_)->isObject;
-    const JsonSlot slot = *static_cast<const JsonSlot*>(target_);
-    if (!slot.MayBeContainer()) return false;
-    return slot.kind() == JsonSlot::Kind::Edited ? slot.Node()->isObject : slot.IsObject();
+    if (document_ & kCell) {
+        if (!slot_.MayBeContainer()) return false;
+        if (slot_.kind() != JsonSlot::Kind::Edited) return slot_.IsObject();
+    }
+    return ReadIsObject();
+}
+inline std::optional<std::string> Json::StringValue() const {
+    if (document_ & kCell) {
+        switch (slot_.kind()) {
+            case JsonSlot::Kind::Null: return std::nullopt;
+            case JsonSlot::Kind::True: return engine::NetFormat::ToString(true);
+            case JsonSlot::Kind::False: return engine::NetFormat::ToString(false);
+            case JsonSlot::Kind::Number:
+            case JsonSlot::Kind::String: return std::string(Document()->TextOf(slot_));
+            case JsonSlot::Kind::Array:
+            case JsonSlot::Kind::Object:
+            case JsonSlot::Kind::Edited: break;
+        }
+    }
+    return ReadStringValue();
 }
 inline double Json::DoubleValue() const {
-    if (double plain; arena_ && JsonNode::ReadPlainNumber(*static_cast<const JsonSlot*>(target_), plain)) return plain;
+    if (double plain; IsParsed() && JsonNode::ReadPlainNumber(*ParsedSlot(), plain)) return plain;
     return ReadDouble();
 }
 inline int32_t Json::IntValue() const {
-    if (int32_t plain; arena_ && JsonNode::ReadPlainNumber(*static_cast<const JsonSlot*>(target_), plain)) {
+    if (int32_t plain; IsParsed() && JsonNode::ReadPlainNumber(*ParsedSlot(), plain)) {
         return plain;
     }
     return ReadInt();
 }
 // Lookups in a parsed object or array as the reader left it go straight to its members.
 inline Json Json::operator[](std::string_view key) const {
-    if (arena_) {
-        const JsonSlot slot = *static_cast<const JsonSlot*>(target_);
+    if (IsParsed()) {
+        const JsonSlot slot = *ParsedSlot();
         if (slot.kind() == JsonSlot::Kind::Object || slot.kind() == JsonSlot::Kind::Array) {
             JsonParsedContainer* members = slot.Container();
             if (!members) return {};
-            const uint32_t member = members->Find(key, *arena_);
-            return member == members->Count() ? Json() : JsonNode::Handle(members->Values() + member, arena_);
+            const uint32_t member = members->Find(key, *Document());
+            return member == members->Count() ? Json() : JsonNode::Handle(&members->SlotAt(member), Document());
         }
     }
     return GetValue(*this, key);
 }
 inline Json Json::operator[](int32_t position) const {
-    if (arena_) {
-        const JsonSlot slot = *static_cast<const JsonSlot*>(target_);
+    if (IsParsed()) {
+        const JsonSlot slot = *ParsedSlot();
         if (slot.kind() == JsonSlot::Kind::Array) {
             JsonParsedContainer* members = slot.Container();
             if (!members || position < 0 || static_cast<uint32_t>(position) >= members->Count()) return {};
-            return JsonNode::Handle(members->Values() + position, arena_);
+            return JsonNode::Handle(&members->SlotAt(static_cast<uint32_t>(position)), Document());
         }
     }
     return PositionValue(position);
 }
 inline int32_t Json::Count() const {
-    if (arena_) {
-        const JsonSlot slot = *static_cast<const JsonSlot*>(target_);
+    if (IsParsed()) {
+        const JsonSlot slot = *ParsedSlot();
         if (slot.kind() == JsonSlot::Kind::Object || slot.kind() == JsonSlot::Kind::Array) {
             return slot.Container() ? static_cast<int32_t>(slot.Container()->Count()) : 0;
         }
     }
     return GetCount(*this);
 }
-inline JsonIterator Json::begin() const { return Entries(false); }
-inline JsonIterator Json::end() const { return Entries(true); }
-inline JsonIterator Json::Entries(bool end) const {
-    if (arena_) {
-        const JsonSlot slot = *static_cast<const JsonSlot*>(target_);
-        if (slot.kind() == JsonSlot::Kind::Array || (slot.kind() == JsonSlot::Kind::Object && slot.Container())) {
-            return JsonIterator(slot.Container(), arena_, end);
+[[gnu::always_inline]] inline JsonIterator Json::begin() const { return Entries(false); }
+[[gnu::always_inline]] inline JsonIterator Json::end() const { return Entries(true); }
+// A cell's members are walked from here; any other value's out of line. A walk's steps are kept
+// inline (a call per step or per walk costs as much as the step itself).
+[[gnu::always_inline]] inline JsonIterator Json::Entries(bool end) const {
+    if (document_ & kCell) {
+        const JsonSlot::Kind kind = slot_.kind();
+        if (kind == JsonSlot::Kind::Array || (kind == JsonSlot::Kind::Object && slot_.Container())) {
+            return JsonIterator(slot_.Container(), end);
         }
     }
-    return JsonIterator(NodeEntries(), end);
+    return OtherEntries(end);
 }
-inline JsonIterator::JsonIterator(JsonParsedContainer* container, JsonArena* document, bool end) {
+inline JsonSlot& JsonParsedContainer::SlotAt(uint32_t member) { return Cells()[member].slot_; }
+inline const JsonParsedContainer::Key* JsonParsedContainer::Keys() const {
+    return isArray_ ? nullptr : reinterpret_cast<const Key*>(Cells() + count_);
+}
+
+[[gnu::always_inline]] inline JsonIterator::JsonIterator(JsonParsedContainer* container, bool end) {
     if (!container) return;
-    container_ = container;
-    document_ = document;
     index_ = end ? container->Count() : 0;
+    at_ = container->Cells() + index_;
+    keys_ = container->Keys();
 }
 
-// Defined here, where the node is complete; every member read of a compact container comes here.
-inline const JsonEntry& JsonIterator::operator*() const {
-    if (!filling_) [[unlikely]] {
-        if (!container_) return entries_[index_];
-        new (&current_) JsonEntry();
-        current_.key.walk_ = this;
-        filling_ = true;
-    }
-    current_.key.Show(index_);
-    JsonSlot* slot = container_->Values() + index_;
-    Json& value = current_.value;  // uncounted: see ~JsonIterator
-    value.arena_ = document_;
-    if (slot->kind() == JsonSlot::Kind::Null) [[unlikely]] {
-        value.Forget();
-    } else {
-        value.target_ = slot;
-    }
-    return current_;
+// Defined here, where the node is complete; every member read of a walk comes here.
+[[gnu::always_inline]] inline JsonEntry JsonIterator::operator*() const {
+    return JsonEntry{JsonKey(*at_, keys_, index_), *at_};
 }
 
-inline std::string_view JsonKey::WalkView() const {
-    if (const JsonParsedContainer::Key* keys = walk_->container_->Keys()) {
-        return keys[member_].View(walk_->document_->Text());
-    }
-    if (spelledAt_ != member_ + 1) {
-        spelledSize_ = static_cast<uint8_t>(std::to_chars(digits_, digits_ + sizeof digits_, member_).ptr - digits_);
-        spelledAt_ = member_ + 1;
-    }
-    return {digits_, spelledSize_};
+inline std::string_view JsonKey::View() const {
+    if (!JsonNode::IsCell(*value_)) return static_cast<const std::string*>(keys_)[member_];
+    if (keys_) return static_cast<const JsonTextRange*>(keys_)[member_].View(JsonNode::DocumentOf(*value_)->Text());
+    if (!spelled_) spelled_ = static_cast<uint8_t>(std::to_chars(digits_, digits_ + sizeof digits_, member_).ptr - digits_);
+    return {digits_, spelled_};
+}
+inline size_t JsonKey::size() const {
+    if (!JsonNode::IsCell(*value_)) return static_cast<const std::string*>(keys_)[member_].size();
+    if (keys_) return static_cast<const JsonTextRange*>(keys_)[member_].size;
+    size_t digits = 1;
+    for (uint32_t rest = member_; rest >= 10; rest /= 10) ++digits;
+    return digits;
 }

@@ -1,6 +1,7 @@
 #include "net/json/JsonParsedContainer.h"
 
 #include "net/json/JsonArena.h"
+#include "net/json/JsonNode.h"
 
 #include <bit>
 #include <cstring>
@@ -17,6 +18,8 @@ size_t Hash(std::string_view key) { return std::hash<std::string_view>{}(key); }
 
 static_assert(std::is_trivially_copyable_v<JsonSlot> && sizeof(JsonSlot) == 8);
 static_assert(sizeof(JsonParsedContainer) == 8 && alignof(JsonParsedContainer) <= JsonSlot::kPointerAlignment);
+static_assert(sizeof(Json) == 16 && alignof(Json) <= JsonSlot::kPointerAlignment && std::is_trivially_destructible_v<JsonSlot>,
+              "cells are laid out side by side in the arena, which frees them without destroying them");
 static_assert(sizeof(JsonParsedContainer::Key) == 8);
 
 JsonParsedContainer* JsonParsedContainer::Make(JsonArena& arena, bool isArray, std::span<const JsonSlot> values,
@@ -25,9 +28,10 @@ JsonParsedContainer* JsonParsedContainer::Make(JsonArena& arena, bool isArray, s
     const size_t keyCount = isArray ? 0 : count;
     const size_t indexRoom = keyCount > kLinearLimit ? sizeof(uint32_t*) : 0;
     void* block =
-        arena.Store(sizeof(JsonParsedContainer) + count * sizeof(JsonSlot) + keyCount * sizeof(Key) + indexRoom);
+        arena.Store(sizeof(JsonParsedContainer) + count * sizeof(Json) + keyCount * sizeof(Key) + indexRoom);
     auto* container = new (block) JsonParsedContainer(static_cast<uint32_t>(count), isArray);
-    if (count) std::memcpy(static_cast<void*>(container->Values()), values.data(), count * sizeof(JsonSlot));
+    Json* cells = container->Cells();
+    for (size_t i = 0; i < count; ++i) new (cells + i) Json(Json::Cell(values[i], &arena));
     if (keyCount) std::memcpy(const_cast<Key*>(container->Keys()), keys.data(), keyCount * sizeof(Key));
     if (indexRoom) container->Index() = nullptr;
     return container;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/json/JsonKey.h"
 #include "net/json/JsonSlot.h"
 
 #include <cstddef>
@@ -7,29 +8,29 @@
 #include <span>
 #include <string_view>
 
+class Json;
 class JsonArena;
 
 // An object or array as the reader left it in the document arena: its member values side by side,
-// with their keys for an object (duplicates already merged).
+// each a cell of the document (a Json a walk hands out in place), with their keys for an object
+// (duplicates already merged).
 class JsonParsedContainer {
 public:
     // A key of an object: where it starts in the document's text and how long it is.
-    struct Key {
-        uint32_t offset;
-        uint32_t size;
-        std::string_view View(const char* text) const { return {text + offset, size}; }
-    };
+    using Key = JsonTextRange;
 
-    // Copies `values` (and for an object its `keys`, one per value) into `arena`.
+    // Copies `values` as cells (and for an object its `keys`, one per value) into `arena`.
     static JsonParsedContainer* Make(JsonArena& arena, bool isArray, std::span<const JsonSlot> values,
                                      std::span<const Key> keys);
 
     bool IsArray() const { return isArray_; }
     uint32_t Count() const { return count_; }
-    JsonSlot* Values() { return reinterpret_cast<JsonSlot*>(this + 1); }
-    const JsonSlot* Values() const { return reinterpret_cast<const JsonSlot*>(this + 1); }
+    Json* Cells() { return reinterpret_cast<Json*>(this + 1); }
+    const Json* Cells() const { return reinterpret_cast<const Json*>(this + 1); }
+    // Defined in net/JsonNode.h, where cells are complete.
+    inline JsonSlot& SlotAt(uint32_t member);
     // Keys of an object's values; null for an array.
-    const Key* Keys() const { return isArray_ ? nullptr : reinterpret_cast<const Key*>(Values() + count_); }
+    inline const Key* Keys() const;
     // The member number of `key` (for an array, of the position it spells in plain decimal), or
     // Count() when there is none.
     uint32_t Find(std::string_view key, JsonArena& arena);

@@ -29,6 +29,7 @@ public:
     // Text offsets and sizes stay below this, so a document's text must too.
     static constexpr uint32_t kTextLimit = uint32_t{1} << kTextBits;
 
+    // Trivial, so that a slot can share a cell's room (Json); made by the factories below.
     JsonSlot() = default;
     static JsonSlot Literal(Kind kind) { return JsonSlot(static_cast<uint64_t>(kind)); }
     // `offset` and `size` are below kTextLimit.
@@ -78,11 +79,14 @@ public:
     bool IsArray() const { return kind() == Kind::Array; }
     bool IsObject() const { return (kind() == Kind::Array || kind() == Kind::Object) && Container(); }
     bool IsContainer() const { return IsArray() || IsObject(); }
+    // Null is the one slot whose word is 0.
+    bool IsNull() const { return word_ == 0; }
     // False for a literal, a number or a text: the kinds below Array.
     bool MayBeContainer() const { return kind() >= Kind::Array; }
 
 private:
     static_assert(kPointerAlignment == size_t{1} << kKindBits && kOffsetShift + kTextBits < 64);
+    static_assert(static_cast<int>(Kind::Null) == 0, "IsNull: only Literal(Null) has the word 0");
     static_assert(kNegativeShift < kOffsetShift && kFractionLimit == 8, "a plain number's fields fit its size's room");
     static_assert(Kind::Array < Kind::Object && Kind::Object < Kind::Edited,
                   "MayBeContainer: the kinds with members last");
@@ -94,7 +98,7 @@ private:
         return JsonSlot(static_cast<uint64_t>(reinterpret_cast<uintptr_t>(target)) | static_cast<uint64_t>(kind));
     }
 
-    uint64_t word_ = 0;
+    uint64_t word_;
 };
 
 static_assert(sizeof(void*) == 8, "a parsed value keeps a pointer in one 64-bit word");

@@ -165,17 +165,16 @@ void JsonWriter::WriteNode(std::string& builder, JsonNode& n, Json::FormatType f
     }
     const JsonEntryList& entries = map->entries;
     WriteMembers(
-        builder, format, depth, entries.size(), [&](size_t i) -> std::string_view { return entries[i].key; },
-        [&](size_t i) { Write(builder, entries[i].value, format, depth + 1, false); });
+        builder, format, depth, entries.size(), [&](size_t i) -> std::string_view { return entries.KeyAt(i); },
+        [&](size_t i) { Write(builder, entries.ValueAt(i), format, depth + 1, false); });
 }
 
 void JsonWriter::WriteParsed(std::string& builder, JsonParsedContainer& container, JsonArena& document,
                              Json::FormatType format, int depth) {
-    JsonSlot* values = container.Values();
     if (container.IsArray()) {
         builder += '[';
         for (uint32_t i = 0; i < container.Count(); ++i) {
-            WriteSlot(builder, values[i], document, format, depth + 1, true);
+            WriteSlot(builder, container.SlotAt(i), document, format, depth + 1, true);
             builder += ',';
         }
         builder.back() = ']';
@@ -185,7 +184,7 @@ void JsonWriter::WriteParsed(std::string& builder, JsonParsedContainer& containe
     const char* text = document.Text();
     WriteMembers(
         builder, format, depth, container.Count(), [&](size_t i) { return keys[i].View(text); },
-        [&](size_t i) { WriteSlot(builder, values[i], document, format, depth + 1, false); });
+        [&](size_t i) { WriteSlot(builder, container.SlotAt(static_cast<uint32_t>(i)), document, format, depth + 1, false); });
 }
 
 void JsonWriter::WriteNumber(std::string& builder, std::string_view text) {

@@ -577,7 +577,8 @@ TEST(JsonEdit, EnumerationAndCombine) {
 }
 
 // A walk shows each member in place: keys as views or strings, nulls as absent between present
-// values, positions past one digit, and a walk of an edited node or of a copy of an iterator.
+// values, positions past one digit, copies of what it shows, and a walk of an edited node or of a
+// copy of an iterator.
 TEST(JsonEdit, WalkShowsEachMemberInPlace) {
     std::string text = "[";
     for (int i = 0; i < 12; ++i) text += i % 3 == 1 ? "null," : std::to_string(i) + ",";
@@ -601,28 +602,60 @@ TEST(JsonEdit, WalkShowsEachMemberInPlace) {
     EXPECT_EQ(seen, "0+;1-;2+;3+;4-;5+;6+;7-;8+;9+;10-;11+;12+;a=null;bb=\"x\";c=[];");
     EXPECT_EQ(keys.back(), "12");
 
-    // A copied entry owns its key and counts on the document; a copied iterator fills its own entry.
-    JsonEntry kept;
+    // A copied key is a string and a copied value counts on the document, which outlives the tree
+    // it was walked from; a copied iterator walks on alone.
+    std::string keptKey;
+    Json keptValue;
+    Json keptNull = Json::New();
     {
-        JsonIterator walk = tree[12].begin();
+        const Json walked = Json::Parse(text);
+        JsonIterator walk = walked[12].begin();
+        EXPECT_TRUE(walk->value == nullptr);
+        keptNull = walk->value;
         ++walk;
         JsonIterator copy = walk;
         ++copy;
         EXPECT_EQ(walk->key, "bb");
         EXPECT_EQ(copy->key, "c");
-        kept = *walk;
+        keptKey = walk->key;
+        keptValue = walk->value;
+        EXPECT_TRUE(keptValue == walked[12]["bb"]);
         walk = copy;
         EXPECT_EQ(walk->key, "c");
         EXPECT_EQ(walk->value.ToString(), "[]");
-        EXPECT_TRUE(++walk == tree[12].end());
+        EXPECT_TRUE(++walk == walked[12].end());
         // Onto made entries: a node built in code.
         const Json built = Json::Parse(std::vector<int32_t>{7, 8});
         walk = built.begin();
         EXPECT_EQ(walk->key, "0");
         EXPECT_EQ((++walk)->value.IntValue(), 8);
     }
-    EXPECT_EQ(kept.key, "bb");
-    EXPECT_EQ(kept.value.ToString(), "\"x\"");
+    EXPECT_TRUE(keptNull == nullptr);
+    EXPECT_EQ(keptKey, "bb");
+    EXPECT_EQ(keptValue.ToString(), "\"x\"");
+
+    // Keys read as views and by size alike: an object's, an array's positions, a made node's.
+    Json made = Json::New();
+    made.Set("first", 1);
+    made.Set("", 2);
+    for (const Json& node : {tree, tree[12], made, Json::Parse(std::vector<int32_t>(1234, 0))}) {
+        for (const JsonEntry& entry : node) {
+            ASSERT_EQ(entry.key.size(), entry.key.View().size()) << entry.key.View();
+            EXPECT_EQ(entry.key.empty(), entry.key.View().empty());
+        }
+    }
+
+    // An edit through a copy of a walked value is what the next walk shows.
+    const Json document = Json::Parse("{\"rows\":[{\"a\":1},{\"a\":2}]}");
+    for (const JsonEntry& row : document["rows"]) {
+        Json edit = row.value;
+        edit.Set("b", edit["a"].IntValue() * 10);
+    }
+    seen.clear();
+    for (const JsonEntry& row : document["rows"]) {
+        for (const auto& [key, value] : row.value) seen += key + "=" + value.ToString() + ";";
+    }
+    EXPECT_EQ(seen, "a=1;b=10;a=2;b=20;");
 
     // An edited node walks its members still compact, then its made entries.
     Json edited = Json::Parse("{\"p\":1,\"q\":null,\"r\":3}");
