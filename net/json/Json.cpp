@@ -546,6 +546,7 @@ Json Json::CombineJson(const Json& node, const Json& other, bool insertEnd) {
     return result;
 }
 
+// Throws when the value is no object or array.
 JsonIterator Json::OtherEntries(bool end) const {
     if (IsParsed()) {
         const JsonSlot slot = *ParsedSlot();
@@ -553,20 +554,10 @@ JsonIterator Json::OtherEntries(bool end) const {
             return JsonIterator(slot.Container(), end);
         }
     }
-    return JsonIterator(NodeEntries(), end);
-}
-
-JsonIteratorStart Json::NodeEntries() const {
     if (!IsArray() && !IsObject()) Unsupported("Json must be a Json Array or Json Object to support foreach");
-    JsonIteratorStart start;
     JsonNode* node = Node();
-    if (!node) return start;
-    if (JsonParsedContainer* parsed = node->Parsed()) {
-        start.container = parsed;
-    } else if (const JsonMap* map = node->Map()) {
-        start.values = map->entries.Values();
-        start.keys = map->entries.Keys();
-        start.count = static_cast<uint32_t>(map->entries.size());
-    }
-    return start;
+    if (!node) return {};
+    if (JsonParsedContainer* parsed = node->Parsed()) return JsonIterator(parsed, end);
+    if (const JsonMap* map = node->Map()) return JsonIterator(map->entries, end);
+    return {};
 }

@@ -35,7 +35,6 @@ class JsonMap;
 class JsonSlot;
 class Json;
 class JsonIterator;
-struct JsonIteratorStart;
 
 // The reflection mapper's entry points (net/JsonMapper.h, included at the end of this header).
 template <class T>
@@ -312,9 +311,7 @@ private:
     bool LookupPosition(int32_t position, Json* value) const;
     inline JsonIterator Entries(bool end) const;
     JsonIterator OtherEntries(bool end) const;
-    // Where the walk of a node, or of a parsed value with no members, starts; throws when it is
-    // no object or array.
-    JsonIteratorStart NodeEntries() const;
+
     [[noreturn]] static void Unsupported(const char* message);
 
     union {

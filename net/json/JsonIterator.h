@@ -9,15 +9,7 @@
 #include <string>
 
 class JsonArena;
-
-// What the walk of a node goes through: its made entries' values and keys (none when null) and
-// how many there are, or its members still in compact form.
-struct JsonIteratorStart {
-    const Json* values = nullptr;
-    const std::string* keys = nullptr;
-    uint32_t count = 0;
-    JsonParsedContainer* container = nullptr;
-};
+class JsonEntryList;
 
 // Walks a node's members: made entries, or members still in compact form, whose values lie side by
 // side alike. Each step hands out an entry that shows the member in place (its value where it is,
@@ -43,30 +35,22 @@ public:
     using pointer = Arrow;
 
     JsonIterator() {}
-    // Compact members (none when `container` is null).
-    inline JsonIterator(JsonParsedContainer* container, bool end);
-    JsonIterator(const JsonIteratorStart& start, bool end) : JsonIterator(start.container, end) {
-        if (!start.container) {
-            index_ = end ? start.count : 0;
-            at_ = start.values + index_;
-            keys_ = start.keys;
-        }
-    }
+    // The members of a parsed object or array (none when `container` is null), or of a made node.
+    inline JsonIterator(const JsonParsedContainer* container, bool end);
+    inline JsonIterator(const JsonEntryList& entries, bool end);
 
     // Defined in net/JsonNode.h.
     inline JsonEntry operator*() const;
     Arrow operator->() const { return Arrow(*this); }
     JsonIterator& operator++() {
         ++at_;
-        ++index_;
         return *this;
     }
     friend bool operator==(const JsonIterator& a, const JsonIterator& b) { return a.at_ == b.at_; }
 
 private:
-    // The member's value (a cell of the document, or a made entry's) and its number.
+    // The member's value (a cell of the document, or a made entry's), and what holds the members
+    // (see JsonKey). Two words, so that an iterator is returned in registers.
     const Json* at_ = nullptr;
-    uint32_t index_ = 0;
-    // The node's keys (see JsonKey).
-    const void* keys_ = nullptr;
+    const void* owner_ = nullptr;
 };

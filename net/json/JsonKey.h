@@ -14,11 +14,11 @@ struct JsonTextRange {
     std::string_view View(const char* text) const { return {text + offset, size}; }
 };
 
-// The key of a member a walk hands out (JsonEntry::key). It holds only where the key is, and reads
-// it when looked at: a parsed object's key in the document's text, an array position's digits
-// (spelt at the first look), a made member's own text. So a step of a walk writes a few words for
-// the key, and a walk that reads keys as views copies nothing. It lives in its entry alone: copy
-// it as a string.
+// The key of a member a walk hands out (JsonEntry::key). It holds only the member's value and what
+// holds the member, and reads the key when looked at: a parsed object's key in the document's
+// text, an array position's digits (spelt at the first look), a made member's own text. So a step
+// of a walk writes two words for the key, and a walk that reads keys as views copies nothing. It
+// lives in its entry alone: copy it as a string.
 class JsonKey {
 public:
     JsonKey(const JsonKey&) = delete;
@@ -42,13 +42,12 @@ public:
 
 private:
     friend class JsonIterator;
-    // `keys` are the keys of the member's node: a parsed object's JsonTextRange keys (null for an
-    // array), or a made node's strings; which, `value` tells (a parsed member is a cell).
-    JsonKey(const Json& value, const void* keys, uint32_t member) : value_(&value), keys_(keys), member_(member) {}
+    // `owner` holds the member: a parsed object's or array's JsonParsedContainer when `value` is a
+    // cell, a made node's JsonEntryList otherwise.
+    JsonKey(const Json& value, const void* owner) : value_(&value), owner_(owner) {}
 
     const Json* value_;
-    const void* keys_;
-    uint32_t member_;
+    const void* owner_;
     // How many digits of an array position are spelt in digits_; 0 before the first look.
     mutable uint8_t spelled_ = 0;
     mutable char digits_[10];

@@ -310,31 +310,39 @@ inline int32_t Json::Count() const {
 }
 inline JsonSlot& JsonParsedContainer::SlotAt(uint32_t member) { return Cells()[member].slot_; }
 inline const JsonParsedContainer::Key* JsonParsedContainer::Keys() const {
-    return isArray_ ? nullptr : reinterpret_cast<const Key*>(Cells() + count_);
+    return isArray_ ? nullptr : reinterpret_cast<const Key*>(this) - count_;
 }
 
-[[gnu::always_inline]] inline JsonIterator::JsonIterator(JsonParsedContainer* container, bool end) {
+[[gnu::always_inline]] inline JsonIterator::JsonIterator(const JsonParsedContainer* container, bool end) {
     if (!container) return;
-    index_ = end ? container->Count() : 0;
-    at_ = container->Cells() + index_;
-    keys_ = container->Keys();
+    at_ = container->Cells() + (end ? container->Count() : 0);
+    owner_ = container;
 }
+inline JsonIterator::JsonIterator(const JsonEntryList& entries, bool end)
+    : at_(entries.Values() + (end ? entries.size() : 0)), owner_(&entries) {}
 
 // Defined here, where the node is complete; every member read of a walk comes here.
-[[gnu::always_inline]] inline JsonEntry JsonIterator::operator*() const {
-    return JsonEntry{JsonKey(*at_, keys_, index_), *at_};
-}
+[[gnu::always_inline]] inline JsonEntry JsonIterator::operator*() const { return JsonEntry{JsonKey(*at_, owner_), *at_}; }
 
+// A cell's key is its container's (the member's number is where the cell is among the container's),
+// a made member's its entry list's.
 inline std::string_view JsonKey::View() const {
-    if (!JsonNode::IsCell(*value_)) return static_cast<const std::string*>(keys_)[member_];
-    if (keys_) return static_cast<const JsonTextRange*>(keys_)[member_].View(JsonNode::DocumentOf(*value_)->Text());
-    if (!spelled_) spelled_ = static_cast<uint8_t>(std::to_chars(digits_, digits_ + sizeof digits_, member_).ptr - digits_);
+    if (!JsonNode::IsCell(*value_)) {
+        const auto* entries = static_cast<const JsonEntryList*>(owner_);
+        return entries->KeyAt(static_cast<size_t>(value_ - entries->Values()));
+    }
+    const auto* container = static_cast<const JsonParsedContainer*>(owner_);
+    const auto member = static_cast<uint32_t>(value_ - container->Cells());
+    if (const JsonTextRange* keys = container->Keys()) return keys[member].View(JsonNode::DocumentOf(*value_)->Text());
+    if (!spelled_) spelled_ = static_cast<uint8_t>(std::to_chars(digits_, digits_ + sizeof digits_, member).ptr - digits_);
     return {digits_, spelled_};
 }
 inline size_t JsonKey::size() const {
-    if (!JsonNode::IsCell(*value_)) return static_cast<const std::string*>(keys_)[member_].size();
-    if (keys_) return static_cast<const JsonTextRange*>(keys_)[member_].size;
+    if (!JsonNode::IsCell(*value_)) return View().size();
+    const auto* container = static_cast<const JsonParsedContainer*>(owner_);
+    const auto member = static_cast<uint32_t>(value_ - container->Cells());
+    if (const JsonTextRange* keys = container->Keys()) return keys[member].size;
     size_t digits = 1;
-    for (uint32_t rest = member_; rest >= 10; rest /= 10) ++digits;
+    for (uint32_t rest = member; rest >= 10; rest /= 10) ++digits;
     return digits;
 }

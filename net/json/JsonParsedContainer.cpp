@@ -27,9 +27,11 @@ JsonParsedContainer* JsonParsedContainer::Make(JsonArena& arena, bool isArray, s
     const size_t count = values.size();
     const size_t keyCount = isArray ? 0 : count;
     const size_t indexRoom = keyCount > kLinearLimit ? sizeof(uint32_t*) : 0;
-    void* block =
-        arena.Store(sizeof(JsonParsedContainer) + count * sizeof(Json) + keyCount * sizeof(Key) + indexRoom);
-    auto* container = new (block) JsonParsedContainer(static_cast<uint32_t>(count), isArray);
+    // The index room and the keys come first, so that a search reads the keys beside the count.
+    char* block = static_cast<char*>(
+        arena.Store(indexRoom + keyCount * sizeof(Key) + sizeof(JsonParsedContainer) + count * sizeof(Json)));
+    auto* container =
+        new (block + indexRoom + keyCount * sizeof(Key)) JsonParsedContainer(static_cast<uint32_t>(count), isArray);
     Json* cells = container->Cells();
     for (size_t i = 0; i < count; ++i) new (cells + i) Json(Json::Cell(values[i], &arena));
     if (keyCount) std::memcpy(const_cast<Key*>(container->Keys()), keys.data(), keyCount * sizeof(Key));

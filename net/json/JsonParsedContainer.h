@@ -11,9 +11,9 @@
 class Json;
 class JsonArena;
 
-// An object or array as the reader left it in the document arena: its member values side by side,
-// each a cell of the document (a Json a walk hands out in place), with their keys for an object
-// (duplicates already merged).
+// An object or array as the reader left it in the document arena: its member values side by side
+// after it, each a cell of the document (a Json a walk hands out in place), and an object's keys
+// before it (duplicates already merged).
 class JsonParsedContainer {
 public:
     // A key of an object: where it starts in the document's text and how long it is.
@@ -38,8 +38,8 @@ public:
 private:
     JsonParsedContainer(uint32_t count, bool isArray) : count_(count), isArray_(isArray) {}
     // A large object's key index (its slot count first), made at its first search; the object
-    // keeps room for the pointer after its keys.
-    uint32_t*& Index() { return *reinterpret_cast<uint32_t**>(const_cast<Key*>(Keys()) + count_); }
+    // keeps room for the pointer before its keys.
+    uint32_t*& Index() { return *(reinterpret_cast<uint32_t**>(const_cast<Key*>(Keys())) - 1); }
     void MakeIndex(JsonArena& arena);
 
     uint32_t count_;
