@@ -16,16 +16,18 @@
 
 // Counting replacements of the global allocation functions: bytes live and their peak, so a
 // benchmark can show what a parsed tree costs beside its text (RapidJSON allocates with malloc
-// and is not counted). They pair malloc with free, which GCC cannot see through.
+// and is not counted). They count only while a memory benchmark asks them to, so that the timed
+// comparisons do not pay for the counting. They pair malloc with free, which GCC cannot see through.
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 #endif
 namespace {
+std::atomic<bool> counting{false};
 std::atomic<size_t> liveBytes{0};
 std::atomic<size_t> peakBytes{0};
 
 void* Counted(void* p) {
-    if (!p) return p;
+    if (!p || !counting.load(std::memory_order_relaxed)) return p;
     const size_t size = malloc_usable_size(p);
     const size_t live = liveBytes.fetch_add(size, std::memory_order_relaxed) + size;
     size_t peak = peakBytes.load(std::memory_order_relaxed);
@@ -34,7 +36,7 @@ void* Counted(void* p) {
     return p;
 }
 void Uncounted(void* p) {
-    if (p) liveBytes.fetch_sub(malloc_usable_size(p), std::memory_order_relaxed);
+    if (p && counting.load(std::memory_order_relaxed)) liveBytes.fetch_sub(malloc_usable_size(p), std::memory_order_relaxed);
     std::free(p);
 }
 }  // namespace
@@ -249,9 +251,15 @@ size_t Walk(const rapidjson::Value& value) {
     return scalars;
 }
 
-// Reads every key and value as a consumer would: numbers as double, other scalars as text.
+// Reads every member's key and every value as a consumer would: numbers as double, other scalars
+// as text. An array's elements are read as RapidJSON's below are, without keys.
 double Read(const Json& node) {
-    if (node.IsArray() || node.IsObject()) {
+    if (node.IsArray()) {
+        double sum = 0;
+        for (const JsonEntry& entry : node) sum += Read(entry.value);
+        return sum;
+    }
+    if (node.IsObject()) {
         double sum = 0;
         for (const JsonEntry& entry : node) sum += static_cast<double>(entry.key.size()) + Read(entry.value);
         return sum;
@@ -383,14 +391,17 @@ void BM_NlohmannOrderedParse(benchmark::State& state) {
 void PeakMemory(benchmark::State& state, const std::string& text, bool read) {
     double peak = 0;
     for (auto _ : state) {
-        const size_t base = liveBytes.load(std::memory_order_relaxed);
-        peakBytes.store(base, std::memory_order_relaxed);
+        // Only what is made and freed within the count: every byte it frees it counted.
+        liveBytes.store(0, std::memory_order_relaxed);
+        peakBytes.store(0, std::memory_order_relaxed);
+        counting.store(true, std::memory_order_relaxed);
         {
             Json tree = Json::Parse(text);
             if (read) benchmark::DoNotOptimize(Read(tree));
             benchmark::DoNotOptimize(tree);
         }
-        peak = std::max(peak, static_cast<double>(peakBytes.load(std::memory_order_relaxed) - base));
+        counting.store(false, std::memory_order_relaxed);
+        peak = std::max(peak, static_cast<double>(peakBytes.load(std::memory_order_relaxed)));
     }
     SetBytes(state, text);
     state.counters["peak_bytes"] = peak;

@@ -29,7 +29,7 @@ void Json::FreeHeapTree(JsonNode* node) {
             JsonEntryList& entries = map->entries;
             for (size_t i = entries.size(); i-- > 0 && !descend;) {
                 Json& value = entries.ValueAt(i);
-                auto* child = static_cast<JsonNode*>(value.target_);
+                JsonNode* child = value.IsAbsent() ? nullptr : value.BuiltNode();
                 JsonArena* document = value.Document();
                 value.Forget();
                 entries.erase(i);
@@ -53,20 +53,20 @@ namespace {
 JsonNode* Heap() { return JsonNode::MakeHeap(); }
 }  // namespace
 
-Json::Json(bool value) : target_(Heap()) { Node()->body.MutableValue() = value; }
-Json::Json(int32_t value) : target_(Heap()) { Node()->body.MutableValue() = value; }
-Json::Json(uint8_t value) : target_(Heap()) { Node()->body.MutableValue() = value; }
-Json::Json(int64_t value) : target_(Heap()) { Node()->body.MutableValue() = value; }
-Json::Json(float value) : target_(Heap()) { Node()->body.MutableValue() = value; }
-Json::Json(double value) : target_(Heap()) { Node()->body.MutableValue() = value; }
-Json::Json(uint32_t value) : target_(Heap()) { Node()->body.MutableValue() = value; }
-Json::Json(uint64_t value) : target_(Heap()) { Node()->body.MutableValue() = value; }
-Json::Json(std::string value) : target_(Heap()) { Node()->body.MutableValue() = std::move(value); }
-Json::Json(std::string_view value) : target_(Heap()) { Node()->body.MutableValue() = std::string(value); }
-Json::Json(const char* value) : target_(Heap()) {
+Json::Json(bool value) : word_(JsonSlot::Edited(Heap())) { Node()->body.MutableValue() = value; }
+Json::Json(int32_t value) : word_(JsonSlot::Edited(Heap())) { Node()->body.MutableValue() = value; }
+Json::Json(uint8_t value) : word_(JsonSlot::Edited(Heap())) { Node()->body.MutableValue() = value; }
+Json::Json(int64_t value) : word_(JsonSlot::Edited(Heap())) { Node()->body.MutableValue() = value; }
+Json::Json(float value) : word_(JsonSlot::Edited(Heap())) { Node()->body.MutableValue() = value; }
+Json::Json(double value) : word_(JsonSlot::Edited(Heap())) { Node()->body.MutableValue() = value; }
+Json::Json(uint32_t value) : word_(JsonSlot::Edited(Heap())) { Node()->body.MutableValue() = value; }
+Json::Json(uint64_t value) : word_(JsonSlot::Edited(Heap())) { Node()->body.MutableValue() = value; }
+Json::Json(std::string value) : word_(JsonSlot::Edited(Heap())) { Node()->body.MutableValue() = std::move(value); }
+Json::Json(std::string_view value) : word_(JsonSlot::Edited(Heap())) { Node()->body.MutableValue() = std::string(value); }
+Json::Json(const char* value) : word_(JsonSlot::Edited(Heap())) {
     if (value) Node()->body.MutableValue() = std::string(value);
 }
-Json::Json(const std::optional<std::string>& value) : target_(Heap()) {
+Json::Json(const std::optional<std::string>& value) : word_(JsonSlot::Edited(Heap())) {
     if (value) Node()->body.MutableValue() = *value;
 }
 Json Json::New() { return Json(Heap()); }
@@ -107,20 +107,20 @@ void Json::Unsupported(const char* message) { throw NotSupportedError(message); 
 void Json::SetForceNumber(bool value) { Require().forceNumber = value; }
 
 bool Json::ReadForceNumber() const {
-    if (!IsParsed()) return !IsAbsent() && static_cast<const JsonNode*>(target_)->forceNumber;
+    if (!IsParsed()) return !IsAbsent() && BuiltNode()->forceNumber;
     const JsonSlot slot = *ParsedSlot();
     return slot.kind() == JsonSlot::Kind::Edited ? slot.Node()->forceNumber : slot.ForceNumber();
 }
 
 bool Json::ReadIsArray() const {
-    if (!IsParsed()) return !IsAbsent() && static_cast<const JsonNode*>(target_)->isArray;
+    if (!IsParsed()) return !IsAbsent() && BuiltNode()->isArray;
     const JsonSlot slot = *ParsedSlot();
     if (!slot.MayBeContainer()) return false;
     return slot.kind() == JsonSlot::Kind::Edited ? slot.Node()->isArray : slot.IsArray();
 }
 
 bool Json::ReadIsObject() const {
-    if (!IsParsed()) return !IsAbsent() && static_cast<const JsonNode*>(target_)->isObject;
+    if (!IsParsed()) return !IsAbsent() && BuiltNode()->isObject;
     const JsonSlot slot = *ParsedSlot();
     if (!slot.MayBeContainer()) return false;
     return slot.kind() == JsonSlot::Kind::Edited ? slot.Node()->isObject : slot.IsObject();

@@ -107,7 +107,7 @@ public:
             Retain();
             return;
         }
-        target_ = other.target_;
+        word_ = other.word_;
         document_ = other.document_;
         other.Forget();
     }
@@ -170,7 +170,8 @@ public:
     T To() const;
 
     // Parses the first value in the text; a null or empty text gives a scalar node holding it.
-    // Throws CastError on malformed text, and std::length_error on a text of 1 GiB or more.
+    // Throws CastError on malformed text, and std::length_error on a text of 1 GiB or more or a
+    // key of 16 MiB or more.
     static Json Parse(std::optional<std::string_view> text);
     // The tree of any other value: scalars, enums, vectors, ordered maps, registered records.
     template <class T>
@@ -233,47 +234,47 @@ private:
     // holds no count on it. Cells are made and freed by their document alone.
     static constexpr uintptr_t kCell = 1;
 
-    explicit Json(JsonNode* node) noexcept : target_(node) {}
+    explicit Json(JsonNode* node) noexcept : word_(JsonSlot::Edited(node)) {}
     Json(JsonSlot* slot, JsonArena* document) noexcept
-        : target_(slot), document_(reinterpret_cast<uintptr_t>(document)) {}
+        : word_(JsonSlot::Refer(slot)), document_(reinterpret_cast<uintptr_t>(document)) {}
     // A cell of `document` holding `slot`.
     static Json Cell(JsonSlot slot, JsonArena* document) noexcept {
         Json cell;
-        cell.slot_ = slot;
+        cell.word_ = slot;
         cell.document_ = reinterpret_cast<uintptr_t>(document) | kCell;
         return cell;
     }
     // Makes this (empty) a handle to `cell`'s value, without a count yet; absent for a null.
     void PointAt(const Json& cell) noexcept {
-        if (cell.slot_.IsNull()) return;
-        target_ = const_cast<JsonSlot*>(&cell.slot_);
+        if (cell.word_.IsNull()) return;
+        word_ = JsonSlot::Refer(&cell.word_);
         document_ = cell.document_ & ~kCell;
     }
     // A value of a parsed document (a cell or a handle); false for a built value and the absent node.
     bool IsParsed() const { return document_ != 0; }
+    bool IsCell() const { return document_ & kCell; }
     JsonArena* Document() const { return reinterpret_cast<JsonArena*>(document_ & ~kCell); }
+    // The node of a built value.
+    JsonNode* BuiltNode() const { return word_.Node(); }
     // The slot of a parsed value: a cell's own, or the one a handle points at.
-    const JsonSlot* ParsedSlot() const {
-        return (document_ & kCell) ? &slot_ : static_cast<const JsonSlot*>(target_);
-    }
+    const JsonSlot* ParsedSlot() const { return IsCell() ? &word_ : word_.Target(); }
     JsonSlot* ParsedSlot() { return const_cast<JsonSlot*>(static_cast<const Json*>(this)->ParsedSlot()); }
-    bool IsAbsent() const {
-        return (document_ & kCell) ? slot_.IsNull() : target_ == nullptr;
-    }
+    // A null cell's word, as the absent node's, is 0; every other value's is not.
+    bool IsAbsent() const { return word_.IsNull(); }
     // What identity compares: a cell and the handles to it are one value.
     const void* Identity() const {
-        if (!(document_ & kCell)) return target_;
-        return slot_.IsNull() ? nullptr : &slot_;
+        if (!IsCell()) return word_.Target();
+        return word_.IsNull() ? nullptr : &word_;
     }
     void Retain() const;
     void Release();
     void Swap(Json& other) noexcept {
-        std::swap(target_, other.target_);
+        std::swap(word_, other.word_);
         std::swap(document_, other.document_);
     }
     // Lets go of the value without giving its count back.
     void Forget() noexcept {
-        target_ = nullptr;
+        word_ = JsonSlot::Literal(JsonSlot::Kind::Null);
         document_ = 0;
     }
     static void FreeHeapTree(JsonNode* node);
@@ -314,13 +315,10 @@ private:
 
     [[noreturn]] static void Unsupported(const char* message);
 
-    union {
-        // A built value's JsonNode, when Document() is null; otherwise the JsonSlot of a value of
-        // that document that the handle points at.
-        void* target_ = nullptr;
-        // A cell's value.
-        JsonSlot slot_;
-    };
+    // A cell's value. Any other value's word is of kind Edited (or Null for the absent node), so
+    // that the kind alone tells the cells as the reader left them, the common case, from the rest:
+    // a built value's points at its JsonNode, a handle's at the slot of the value it refers to.
+    JsonSlot word_ = JsonSlot::Literal(JsonSlot::Kind::Null);
     // The JsonArena* of a parsed value (0 for a built one), with kCell on a cell.
     uintptr_t document_ = 0;
 };

@@ -54,7 +54,7 @@ private:
     };
 
     uint32_t live_ = 0;
-    JsonSlot root_ = JsonSlot::Literal(JsonSlot::Kind::Null);
+    JsonSlot root_;
     char* text_;
     size_t textSize_;
     size_t nextChunk_;

@@ -351,8 +351,8 @@ T JsonMapperConvert(const Json& node) {
 template <class T>
     requires std::is_class_v<T>
 std::shared_ptr<T> Json::ConvertTo(std::shared_ptr<T> injectInto) {
-    if (target_) SetInjectInto(injectInto, typeid(T));
-    if (!target_) return nullptr;
+    if (!IsAbsent()) SetInjectInto(injectInto, typeid(T));
+    if (IsAbsent()) return nullptr;
     std::shared_ptr<T> target = injectInto ? std::move(injectInto) : std::make_shared<T>();
     JsonMapper::Declare<T>().read(*this, target.get());
     return target;

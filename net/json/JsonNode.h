@@ -175,10 +175,10 @@ struct JsonNode {
 
 // The handle operations every read goes through, inline.
 inline Json::Json(const Json& other) noexcept {
-    if (other.document_ & kCell) {
+    if (other.IsCell()) {
         PointAt(other);
     } else {
-        target_ = other.target_;
+        word_ = other.word_;
         document_ = other.document_;
     }
     Retain();
@@ -196,68 +196,70 @@ inline Json& Json::operator=(Json&& other) noexcept {
     return *this;
 }
 inline Json::~Json() { Release(); }
+// Only for a value that is no cell, whose document_ is its document as it is.
 inline void Json::Retain() const {
     if (document_) {
-        Document()->Retain();
-    } else if (target_) {
-        ++static_cast<JsonNode*>(target_)->refs;
+        reinterpret_cast<JsonArena*>(document_)->Retain();
+    } else if (!IsAbsent()) {
+        ++BuiltNode()->refs;
     }
 }
 // A handle to a parsed value counts on its document, which goes with its last count.
 inline void Json::Release() {
     if (document_) {
-        if (!(document_ & kCell)) JsonArena::Return(Document());
-    } else if (target_) {
-        auto* node = static_cast<JsonNode*>(target_);
+        if (!IsCell()) JsonArena::Return(reinterpret_cast<JsonArena*>(document_));
+    } else if (!IsAbsent()) {
+        JsonNode* node = BuiltNode();
         if (--node->refs == 0) FreeHeapTree(node);
     }
 }
 inline JsonNode* Json::Node() const {
-    if (!IsParsed()) return static_cast<JsonNode*>(target_);
+    if (!IsParsed()) return IsAbsent() ? nullptr : BuiltNode();
     const JsonSlot slot = *ParsedSlot();
     return slot.kind() == JsonSlot::Kind::Edited ? slot.Node() : nullptr;
 }
-// A member as the reader left it (a cell) answers here from its own slot; anything else, and an
-// edited cell, out of line.
+// A member as the reader left it (a cell) answers here from its own word, whose kind is its
+// value's; a word of kind Edited (an edited cell, a handle, a built value) is read out of line.
 inline bool Json::ForceNumber() const {
-    if ((document_ & kCell) && slot_.kind() != JsonSlot::Kind::Edited) return slot_.ForceNumber();
+    if (word_.kind() != JsonSlot::Kind::Edited) return word_.ForceNumber();
     return ReadForceNumber();
 }
 inline bool Json::IsArray() const {
-    if (document_ & kCell) {
-        if (!slot_.MayBeContainer()) return false;
-        if (slot_.kind() != JsonSlot::Kind::Edited) return slot_.IsArray();
-    }
+    if (!word_.MayBeContainer()) return false;  // a scalar member, or the absent node
+    if (word_.kind() != JsonSlot::Kind::Edited) return word_.IsArray();
     return ReadIsArray();
 }
 inline bool Json::IsObject() const {
-    if (document_ & kCell) {
-        if (!slot_.MayBeContainer()) return false;
-        if (slot_.kind() != JsonSlot::Kind::Edited) return slot_.IsObject();
-    }
+    if (!word_.MayBeContainer()) return false;
+    if (word_.kind() != JsonSlot::Kind::Edited) return word_.IsObject();
     return ReadIsObject();
 }
 inline std::optional<std::string> Json::StringValue() const {
-    if (document_ & kCell) {
-        switch (slot_.kind()) {
-            case JsonSlot::Kind::Null: return std::nullopt;
-            case JsonSlot::Kind::True: return engine::NetFormat::ToString(true);
-            case JsonSlot::Kind::False: return engine::NetFormat::ToString(false);
-            case JsonSlot::Kind::Number:
-            case JsonSlot::Kind::String: return std::string(Document()->TextOf(slot_));
-            case JsonSlot::Kind::Array:
-            case JsonSlot::Kind::Object:
-            case JsonSlot::Kind::Edited: break;
-        }
+    switch (word_.kind()) {
+        case JsonSlot::Kind::Null: return std::nullopt;
+        case JsonSlot::Kind::True: return engine::NetFormat::ToString(true);
+        case JsonSlot::Kind::False: return engine::NetFormat::ToString(false);
+        case JsonSlot::Kind::Number:
+        case JsonSlot::Kind::String: return std::string(Document()->TextOf(word_));
+        case JsonSlot::Kind::Array:
+        case JsonSlot::Kind::Object:
+        case JsonSlot::Kind::Edited: break;
     }
     return ReadStringValue();
 }
+// A handle to a parsed value reads through to the slot it refers to.
 inline double Json::DoubleValue() const {
-    if (double plain; IsParsed() && JsonNode::ReadPlainNumber(*ParsedSlot(), plain)) return plain;
+    double plain;
+    if (JsonNode::ReadPlainNumber(word_, plain)) return plain;
+    if (word_.kind() == JsonSlot::Kind::Edited && document_ && JsonNode::ReadPlainNumber(*word_.Target(), plain)) {
+        return plain;
+    }
     return ReadDouble();
 }
 inline int32_t Json::IntValue() const {
-    if (int32_t plain; IsParsed() && JsonNode::ReadPlainNumber(*ParsedSlot(), plain)) {
+    int32_t plain;
+    if (JsonNode::ReadPlainNumber(word_, plain)) return plain;
+    if (word_.kind() == JsonSlot::Kind::Edited && document_ && JsonNode::ReadPlainNumber(*word_.Target(), plain)) {
         return plain;
     }
     return ReadInt();
@@ -300,15 +302,13 @@ inline int32_t Json::Count() const {
 // A cell's members are walked from here; any other value's out of line. A walk's steps are kept
 // inline (a call per step or per walk costs as much as the step itself).
 [[gnu::always_inline]] inline JsonIterator Json::Entries(bool end) const {
-    if (document_ & kCell) {
-        const JsonSlot::Kind kind = slot_.kind();
-        if (kind == JsonSlot::Kind::Array || (kind == JsonSlot::Kind::Object && slot_.Container())) {
-            return JsonIterator(slot_.Container(), end);
-        }
+    const JsonSlot::Kind kind = word_.kind();
+    if (kind == JsonSlot::Kind::Array || (kind == JsonSlot::Kind::Object && word_.Container())) {
+        return JsonIterator(word_.Container(), end);
     }
     return OtherEntries(end);
 }
-inline JsonSlot& JsonParsedContainer::SlotAt(uint32_t member) { return Cells()[member].slot_; }
+inline JsonSlot& JsonParsedContainer::SlotAt(uint32_t member) { return Cells()[member].word_; }
 inline const JsonParsedContainer::Key* JsonParsedContainer::Keys() const {
     return isArray_ ? nullptr : reinterpret_cast<const Key*>(this) - count_;
 }
@@ -333,7 +333,9 @@ inline std::string_view JsonKey::View() const {
     }
     const auto* container = static_cast<const JsonParsedContainer*>(owner_);
     const auto member = static_cast<uint32_t>(value_ - container->Cells());
-    if (const JsonTextRange* keys = container->Keys()) return keys[member].View(JsonNode::DocumentOf(*value_)->Text());
+    if (const JsonParsedContainer::Key* keys = container->Keys()) {
+        return keys[member].View(JsonNode::DocumentOf(*value_)->Text());
+    }
     if (!spelled_) spelled_ = static_cast<uint8_t>(std::to_chars(digits_, digits_ + sizeof digits_, member).ptr - digits_);
     return {digits_, spelled_};
 }
@@ -341,7 +343,7 @@ inline size_t JsonKey::size() const {
     if (!JsonNode::IsCell(*value_)) return View().size();
     const auto* container = static_cast<const JsonParsedContainer*>(owner_);
     const auto member = static_cast<uint32_t>(value_ - container->Cells());
-    if (const JsonTextRange* keys = container->Keys()) return keys[member].size;
+    if (const JsonParsedContainer::Key* keys = container->Keys()) return keys[member].Size();
     size_t digits = 1;
     for (uint32_t rest = member; rest >= 10; rest /= 10) ++digits;
     return digits;

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <functional>
 #include <new>
+#include <stdexcept>
 #include <type_traits>
 
 namespace {
@@ -23,7 +24,7 @@ static_assert(sizeof(Json) == 16 && alignof(Json) <= JsonSlot::kPointerAlignment
 static_assert(sizeof(JsonParsedContainer::Key) == 8);
 
 JsonParsedContainer* JsonParsedContainer::Make(JsonArena& arena, bool isArray, std::span<const JsonSlot> values,
-                                               std::span<const Key> keys) {
+                                               std::span<const JsonTextRange> keys) {
     const size_t count = values.size();
     const size_t keyCount = isArray ? 0 : count;
     const size_t indexRoom = keyCount > kLinearLimit ? sizeof(uint32_t*) : 0;
@@ -34,7 +35,12 @@ JsonParsedContainer* JsonParsedContainer::Make(JsonArena& arena, bool isArray, s
         new (block + indexRoom + keyCount * sizeof(Key)) JsonParsedContainer(static_cast<uint32_t>(count), isArray);
     Json* cells = container->Cells();
     for (size_t i = 0; i < count; ++i) new (cells + i) Json(Json::Cell(values[i], &arena));
-    if (keyCount) std::memcpy(const_cast<Key*>(container->Keys()), keys.data(), keyCount * sizeof(Key));
+    Key* kept = const_cast<Key*>(container->Keys());
+    const char* text = arena.Text();
+    for (size_t k = 0; k < keyCount; ++k) {
+        if (keys[k].size >= Key::kSizeLimit) throw std::length_error("Json key of 16 MiB or more");
+        new (kept + k) Key(keys[k], text[keys[k].offset]);
+    }
     if (indexRoom) container->Index() = nullptr;
     return container;
 }
@@ -53,19 +59,12 @@ uint32_t JsonParsedContainer::Find(std::string_view key, JsonArena& arena) {
     const Key* keys = Keys();
     const char* text = arena.Text();
     if (count_ <= kLinearLimit) {
-        // Keys of one size mostly differ in their first character, which is tested before the rest.
-        if (key.size() >= JsonSlot::kTextLimit) return count_;
-        const uint32_t size = static_cast<uint32_t>(key.size());
-        if (size == 0) {
-            for (uint32_t i = 0; i < count_; ++i) {
-                if (keys[i].size == 0) return i;
-            }
-            return count_;
-        }
-        const char first = key.front();
+        // Keys of one size mostly differ in their first character, which is kept beside the size.
+        if (key.size() >= Key::kSizeLimit) return count_;
+        const uint32_t sizeAndFirst = Key::SizeAndFirst(key);
         for (uint32_t i = 0; i < count_; ++i) {
-            if (keys[i].size == size && text[keys[i].offset] == first &&
-                std::memcmp(text + keys[i].offset, key.data(), size) == 0) {
+            if (keys[i].SizeAndFirst() == sizeAndFirst &&
+                std::memcmp(text + keys[i].Offset(), key.data(), key.size()) == 0) {
                 return i;
             }
         }

@@ -16,12 +16,35 @@ class JsonArena;
 // before it (duplicates already merged).
 class JsonParsedContainer {
 public:
-    // A key of an object: where it starts in the document's text and how long it is.
-    using Key = JsonTextRange;
+    // A key of an object: where it starts in the document's text, and its size with its first
+    // character above it, so that a search tells most keys apart without reading their text.
+    class Key {
+    public:
+        // Keys are shorter than this.
+        static constexpr uint32_t kSizeLimit = uint32_t{1} << 24;
 
-    // Copies `values` as cells (and for an object its `keys`, one per value) into `arena`.
+        // `range` is below kSizeLimit long; `first` is its first character.
+        Key(JsonTextRange range, char first)
+            : offset_(range.offset), sizeAndFirst_(range.size | (range.size ? Byte(first) << 24 : 0)) {}
+        // What a search for `key`, below kSizeLimit long, compares with sizeAndFirst_.
+        static uint32_t SizeAndFirst(std::string_view key) {
+            return static_cast<uint32_t>(key.size()) | (key.empty() ? 0 : Byte(key.front()) << 24);
+        }
+        uint32_t SizeAndFirst() const { return sizeAndFirst_; }
+        uint32_t Size() const { return sizeAndFirst_ & (kSizeLimit - 1); }
+        uint32_t Offset() const { return offset_; }
+        std::string_view View(const char* text) const { return {text + offset_, Size()}; }
+
+    private:
+        static uint32_t Byte(char c) { return static_cast<unsigned char>(c); }
+        uint32_t offset_;
+        uint32_t sizeAndFirst_;
+    };
+
+    // Copies `values` as cells (and for an object its `keys`, one per value, in the arena's
+    // text) into `arena`. Throws std::length_error for a key of Key::kSizeLimit or longer.
     static JsonParsedContainer* Make(JsonArena& arena, bool isArray, std::span<const JsonSlot> values,
-                                     std::span<const Key> keys);
+                                     std::span<const JsonTextRange> keys);
 
     bool IsArray() const { return isArray_; }
     uint32_t Count() const { return count_; }

@@ -327,7 +327,7 @@ Json Json::Parse(std::optional<std::string_view> text) {
     return JsonNode::Handle(&document->Root(), document);
 }
 
-JsonParsedContainer::Key Json::JsonReader::KeepElsewhere() {
+JsonTextRange Json::JsonReader::KeepElsewhere() {
     if (missing_) return {static_cast<uint32_t>(_jsonLength), static_cast<uint32_t>(JsonArena::kNullText.size())};
     const std::string_view text = Value();
     const uint32_t size = static_cast<uint32_t>(text.size());
@@ -338,7 +338,7 @@ JsonParsedContainer::Key Json::JsonReader::KeepElsewhere() {
 
 // A number in short plain form keeps its digits in the slot (JsonSlot::PlainNumber); any other
 // number text, or a bare word, only where it is.
-JsonSlot Json::JsonReader::NumberSlot(JsonParsedContainer::Key kept) const {
+JsonSlot Json::JsonReader::NumberSlot(JsonTextRange kept) const {
     const JsonSlot text = JsonSlot::Text(JsonSlot::Kind::Number, kept.offset, kept.size);
     const char* p = copy_ + kept.offset;
     const char* const end = p + kept.size;
@@ -374,7 +374,7 @@ JsonSlot Json::JsonReader::ReadSlot(int depth) {
     ReadToken();
     switch (Token()) {
         case String: {
-            const JsonParsedContainer::Key text = Keep();
+            const JsonTextRange text = Keep();
             return JsonSlot::Text(Kind::String, text.offset, text.size);
         }
         case NumberOrBoolOrNull: {
@@ -421,7 +421,7 @@ JsonSlot Json::JsonReader::ReadObject(int depth) {
         const JsonReaderToken token = Token();
         if (token == ObjectEnd) break;
         if (token == ArrayStart || token == ArrayEnd) throw CastError(Offset());
-        const JsonParsedContainer::Key key = Keep();
+        const JsonTextRange key = Keep();
         const std::string_view name = key.View(copy_);
         const size_t members = keys_.size() - keyBase;
         size_t same = members;
@@ -453,7 +453,7 @@ JsonSlot Json::JsonReader::ReadObject(int depth) {
         }
     }
     const std::span<const JsonSlot> values(slots_.data() + base, slots_.size() - base);
-    const std::span<const JsonParsedContainer::Key> keys(keys_.data() + keyBase, keys_.size() - keyBase);
+    const std::span<const JsonTextRange> keys(keys_.data() + keyBase, keys_.size() - keyBase);
     JsonParsedContainer* object = values.empty() ? nullptr : JsonParsedContainer::Make(*arena_, false, values, keys);
     slots_.resize(base);
     keys_.resize(keyBase);

@@ -56,14 +56,14 @@ private:
     // The current token's text as a place in the document's text. A text that is not a run of the
     // input is written over the input it was read from, which is never shorter; a missing element's
     // is the copy's kNullText.
-    JsonParsedContainer::Key Keep() {
+    JsonTextRange Keep() {
         if (!useBuffer_ && !missing_ && !slice_.empty()) {
             return {static_cast<uint32_t>(slice_.data() - _json.data()), static_cast<uint32_t>(slice_.size())};
         }
         return KeepElsewhere();
     }
-    JsonParsedContainer::Key KeepElsewhere();
-    JsonSlot NumberSlot(JsonParsedContainer::Key kept) const;
+    JsonTextRange KeepElsewhere();
+    JsonSlot NumberSlot(JsonTextRange kept) const;
     JsonSlot ReadArray(int depth);
     JsonSlot ReadObject(int depth);
 
@@ -85,5 +85,5 @@ private:
     char* copy_;  // the arena's copy of the text
     // Values and keys of the objects and arrays being read, innermost last.
     std::vector<JsonSlot> slots_;
-    std::vector<JsonParsedContainer::Key> keys_;
+    std::vector<JsonTextRange> keys_;
 };

@@ -29,7 +29,6 @@ public:
     // Text offsets and sizes stay below this, so a document's text must too.
     static constexpr uint32_t kTextLimit = uint32_t{1} << kTextBits;
 
-    // Trivial, so that a slot can share a cell's room (Json); made by the factories below.
     JsonSlot() = default;
     static JsonSlot Literal(Kind kind) { return JsonSlot(static_cast<uint64_t>(kind)); }
     // `offset` and `size` are below kTextLimit.
@@ -50,6 +49,8 @@ public:
     // `members` is null for an empty object or array.
     static JsonSlot Members(Kind kind, JsonParsedContainer* members) { return Pointer(kind, members); }
     static JsonSlot Edited(JsonNode* node) { return Pointer(Kind::Edited, node); }
+    // A handle's word (Json): the slot it refers to, with the kind Edited.
+    static JsonSlot Refer(const JsonSlot* target) { return Pointer(Kind::Edited, target); }
 
     Kind kind() const { return static_cast<Kind>(word_ & kKindMask); }
     uint32_t TextOffset() const { return static_cast<uint32_t>(word_ >> kOffsetShift) & (kTextLimit - 1); }
@@ -71,7 +72,9 @@ public:
         return count + (fraction ? 1 : 0) + (Negative() ? 1 : 0);
     }
     JsonParsedContainer* Container() const { return reinterpret_cast<JsonParsedContainer*>(word_ & ~kKindMask); }
-    JsonNode* Node() const { return reinterpret_cast<JsonNode*>(word_ & ~kKindMask); }
+    // For a slot of kind Edited alone (whose kind bits are known, so the address is read in one step).
+    JsonNode* Node() const { return reinterpret_cast<JsonNode*>(word_ - static_cast<uint64_t>(Kind::Edited)); }
+    JsonSlot* Target() const { return reinterpret_cast<JsonSlot*>(word_ - static_cast<uint64_t>(Kind::Edited)); }
 
     // The flags a node built in code would have: a number forces number text; a non-empty array
     // also counts as an object, and an empty object as neither.
@@ -98,7 +101,7 @@ private:
         return JsonSlot(static_cast<uint64_t>(reinterpret_cast<uintptr_t>(target)) | static_cast<uint64_t>(kind));
     }
 
-    uint64_t word_;
+    uint64_t word_ = 0;
 };
 
 static_assert(sizeof(void*) == 8, "a parsed value keeps a pointer in one 64-bit word");

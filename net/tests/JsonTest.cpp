@@ -672,7 +672,7 @@ TEST(JsonEdit, WalkShowsEachMemberInPlace) {
 // Keys of one size, or one first character, or none, are told apart in small and large objects.
 TEST(JsonEdit, LookupsTellKeysOfOneSizeApart) {
     for (const int extra : {0, 20}) {
-        std::string text = "{\"ab\":1,\"ac\":2,\"a\":3,\"\":4,\"ba\":5";
+        std::string text = "{\"ab\":1,\"ac\":2,\"a\":3,\"\":4,\"ba\":5,\"\xC3\xA9x\":6,\"\xC3\xA9y\":7,\"\xC4\xA9x\":8";
         for (int i = 0; i < extra; ++i) text += ",\"z" + std::to_string(i) + "\":0";
         const Json tree = Json::Parse(text + "}");
         SCOPED_TRACE(tree.Count());
@@ -681,6 +681,11 @@ TEST(JsonEdit, LookupsTellKeysOfOneSizeApart) {
         EXPECT_EQ(tree["a"].IntValue(), 3);
         EXPECT_EQ(tree[""].IntValue(), 4);
         EXPECT_EQ(tree["ba"].IntValue(), 5);
+        // First characters past ASCII, and keys alike but in their last character.
+        EXPECT_EQ(tree["\xC3\xA9x"].IntValue(), 6);
+        EXPECT_EQ(tree["\xC3\xA9y"].IntValue(), 7);
+        EXPECT_EQ(tree["\xC4\xA9x"].IntValue(), 8);
+        EXPECT_TRUE(tree["\xC3\xA9z"] == nullptr);
         EXPECT_TRUE(tree["ad"] == nullptr);
         EXPECT_TRUE(tree["b"] == nullptr);
         EXPECT_TRUE(tree["abc"] == nullptr);
@@ -697,6 +702,17 @@ TEST(JsonEdit, LookupsTellKeysOfOneSizeApart) {
     EXPECT_EQ(Json::Parse("[]").Count(), 0);
     EXPECT_TRUE(Json::Parse("[]")[0] == nullptr);
     EXPECT_TRUE(Json::Parse("{}")["a"] == nullptr);
+}
+
+// A key is kept with its size in 24 bits: a longer one fails the parse with the length error a
+// text too long for the document does, instead of being cut short.
+TEST(JsonParse, AKeyOf16MiBOrMoreIsRefused) {
+    const std::string key(size_t{1} << 24, 'k');
+    EXPECT_THROW(Json::Parse("{\"" + key + "\":1}"), std::length_error);
+    const std::string shorter(key.size() - 1, 'k');
+    const Json tree = Json::Parse("{\"" + shorter + "\":1}");
+    EXPECT_EQ(tree[shorter].IntValue(), 1);
+    for (const JsonEntry& entry : tree) EXPECT_EQ(entry.key.size(), shorter.size());
 }
 
 TEST(JsonEdit, LargeObjectsFindEveryKey) {
