@@ -278,26 +278,10 @@ uint64_t Json::ULongValue() const { return NumberOf<uint64_t>(*this); }
 uint8_t Json::ByteValue() const { return NumberOf<uint8_t>(*this, true); }
 
 std::optional<std::string> Json::ReadStringValue() const {
-    // A parsed scalar as the reader left it is read from its slot alone.
-    if (IsParsed()) {
-        const JsonSlot slot = *ParsedSlot();
-        switch (slot.kind()) {
-            case JsonSlot::Kind::Null: return std::nullopt;
-            case JsonSlot::Kind::True: return engine::NetFormat::ToString(true);
-            case JsonSlot::Kind::False: return engine::NetFormat::ToString(false);
-            case JsonSlot::Kind::Number:
-            case JsonSlot::Kind::String: return std::string(Document()->TextOf(slot));
-            case JsonSlot::Kind::Array:
-            case JsonSlot::Kind::Object:
-            case JsonSlot::Kind::Edited: break;
-        }
-    }
+    // A handle to a parsed scalar as the reader left it is read from its slot alone.
+    if (IsParsed() && !ParsedSlot()->MayBeContainer()) return JsonNode::ScalarText(*ParsedSlot(), Document());
     if (IsAbsent()) return std::nullopt;
     if (IsArray() || IsObject()) return Stringify(*this, FormatType::Tight);
-    if (const JsonSlot* slot = JsonNode::SlotOf(*this);
-        slot && (slot->kind() == JsonSlot::Kind::String || slot->kind() == JsonSlot::Kind::Number)) {
-        return std::string(Document()->TextOf(*slot));
-    }
     std::string scratch;
     const ScalarRead read = ReadScalar(*this, scratch);
     if (read.form == ScalarRead::Form::None) return std::nullopt;

@@ -141,6 +141,20 @@ struct JsonNode {
         if (owner && value.Document() == owner) value.Forget();
     }
     static bool IsCell(const Json& value) { return value.document_ & Json::kCell; }
+    // The text StringValue gives for a literal, number or text slot of `document` (none for a null).
+    static std::optional<std::string> ScalarText(JsonSlot slot, const JsonArena* document) {
+        switch (slot.kind()) {
+            case JsonSlot::Kind::True: return engine::NetFormat::ToString(true);
+            case JsonSlot::Kind::False: return engine::NetFormat::ToString(false);
+            case JsonSlot::Kind::Number:
+            case JsonSlot::Kind::String: return std::string(document->TextOf(slot));
+            case JsonSlot::Kind::Null:
+            case JsonSlot::Kind::Array:
+            case JsonSlot::Kind::Object:
+            case JsonSlot::Kind::Edited: break;
+        }
+        return std::nullopt;
+    }
     // A plain number's value as T straight from its slot, as the number's text reads; false for
     // any other slot, or when T needs the text (a float, or an integer the number is not).
     template <class T>
@@ -235,16 +249,7 @@ inline bool Json::IsObject() const {
     return ReadIsObject();
 }
 inline std::optional<std::string> Json::StringValue() const {
-    switch (word_.kind()) {
-        case JsonSlot::Kind::Null: return std::nullopt;
-        case JsonSlot::Kind::True: return engine::NetFormat::ToString(true);
-        case JsonSlot::Kind::False: return engine::NetFormat::ToString(false);
-        case JsonSlot::Kind::Number:
-        case JsonSlot::Kind::String: return std::string(Document()->TextOf(word_));
-        case JsonSlot::Kind::Array:
-        case JsonSlot::Kind::Object:
-        case JsonSlot::Kind::Edited: break;
-    }
+    if (!word_.MayBeContainer()) return JsonNode::ScalarText(word_, Document());
     return ReadStringValue();
 }
 // A handle to a parsed value reads through to the slot it refers to.
