@@ -36,7 +36,8 @@ void* Counted(void* p) {
     return p;
 }
 void Uncounted(void* p) {
-    if (p && counting.load(std::memory_order_relaxed)) liveBytes.fetch_sub(malloc_usable_size(p), std::memory_order_relaxed);
+    if (p && counting.load(std::memory_order_relaxed))
+        liveBytes.fetch_sub(malloc_usable_size(p), std::memory_order_relaxed);
     std::free(p);
 }
 }  // namespace

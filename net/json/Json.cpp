@@ -62,7 +62,9 @@ Json::Json(double value) : word_(JsonSlot::Edited(Heap())) { Node()->body.Mutabl
 Json::Json(uint32_t value) : word_(JsonSlot::Edited(Heap())) { Node()->body.MutableValue() = value; }
 Json::Json(uint64_t value) : word_(JsonSlot::Edited(Heap())) { Node()->body.MutableValue() = value; }
 Json::Json(std::string value) : word_(JsonSlot::Edited(Heap())) { Node()->body.MutableValue() = std::move(value); }
-Json::Json(std::string_view value) : word_(JsonSlot::Edited(Heap())) { Node()->body.MutableValue() = std::string(value); }
+Json::Json(std::string_view value) : word_(JsonSlot::Edited(Heap())) {
+    Node()->body.MutableValue() = std::string(value);
+}
 Json::Json(const char* value) : word_(JsonSlot::Edited(Heap())) {
     if (value) Node()->body.MutableValue() = std::string(value);
 }

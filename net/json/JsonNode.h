@@ -327,7 +327,9 @@ inline JsonIterator::JsonIterator(const JsonEntryList& entries, bool end)
     : at_(entries.Values() + (end ? entries.size() : 0)), owner_(&entries) {}
 
 // Defined here, where the node is complete; every member read of a walk comes here.
-[[gnu::always_inline]] inline JsonEntry JsonIterator::operator*() const { return JsonEntry{JsonKey(*at_, owner_), *at_}; }
+[[gnu::always_inline]] inline JsonEntry JsonIterator::operator*() const {
+    return JsonEntry{JsonKey(*at_, owner_), *at_};
+}
 
 // A cell's key is its container's (the member's number is where the cell is among the container's),
 // a made member's its entry list's.
@@ -341,7 +343,8 @@ inline std::string_view JsonKey::View() const {
     if (const JsonParsedContainer::Key* keys = container->Keys()) {
         return keys[member].View(JsonNode::DocumentOf(*value_)->Text());
     }
-    if (!spelled_) spelled_ = static_cast<uint8_t>(std::to_chars(digits_, digits_ + sizeof digits_, member).ptr - digits_);
+    if (!spelled_)
+        spelled_ = static_cast<uint8_t>(std::to_chars(digits_, digits_ + sizeof digits_, member).ptr - digits_);
     return {digits_, spelled_};
 }
 inline size_t JsonKey::size() const {

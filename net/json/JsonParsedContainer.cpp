@@ -19,7 +19,8 @@ size_t Hash(std::string_view key) { return std::hash<std::string_view>{}(key); }
 
 static_assert(std::is_trivially_copyable_v<JsonSlot> && sizeof(JsonSlot) == 8);
 static_assert(sizeof(JsonParsedContainer) == 8 && alignof(JsonParsedContainer) <= JsonSlot::kPointerAlignment);
-static_assert(sizeof(Json) == 16 && alignof(Json) <= JsonSlot::kPointerAlignment && std::is_trivially_destructible_v<JsonSlot>,
+static_assert(sizeof(Json) == 16 && alignof(Json) <= JsonSlot::kPointerAlignment &&
+                  std::is_trivially_destructible_v<JsonSlot>,
               "cells are laid out side by side in the arena, which frees them without destroying them");
 static_assert(sizeof(JsonParsedContainer::Key) == 8);
 

@@ -184,7 +184,9 @@ void JsonWriter::WriteParsed(std::string& builder, JsonParsedContainer& containe
     const char* text = document.Text();
     WriteMembers(
         builder, format, depth, container.Count(), [&](size_t i) { return keys[i].View(text); },
-        [&](size_t i) { WriteSlot(builder, container.SlotAt(static_cast<uint32_t>(i)), document, format, depth + 1, false); });
+        [&](size_t i) {
+            WriteSlot(builder, container.SlotAt(static_cast<uint32_t>(i)), document, format, depth + 1, false);
+        });
 }
 
 void JsonWriter::WriteNumber(std::string& builder, std::string_view text) {
