@@ -284,11 +284,14 @@ private:
     // The node to edit: a parsed value gets one at its first edit. Throws on the absent node.
     JsonNode& Require();
 
-    // StringValue, ForceNumber, IsArray and IsObject past a cell as the reader left it.
+    // StringValue, ForceNumber, IsArray and IsObject past a cell as the reader left it. The walk's
+    // own (IsArray, IsObject, OtherEntries) are cold: a walk of a parsed tree meets them only at a
+    // built or edited value, and kept out of its way the walk's code stays together (in the release
+    // tree a walk took 1.5 times RapidJSON's time without, 1.4 with).
     std::optional<std::string> ReadStringValue() const;
     bool ReadForceNumber() const;
-    bool ReadIsArray() const;
-    bool ReadIsObject() const;
+    [[gnu::cold]] bool ReadIsArray() const;
+    [[gnu::cold]] bool ReadIsObject() const;
     // DoubleValue and IntValue past a plain parsed number.
     double ReadDouble() const;
     int32_t ReadInt() const;
@@ -311,7 +314,7 @@ private:
     bool Lookup(std::string_view key, Json* value) const;
     bool LookupPosition(int32_t position, Json* value) const;
     inline JsonIterator Entries(bool end) const;
-    JsonIterator OtherEntries(bool end) const;
+    [[gnu::cold]] JsonIterator OtherEntries(bool end) const;
 
     [[noreturn]] static void Unsupported(const char* message);
 

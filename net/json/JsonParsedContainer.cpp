@@ -15,6 +15,27 @@ namespace {
 constexpr uint32_t kLinearLimit = 16;
 
 size_t Hash(std::string_view key) { return std::hash<std::string_view>{}(key); }
+
+template <class T>
+T Load(const char* p) {
+    T value;
+    std::memcpy(&value, p, sizeof value);
+    return value;
+}
+
+// Whether `text` starts with `key`. Keys are mostly short, which two overlapping loads from each
+// side compare without a call.
+bool SameText(const char* text, std::string_view key) {
+    const size_t n = key.size();
+    const char* k = key.data();
+    if (n >= 8 && n <= 16) {
+        return Load<uint64_t>(text) == Load<uint64_t>(k) && Load<uint64_t>(text + n - 8) == Load<uint64_t>(k + n - 8);
+    }
+    if (n >= 4 && n < 8) {
+        return Load<uint32_t>(text) == Load<uint32_t>(k) && Load<uint32_t>(text + n - 4) == Load<uint32_t>(k + n - 4);
+    }
+    return std::memcmp(text, k, n) == 0;
+}
 }  // namespace
 
 static_assert(std::is_trivially_copyable_v<JsonSlot> && sizeof(JsonSlot) == 8);
@@ -64,10 +85,7 @@ uint32_t JsonParsedContainer::Find(std::string_view key, JsonArena& arena) {
         if (key.size() >= Key::kSizeLimit) return count_;
         const uint32_t sizeAndFirst = Key::SizeAndFirst(key);
         for (uint32_t i = 0; i < count_; ++i) {
-            if (keys[i].SizeAndFirst() == sizeAndFirst &&
-                std::memcmp(text + keys[i].Offset(), key.data(), key.size()) == 0) {
-                return i;
-            }
+            if (keys[i].SizeAndFirst() == sizeAndFirst && SameText(text + keys[i].Offset(), key)) return i;
         }
         return count_;
     }

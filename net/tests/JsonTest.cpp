@@ -692,6 +692,19 @@ TEST(JsonEdit, LookupsTellKeysOfOneSizeApart) {
         EXPECT_TRUE(tree[0] == nullptr);
         EXPECT_FALSE(tree.ContainsKey("ad"));
     }
+    // Keys of every size up to past two words, alike but in their last or a middle character.
+    for (size_t size = 1; size <= 20; ++size) {
+        const std::string plain(size, 'k');
+        std::string last = plain, middle = plain;
+        last.back() = 'z';
+        middle[(size - 1) / 2] = 'z';
+        const Json tree = Json::Parse("{\"" + plain + "\":1,\"" + last + "\":2,\"" + middle + "\":3}");
+        SCOPED_TRACE(size);
+        EXPECT_EQ(tree[plain].IntValue(), 1);
+        EXPECT_EQ(tree[last].IntValue(), size == 1 ? 3 : 2);  // one character: the same key twice
+        EXPECT_EQ(tree[middle].IntValue(), 3);
+        EXPECT_TRUE(tree[std::string(size, 'q')] == nullptr);
+    }
     const Json array = Json::Parse("[5,6]");
     EXPECT_EQ(array[1].IntValue(), 6);
     EXPECT_EQ(array["1"].IntValue(), 6);
