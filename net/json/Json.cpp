@@ -108,25 +108,20 @@ void Json::Unsupported(const char* message) { throw NotSupportedError(message); 
 
 void Json::SetForceNumber(bool value) { Require().forceNumber = value; }
 
-bool Json::ReadForceNumber() const {
-    if (!IsParsed()) return !IsAbsent() && BuiltNode()->forceNumber;
-    const JsonSlot slot = *ParsedSlot();
-    return slot.kind() == JsonSlot::Kind::Edited ? slot.Node()->forceNumber : slot.ForceNumber();
+namespace {
+// A flag of a value with a node (built or edited) from the node, of one as the reader left it
+// from its slot; false for the absent node.
+template <bool JsonNode::*NodeFlag, bool (JsonSlot::*SlotFlag)() const>
+bool FlagOf(const Json& value) {
+    if (const JsonNode* node = JsonNode::NodeOf(value)) return node->*NodeFlag;
+    const JsonSlot* slot = JsonNode::SlotOf(value);
+    return slot && (slot->*SlotFlag)();
 }
+}  // namespace
 
-bool Json::ReadIsArray() const {
-    if (!IsParsed()) return !IsAbsent() && BuiltNode()->isArray;
-    const JsonSlot slot = *ParsedSlot();
-    if (!slot.MayBeContainer()) return false;
-    return slot.kind() == JsonSlot::Kind::Edited ? slot.Node()->isArray : slot.IsArray();
-}
-
-bool Json::ReadIsObject() const {
-    if (!IsParsed()) return !IsAbsent() && BuiltNode()->isObject;
-    const JsonSlot slot = *ParsedSlot();
-    if (!slot.MayBeContainer()) return false;
-    return slot.kind() == JsonSlot::Kind::Edited ? slot.Node()->isObject : slot.IsObject();
-}
+bool Json::ReadForceNumber() const { return FlagOf<&JsonNode::forceNumber, &JsonSlot::ForceNumber>(*this); }
+bool Json::ReadIsArray() const { return FlagOf<&JsonNode::isArray, &JsonSlot::IsArray>(*this); }
+bool Json::ReadIsObject() const { return FlagOf<&JsonNode::isObject, &JsonSlot::IsObject>(*this); }
 void Json::SetIsArray(bool value) { Require().isArray = value; }
 
 Json::Scalar Json::Value() const {

@@ -52,12 +52,12 @@ struct JsonIsNativeCollection : std::false_type {};
 // The in-house JSON value: one node type for scalars, objects and arrays, handled by reference.
 // A default-constructed Json is the absent node (JSON null); reads on it give absent, 0, false.
 // Copies share the node, as references do; equality is identity. Cycles through nodes built in
-// code are not collected. A parsed document keeps all its values in one arena, a word each, read
-// in place and freed when the last handle into the document goes (edits that point back into the
-// same document do not keep it); a handle to a parsed value also names its document. The members of
-// a parsed object or array are values in the document itself, which a walk hands out as they are
-// (see JsonEntry); a copy of one is a handle to it. Not thread-safe: a tree belongs to one thread
-// at a time.
+// code are not collected. A parsed document keeps all its values in one arena, read in place and
+// freed when the last handle into the document goes (edits that point back into the same document
+// do not keep it); a handle to a parsed value also names its document. The members of a parsed
+// object or array are values in the document itself (a slot word and the document each), which a
+// walk hands out as they are (see JsonEntry); a copy of one is a handle to it. Not thread-safe: a tree belongs to one
+// thread at a time.
 class Json {
 public:
     enum class FormatType : int { Tight = 2, Indent = 4, Simplify = 8, Escape = 16 };
@@ -261,10 +261,11 @@ private:
     JsonSlot* ParsedSlot() { return const_cast<JsonSlot*>(static_cast<const Json*>(this)->ParsedSlot()); }
     // A null cell's word, as the absent node's, is 0; every other value's is not.
     bool IsAbsent() const { return word_.IsNull(); }
-    // What identity compares: a cell and the handles to it are one value.
+    // What identity compares: a cell and the handles to it are one value, and a null member is the
+    // absent node.
     const void* Identity() const {
-        if (!IsCell()) return word_.Target();
-        return word_.IsNull() ? nullptr : &word_;
+        if (IsAbsent()) return nullptr;
+        return IsCell() ? &word_ : word_.Target();
     }
     void Retain() const;
     void Release();

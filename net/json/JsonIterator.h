@@ -6,9 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
-#include <string>
 
-class JsonArena;
 class JsonEntryList;
 
 // Walks a node's members: made entries, or members still in compact form, whose values lie side by

@@ -7,13 +7,6 @@
 
 class Json;
 
-// Where a text of a parsed document starts in the document's text, and how long it is.
-struct JsonTextRange {
-    uint32_t offset;
-    uint32_t size;
-    std::string_view View(const char* text) const { return {text + offset, size}; }
-};
-
 // The key of a member a walk hands out (JsonEntry::key). It holds only the member's value and what
 // holds the member, and reads the key when looked at: a parsed object's key in the document's
 // text, an array position's digits (spelt at the first look), a made member's own text. So a step

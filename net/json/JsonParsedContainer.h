@@ -1,6 +1,5 @@
 #pragma once
 
-#include "net/json/JsonKey.h"
 #include "net/json/JsonSlot.h"
 
 #include <cstddef>
@@ -10,6 +9,13 @@
 
 class Json;
 class JsonArena;
+
+// Where a text of a parsed document starts in the document's text, and how long it is.
+struct JsonTextRange {
+    uint32_t offset;
+    uint32_t size;
+    std::string_view View(const char* text) const { return {text + offset, size}; }
+};
 
 // An object or array as the reader left it in the document arena: its member values side by side
 // after it, each a cell of the document (a Json a walk hands out in place), and an object's keys

@@ -611,6 +611,7 @@ TEST(JsonEdit, WalkShowsEachMemberInPlace) {
         const Json walked = Json::Parse(text);
         JsonIterator walk = walked[12].begin();
         EXPECT_TRUE(walk->value == nullptr);
+        EXPECT_TRUE(walk->value == Json()) << "a null member is the absent node";
         keptNull = walk->value;
         ++walk;
         JsonIterator copy = walk;
