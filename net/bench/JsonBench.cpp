@@ -252,36 +252,62 @@ size_t Walk(const rapidjson::Value& value) {
     return scalars;
 }
 
+// How a read takes each text: in place, as RapidJSON's GetString does, or copied into a string of
+// its own, as StringValue gives it.
+enum class Texts { InPlace, Copied };
+
 // Reads every member's key and every value as a consumer would: numbers as double, other scalars
 // as text. An array's elements are read as RapidJSON's below are, without keys.
-double Read(const Json& node) {
+template <Texts texts>
+double Read(const Json& node, std::string& scratch) {
     if (node.IsArray()) {
         double sum = 0;
-        for (const JsonEntry& entry : node) sum += Read(entry.value);
+        for (const JsonEntry& entry : node) sum += Read<texts>(entry.value, scratch);
         return sum;
     }
     if (node.IsObject()) {
         double sum = 0;
-        for (const JsonEntry& entry : node) sum += static_cast<double>(entry.key.size()) + Read(entry.value);
+        for (const JsonEntry& entry : node) {
+            sum += static_cast<double>(entry.key.size()) + Read<texts>(entry.value, scratch);
+        }
         return sum;
     }
     if (node.ForceNumber()) return node.DoubleValue();
-    const std::optional<std::string> text = node.StringValue();
-    return text ? static_cast<double>(text->size()) : 0;
+    if constexpr (texts == Texts::InPlace) {
+        const std::optional<std::string_view> text = node.StringView(scratch);
+        return text ? static_cast<double>(text->size()) : 0;
+    } else {
+        std::optional<std::string> text = node.StringValue();
+        benchmark::DoNotOptimize(text);  // the copy is made, as a kept text is
+        return text ? static_cast<double>(text->size()) : 0;
+    }
 }
 
+template <Texts texts = Texts::InPlace>
+double Read(const Json& node) {
+    std::string scratch;
+    return Read<texts>(node, scratch);
+}
+
+template <Texts texts = Texts::InPlace>
 double Read(const rapidjson::Value& value) {
     double sum = 0;
     if (value.IsArray()) {
-        for (const rapidjson::Value& item : value.GetArray()) sum += Read(item);
+        for (const rapidjson::Value& item : value.GetArray()) sum += Read<texts>(item);
     } else if (value.IsObject()) {
         for (const auto& member : value.GetObject()) {
-            sum += static_cast<double>(member.name.GetStringLength()) + Read(member.value);
+            sum += static_cast<double>(member.name.GetStringLength()) + Read<texts>(member.value);
         }
     } else if (value.IsNumber()) {
         sum = value.GetDouble();
     } else if (value.IsString()) {
-        sum = static_cast<double>(value.GetStringLength());
+        if constexpr (texts == Texts::InPlace) {
+            sum = static_cast<double>(value.GetStringLength());
+        } else {
+            std::string text(value.GetString(), value.GetStringLength());
+            benchmark::DoNotOptimize(text);
+            sum = static_cast<double>(text.size());
+        }
     } else if (value.IsBool()) {
         sum = value.GetBool() ? 4 : 5;
     }
@@ -331,14 +357,18 @@ void BM_JsonWalkVsRapidJson(benchmark::State& state) {
 }
 
 // Reading every key and value of trees parsed beforehand, both in turn.
-void BM_JsonReadVsRapidJson(benchmark::State& state) {
+template <Texts texts>
+void ReadVsRapidJson(benchmark::State& state) {
     const Json ours = Json::Parse(Document(state));
     rapidjson::Document theirs;
     theirs.Parse(Document(state).data(), Document(state).size());
     VersusRapidJson(
-        state, [&ours](const std::string&) { benchmark::DoNotOptimize(Read(ours)); },
-        [&theirs](const std::string&) { benchmark::DoNotOptimize(Read(theirs)); });
+        state, [&ours](const std::string&) { benchmark::DoNotOptimize(Read<texts>(ours)); },
+        [&theirs](const std::string&) { benchmark::DoNotOptimize(Read<texts>(theirs)); });
 }
+void BM_JsonReadVsRapidJson(benchmark::State& state) { ReadVsRapidJson<Texts::InPlace>(state); }
+// The same with every text copied out, on both sides.
+void BM_JsonReadCopiesVsRapidJson(benchmark::State& state) { ReadVsRapidJson<Texts::Copied>(state); }
 
 // Looking members up by key as a reply's consumer does: each free round's fields by name.
 void BM_JsonLookupVsRapidJson(benchmark::State& state) {
@@ -444,6 +474,7 @@ BENCHMARK(BM_JsonParseAndWalkVsRapidJson)->Arg(0)->Arg(1);
 BENCHMARK(BM_JsonParseAndReadVsRapidJson)->Arg(0)->Arg(1);
 BENCHMARK(BM_JsonWalkVsRapidJson)->Arg(0)->Arg(1);
 BENCHMARK(BM_JsonReadVsRapidJson)->Arg(0)->Arg(1);
+BENCHMARK(BM_JsonReadCopiesVsRapidJson)->Arg(0)->Arg(1);
 BENCHMARK(BM_JsonLookupVsRapidJson)->Arg(0);
 BENCHMARK(BM_NlohmannParse);
 BENCHMARK(BM_NlohmannOrderedParse);

@@ -1,6 +1,5 @@
 #include "net/json/Json.h"
 
-#include "engine/runtime/NetFormat.h"
 #include "net/json/JsonArena.h"
 #include "net/json/JsonMap.h"
 #include "net/json/JsonNode.h"
@@ -275,15 +274,25 @@ uint64_t Json::ULongValue() const { return NumberOf<uint64_t>(*this); }
 uint8_t Json::ByteValue() const { return NumberOf<uint8_t>(*this, true); }
 
 std::optional<std::string> Json::ReadStringValue() const {
-    // A handle to a parsed scalar as the reader left it is read from its slot alone.
-    if (IsParsed() && !ParsedSlot()->MayBeContainer()) return JsonNode::ScalarText(*ParsedSlot(), Document());
-    if (IsAbsent()) return std::nullopt;
-    if (IsArray() || IsObject()) return Stringify(*this, FormatType::Tight);
     std::string scratch;
+    const std::optional<std::string_view> text = ReadStringView(scratch);
+    if (!text) return std::nullopt;
+    if (text->data() == scratch.data()) return scratch;
+    return std::string(*text);
+}
+
+std::optional<std::string_view> Json::ReadStringView(std::string& scratch) const {
+    // A handle to a parsed scalar as the reader left it is read from its slot alone.
+    if (IsParsed() && !ParsedSlot()->MayBeContainer()) return JsonNode::ScalarView(*ParsedSlot(), Document());
+    if (IsAbsent()) return std::nullopt;
+    if (IsArray() || IsObject()) {
+        scratch = Stringify(*this, FormatType::Tight);
+        return scratch;
+    }
     const ScalarRead read = ReadScalar(*this, scratch);
     if (read.form == ScalarRead::Form::None) return std::nullopt;
-    if (read.form == ScalarRead::Form::Bool) return engine::NetFormat::ToString(read.flag);
-    return std::string(read.text);
+    if (read.form == ScalarRead::Form::Bool) return JsonNode::BoolText(read.flag);
+    return read.text;
 }
 
 std::vector<int32_t> Json::ConverToIntArray() const {

@@ -153,6 +153,10 @@ public:
     uint8_t ByteValue() const;
     int64_t LongValue() const;
     inline std::optional<std::string> StringValue() const;
+    // StringValue's text without the copy: in place where the value holds its text (a parsed or
+    // built text or number, a literal), else written into `scratch`. It stays valid while the value
+    // and its document are kept unedited, or `scratch` untouched.
+    inline std::optional<std::string_view> StringView(std::string& scratch) const;
     uint32_t UIntValue() const;
     uint64_t ULongValue() const;
     // The value when it is a number, or number text, that the 32- or 64-bit integer holds exactly;
@@ -286,13 +290,13 @@ private:
     JsonNode& Require();
 
     // StringValue, ForceNumber, IsArray and IsObject past a cell as the reader left it. The walk's
-    // own (IsArray, IsObject, OtherEntries) are cold: a walk of a parsed tree meets them only at a
-    // built or edited value, and kept out of its way the walk's code stays together (in the release
-    // tree a walk took 1.5 times RapidJSON's time without, 1.4 with).
+    // other way out (OtherEntries) is cold: a walk of a parsed tree meets it only at a built or
+    // edited value.
     std::optional<std::string> ReadStringValue() const;
+    std::optional<std::string_view> ReadStringView(std::string& scratch) const;
     bool ReadForceNumber() const;
-    [[gnu::cold]] bool ReadIsArray() const;
-    [[gnu::cold]] bool ReadIsObject() const;
+    bool ReadIsArray() const;
+    bool ReadIsObject() const;
     // DoubleValue and IntValue past a plain parsed number.
     double ReadDouble() const;
     int32_t ReadInt() const;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/runtime/NetFormat.h"
 #include "net/json/Json.h"
 #include "net/json/JsonArena.h"
 #include "net/json/JsonEntryList.h"
@@ -141,13 +140,14 @@ struct JsonNode {
         if (owner && value.Document() == owner) value.Forget();
     }
     static bool IsCell(const Json& value) { return value.document_ & Json::kCell; }
-    // The text StringValue gives for a literal, number or text slot of `document` (none for a null).
-    static std::optional<std::string> ScalarText(JsonSlot slot, const JsonArena* document) {
+    // The text StringValue gives for a literal, number or text slot of `document` (none for a null
+    // or a container), in place.
+    static std::optional<std::string_view> ScalarView(JsonSlot slot, const JsonArena* document) {
         switch (slot.kind()) {
-            case JsonSlot::Kind::True: return engine::NetFormat::ToString(true);
-            case JsonSlot::Kind::False: return engine::NetFormat::ToString(false);
+            case JsonSlot::Kind::True: return BoolText(true);
+            case JsonSlot::Kind::False: return BoolText(false);
             case JsonSlot::Kind::Number:
-            case JsonSlot::Kind::String: return std::string(document->TextOf(slot));
+            case JsonSlot::Kind::String: return document->TextOf(slot);
             case JsonSlot::Kind::Null:
             case JsonSlot::Kind::Array:
             case JsonSlot::Kind::Object:
@@ -155,6 +155,12 @@ struct JsonNode {
         }
         return std::nullopt;
     }
+    static std::optional<std::string> ScalarText(JsonSlot slot, const JsonArena* document) {
+        const std::optional<std::string_view> text = ScalarView(slot, document);
+        return text ? std::optional<std::string>(*text) : std::nullopt;
+    }
+    // A boolean's text, as the number format writes it.
+    static std::string_view BoolText(bool value) { return value ? "True" : "False"; }
     // A plain number's value as T straight from its slot, as the number's text reads; false for
     // any other slot, or when T needs the text (a float, or an integer the number is not).
     template <class T>
@@ -251,6 +257,10 @@ inline bool Json::IsObject() const {
 inline std::optional<std::string> Json::StringValue() const {
     if (!word_.MayBeContainer()) return JsonNode::ScalarText(word_, Document());
     return ReadStringValue();
+}
+inline std::optional<std::string_view> Json::StringView(std::string& scratch) const {
+    if (!word_.MayBeContainer()) return JsonNode::ScalarView(word_, Document());
+    return ReadStringView(scratch);
 }
 // A handle to a parsed value reads through to the slot it refers to.
 inline double Json::DoubleValue() const {

@@ -319,6 +319,44 @@ TEST(JsonConvert, BoolAndTextRules) {
     EXPECT_EQ(array.ToStringArray(), (std::vector<std::optional<std::string>>{"1", "x", std::nullopt, "4"}));
 }
 
+// StringView gives StringValue's text for every kind of value, in place where the value holds it.
+TEST(JsonConvert, StringViewReadsWhatStringValueGives) {
+    const Json parsed = Json::Parse(R"({"t":"a\"b","n":-1.50,"y":true,"f":false,"z":null,"o":{"k":[1]},"e":""})");
+    Json edited = Json::Parse(R"({"t":"old"})");
+    edited.Set("t", Json("new"));
+    struct Case {
+        const char* name;
+        Json node;
+        bool inPlace;  // the text is not written into the scratch
+    };
+    const Case cases[] = {
+        {"parsed text", parsed["t"], true},       {"parsed number", parsed["n"], true},
+        {"parsed true", parsed["y"], true},       {"parsed false", parsed["f"], true},
+        {"parsed empty text", parsed["e"], true}, {"parsed null", parsed["z"], true},
+        {"absent", parsed["missing"], true},      {"parsed object", parsed["o"], false},
+        {"built text", Json("x y"), true},        {"built double", Json(1e16), false},
+        {"built bool", Json(false), true},        {"built array", Json::Parse("[1,2]"), false},
+        {"edited member", edited["t"], true},
+    };
+    for (const Case& c : cases) {
+        std::string scratch = "untouched";
+        const std::optional<std::string_view> view = c.node.StringView(scratch);
+        const std::optional<std::string> value = c.node.StringValue();
+        ASSERT_EQ(view.has_value(), value.has_value()) << c.name;
+        if (!view) continue;
+        EXPECT_EQ(*view, *value) << c.name;
+        EXPECT_EQ(scratch == "untouched", c.inPlace) << c.name;
+    }
+    // A walk's members read in place too, each into the same scratch.
+    std::string scratch;
+    std::string joined;
+    for (const JsonEntry& entry : parsed) {
+        if (const std::optional<std::string_view> text = entry.value.StringView(scratch)) joined += *text;
+        joined += '|';
+    }
+    EXPECT_EQ(joined, R"(a"b|-1.50|True|False||{"k":[1]}||)");
+}
+
 TEST(JsonConvert, UnsupportedTargetsAndDates) {
     const Json n(5);
     struct Case {
