@@ -32,12 +32,13 @@ engine::Coroutine BrokenPointHttpDownload::BrokenPointDownload(std::shared_ptr<A
     auto head = engine::WebRequest::Head(request->AbsolutePath);
     head->SendWebRequest();
     while (!head->isDone()) co_yield nullptr;
-    const std::optional<std::string> length = head->GetResponseHeader("Content-Length");
+    // The length is the server's word: one that is not a whole number is no length.
+    const std::optional<uint64_t> length = head->GetResponseLength();
     if (head->result() != engine::WebRequest::Result::Success || !length) {
         DebugEx::LogWarning("[BrokenPointHttpDownload]:", request->AbsolutePath, " has no length");
         co_return;
     }
-    const uint64_t total = std::stoull(*length);
+    const uint64_t total = *length;
     const uint64_t offset = std::filesystem::exists(file, error) ? std::filesystem::file_size(file, error) : 0;
     if (offset < total) {
         auto get = engine::WebRequest::Create(request->AbsolutePath);

@@ -100,6 +100,11 @@ public:
         held_.clear();
         release_ = true;
     }
+    // A HEAD of this path answers with this Content-Length and no body.
+    void HeadLength(const std::string& path, std::string length) {
+        engine::MutexLock lock(mutex_);
+        headLength_["/" + path] = std::move(length);
+    }
     // The next answer of this path sends only its first `bytes` bytes, then drops the connection.
     void CutNext(const std::string& path, size_t bytes) {
         engine::MutexLock lock(mutex_);
@@ -116,7 +121,9 @@ private:
             engine::MutexLock lock(mutex_);
             if (request.method == "HEAD") {  // the length only; not counted
                 auto it = files_.find(request.path);
-                if (it == files_.end())
+                if (auto length = headLength_.find(request.path); length != headLength_.end())
+                    response.set_header("Content-Length", length->second);
+                else if (it == files_.end())
                     response.status = 404;
                 else
                     response.set_content(std::string(it->second.begin(), it->second.end()), "application/octet-stream");
@@ -161,6 +168,7 @@ private:
     std::map<std::string, std::vector<uint8_t>> files_ GUARDED_BY(mutex_);
     std::map<std::string, int> hits_ GUARDED_BY(mutex_);
     std::map<std::string, size_t> cut_ GUARDED_BY(mutex_);
+    std::map<std::string, std::string> headLength_ GUARDED_BY(mutex_);
     std::vector<std::string> queries_ GUARDED_BY(mutex_);
     std::set<std::string> held_ GUARDED_BY(mutex_);
     std::atomic<bool> release_{true};

@@ -231,4 +231,23 @@ TEST_F(LobbyAssetBundleManagerTest, AResumedDownloadContinuesAfterACutConnection
     EXPECT_EQ(BrokenPointHttpDownload::GetBundleName("a/b/c"), "c");
 }
 
+// The length a resumed download aims for is the server's word: one that is not a whole number
+// ends the attempt with a warning, fetching nothing.
+TEST_F(LobbyAssetBundleManagerTest, AResumedDownloadWithALengthThatIsNoNumberFetchesNothing) {
+    server_.Put(Web("games/1002"), std::vector<uint8_t>(300, 7));
+    Application::SetPersistentDataPath((folder_ / "data").string());
+    auto request = std::make_shared<GameObjectAssetBundleRequest>(PathSetting::Web(), "games/1002", "1002");
+    for (const char* length : {"abc", "-1", "12x", "+5", "99999999999999999999999"}) {
+        SCOPED_TRACE(length);
+        server_.HeadLength(Web("games/1002"), length);
+        BrokenPointHttpDownload download;
+        download.StartDownLoad(*request);
+        CoroutineHandle running = CoroutineV2::StartCoroutine(download.BrokenPointDownload(request));
+        ASSERT_TRUE(RunUntil([&] { return !running.IsRunning(); }));
+        EXPECT_FALSE(download.isDone);
+    }
+    EXPECT_EQ(server_.Hits(Web("games/1002")), 0);
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "data" / "games" / "1002"));
+}
+
 }  // namespace

@@ -3,7 +3,6 @@
 #include "engine/http/WebRequest.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace engine {
 
@@ -26,11 +25,8 @@ bool DownloadHandlerBuffer::ReceiveResponse(const WebRequest& request) {
     data_.clear();
     // Reserve for the announced length, within reason: the header is the peer's word only.
     constexpr uint64_t kReserveLimit = 16u << 20;
-    if (const auto length = request.GetResponseHeader("Content-Length")) {
-        uint64_t n = 0;
-        const auto [end, ec] = std::from_chars(length->data(), length->data() + length->size(), n);
-        if (ec == std::errc() && end == length->data() + length->size())
-            data_.reserve(static_cast<size_t>(std::min(n, kReserveLimit)));
+    if (const auto length = request.GetResponseLength()) {
+        data_.reserve(static_cast<size_t>(std::min(*length, kReserveLimit)));
     }
     return true;
 }

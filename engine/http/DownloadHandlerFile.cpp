@@ -70,8 +70,7 @@ bool DownloadHandlerFile::ReceiveResponse(const WebRequest& request) {
         resumed_ = true;
     }
     expected_ = -1;
-    if (const auto length = request.GetResponseHeader("Content-Length"))
-        if (const auto n = ParseNumber(*length)) expected_ = static_cast<int64_t>(*n);
+    if (const auto length = request.GetResponseLength()) expected_ = static_cast<int64_t>(*length);
 
     std::error_code ec;
     if (path_.has_parent_path()) std::filesystem::create_directories(path_.parent_path(), ec);

@@ -512,4 +512,14 @@ std::optional<std::string> WebRequest::GetResponseHeader(std::string_view name) 
     return joined;
 }
 
+std::optional<uint64_t> WebRequest::GetResponseLength() const {
+    const std::optional<std::string> text = GetResponseHeader("Content-Length");
+    if (!text || text->empty()) return std::nullopt;
+    uint64_t length = 0;
+    const char* end = text->data() + text->size();
+    const auto [at, error] = std::from_chars(text->data(), end, length);
+    if (error != std::errc() || at != end) return std::nullopt;
+    return length;
+}
+
 }  // namespace engine

@@ -97,6 +97,8 @@ public:
     uint64_t uploadedBytes() const { return uploadedBytes_; }
     // Headers of the last response; names compare case-insensitively, repeats are joined by ", ".
     std::optional<std::string> GetResponseHeader(std::string_view name) const;
+    // The last response's Content-Length; none when it sent none, or one that is not a whole number.
+    std::optional<uint64_t> GetResponseLength() const;
     const std::vector<std::pair<std::string, std::string>>& GetResponseHeaders() const { return responseHeaders_; }
     // A redirect answer (3xx with a Location) was received, followed or not.
     bool wasRedirected() const { return wasRedirected_; }
