@@ -1126,8 +1126,11 @@ TEST_F(QuenmoorScene, AnEndTapAsTheExtraBallPhaseBeginsIsTakenOrRefused) {
             refused = BingoConsole::RefusesTap(*end);
         }
         ASSERT_FALSE(refused) << "End never took a press";
+        // The phase ends with the host's answer to the end, which comes on its own thread and is
+        // not one the frames wait for, so any frame count can pass before it; a lost press leaves
+        // the phase open for good.
         Tap(kEnd);
-        EXPECT_TRUE(FramesUntil([&] { return State() != GameState::PlayExtraBall; }, 10))
+        EXPECT_TRUE(FramesUntil([&] { return State() != GameState::PlayExtraBall; }))
             << "a press the console did not refuse was lost, round " << round;
         ASSERT_TRUE(FramesUntil([&] { return AtIdle(); }));
     }
