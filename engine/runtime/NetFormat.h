@@ -41,9 +41,8 @@ public:
                                 FloatFormatting mode = FloatFormatting::Legacy);
     static std::string ToString(const Decimal& value, std::string_view format = {});
     // "True" / "False".
-    static std::string ToString(bool value) {
-        return std::string(value ? std::string_view("True") : std::string_view("False"));
-    }
+    static std::string_view BoolText(bool value) { return value ? "True" : "False"; }
+    static std::string ToString(bool value) { return std::string(BoolText(value)); }
     static std::string ToString(const char*) = delete;  // would otherwise pick the bool overload
 
     // String.Format with the invariant culture.

@@ -1,5 +1,6 @@
 #include "net/json/Json.h"
 
+#include "engine/runtime/NetFormat.h"
 #include "net/json/JsonArena.h"
 #include "net/json/JsonMap.h"
 #include "net/json/JsonNode.h"
@@ -291,7 +292,7 @@ std::optional<std::string_view> Json::ReadStringView(std::string& scratch) const
     }
     const ScalarRead read = ReadScalar(*this, scratch);
     if (read.form == ScalarRead::Form::None) return std::nullopt;
-    if (read.form == ScalarRead::Form::Bool) return JsonNode::BoolText(read.flag);
+    if (read.form == ScalarRead::Form::Bool) return engine::NetFormat::BoolText(read.flag);
     return read.text;
 }
 
@@ -538,12 +539,7 @@ Json Json::CombineJson(const Json& node, const Json& other, bool insertEnd) {
 
 // Throws when the value is no object or array.
 JsonIterator Json::OtherEntries(bool end) const {
-    if (IsParsed()) {
-        const JsonSlot slot = *ParsedSlot();
-        if (slot.kind() == JsonSlot::Kind::Array || (slot.kind() == JsonSlot::Kind::Object && slot.Container())) {
-            return JsonIterator(slot.Container(), end);
-        }
-    }
+    if (IsParsed() && ParsedSlot()->IsContainer()) return JsonIterator(ParsedSlot()->Container(), end);
     if (!IsArray() && !IsObject()) Unsupported("Json must be a Json Array or Json Object to support foreach");
     JsonNode* node = Node();
     if (!node) return {};

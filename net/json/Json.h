@@ -56,8 +56,8 @@ struct JsonIsNativeCollection : std::false_type {};
 // freed when the last handle into the document goes (edits that point back into the same document
 // do not keep it); a handle to a parsed value also names its document. The members of a parsed
 // object or array are values in the document itself (a slot word and the document each), which a
-// walk hands out as they are (see JsonEntry); a copy of one is a handle to it. Not thread-safe: a tree belongs to one
-// thread at a time.
+// walk hands out as they are (see JsonEntry); a copy of one is a handle to it. Not thread-safe: a
+// tree belongs to one thread at a time.
 class Json {
 public:
     enum class FormatType : int { Tight = 2, Indent = 4, Simplify = 8, Escape = 16 };

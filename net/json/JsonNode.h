@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/runtime/NetFormat.h"
 #include "net/json/Json.h"
 #include "net/json/JsonArena.h"
 #include "net/json/JsonEntryList.h"
@@ -144,8 +145,8 @@ struct JsonNode {
     // or a container), in place.
     static std::optional<std::string_view> ScalarView(JsonSlot slot, const JsonArena* document) {
         switch (slot.kind()) {
-            case JsonSlot::Kind::True: return BoolText(true);
-            case JsonSlot::Kind::False: return BoolText(false);
+            case JsonSlot::Kind::True: return engine::NetFormat::BoolText(true);
+            case JsonSlot::Kind::False: return engine::NetFormat::BoolText(false);
             case JsonSlot::Kind::Number:
             case JsonSlot::Kind::String: return document->TextOf(slot);
             case JsonSlot::Kind::Null:
@@ -159,8 +160,6 @@ struct JsonNode {
         const std::optional<std::string_view> text = ScalarView(slot, document);
         return text ? std::optional<std::string>(*text) : std::nullopt;
     }
-    // A boolean's text, as the number format writes it.
-    static std::string_view BoolText(bool value) { return value ? "True" : "False"; }
     // A plain number's value as T straight from its slot, as the number's text reads; false for
     // any other slot, or when T needs the text (a float, or an integer the number is not).
     template <class T>
@@ -317,10 +316,7 @@ inline int32_t Json::Count() const {
 // A cell's members are walked from here; any other value's out of line. A walk's steps are kept
 // inline (a call per step or per walk costs as much as the step itself).
 [[gnu::always_inline]] inline JsonIterator Json::Entries(bool end) const {
-    const JsonSlot::Kind kind = word_.kind();
-    if (kind == JsonSlot::Kind::Array || (kind == JsonSlot::Kind::Object && word_.Container())) {
-        return JsonIterator(word_.Container(), end);
-    }
+    if (word_.IsContainer()) return JsonIterator(word_.Container(), end);
     return OtherEntries(end);
 }
 inline JsonSlot& JsonParsedContainer::SlotAt(uint32_t member) { return Cells()[member].word_; }

@@ -40,9 +40,9 @@ bool SameText(const char* text, std::string_view key) {
 
 static_assert(std::is_trivially_copyable_v<JsonSlot> && sizeof(JsonSlot) == 8);
 static_assert(sizeof(JsonParsedContainer) == 8 && alignof(JsonParsedContainer) <= JsonSlot::kPointerAlignment);
-static_assert(sizeof(Json) == 16 && alignof(Json) <= JsonSlot::kPointerAlignment &&
-                  std::is_trivially_destructible_v<JsonSlot>,
-              "cells are laid out side by side in the arena, which frees them without destroying them");
+// Cells lie side by side in the arena, which frees them without their destructor: a cell holds no
+// count to give back.
+static_assert(sizeof(Json) == 16 && alignof(Json) <= JsonSlot::kPointerAlignment);
 static_assert(sizeof(JsonParsedContainer::Key) == 8);
 
 JsonParsedContainer* JsonParsedContainer::Make(JsonArena& arena, bool isArray, std::span<const JsonSlot> values,
