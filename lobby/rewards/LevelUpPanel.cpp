@@ -94,6 +94,7 @@ engine::Coroutine LevelUpPanel::Init(::PopType popType, engine::ObjectArray) {
         LobbyViewSupport::SetActive(UpObj[1], true);
     }
     GameCommonManager::Instance()->OnLobbySuspend(SuspendKey);
+    holding_ = true;
     GameCommonManager::Instance()->OnLobbyUnSuspend(CheckSuspendKey);
     if (LevelUpText) LevelUpText->SetText(Msg(831));
     if (NewLevelBenefitsText) NewLevelBenefitsText->SetText(Msg(832));
@@ -188,7 +189,10 @@ void LevelUpPanel::PlayRewardFx() {
         if (LevelUpPanel* live = panel.Get()) live->ScrollMoney();
     };
     auto done = [panel] {
-        if (LevelUpPanel* live = panel.Get()) live->OnClose();
+        if (LevelUpPanel* live = panel.Get()) {
+            live->holding_ = false;
+            live->OnClose();
+        }
         CheckGameUnlock();
     };
     if (RewardFlyIn::MoneyOf(_serverRewards) <= 0) {
@@ -202,6 +206,17 @@ void LevelUpPanel::PlayRewardFx() {
     _watchAdFlag = false;
     if (GameDatasManager::Contains<Common::Data::UserData>())
         GameDatasManager::Get<Common::Data::UserData>().LevelUpPopFlag = false;
+}
+
+void LevelUpPanel::OnClose() {
+    ReleaseGame();
+    PanelBase::OnClose();
+}
+
+void LevelUpPanel::ReleaseGame() {
+    if (!holding_) return;
+    holding_ = false;
+    NotifyLevelUpComplete();
 }
 
 void LevelUpPanel::ScrollMoney() { ResourceManager::AddResourceItemsFromServer(_serverRewards); }
@@ -232,6 +247,5 @@ ENGINE_TYPE(LevelUpPanel, "LevelUpPanel") {
         .Field("AnimDouble", &LevelUpPanel::AnimDouble)
         .Field("AnimNumber", &LevelUpPanel::AnimNumber)
         .Method("OnClickCollect", &LevelUpPanel::OnClickCollect)
-        .Method("OnClickWatchAds", &LevelUpPanel::OnClickWatchAds)
-        .Method("OnClose", static_cast<void (LevelUpPanel::*)()>(&LevelUpPanel::OnClose));
+        .Method("OnClickWatchAds", &LevelUpPanel::OnClickWatchAds);
 }

@@ -1,3 +1,5 @@
+#include "app/GameCommonManager.h"
+#include "app/lobby/ButtonMessage.h"
 #include "app/lobby/LobbyPanelHooks.h"
 #include "app/tests/LobbyPanelTestSupport.h"
 #include "core/EventManager.h"
@@ -359,6 +361,52 @@ TEST_F(DailyTimeRewardsTest, TheLevelUpRewardIsClaimedOnceAndCreditedWhenTheCoin
     EXPECT_EQ(user_->Credit, 1003000);  // the level book's 3,000, as the server pays it
     EXPECT_FALSE(user_->LevelUpPopFlag);
     EXPECT_TRUE(log.Contains("Get LevelUp Rewards"));
+}
+
+// The level-up panel has no close of its own; whatever closes it lets the game go: the reward
+// through the unlock-game panel, which lifts the hold when it is done, any other close (the panel
+// manager's, when a game opens or the player goes home) at once, with nothing claimed.
+TEST_F(DailyTimeRewardsTest, TheLevelUpPanelHasNoCloseAndWhateverClosesItLetsTheGameGo) {
+    StartDevServer();
+    SetServerLevel(3);
+    const auto holds = [] {
+        const auto& keys = GameCommonManager::Instance()->HeldKeys();
+        return std::find(keys.begin(), keys.end(), LevelUpPanel::SuspendKey) != keys.end();
+    };
+    LevelUpPanel::BindHooks();
+    const struct {
+        const char* closer;
+        bool collects;
+    } closers[] = {{"collect", true}, {"the panel manager", false}};
+    for (const auto& row : closers) {
+        SCOPED_TRACE(row.closer);
+        user_->SetLevel(3);
+        user_->LevelUpPopFlag = true;
+        const int64_t credit = user_->Credit;
+        auto* panel = Open<LevelUpPanel>(PanelType::LevelUpPanel);
+        ASSERT_TRUE(panel);
+        EXPECT_TRUE(holds());
+        for (ButtonMessage* binding : panel->GetComponentsInChildren<ButtonMessage>(true))
+            EXPECT_NE(binding->MethodName, "OnClose") << "a close on " << binding->gameObject()->name();
+        EXPECT_EQ(panel->transform()->Find("CloseBtn"), nullptr);
+        engine::Ref<LevelUpPanel> open(panel);
+        if (row.collects) {
+            panel->OnClickCollect();
+            ASSERT_TRUE(RunUntil([&] { return !open; }));
+            // The unlock-game panel has the hold now, and lifts it once it is done.
+            ASSERT_TRUE(
+                RunUntil([] { return !PanelManager::Instance().Entry(PanelType::UnLoackGamePanel)->IsActive; }));
+            EXPECT_EQ(user_->Credit, credit + 3000);
+        } else {
+            PanelManager::Instance().RemoveAllPanel();
+            engine::Engine::RunFrames(30);
+            EXPECT_FALSE(open);
+            EXPECT_FALSE(PanelManager::Instance().Entry(PanelType::UnLoackGamePanel)->IsActive);
+            EXPECT_EQ(user_->Credit, credit);
+        }
+        EXPECT_FALSE(holds());
+    }
+    EXPECT_EQ(Sent("RewardService/GetLvReward"), 1);
 }
 
 TEST_F(DailyTimeRewardsTest, TheDailyBingoDrawsOnceCollectsOnceAndPlaysTheRedBallFromAReceipt) {
