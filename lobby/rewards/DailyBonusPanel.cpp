@@ -138,13 +138,13 @@ engine::Coroutine DailyBonusPanel::GetDailyReward(bool isWatchAds) {
         co_return;
     }
     Common::Data::CSGameConfig::SetDailyBounsPopFlag(false);
-    OnClaimed(panel, call->reply.rewards.value_or(RewardFlyIn::Rows{}));
+    OnClaimed(panel, call->reply.rewards.value_or(RewardFx::Rows{}));
     if (GameModuleManager::Contains<DailyBonusModule>())
         CoroutineV2::StartCoroutine(GameModuleManager::Get<DailyBonusModule>().GetDailyBounsStatus());
     if (const auto& send = LobbyPanelHooks::Instance().sendDailyRewards) send(nowDay);
 }
 
-void DailyBonusPanel::OnClaimed(engine::Ref<DailyBonusPanel> panel, RewardFlyIn::Rows rewards) {
+void DailyBonusPanel::OnClaimed(engine::Ref<DailyBonusPanel> panel, RewardFx::Rows rewards) {
     DailyBonusPanel* live = panel.Get();
     // Credited when the coins land, or at once when the panel closed meanwhile.
     auto credit = [panel, rewards] {
@@ -163,7 +163,8 @@ void DailyBonusPanel::OnClaimed(engine::Ref<DailyBonusPanel> panel, RewardFlyIn:
                                     ? live->GetRewardsSet[static_cast<size_t>(today)]
                                     : engine::Ref<engine::GameObject>(),
                                 true);
-    RewardFlyIn::Play(rewards, start, std::move(credit));
+    RewardFx::OnReward(LobbyViewSupport::NowCanvas(), rewards, RewardFXType::CustomStartPos, start, std::move(credit),
+                       {});
 }
 
 void DailyBonusPanel::AddEvent() {

@@ -18,8 +18,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Log.h"
-#include "lobby/rewards/LuncherCoin.h"
-#include "lobby/rewards/RewardFlyIn.h"
+#include "lobby/rewards/RewardFx.h"
 #include "lobby/rewards/RewardRequests.h"
 #include "lobby/rewards/RewardVideos.h"
 #include "net/DataStruct/RewardService.h"
@@ -159,7 +158,7 @@ engine::Coroutine LevelUpPanel::GetLevelUpRewardToServer(bool isWatchAds) {
         co_return;
     }
     engine::Log::Info("LevelUpPanel", "Get LevelUp Rewards");
-    RewardFlyIn::Rows rewards = call->reply.rewards.value_or(RewardFlyIn::Rows{});
+    RewardFx::Rows rewards = call->reply.rewards.value_or(RewardFx::Rows{});
     if (!live) {
         // Closed meanwhile: the claim is the server's, so its credit is shown all the same.
         ResourceManager::AddResourceItemsFromServer(rewards);
@@ -195,14 +194,10 @@ void LevelUpPanel::PlayRewardFx() {
         }
         CheckGameUnlock();
     };
-    if (RewardFlyIn::MoneyOf(_serverRewards) <= 0) {
-        // Nothing flies: the rewards are credited and the panel moves on as after the coins.
-        scroll();
-        done();
-    } else {
-        LuncherCoin::AddObject(LobbyViewSupport::NowCanvas(), RewardFXType::LevelUp, std::move(scroll),
-                               std::move(done));
-    }
+    // The level's amount, doubled after an advert; without one the rewards are credited and the
+    // panel moves on at once, as after the coins.
+    RewardFx::OnReward(LobbyViewSupport::NowCanvas(), Rewards(), RewardFXType::LevelUp, std::move(scroll),
+                       std::move(done));
     _watchAdFlag = false;
     if (GameDatasManager::Contains<Common::Data::UserData>())
         GameDatasManager::Get<Common::Data::UserData>().LevelUpPopFlag = false;

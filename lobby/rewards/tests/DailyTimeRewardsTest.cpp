@@ -11,19 +11,21 @@
 #include "engine/runtime/Crypto.h"
 #include "engine/runtime/Log.h"
 #include "engine/ui/Button.h"
+#include "lobby/rewards/CoinRewardPositionMag.h"
 #include "lobby/rewards/CommonGetRewardFX.h"
 #include "lobby/rewards/DailyBingoModule.h"
 #include "lobby/rewards/DailyBingoPanel.h"
 #include "lobby/rewards/DailyBonusModule.h"
 #include "lobby/rewards/DailyBonusPanel.h"
 #include "lobby/rewards/LevelUpPanel.h"
-#include "lobby/rewards/RewardFlyIn.h"
+#include "lobby/rewards/RewardFx.h"
 #include "lobby/rewards/RewardModules.h"
 #include "lobby/rewards/RewardVideos.h"
 #include "lobby/rewards/TimeRewardsModule.h"
 #include "lobby/rewards/TimeRewardsPanel.h"
 #include "lobby/rewards/tests/SoundsPlaying.h"
 #include "tools/devserver/DevServer.h"
+#include "ui/effects/BonusTextAnimMag.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -133,6 +135,24 @@ protected:
         return dynamic_cast<P*>(PanelManager::Instance().Entry(type)->Panel.Get());
     }
     static bool Active(const engine::Ref<engine::GameObject>& object) { return object && object->activeSelf(); }
+    // The reward effect comes up with the reward's amount (its "+1,000" label) and its light where
+    // the panel starts it: on `start`, or for an effect of a type with a point of its own, there.
+    static void ExpectRewardEffect(const std::string& amount, engine::Transform* start,
+                                   RewardFXType type = RewardFXType::CustomStartPos) {
+        const std::string label = "<size=60>+</size><size=45>" + amount + "</size>";
+        ASSERT_TRUE(RunUntil([&] {
+            return RewardFx::RewardFxObj && RewardFx::RewardFxObj->Bonustext->text() == label;
+        })) << "no reward effect of "
+            << amount;
+        const auto* text = RewardFx::RewardFxObj->GetComponent<BonusTextAnimMag>();
+        ASSERT_TRUE(text && text->lightFXPos);
+        EXPECT_EQ(text->rewardFX, static_cast<int32_t>(type));
+        const engine::Vector3 at = text->lightFXPos->position();
+        const engine::Vector3 expected =
+            start ? start->position() : CoinRewardPositionMag().GetPositionData(type).lightFXPos;
+        EXPECT_FLOAT_EQ(at.x, expected.x);
+        EXPECT_FLOAT_EQ(at.y, expected.y);
+    }
     template <class T>
     static T& Module() {
         return GameModuleManager::Get<T>();
@@ -162,6 +182,7 @@ TEST_F(DailyTimeRewardsTest, TheDailyBonusIsClaimedOnceFromTodaysSlotAndTheNextD
     panel->OnClickGetReward();
     panel->OnClickGetReward();
     engine::Ref<DailyBonusPanel> open(panel);
+    ExpectRewardEffect("1,000", panel->DailyBonusPos[0].Get());
     ASSERT_TRUE(RunUntil([&] { return !open; }));  // closed by the coins' landing
     EXPECT_EQ(Sent("RewardService/GetDailyReward"), 1);
     EXPECT_EQ(user_->Credit, 1001000);
@@ -223,6 +244,7 @@ TEST_F(DailyTimeRewardsTest, ATreasuryBonusWaitsIsCollectedOnceAndTheVaultWaitsI
 
     treasury.OnClickCollect();
     treasury.OnClickCollect();
+    ExpectRewardEffect("500", treasury.FXPos->transform());
     ASSERT_TRUE(RunUntil([&] { return user_->Credit == 1000500; }));
     EXPECT_EQ(Sent("RewardService/GetTreasureBonus"), 1);
     EXPECT_FALSE(Active(treasury.ButtonsContainer));
@@ -285,10 +307,11 @@ TEST_F(DailyTimeRewardsTest, FiveTreasuresPlayTheLuckyBonusOnceAndItsPaidRoundFr
     engine::Engine::RunFor(LuckyBonusGamePanel::WinDelay + 0.5);
     for (const auto& selector : board.LuckyGameSelectors) EXPECT_TRUE(selector->IsShow);
     ASSERT_TRUE(board.LuckyWinnerView->gameObject()->activeSelf());
-    const int64_t prize = RewardFlyIn::MoneyOf(*Module<TimeRewardsModule>().BingoTimelyState->luckyBonus->rewards);
+    const int64_t prize = RewardFx::MoneyOf(*Module<TimeRewardsModule>().BingoTimelyState->luckyBonus->rewards);
     EXPECT_EQ(board.LuckyWinnerView->WinCredit->text(), NumberExtension::ExFormatNumberWithComma(prize));
     board.LuckyWinnerView->OnClickCollect();
     board.LuckyWinnerView->OnClickCollect();
+    ExpectRewardEffect(NumberExtension::ExFormatNumberWithComma(prize), board.LuckyWinnerView->WinCredit->transform());
     ASSERT_TRUE(RunUntil([] {
         return GameModuleManager::Get<TimeRewardsModule>().GetCurState() == TimeRewardsModule::GetLuckyGameRewards;
     }));
@@ -334,7 +357,7 @@ TEST_F(DailyTimeRewardsTest, FiveTreasuresPlayTheLuckyBonusOnceAndItsPaidRoundFr
     ASSERT_TRUE(board.isGameEnd);
     engine::Engine::RunFor(LuckyBonusGamePanel::WinDelay + 0.5);
     const int64_t paid =
-        RewardFlyIn::MoneyOf(*Module<TimeRewardsModule>().BingoTimelyState->luckyBonusWithAddValue->rewards);
+        RewardFx::MoneyOf(*Module<TimeRewardsModule>().BingoTimelyState->luckyBonusWithAddValue->rewards);
     engine::Ref<TimeRewardsPanel> open(panel);
     board.LuckyWinnerView->OnClickCollect();
     // The paid round's claim ends the bonus and closes the panel.
@@ -346,16 +369,21 @@ TEST_F(DailyTimeRewardsTest, FiveTreasuresPlayTheLuckyBonusOnceAndItsPaidRoundFr
 
 TEST_F(DailyTimeRewardsTest, TheLevelUpRewardIsClaimedOnceAndCreditedWhenTheCoinsLand) {
     StartDevServer();
+    std::stringstream levels;  // the level's reward, which the effect shows
+    levels << std::ifstream(engine::BuildPaths::Content() / "bundles/table_level/level.json").rdbuf();
+    TableManager::AddTable(levels.str(), false);
     SetServerLevel(3);
     user_->SetLevel(3);
     user_->LevelUpPopFlag = true;
     auto* panel = Open<LevelUpPanel>(PanelType::LevelUpPanel);
     ASSERT_TRUE(panel);
     EXPECT_EQ(panel->LevetTxt->text(), "3");
+    EXPECT_EQ(panel->RewardsTxt->text(), "3000");
     engine::Ref<LevelUpPanel> open(panel);
     engine::LogCapture log;
     panel->OnClickCollect();
     panel->OnClickCollect();
+    ExpectRewardEffect("3,000", nullptr, RewardFXType::LevelUp);
     ASSERT_TRUE(RunUntil([&] { return !open; }));
     EXPECT_EQ(Sent("RewardService/GetLvReward"), 1);
     EXPECT_EQ(user_->Credit, 1003000);  // the level book's 3,000, as the server pays it
@@ -430,6 +458,7 @@ TEST_F(DailyTimeRewardsTest, TheDailyBingoDrawsOnceCollectsOnceAndPlaysTheRedBal
     EXPECT_EQ(panel->Balls_Nums[0]->text(), std::to_string((*drawn.weightPara)[static_cast<size_t>(drawn.bingoBall)]));
     panel->OnPlayCompleteClickCollect();
     panel->OnPlayCompleteClickCollect();
+    ExpectRewardEffect(NumberExtension::ExFormatNumberWithComma(prize), panel->RewardsPos->transform());
     ASSERT_TRUE(
         RunUntil([&] { return panel->CurrentState == DailyBingoPanel::Purchase && user_->Credit == 1000000 + prize; }));
     EXPECT_EQ(Sent("RewardService/UpdateDailyBingoState"), 2);
@@ -462,12 +491,13 @@ TEST_F(DailyTimeRewardsTest, TheDailyBingoDrawsOnceCollectsOnceAndPlaysTheRedBal
     ASSERT_TRUE(RunUntil([&] { return panel->CurrentState == DailyBingoPanel::PurchaseDone; }));
     EXPECT_FALSE(Active(panel->LeaveRemind));
     EXPECT_FALSE(panel->BuyPanelTitle->enabled());
-    const int64_t red = RewardFlyIn::MoneyOf(*Module<DailyBingoModule>().ResultData->dailyBingoState->rewards);
+    const int64_t red = RewardFx::MoneyOf(*Module<DailyBingoModule>().ResultData->dailyBingoState->rewards);
     EXPECT_EQ(user_->Credit, 1000000 + prize);  // paid by the server, shown when collected
     engine::Engine::RunFor(9);
     engine::Ref<DailyBingoPanel> open(panel);
     panel->OnPurchasesCompleteClickCollect();
     panel->OnPurchasesCompleteClickCollect();
+    ExpectRewardEffect(NumberExtension::ExFormatNumberWithComma(red), panel->RewardsPos->transform());
     ASSERT_TRUE(RunUntil([&] { return !open; }));
     EXPECT_EQ(user_->Credit, 1000000 + prize + red);
     ASSERT_TRUE(RunUntil([] {
@@ -618,9 +648,9 @@ std::string Timely(int status) {
 }
 
 TEST_F(DailyTimeRewardsTest, AmountsComeFromEveryMoneyEntryAndAListWithoutMoneyStillCredits) {
-    EXPECT_EQ(RewardFlyIn::MoneyOf({{1, 0, 3}, {2, 0, 500}, {2, 0, 250}}), 750);
-    EXPECT_EQ(RewardFlyIn::MoneyOf({}), 0);
-    EXPECT_EQ(RewardFlyIn::MoneyOf({{2, 500}, {3, 0, 40}}), 0);  // too short to hold an amount
+    EXPECT_EQ(RewardFx::MoneyOf({{1, 0, 3}, {2, 0, 500}, {2, 0, 250}}), 750);
+    EXPECT_EQ(RewardFx::MoneyOf({}), 0);
+    EXPECT_EQ(RewardFx::MoneyOf({{2, 500}, {3, 0, 40}}), 0);  // too short to hold an amount
 
     Route("/RewardService/GetDailyReward",
           R"({"retstatus":{"statuscode":1000,"statusMsg":"ok"},"rewards":[[1,0,3]],"rewardInterval":10})");
