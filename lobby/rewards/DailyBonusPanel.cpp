@@ -90,12 +90,6 @@ void DailyBonusPanel::DailyBounsStatus() {
 void DailyBonusPanel::OnDailyBonusCountDown(const EventParam& obj) {
     const float* remaining = LobbyViewSupport::Arg<float>(obj, 0);
     if (!ReadyInText || !remaining) return;
-    // The module counts down while today's bonus waits too; then there is no next bonus to
-    // announce, only the claim buttons.
-    if (!GameModuleManager::Contains<DailyBonusModule>() || !GameModuleManager::Get<DailyBonusModule>().GetStatus()) {
-        ReadyInText->gameObject()->SetActive(false);
-        return;
-    }
     std::string text = Msg(357);
     if (const size_t at = text.find("{0}"); at != std::string::npos)
         text.replace(at, 3, NumberExtension::ExFormatTimeHHMMSS(static_cast<int64_t>(*remaining)));

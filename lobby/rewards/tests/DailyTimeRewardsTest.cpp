@@ -200,26 +200,35 @@ TEST_F(DailyTimeRewardsTest, TheDailyBonusIsClaimedOnceFromTodaysSlotAndTheNextD
     EXPECT_FALSE(Active(panel->GetRewardsSet[1]));
 }
 
-// The countdown is the time to the next bonus: the panel shows it once today's is collected,
-// and while today's waits it shows the claim buttons alone.
-TEST_F(DailyTimeRewardsTest, TheDailyBonusPanelShowsTheTimeToTheNextBonusOnlyOnceTodaysIsCollected) {
+// The module's countdown shows on the panel at every tick, whether today's bonus waits (beside
+// the claim buttons) or is collected; it is hidden when the panel opens and when the countdown ends.
+TEST_F(DailyTimeRewardsTest, TheDailyBonusPanelShowsTheCountdownAtEveryTick) {
     TableManager::AddTable(R"({"ClassName": "#string", "Rows": [{"Id": 357, "Eng": "Next bonus in {0}"}]})", false);
     const struct {
         bool collected;
         int32_t shownButtons;
-        bool timeShown;
-    } cases[] = {{false, 0, false}, {true, 1, true}};
+    } cases[] = {{false, 0}, {true, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.collected ? "collected" : "waiting");
         Module<DailyBonusModule>().SetData(3, c.collected, 3600);
         auto* panel = Open<DailyBonusPanel>(PanelType::DailyBounsPanel);
         ASSERT_TRUE(panel);
         EXPECT_TRUE(Active(panel->BtnStatus[static_cast<size_t>(c.shownButtons)]));
-        Module<DailyBonusModule>().SetCountText(3605);
-        EXPECT_EQ(Active(panel->ReadyInText->gameObject()), c.timeShown);
-        if (c.timeShown) {
-            EXPECT_EQ(panel->ReadyInText->text(), "Next bonus in 01:00:05");
+        EXPECT_FALSE(Active(panel->ReadyInText->gameObject())) << "before the first tick";
+        for (const auto& [remaining, text] :
+             {std::pair{3605.0f, "Next bonus in 01:00:05"}, std::pair{3604.0f, "Next bonus in 01:00:04"}}) {
+            Module<DailyBonusModule>().SetCountText(remaining);
+            EXPECT_TRUE(Active(panel->ReadyInText->gameObject()));
+            EXPECT_EQ(panel->ReadyInText->text(), text);
         }
+        // The module's own countdown ticks it too.
+        engine::Engine::RunFor(2.5f);
+        EXPECT_TRUE(Active(panel->ReadyInText->gameObject()));
+        EXPECT_NE(panel->ReadyInText->text(), "Next bonus in 01:00:04");
+        EventManager::LobbyEvent()->DispatchCallback(
+            Common::Event::EventTable::LobbyUpdate::OnDailyBonusCountDownComplete,
+            std::make_shared<engine::ObjectArray>());
+        EXPECT_FALSE(Active(panel->ReadyInText->gameObject()));
         PanelManager::Instance().RemoveAllPanel();
         engine::Engine::RunFrames(1);
     }
