@@ -918,6 +918,8 @@ bool CasinoApp::RunOpen(const CommandLine& command) {
             return true;
         }
         Say("open " + arg + ": home from " + name + " first");
+    } else if (lobby && lobby->Waking()) {
+        Say("open " + arg + ": opens once the lobby is up");
     } else if (lobby && (lobby->GoingHome() || lobby->OpenAfterHome())) {
         // The lobby opens the last game asked for once it is home; an earlier one waiting gives way.
         std::string said = "open " + arg + (lobby->GoingHome() ? ": opens once the lobby is home" : ": opens now");

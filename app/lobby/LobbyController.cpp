@@ -145,6 +145,10 @@ void LobbyController::Awake() {
     PanelManager::Hooks().checkGameOpen = &LobbyController::CheckGameOpen;
     PanelManager::Hooks().isGameShowing = [] { return LobbyController::LobbyMode == LobbyType::GAME; };
     PanelManager::Hooks().nowGameType = [] { return LobbyController::NowGameType; };
+    PopFlowManager::lobbyOnScreen() = [stage = engine::Ref<LobbyController>(this)] {
+        const LobbyController* live = stage.Get();
+        return !live || live->LobbyOnScreen();
+    };
     if (engine::SceneManager::CanLoad("GameContainer"))
         engine::SceneManager::LoadSceneAsync("GameContainer", engine::LoadSceneMode::Additive);
 }
@@ -156,6 +160,7 @@ void LobbyController::OnDestroy() {
     CSLocalNotification::Reset();
     _bingoServer = nullptr;
     RemoveGameHooks();
+    PopFlowManager::lobbyOnScreen() = [] { return true; };
 }
 
 void LobbyController::RemoveGameHooks() {
@@ -169,11 +174,15 @@ engine::Coroutine LobbyController::AwakeStage(engine::ObjectArray) {
     RegisterEvent();
     GameObjectExtension::ExRemoveAllChildren(LobbyContainer.Get());
     LobbyMode = LobbyType::LOBBY;
+    // A game opened before the lobby is up would have the lobby's view, bars and loading page
+    // put back over it: it waits.
+    waking_ = true;
     co_yield GameDatasManager::Get<LobbyData>().InitLobbyData();
     co_yield LobbyMain::AddObject(Container());
     co_yield RunHook(Hooks().barsInit);
     co_yield RunHook(Hooks().checkUnfinishedPurchases);
     if (MainControl* root = MainControl::Instance()) co_yield root->EnumeratorHideLoadingPage(0.5f);
+    waking_ = false;
     co_yield RunHook(Hooks().uploadInstallInfo);
     co_yield PopFlow();
     RemoveAppEvents();  // a second wake adds them once
@@ -419,12 +428,43 @@ std::optional<std::string> LobbyController::WhyGameCannotOpen(int32_t gameId) {
     return why;
 }
 
+namespace {
+
+// Counts an open from its ask until it has opened its game or given up; done once.
+class OpenInFlight {
+public:
+    OpenInFlight(engine::Ref<LobbyController> stage, int32_t& count) : stage_(std::move(stage)), count_(count) {
+        ++count_;
+    }
+    OpenInFlight(const OpenInFlight&) = delete;
+    OpenInFlight& operator=(const OpenInFlight&) = delete;
+    ~OpenInFlight() { Done(); }
+    void Done() {
+        if (stage_ && !done_) --count_;
+        done_ = true;
+    }
+
+private:
+    engine::Ref<LobbyController> stage_;
+    int32_t& count_;
+    bool done_ = false;
+};
+
+}  // namespace
+
 engine::Coroutine LobbyController::StartOpenGame(int32_t GameId, uint64_t ask) {
+    OpenInFlight inFlight(engine::Ref<LobbyController>(this), opensRunning_);
+    // An open that opens nothing lets the start-up series it held back go on.
+    auto givenUp = [this, &inFlight] {
+        inFlight.Done();
+        LobbyPopUpsGoOn();
+    };
     // A return from a game still unloads it: opened now, the new game's scene would go with it.
-    // Of the opens asked meanwhile only the last goes on: the player gets the game asked for last.
-    if (homing_) {
-        openWaiting_ = true;
-        while (homing_) co_yield nullptr;
+    // The lobby still coming up would put its view back over the game. Of the opens asked
+    // meanwhile only the last goes on: the player gets the game asked for last.
+    if (homing_ || waking_) {
+        if (homing_) openWaiting_ = true;
+        while (homing_ || waking_) co_yield nullptr;
         if (ask != opensAsked_) {
             engine::Log::Info("LobbyController", "open " + std::to_string(GameId) + ": a later open takes its place");
             co_return;
@@ -433,6 +473,7 @@ engine::Coroutine LobbyController::StartOpenGame(int32_t GameId, uint64_t ask) {
     // A game that cannot load leaves the lobby as it is.
     if (const std::optional<std::string> why = WhyGameCannotOpen(GameId)) {
         engine::Log::Warning("LobbyController", "open " + std::to_string(GameId) + ": " + *why);
+        givenUp();
         co_return;
     }
     // Over a game the lobby goes home first, as its play buttons over a game do: a second game
@@ -457,7 +498,10 @@ engine::Coroutine LobbyController::StartOpenGame(int32_t GameId, uint64_t ask) {
         NowGameType = GameId;
         OpenSlotGame(GameId);
     } else {
-        if (!OpenBingoGame(GameId)) co_return;
+        if (!OpenBingoGame(GameId)) {
+            givenUp();
+            co_return;
+        }
         NowGameType = GameId;
     }
     PopFlowManager::Instance()->CloseAllPanel();

@@ -55,6 +55,13 @@ public:
     // A game shows and no return home is under way: a game opened now leaves it first.
     bool GameShowing() const { return LobbyMode == LobbyType::GAME && !homing_; }
     bool GoingHome() const { return homing_; }
+    // The stage is still putting the lobby up (its view, bars and loading page): a game asked for
+    // meanwhile opens once it is up.
+    bool Waking() const { return waking_; }
+    // The lobby has the screen: no game is shown or opening and no return home is under way.
+    bool LobbyOnScreen() const {
+        return LobbyMode == LobbyType::LOBBY && !homing_ && !openWaiting_ && opensRunning_ == 0;
+    }
     // Until a return home has ended: the game asked for last, which opens once the lobby is back;
     // none when no open waits for the return.
     std::optional<int32_t> OpenAfterHome() const {
@@ -148,4 +155,7 @@ private:
     uint64_t opensAsked_ = 0;
     int32_t lastAsked_ = 0;
     bool openWaiting_ = false;
+    // Set while the stage puts the lobby up; the opens asked for and not yet opened or given up.
+    bool waking_ = false;
+    int32_t opensRunning_ = 0;
 };

@@ -30,6 +30,11 @@ std::function<int32_t()>& PopFlowManager::today() {
     return day;
 }
 
+std::function<bool()>& PopFlowManager::lobbyOnScreen() {
+    static std::function<bool()> onScreen = [] { return true; };
+    return onScreen;
+}
+
 void PopFlowManager::OnSingletonAwake() {
     PanelManager::Hooks().nextPopPanelStart = [](PopType popType) {
         PopFlowManager::Instance()->NextPopPanelStart(popType);
@@ -54,6 +59,12 @@ engine::Coroutine PopFlowManager::PopPanelStart(PopType popType) {
     PopHideFlag = false;
     if (popDatas.empty()) {
         CloseAllPanel();
+        co_return;
+    }
+    // Every entry of the start-up series comes this way, so none of them (its game offer among
+    // them) comes up over a game, however the series and the game's opening fall together.
+    if (popType == PopType::Init && !lobbyOnScreen()()) {
+        Park(popType);
         co_return;
     }
     const SinglePopData entry = ListExtension::ExRemoveAt(popDatas, 0);
@@ -112,6 +123,13 @@ void PopFlowManager::StopForGame() {
     // Its game offer is a dialog, which no closing of panels takes off.
     PanelManager::Instance().WithdrawSeriesOffer();
     CloseAllPanel();
+}
+
+void PopFlowManager::Park(PopType popType) {
+    stopped_ = StoppedSeries{popType, std::move(popDatas)};
+    popDatas.clear();
+    _isProcess = false;
+    nowEntry_.reset();
 }
 
 void PopFlowManager::ResumeStopped() {

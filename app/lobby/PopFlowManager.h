@@ -54,12 +54,17 @@ public:
 
     // The local day of the month, 1 to 31; replaceable so a day change can be driven.
     static std::function<int32_t()>& today();
+    // Whether the lobby has the screen (no game shown or opening, no return home under way); the
+    // lobby stage installs it. The start-up series shows nothing while it is false.
+    static std::function<bool()>& lobbyOnScreen();
 
 protected:
     void OnSingletonAwake() override;
     void OnSingletonDestroy() override;
 
 private:
+    // Keeps the entries still to show for the lobby's return and ends the series.
+    void Park(PopType popType);
     void RefreshRecord();
     void SaveRecord();
 
@@ -69,7 +74,7 @@ private:
     // The entry on screen and its series' kind.
     std::optional<SinglePopData> nowEntry_;
     PopType nowPopType_ = PopType::None;
-    // A series a game stopped: its kind and the entries it has still to show.
+    // A series a game stopped or held back: its kind and the entries it has still to show.
     struct StoppedSeries {
         PopType popType;
         std::vector<SinglePopData> entries;

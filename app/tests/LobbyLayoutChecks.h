@@ -33,8 +33,9 @@ inline void ExpectEachButtonReachesAHandlerOfThatName(engine::GameObject& layout
 
 // Opens `type` through the panel manager from its template under `parent`, checks that it shows
 // as its own kind and that a console player sees it, then taps its close button from the console
-// and checks that the entry is free again.
-inline void ExpectPanelOpensFromItsTemplateAndCloses(PanelType type, engine::GameObject* parent) {
+// and checks that the entry is free again. A panel without a close of its own (`hasClose` false)
+// has no close button, and the panel manager closes it.
+inline void ExpectPanelOpensFromItsTemplateAndCloses(PanelType type, engine::GameObject* parent, bool hasClose = true) {
     const std::string name(PanelTypeName(type));
     SCOPED_TRACE(name);
     std::ostringstream console;
@@ -56,9 +57,14 @@ inline void ExpectPanelOpensFromItsTemplateAndCloses(PanelType type, engine::Gam
     ExpectEachButtonReachesAHandlerOfThatName(*panel->gameObject());
 
     engine::Transform* close = panel->transform()->Find("CloseBtn");
-    ASSERT_NE(close, nullptr);
     engine::Ref<engine::GameObject> shown(panel->gameObject());
-    presenter.Execute("tap " + engine::ConsolePresenter::PathOf(*close->gameObject()));
+    if (hasClose) {
+        ASSERT_NE(close, nullptr);
+        presenter.Execute("tap " + engine::ConsolePresenter::PathOf(*close->gameObject()));
+    } else {
+        EXPECT_EQ(close, nullptr);
+        manager.RemoveAllPanel();
+    }
     engine::Engine::RunFrames(1);
     EXPECT_FALSE(shown);
     EXPECT_FALSE(manager.Entry(type)->IsActive);

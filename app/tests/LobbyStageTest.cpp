@@ -23,6 +23,7 @@
 #include "engine/device/Application.h"
 
 #include "engine/present/ConsolePresenter.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/tests/support/FixtureServer.h"
 #include "net/DataStruct/GameSettingService.h"
 #include "net/DataStruct/RecordMapping.h"
@@ -38,6 +39,7 @@
 #include <fstream>
 #include <functional>
 #include <mutex>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -176,6 +178,25 @@ std::vector<std::string> GameScenes() {
     return names;
 }
 
+// A panel the series opens as its advert entry; it shows until closed.
+class SeriesAdvertPanel : public PanelBase {
+public:
+    SeriesAdvertPanel() = default;
+    SeriesAdvertPanel(const SeriesAdvertPanel& other) : PanelBase(other) {}
+    PanelType Type() const override { return PanelType::AdvPanel; }
+    engine::Coroutine Init(::PopType popType, engine::ObjectArray) override {
+        PopType = popType;
+        Show();
+        co_return;
+    }
+};
+
+}  // namespace
+
+ENGINE_TYPE(SeriesAdvertPanel, "LobbyStageTest.SeriesAdvertPanel") { type.Base<PanelBase>(); }
+
+namespace {
+
 // A slot game as the bridge sees it; every call lands in the lobby test's trace.
 class FakeSlotProvider : public Korvane::IGameProvider {
 public:
@@ -255,6 +276,8 @@ protected:
         setting.slotgamepath.pro = "http://slot.example/";
         Config::LobbyInitSetting = setting;
         ASSERT_NE(Wake(), nullptr);
+        // The wake's own start-up series has run through before each test begins.
+        ASSERT_TRUE(RunUntil([this] { return !lobby_->Waking() && !PopFlowManager::Instance()->IsProcess(); }));
         MessageManager::ClearAllMessage();
         trace_.clear();
         pops_.clear();
@@ -614,55 +637,178 @@ TEST_F(LobbyGameTest, OfTwoOpensCloseTogetherTheLastAskedForIsTheGameOnScreen) {
     }
 }
 
-// The start-up series' game offer waits for the lobby as its panels do: a game opened while it
-// asks takes it back unanswered, so nothing covers the game; home, the series offers it again.
-TEST_F(LobbyGameTest, AGameOpenedWhileTheSeriesOffersAGameTakesTheOfferBack) {
+// The start-up series never offers a game over a game, wherever the series has got to when the
+// game's opening comes: not yet at the offer (starting as the game opens, its advert before the
+// offer loading or shown), the offer's dialog waiting its turn, or shown. Nothing of the offer
+// covers the game or holds it; home, the series goes on from where it was and offers the game, to
+// download or to play.
+TEST_F(LobbyGameTest, TheStartUpSeriesNeverOffersAGameOverAGameAndOffersItAtHome) {
+    enum class When { SeriesStartsAsTheGameOpens, AdvertLoading, AdvertShown, OfferWaitingItsTurn, OfferShown };
+    const struct {
+        When when;
+        const char* what;
+    } moments[] = {
+        {When::SeriesStartsAsTheGameOpens, "the series starts as the game opens"},
+        {When::AdvertLoading, "the advert before the offer loading"},
+        {When::AdvertShown, "the advert before the offer shown"},
+        {When::OfferWaitingItsTurn, "the offer's dialog waiting behind a notice"},
+        {When::OfferShown, "the offer's dialog shown"},
+    };
     const struct {
         bool cached;
         int32_t row;  // what the offer asks
-    } rows[] = {{false, 1202}, {true, 401}};
-    int32_t suspends = 0;
-    PanelManager::Hooks().onLobbySuspend = [&suspends](const std::string&) { ++suspends; };
-    PanelManager::Hooks().onLobbyUnSuspend = [&suspends](const std::string&) { --suspends; };
+    } offers[] = {{false, 1202}, {true, 401}};
+    // The keys held on the game, as the suspend relay holds them (releasing a key not held is
+    // harmless, and the play offer's No does so).
+    std::set<std::string> held;
+    PanelManager::Hooks().onLobbySuspend = [&held](const std::string& key) { held.insert(key); };
+    PanelManager::Hooks().onLobbyUnSuspend = [&held](const std::string& key) { held.erase(key); };
+    const auto holds = [&held] { return held.count(PanelManager::OpenGameSuspendKey) == 1; };
     PanelManager::Hooks().stringMsg = [](int32_t row) { return "row " + std::to_string(row); };
     PanelManager::Hooks().checkGameOpen = [](int32_t) { return true; };
     PanelManager::Hooks().checkUnLockLevel = [](int32_t) { return true; };
-    constexpr int32_t kOffer = 900;
+    constexpr int32_t kAdvert = 899, kOffer = 900;
     PanelManager::Hooks().advSystemRow = [](int32_t id) -> std::optional<AdvSystemRow> {
-        if (id != kOffer) return std::nullopt;
-        return AdvSystemRow{SystemType::Game, kBingoGame};
+        if (id == kAdvert) return AdvSystemRow{SystemType::AdvPanel, 1};
+        if (id == kOffer) return AdvSystemRow{SystemType::Game, kBingoGame};
+        return std::nullopt;
     };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.row);
-        PanelManager::Hooks().checkIsCache = [&row](int32_t) { return row.cached; };
-        const std::string asked = "row " + std::to_string(row.row);
-        CoroutineV2::StartCoroutine(
-            PopFlowManager::Instance()->InitPopPanel({{AdvType::System, kOffer}}, PopType::Init));
-        ASSERT_TRUE(RunUntil([] { return Shown() != nullptr; }));
-        EXPECT_EQ(Shown()->Content->text(), asked);
+    // The advert's bundle loads while `holdAdvert` is set.
+    bool holdAdvert = false;
+    PanelManager::Hooks().loadAssetBundle = [&holdAdvert](PanelBundleRequest& request) -> engine::Coroutine {
+        while (holdAdvert) co_yield nullptr;
+        engine::GameObject* shape = engine::GameObject::CreateTemplate("AdvPanel");
+        shape->AddComponent<engine::RectTransform>();
+        shape->AddComponent<SeriesAdvertPanel>();
+        engine::Ref<engine::GameObject> ref(shape);
+        request.loadedTemplate = std::shared_ptr<engine::GameObject>(shape, [ref](engine::GameObject*) {
+            if (engine::GameObject* live = ref.Get()) engine::Object::DestroyImmediate(live);
+        });
+    };
+    const auto advert = [] {
+        const SinglePanel* entry = PanelManager::Instance().Entry(PanelType::AdvPanel);
+        return entry && entry->Panel ? entry->Panel.Get() : nullptr;
+    };
+    // The lobby's background, which no server here serves, brings a notice of its own now and
+    // then (system string 34); it is answered wherever it comes, being no part of the series.
+    const auto answerNotices = [] {
+        while (Shown() && Shown()->Content->text() == "S34") {
+            Shown()->EnterBtn->onClick().Invoke();
+            engine::Engine::RunFrames(2);
+        }
+    };
+    const auto offered = [&answerNotices](const std::string& asked) {
+        answerNotices();
+        return Shown() && Shown()->Content->text() == asked;
+    };
+    const auto startSeries = [] {
+        CoroutineV2::StartCoroutine(PopFlowManager::Instance()->InitPopPanel(
+            {{AdvType::System, kAdvert}, {AdvType::System, kOffer}}, PopType::Init));
+    };
+    for (const auto& offer : offers) {
+        PanelManager::Hooks().checkIsCache = [&offer](int32_t) { return offer.cached; };
+        const std::string asked = "row " + std::to_string(offer.row);
+        for (const auto& moment : moments) {
+            SCOPED_TRACE(asked + ", " + moment.what);
+            holdAdvert = moment.when == When::AdvertLoading;
+            switch (moment.when) {
+                case When::SeriesStartsAsTheGameOpens:
+                    Raise(LobbyUpdate::OpenGame, {engine::Any(kSlotGame)});
+                    startSeries();
+                    break;
+                case When::AdvertLoading:
+                    startSeries();
+                    engine::Engine::RunFrames(3);
+                    ASSERT_EQ(advert(), nullptr);
+                    ASSERT_TRUE(PanelManager::Instance().Entry(PanelType::AdvPanel)->IsActive);
+                    break;
+                case When::AdvertShown:
+                    startSeries();
+                    ASSERT_TRUE(RunUntil([&] { return advert() != nullptr; }));
+                    break;
+                case When::OfferWaitingItsTurn:
+                case When::OfferShown:
+                    if (moment.when == When::OfferWaitingItsTurn)
+                        MessageManager::AddMessage(MessageNormalData::CreateYes("notice", {}));
+                    startSeries();
+                    ASSERT_TRUE(RunUntil([&] { return advert() != nullptr; }));
+                    advert()->OnClose();
+                    if (moment.when == When::OfferWaitingItsTurn) {
+                        ASSERT_TRUE(RunUntil([&] { return MessageManager::QueuedCount() == 1; }));
+                        EXPECT_EQ(Shown()->Content->text(), "notice");
+                    } else {
+                        ASSERT_TRUE(RunUntil([&] { return offered(asked); }));
+                    }
+                    break;
+            }
+            if (moment.when != When::SeriesStartsAsTheGameOpens) Raise(LobbyUpdate::OpenGame, {engine::Any(kSlotGame)});
+            holdAdvert = false;
+            ASSERT_TRUE(RunUntil([] { return GameSceneIn(); }));
+            // The notice that was on screen before is the player's to answer; nothing follows it.
+            if (moment.when == When::OfferWaitingItsTurn) {
+                ASSERT_NE(Shown(), nullptr);
+                EXPECT_EQ(Shown()->Content->text(), "notice");
+                Shown()->EnterBtn->onClick().Invoke();
+            }
+            for (int32_t frame = 0; frame < 120; ++frame) {
+                engine::Engine::Tick();
+                answerNotices();
+                ASSERT_EQ(Shown(), nullptr) << "a dialog over the game: " << Shown()->Content->text();
+                ASSERT_EQ(MessageManager::QueuedCount(), 0u);
+            }
+            EXPECT_EQ(advert(), nullptr) << "the advert over the game";
+            EXPECT_FALSE(holds()) << "the offer's hold on the game";
+            EXPECT_EQ(LobbyController::NowGameType, kSlotGame);
+            EXPECT_FALSE(PopFlowManager::Instance()->IsProcess());
 
-        Open(kSlotGame);
-        engine::Engine::RunFrames(5);
-        EXPECT_EQ(Shown(), nullptr) << "the offer over the game";
-        EXPECT_EQ(MessageManager::QueuedCount(), 0u);
-        EXPECT_EQ(suspends, 0) << "the offer's hold on the lobby";
-        EXPECT_EQ(LobbyController::NowGameType, kSlotGame);
-
-        GoHome();
-        // Offered again at home (behind the fixture's own notice that the lobby's view failed to
-        // load, which is not answered here).
-        const auto offered = [&asked] {
-            const auto data = std::dynamic_pointer_cast<MessageNormalData>(MessageManager::LastAdded().lock());
-            return data && data->MainContent == asked;
-        };
-        ASSERT_TRUE(RunUntil(offered)) << "offered again at home";
-        EXPECT_EQ(suspends, row.cached ? 0 : 1);
-        PopFlowManager::Instance()->CloseAllPanel();
-        MessageManager::ClearAllMessage();
-        if (!row.cached) PanelManager::Hooks().onLobbyUnSuspend(PanelManager::OpenGameSuspendKey);
-        EXPECT_EQ(suspends, 0);
-        EXPECT_EQ(LobbyController::LobbyMode, LobbyController::LobbyType::LOBBY);
+            GoHome();
+            // Home, the series goes on from where it was: the advert first when it had not passed it.
+            if (moment.when == When::SeriesStartsAsTheGameOpens || moment.when == When::AdvertLoading ||
+                moment.when == When::AdvertShown) {
+                ASSERT_TRUE(RunUntil([&] { return advert() != nullptr; })) << "the advert at home";
+                EXPECT_EQ(MessageManager::QueuedCount(), 0u);
+                advert()->OnClose();
+            }
+            ASSERT_TRUE(RunUntil([&] { return offered(asked); })) << "offered at home";
+            EXPECT_EQ(holds(), !offer.cached);
+            // Declined, the series ends.
+            Shown()->CancalBtn->onClick().Invoke();
+            ASSERT_TRUE(RunUntil([] { return !PopFlowManager::Instance()->IsProcess(); }));
+            EXPECT_FALSE(holds());
+            EXPECT_EQ(LobbyController::LobbyMode, LobbyController::LobbyType::LOBBY);
+            engine::Engine::RunFrames(3);
+        }
     }
+}
+
+// A game asked for while the stage still puts the lobby up opens once it is up: the lobby's view
+// and bars are not put back over the game. The start-up series the wake then starts waits for the
+// lobby's return and runs from its first entry there.
+TEST_F(LobbyGameTest, AGameAskedForAsTheLobbyWakesOpensOnceItIsUpAndTheSeriesWaitsForHome) {
+    int barInits = 0;
+    LobbyStageHooks::Instance().barsInit = [&barInits]() -> engine::Coroutine {
+        ++barInits;
+        co_return;
+    };
+    trace_.clear();
+    pops_.clear();
+    CoroutineV2::StartCoroutine(lobby_->AwakeStage({}));
+    ASSERT_TRUE(lobby_->Waking());
+    Raise(LobbyUpdate::OpenGame, {engine::Any(kSlotGame)});
+    EXPECT_EQ(LobbyController::LobbyMode, LobbyController::LobbyType::LOBBY) << "opened before the lobby is up";
+    ASSERT_TRUE(RunUntil([] { return GameSceneIn(); }));
+    EXPECT_FALSE(lobby_->Waking());
+    EXPECT_EQ(barInits, 1);
+    EXPECT_EQ(trace_, (std::vector<std::string>{"provider load", "bars in game"})) << "the bars left in game";
+    engine::Engine::RunFrames(120);
+    EXPECT_EQ(MainView(), nullptr) << "the lobby's view over the game";
+    EXPECT_TRUE(pops_.empty()) << testing::PrintToString(pops_);
+    EXPECT_FALSE(PopFlowManager::Instance()->IsProcess());
+
+    GoHome();
+    ASSERT_TRUE(RunUntil([this] { return !pops_.empty() && pops_.back() == "system 117"; }));
+    EXPECT_EQ(pops_.front(), "system 117");
+    EXPECT_NE(MainView(), nullptr);
 }
 
 TEST_F(LobbyGameTest, AFailedLoadBringsTheLobbyBackAndUndoesTheOpeningOnce) {
@@ -979,6 +1125,8 @@ TEST_F(PopFlowTest, AnEmptySeriesClosesAtOnceAndADeepLinkIsDroppedOnlyWhileASeri
     int deepLinks = 0;
     LobbyStageHooks::Instance().deepLinkTrigger = [&deepLinks] { ++deepLinks; };
     ASSERT_NE(Wake(), nullptr);
+    // The lobby up and its own series run out: a game asked for sooner would wait for it.
+    ASSERT_TRUE(RunUntil([this] { return !lobby_->Waking() && !Flow()->IsProcess(); }));
     Run({}, PopType::Init);
     EXPECT_FALSE(Flow()->IsProcess());
     auto* channel = Common::Event::EventManager::DeepLinkEvent();

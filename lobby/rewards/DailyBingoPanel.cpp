@@ -14,7 +14,7 @@
 #include "engine/runtime/Log.h"
 #include "engine/runtime/NetFormat.h"
 #include "lobby/rewards/FeatureProducts.h"
-#include "lobby/rewards/RewardFlyIn.h"
+#include "lobby/rewards/RewardFx.h"
 #include "lobby/rewards/RewardGates.h"
 #include "lobby/rewards/RewardVideos.h"
 #include "net/WebService.h"
@@ -43,8 +43,8 @@ DailyBingoModule::Request MoveTo(int32_t state) {
     return request;
 }
 
-RewardFlyIn::Rows RewardsOf(const DailyBingoModule::Response& data) {
-    return data.dailyBingoState ? data.dailyBingoState->rewards.value_or(RewardFlyIn::Rows{}) : RewardFlyIn::Rows{};
+RewardFx::Rows RewardsOf(const DailyBingoModule::Response& data) {
+    return data.dailyBingoState ? data.dailyBingoState->rewards.value_or(RewardFx::Rows{}) : RewardFx::Rows{};
 }
 
 engine::Coroutine Later(float seconds, std::function<void()> step) {
@@ -117,7 +117,7 @@ void DailyBingoPanel::InitState00(const DailyBingoModule::Response& data) {
 
 void DailyBingoPanel::ShowTotals(const DailyBingoModule::Response& data) {
     SetBaseRewardsText(data.dailyBingoState->baseReward);
-    SetTotalBonusText(RewardFlyIn::MoneyOf(RewardsOf(data)));
+    SetTotalBonusText(RewardFx::MoneyOf(RewardsOf(data)));
 }
 
 void DailyBingoPanel::ShowBall(const DailyBingoModule::Response& data) {
@@ -161,9 +161,9 @@ void DailyBingoPanel::InitState03(const DailyBingoModule::Response& data, bool i
         SetTotalBonusText(0);
     };
     if (isPlayflow) {
-        const RewardFlyIn::Rows rewards = RewardsOf(data);
+        const RewardFx::Rows rewards = RewardsOf(data);
         const engine::Ref<DailyBingoPanel> panel(this);
-        RewardFlyIn::Play(rewards, RewardsPos ? RewardsPos->transform() : nullptr, [panel, rewards, layOut] {
+        auto scrollMoney = [panel, rewards, layOut] {
             ResourceManager::AddResourceItemsFromServer(rewards);
             DailyBingoPanel* live = panel.Get();
             if (!live) return;
@@ -173,7 +173,9 @@ void DailyBingoPanel::InitState03(const DailyBingoModule::Response& data, bool i
             });
             live->After(2.7f, layOut);
             LobbyViewSupport::SetActive(live->CloseButton, true);
-        });
+        };
+        RewardFx::OnReward(LobbyViewSupport::NowCanvas(), rewards, RewardFXType::CustomStartPos,
+                           RewardsPos ? RewardsPos->transform() : nullptr, std::move(scrollMoney), {});
         return;
     }
     After(0.1f, [this] {
@@ -287,7 +289,7 @@ void DailyBingoPanel::OnPurchasesCompleteClickCollect() {
     const DailyBingoModule* module = Module();
     if (CurrentState != PurchaseDone || !module || !module->ResultData || moving_) return;
     moving_ = true;  // collected once; the server paid the red ball with its draw
-    FlyInAndClose(RewardsOf(*module->ResultData), true);
+    PlayRewardAndClose(RewardsOf(*module->ResultData), true);
 }
 
 void DailyBingoPanel::TestPlayRedBingo() {
@@ -300,12 +302,12 @@ void DailyBingoPanel::TestPlayRedBingo() {
 
 void DailyBingoPanel::TestOnPurchasesCompleteClickCollect() {
     const DailyBingoModule* module = Module();
-    FlyInAndClose(module && module->ResultData ? RewardsOf(*module->ResultData) : RewardFlyIn::Rows{}, false);
+    PlayRewardAndClose(module && module->ResultData ? RewardsOf(*module->ResultData) : RewardFx::Rows{}, false);
 }
 
-void DailyBingoPanel::FlyInAndClose(const RewardFlyIn::Rows& rewards, bool credit) {
+void DailyBingoPanel::PlayRewardAndClose(const RewardFx::Rows& rewards, bool credit) {
     const engine::Ref<DailyBingoPanel> panel(this);
-    RewardFlyIn::Play(rewards, RewardsPos ? RewardsPos->transform() : nullptr, [panel, rewards, credit] {
+    auto scrollMoney = [panel, rewards, credit] {
         if (credit) ResourceManager::AddResourceItemsFromServer(rewards);
         DailyBingoPanel* live = panel.Get();
         if (!live) return;
@@ -314,7 +316,9 @@ void DailyBingoPanel::FlyInAndClose(const RewardFlyIn::Rows& rewards, bool credi
             live->SwitchRemindPanel(false);
             live->OnClose();
         });
-    });
+    };
+    RewardFx::OnReward(LobbyViewSupport::NowCanvas(), rewards, RewardFXType::CustomStartPos,
+                       RewardsPos ? RewardsPos->transform() : nullptr, std::move(scrollMoney), {});
 }
 
 void DailyBingoPanel::OnDailyBingoCountDown(const EventParam& obj) {

@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "lobby/rewards/DailyBingoModule.h"
-#include "lobby/rewards/RewardFlyIn.h"
+#include "lobby/rewards/RewardFx.h"
 #include "ui/core/PanelBase.h"
 #include "ui/effects/AudioManager.h"
 #include "ui/effects/CurvedTMP.h"
@@ -120,7 +120,7 @@ private:
     static void Fire(const engine::Ref<engine::Animator>& animator, const char* trigger);
     // The rewards fly to the credit, `credit` adding them to the resources as they land; then the
     // money look plays and the panel closes.
-    void FlyInAndClose(const RewardFlyIn::Rows& rewards, bool credit);
+    void PlayRewardAndClose(const RewardFx::Rows& rewards, bool credit);
     static engine::Coroutine Moving(engine::Ref<DailyBingoPanel> panel, engine::Coroutine move);
 
     bool moving_ = false;

@@ -90,12 +90,6 @@ void DailyBonusPanel::DailyBounsStatus() {
 void DailyBonusPanel::OnDailyBonusCountDown(const EventParam& obj) {
     const float* remaining = LobbyViewSupport::Arg<float>(obj, 0);
     if (!ReadyInText || !remaining) return;
-    // The module counts down while today's bonus waits too; then there is no next bonus to
-    // announce, only the claim buttons.
-    if (!GameModuleManager::Contains<DailyBonusModule>() || !GameModuleManager::Get<DailyBonusModule>().GetStatus()) {
-        ReadyInText->gameObject()->SetActive(false);
-        return;
-    }
     std::string text = Msg(357);
     if (const size_t at = text.find("{0}"); at != std::string::npos)
         text.replace(at, 3, NumberExtension::ExFormatTimeHHMMSS(static_cast<int64_t>(*remaining)));
@@ -138,13 +132,13 @@ engine::Coroutine DailyBonusPanel::GetDailyReward(bool isWatchAds) {
         co_return;
     }
     Common::Data::CSGameConfig::SetDailyBounsPopFlag(false);
-    OnClaimed(panel, call->reply.rewards.value_or(RewardFlyIn::Rows{}));
+    OnClaimed(panel, call->reply.rewards.value_or(RewardFx::Rows{}));
     if (GameModuleManager::Contains<DailyBonusModule>())
         CoroutineV2::StartCoroutine(GameModuleManager::Get<DailyBonusModule>().GetDailyBounsStatus());
     if (const auto& send = LobbyPanelHooks::Instance().sendDailyRewards) send(nowDay);
 }
 
-void DailyBonusPanel::OnClaimed(engine::Ref<DailyBonusPanel> panel, RewardFlyIn::Rows rewards) {
+void DailyBonusPanel::OnClaimed(engine::Ref<DailyBonusPanel> panel, RewardFx::Rows rewards) {
     DailyBonusPanel* live = panel.Get();
     // Credited when the coins land, or at once when the panel closed meanwhile.
     auto credit = [panel, rewards] {
@@ -163,7 +157,8 @@ void DailyBonusPanel::OnClaimed(engine::Ref<DailyBonusPanel> panel, RewardFlyIn:
                                     ? live->GetRewardsSet[static_cast<size_t>(today)]
                                     : engine::Ref<engine::GameObject>(),
                                 true);
-    RewardFlyIn::Play(rewards, start, std::move(credit));
+    RewardFx::OnReward(LobbyViewSupport::NowCanvas(), rewards, RewardFXType::CustomStartPos, start, std::move(credit),
+                       {});
 }
 
 void DailyBonusPanel::AddEvent() {

@@ -5,7 +5,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/Text.h"
-#include "lobby/rewards/RewardFlyIn.h"
+#include "lobby/rewards/RewardFx.h"
 #include "ui/core/PanelBase.h"
 
 #include <cstdint>
@@ -56,7 +56,7 @@ private:
     void AddEvent();
     void RemoveEvent();
     // The claim's reply, on a panel that may have closed meanwhile.
-    static void OnClaimed(engine::Ref<DailyBonusPanel> panel, RewardFlyIn::Rows rewards);
+    static void OnClaimed(engine::Ref<DailyBonusPanel> panel, RewardFx::Rows rewards);
 
     int32_t _nowDay = 0;
     bool claiming_ = false;

@@ -18,8 +18,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Log.h"
-#include "lobby/rewards/LuncherCoin.h"
-#include "lobby/rewards/RewardFlyIn.h"
+#include "lobby/rewards/RewardFx.h"
 #include "lobby/rewards/RewardRequests.h"
 #include "lobby/rewards/RewardVideos.h"
 #include "net/DataStruct/RewardService.h"
@@ -94,6 +93,7 @@ engine::Coroutine LevelUpPanel::Init(::PopType popType, engine::ObjectArray) {
         LobbyViewSupport::SetActive(UpObj[1], true);
     }
     GameCommonManager::Instance()->OnLobbySuspend(SuspendKey);
+    holding_ = true;
     GameCommonManager::Instance()->OnLobbyUnSuspend(CheckSuspendKey);
     if (LevelUpText) LevelUpText->SetText(Msg(831));
     if (NewLevelBenefitsText) NewLevelBenefitsText->SetText(Msg(832));
@@ -158,7 +158,7 @@ engine::Coroutine LevelUpPanel::GetLevelUpRewardToServer(bool isWatchAds) {
         co_return;
     }
     engine::Log::Info("LevelUpPanel", "Get LevelUp Rewards");
-    RewardFlyIn::Rows rewards = call->reply.rewards.value_or(RewardFlyIn::Rows{});
+    RewardFx::Rows rewards = call->reply.rewards.value_or(RewardFx::Rows{});
     if (!live) {
         // Closed meanwhile: the claim is the server's, so its credit is shown all the same.
         ResourceManager::AddResourceItemsFromServer(rewards);
@@ -188,20 +188,30 @@ void LevelUpPanel::PlayRewardFx() {
         if (LevelUpPanel* live = panel.Get()) live->ScrollMoney();
     };
     auto done = [panel] {
-        if (LevelUpPanel* live = panel.Get()) live->OnClose();
+        if (LevelUpPanel* live = panel.Get()) {
+            live->holding_ = false;
+            live->OnClose();
+        }
         CheckGameUnlock();
     };
-    if (RewardFlyIn::MoneyOf(_serverRewards) <= 0) {
-        // Nothing flies: the rewards are credited and the panel moves on as after the coins.
-        scroll();
-        done();
-    } else {
-        LuncherCoin::AddObject(LobbyViewSupport::NowCanvas(), RewardFXType::LevelUp, std::move(scroll),
-                               std::move(done));
-    }
+    // The level's amount, doubled after an advert; without one the rewards are credited and the
+    // panel moves on at once, as after the coins.
+    RewardFx::OnReward(LobbyViewSupport::NowCanvas(), Rewards(), RewardFXType::LevelUp, std::move(scroll),
+                       std::move(done));
     _watchAdFlag = false;
     if (GameDatasManager::Contains<Common::Data::UserData>())
         GameDatasManager::Get<Common::Data::UserData>().LevelUpPopFlag = false;
+}
+
+void LevelUpPanel::OnClose() {
+    ReleaseGame();
+    PanelBase::OnClose();
+}
+
+void LevelUpPanel::ReleaseGame() {
+    if (!holding_) return;
+    holding_ = false;
+    NotifyLevelUpComplete();
 }
 
 void LevelUpPanel::ScrollMoney() { ResourceManager::AddResourceItemsFromServer(_serverRewards); }
@@ -232,6 +242,5 @@ ENGINE_TYPE(LevelUpPanel, "LevelUpPanel") {
         .Field("AnimDouble", &LevelUpPanel::AnimDouble)
         .Field("AnimNumber", &LevelUpPanel::AnimNumber)
         .Method("OnClickCollect", &LevelUpPanel::OnClickCollect)
-        .Method("OnClickWatchAds", &LevelUpPanel::OnClickWatchAds)
-        .Method("OnClose", static_cast<void (LevelUpPanel::*)()>(&LevelUpPanel::OnClose));
+        .Method("OnClickWatchAds", &LevelUpPanel::OnClickWatchAds);
 }

@@ -49,6 +49,10 @@ public:
     void SetMotionTextChange();
     void EndAnimDoubleMotion() { PlayRewardFx(); }
     void AfterUpdateMotion() { CheckGameUnlock(); }
+    // The panel has no close of its own: whatever closes it other than its reward (going home,
+    // a game opened, a forced logout) lets the game go, as the unlock-game panel does after the
+    // reward.
+    void OnClose() override;
 
     // The level's credit reward from the level book: every MONEY entry, doubled after an advert.
     int64_t Rewards() const;
@@ -66,6 +70,8 @@ public:
 
 private:
     void PlayRewardFx();
+    // Lifts the panel's hold on the game, when it still has it.
+    void ReleaseGame();
     void ScrollMoney();
     void sendEvent();
     static int32_t Level();
@@ -73,4 +79,7 @@ private:
     bool _watchAdFlag = false;
     bool _isCollect = false;
     std::vector<std::vector<int64_t>> _serverRewards;
+    // The panel holds the game: from its opening until the reward hands the hold to the
+    // unlock-game panel or the panel closes otherwise.
+    bool holding_ = false;
 };

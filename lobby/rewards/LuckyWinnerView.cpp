@@ -5,7 +5,7 @@
 #include "data/models/GameModuleManager.h"
 #include "data/models/ResourceManager.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "lobby/rewards/RewardFlyIn.h"
+#include "lobby/rewards/RewardFx.h"
 #include "lobby/rewards/TimeRewardsModule.h"
 
 namespace {
@@ -13,7 +13,7 @@ namespace {
 // The round the module's status names: the paid one while it is under way, else the free one.
 struct Round {
     int32_t winType = -1;
-    RewardFlyIn::Rows rewards;
+    RewardFx::Rows rewards;
 };
 
 Round CurrentRound() {
@@ -23,9 +23,9 @@ Round CurrentRound() {
     if (!state) return {};
     if (module.GetCurState() == TimeRewardsModule::LuckyGameWithPurchserPlaying && state->luckyBonusWithAddValue)
         return {state->luckyBonusWithAddValue->GetWinType(),
-                state->luckyBonusWithAddValue->rewards.value_or(RewardFlyIn::Rows{})};
+                state->luckyBonusWithAddValue->rewards.value_or(RewardFx::Rows{})};
     if (state->luckyBonus)
-        return {state->luckyBonus->GetWinType(), state->luckyBonus->rewards.value_or(RewardFlyIn::Rows{})};
+        return {state->luckyBonus->GetWinType(), state->luckyBonus->rewards.value_or(RewardFx::Rows{})};
     return {};
 }
 
@@ -34,7 +34,7 @@ Round CurrentRound() {
 void LuckyWinnerView::ShowWin() {
     for (const auto& title : JackpotTitles) LobbyViewSupport::SetActive(title, false);
     const Round round = CurrentRound();
-    if (WinCredit) WinCredit->SetText(NumberExtension::ExFormatNumberWithComma(RewardFlyIn::MoneyOf(round.rewards)));
+    if (WinCredit) WinCredit->SetText(NumberExtension::ExFormatNumberWithComma(RewardFx::MoneyOf(round.rewards)));
     if (round.winType >= 0 && static_cast<size_t>(round.winType) < JackpotTitles.size())
         LobbyViewSupport::SetActive(JackpotTitles[static_cast<size_t>(round.winType)], true);
     collecting_ = false;
@@ -49,12 +49,14 @@ void LuckyWinnerView::Hide() {
 void LuckyWinnerView::OnClickCollect() {
     if (collecting_) return;
     collecting_ = true;
-    RewardFlyIn::Rows rewards = CurrentRound().rewards;
+    RewardFx::Rows rewards = CurrentRound().rewards;
     engine::Ref<LuckyWinnerView> view(this);
-    RewardFlyIn::Play(rewards, WinCredit ? WinCredit->transform() : nullptr, [view, rewards] {
+    auto scrollMoney = [view, rewards] {
         ResourceManager::AddResourceItemsFromServer(rewards);
         if (LuckyWinnerView* live = view.Get(); live && live->collectEvent) live->collectEvent();
-    });
+    };
+    RewardFx::OnReward(LobbyViewSupport::NowCanvas(), rewards, RewardFXType::CustomStartPos,
+                       WinCredit ? WinCredit->transform() : nullptr, std::move(scrollMoney), {});
 }
 
 ENGINE_TYPE(LuckyWinnerView, "LuckyWinnerView") {

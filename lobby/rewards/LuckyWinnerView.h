@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-// The lucky bonus's win: the title of the kind won and its credit, collected with the coin fly-in.
+// The lucky bonus's win: the title of the kind won and its credit, collected with the reward effect.
 class LuckyWinnerView : public engine::Behaviour {
 public:
     std::vector<engine::Ref<engine::GameObject>> JackpotTitles;

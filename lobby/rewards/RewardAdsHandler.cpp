@@ -16,7 +16,6 @@
 #include "net/DataStruct/RewardService.h"
 #include "net/WebService.h"
 
-#include <algorithm>
 #include <memory>
 
 using Common::Event::EventManager;
@@ -75,24 +74,27 @@ void RewardAdsHandler::OnCountDown(int32_t nextTime) {
         OnCountDownComplete(0);
         return;
     }
-    margin_ = RandomEx::GetInt(1, 30);
-    const float length = static_cast<float>(d + margin_);
+    // The server's time and a random 1 to 29 seconds more, so the check at its end finds the
+    // video due; the label counts the whole of it.
+    const float length = static_cast<float>(d + RandomEx::GetInt(1, 30));
     _timer = TimerEx::Countdown(this, length)
                  ->OnCompleted(TimerCallback::Bind(this, &RewardAdsHandler::OnCountDownComplete))
                  ->On1Second(TimerCallback::Bind(this, &RewardAdsHandler::OnRewardAdsCountDown));
     _timer->Start(0);
-    GetNowCountTime = static_cast<float>(d);
+    GetNowCountTime = length;
+    // The label shows the new countdown at once, not at its first tick.
     EventManager::RaiseLobby(LobbyUpdate::OnRewardAdsCountDown, {engine::Any(GetNowCountTime)});
 }
 
 void RewardAdsHandler::OnRewardAdsCountDown(float time) {
-    const float shown = std::max(0.0f, time - static_cast<float>(margin_));
-    EventManager::RaiseLobby(LobbyUpdate::OnRewardAdsCountDown, {engine::Any(shown)});
-    GetNowCountTime = shown;
+    EventManager::RaiseLobby(LobbyUpdate::OnRewardAdsCountDown, {engine::Any(time)});
+    GetNowCountTime = time;
 }
 
+// The label reads 0 as the check goes out, whatever the last tick left on it.
 void RewardAdsHandler::OnCountDownComplete(float) {
     StopTimer();
+    OnRewardAdsCountDown(0);
     RewardRequest::StartBound(CheckRewardAdsStatus());
 }
 

@@ -51,9 +51,6 @@ private:
     void OnNetworkPoll(float t);
     void StopNetworkPoll();
 
-    // The countdown runs this many seconds past the server's time, so that the check at its end
-    // finds the video due; the player is shown the time to the server's.
-    int32_t margin_ = 0;
     std::shared_ptr<TimerEx::ITimer> _timer;
     std::shared_ptr<TimerEx::ITimer> networkPoll_;
     bool claiming_ = false;

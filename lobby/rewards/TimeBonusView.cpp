@@ -10,7 +10,7 @@
 #include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/Button.h"
-#include "lobby/rewards/RewardFlyIn.h"
+#include "lobby/rewards/RewardFx.h"
 #include "lobby/rewards/RewardGates.h"
 #include "lobby/rewards/RewardVideos.h"
 #include "lobby/rewards/TimeRewardsModule.h"
@@ -76,10 +76,11 @@ void TimeBonusView::OnCountDown(const EventParam& obj) {
 void TimeBonusView::OnRewardCollect(const EventParam& obj) {
     const TimeRewardsModule* module = Module();
     if (module) PlayCollect(*module);
-    const auto* rows = LobbyViewSupport::Arg<RewardFlyIn::Rows>(obj, 0);
-    RewardFlyIn::Rows rewards = rows ? *rows : RewardFlyIn::Rows{};
-    RewardFlyIn::Play(rewards, FXPos ? FXPos->transform() : nullptr,
-                      [rewards] { ResourceManager::AddResourceItemsFromServer(rewards); });
+    const auto* rows = LobbyViewSupport::Arg<RewardFx::Rows>(obj, 0);
+    RewardFx::Rows rewards = rows ? *rows : RewardFx::Rows{};
+    RewardFx::OnReward(LobbyViewSupport::NowCanvas(), rewards, RewardFXType::CustomStartPos,
+                       FXPos ? FXPos->transform() : nullptr,
+                       [rewards] { ResourceManager::AddResourceItemsFromServer(rewards); }, {});
 }
 
 void TimeBonusView::Collect(bool isWatchAds) {

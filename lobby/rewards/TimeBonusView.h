@@ -12,7 +12,7 @@
 class TimeRewardsModule;
 
 // What the treasury and vault views of the time rewards panel share: the amount, the countdown
-// or the collect buttons, the collect request (one at a time) and the coin fly-in of its reply.
+// or the collect buttons, the collect request (one at a time) and the reward effect of its reply.
 class TimeBonusView : public engine::Behaviour {
 public:
     engine::Ref<engine::Text> BonusText;

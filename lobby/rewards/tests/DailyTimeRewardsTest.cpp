@@ -1,3 +1,5 @@
+#include "app/GameCommonManager.h"
+#include "app/lobby/ButtonMessage.h"
 #include "app/lobby/LobbyPanelHooks.h"
 #include "app/tests/LobbyPanelTestSupport.h"
 #include "core/EventManager.h"
@@ -9,19 +11,21 @@
 #include "engine/runtime/Crypto.h"
 #include "engine/runtime/Log.h"
 #include "engine/ui/Button.h"
+#include "lobby/rewards/CoinRewardPositionMag.h"
 #include "lobby/rewards/CommonGetRewardFX.h"
 #include "lobby/rewards/DailyBingoModule.h"
 #include "lobby/rewards/DailyBingoPanel.h"
 #include "lobby/rewards/DailyBonusModule.h"
 #include "lobby/rewards/DailyBonusPanel.h"
 #include "lobby/rewards/LevelUpPanel.h"
-#include "lobby/rewards/RewardFlyIn.h"
+#include "lobby/rewards/RewardFx.h"
 #include "lobby/rewards/RewardModules.h"
 #include "lobby/rewards/RewardVideos.h"
 #include "lobby/rewards/TimeRewardsModule.h"
 #include "lobby/rewards/TimeRewardsPanel.h"
 #include "lobby/rewards/tests/SoundsPlaying.h"
 #include "tools/devserver/DevServer.h"
+#include "ui/effects/BonusTextAnimMag.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -131,6 +135,24 @@ protected:
         return dynamic_cast<P*>(PanelManager::Instance().Entry(type)->Panel.Get());
     }
     static bool Active(const engine::Ref<engine::GameObject>& object) { return object && object->activeSelf(); }
+    // The reward effect comes up with the reward's amount (its "+1,000" label) and its light where
+    // the panel starts it: on `start`, or for an effect of a type with a point of its own, there.
+    static void ExpectRewardEffect(const std::string& amount, engine::Transform* start,
+                                   RewardFXType type = RewardFXType::CustomStartPos) {
+        const std::string label = "<size=60>+</size><size=45>" + amount + "</size>";
+        ASSERT_TRUE(RunUntil([&] {
+            return RewardFx::RewardFxObj && RewardFx::RewardFxObj->Bonustext->text() == label;
+        })) << "no reward effect of "
+            << amount;
+        const auto* text = RewardFx::RewardFxObj->GetComponent<BonusTextAnimMag>();
+        ASSERT_TRUE(text && text->lightFXPos);
+        EXPECT_EQ(text->rewardFX, static_cast<int32_t>(type));
+        const engine::Vector3 at = text->lightFXPos->position();
+        const engine::Vector3 expected =
+            start ? start->position() : CoinRewardPositionMag().GetPositionData(type).lightFXPos;
+        EXPECT_FLOAT_EQ(at.x, expected.x);
+        EXPECT_FLOAT_EQ(at.y, expected.y);
+    }
     template <class T>
     static T& Module() {
         return GameModuleManager::Get<T>();
@@ -160,6 +182,7 @@ TEST_F(DailyTimeRewardsTest, TheDailyBonusIsClaimedOnceFromTodaysSlotAndTheNextD
     panel->OnClickGetReward();
     panel->OnClickGetReward();
     engine::Ref<DailyBonusPanel> open(panel);
+    ExpectRewardEffect("1,000", panel->DailyBonusPos[0].Get());
     ASSERT_TRUE(RunUntil([&] { return !open; }));  // closed by the coins' landing
     EXPECT_EQ(Sent("RewardService/GetDailyReward"), 1);
     EXPECT_EQ(user_->Credit, 1001000);
@@ -177,26 +200,35 @@ TEST_F(DailyTimeRewardsTest, TheDailyBonusIsClaimedOnceFromTodaysSlotAndTheNextD
     EXPECT_FALSE(Active(panel->GetRewardsSet[1]));
 }
 
-// The countdown is the time to the next bonus: the panel shows it once today's is collected,
-// and while today's waits it shows the claim buttons alone.
-TEST_F(DailyTimeRewardsTest, TheDailyBonusPanelShowsTheTimeToTheNextBonusOnlyOnceTodaysIsCollected) {
+// The module's countdown shows on the panel at every tick, whether today's bonus waits (beside
+// the claim buttons) or is collected; it is hidden when the panel opens and when the countdown ends.
+TEST_F(DailyTimeRewardsTest, TheDailyBonusPanelShowsTheCountdownAtEveryTick) {
     TableManager::AddTable(R"({"ClassName": "#string", "Rows": [{"Id": 357, "Eng": "Next bonus in {0}"}]})", false);
     const struct {
         bool collected;
         int32_t shownButtons;
-        bool timeShown;
-    } cases[] = {{false, 0, false}, {true, 1, true}};
+    } cases[] = {{false, 0}, {true, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.collected ? "collected" : "waiting");
         Module<DailyBonusModule>().SetData(3, c.collected, 3600);
         auto* panel = Open<DailyBonusPanel>(PanelType::DailyBounsPanel);
         ASSERT_TRUE(panel);
         EXPECT_TRUE(Active(panel->BtnStatus[static_cast<size_t>(c.shownButtons)]));
-        Module<DailyBonusModule>().SetCountText(3605);
-        EXPECT_EQ(Active(panel->ReadyInText->gameObject()), c.timeShown);
-        if (c.timeShown) {
-            EXPECT_EQ(panel->ReadyInText->text(), "Next bonus in 01:00:05");
+        EXPECT_FALSE(Active(panel->ReadyInText->gameObject())) << "before the first tick";
+        for (const auto& [remaining, text] :
+             {std::pair{3605.0f, "Next bonus in 01:00:05"}, std::pair{3604.0f, "Next bonus in 01:00:04"}}) {
+            Module<DailyBonusModule>().SetCountText(remaining);
+            EXPECT_TRUE(Active(panel->ReadyInText->gameObject()));
+            EXPECT_EQ(panel->ReadyInText->text(), text);
         }
+        // The module's own countdown ticks it too.
+        engine::Engine::RunFor(2.5f);
+        EXPECT_TRUE(Active(panel->ReadyInText->gameObject()));
+        EXPECT_NE(panel->ReadyInText->text(), "Next bonus in 01:00:04");
+        EventManager::LobbyEvent()->DispatchCallback(
+            Common::Event::EventTable::LobbyUpdate::OnDailyBonusCountDownComplete,
+            std::make_shared<engine::ObjectArray>());
+        EXPECT_FALSE(Active(panel->ReadyInText->gameObject()));
         PanelManager::Instance().RemoveAllPanel();
         engine::Engine::RunFrames(1);
     }
@@ -221,6 +253,7 @@ TEST_F(DailyTimeRewardsTest, ATreasuryBonusWaitsIsCollectedOnceAndTheVaultWaitsI
 
     treasury.OnClickCollect();
     treasury.OnClickCollect();
+    ExpectRewardEffect("500", treasury.FXPos->transform());
     ASSERT_TRUE(RunUntil([&] { return user_->Credit == 1000500; }));
     EXPECT_EQ(Sent("RewardService/GetTreasureBonus"), 1);
     EXPECT_FALSE(Active(treasury.ButtonsContainer));
@@ -283,10 +316,11 @@ TEST_F(DailyTimeRewardsTest, FiveTreasuresPlayTheLuckyBonusOnceAndItsPaidRoundFr
     engine::Engine::RunFor(LuckyBonusGamePanel::WinDelay + 0.5);
     for (const auto& selector : board.LuckyGameSelectors) EXPECT_TRUE(selector->IsShow);
     ASSERT_TRUE(board.LuckyWinnerView->gameObject()->activeSelf());
-    const int64_t prize = RewardFlyIn::MoneyOf(*Module<TimeRewardsModule>().BingoTimelyState->luckyBonus->rewards);
+    const int64_t prize = RewardFx::MoneyOf(*Module<TimeRewardsModule>().BingoTimelyState->luckyBonus->rewards);
     EXPECT_EQ(board.LuckyWinnerView->WinCredit->text(), NumberExtension::ExFormatNumberWithComma(prize));
     board.LuckyWinnerView->OnClickCollect();
     board.LuckyWinnerView->OnClickCollect();
+    ExpectRewardEffect(NumberExtension::ExFormatNumberWithComma(prize), board.LuckyWinnerView->WinCredit->transform());
     ASSERT_TRUE(RunUntil([] {
         return GameModuleManager::Get<TimeRewardsModule>().GetCurState() == TimeRewardsModule::GetLuckyGameRewards;
     }));
@@ -332,7 +366,7 @@ TEST_F(DailyTimeRewardsTest, FiveTreasuresPlayTheLuckyBonusOnceAndItsPaidRoundFr
     ASSERT_TRUE(board.isGameEnd);
     engine::Engine::RunFor(LuckyBonusGamePanel::WinDelay + 0.5);
     const int64_t paid =
-        RewardFlyIn::MoneyOf(*Module<TimeRewardsModule>().BingoTimelyState->luckyBonusWithAddValue->rewards);
+        RewardFx::MoneyOf(*Module<TimeRewardsModule>().BingoTimelyState->luckyBonusWithAddValue->rewards);
     engine::Ref<TimeRewardsPanel> open(panel);
     board.LuckyWinnerView->OnClickCollect();
     // The paid round's claim ends the bonus and closes the panel.
@@ -344,21 +378,72 @@ TEST_F(DailyTimeRewardsTest, FiveTreasuresPlayTheLuckyBonusOnceAndItsPaidRoundFr
 
 TEST_F(DailyTimeRewardsTest, TheLevelUpRewardIsClaimedOnceAndCreditedWhenTheCoinsLand) {
     StartDevServer();
+    std::stringstream levels;  // the level's reward, which the effect shows
+    levels << std::ifstream(engine::BuildPaths::Content() / "bundles/table_level/level.json").rdbuf();
+    TableManager::AddTable(levels.str(), false);
     SetServerLevel(3);
     user_->SetLevel(3);
     user_->LevelUpPopFlag = true;
     auto* panel = Open<LevelUpPanel>(PanelType::LevelUpPanel);
     ASSERT_TRUE(panel);
     EXPECT_EQ(panel->LevetTxt->text(), "3");
+    EXPECT_EQ(panel->RewardsTxt->text(), "3000");
     engine::Ref<LevelUpPanel> open(panel);
     engine::LogCapture log;
     panel->OnClickCollect();
     panel->OnClickCollect();
+    ExpectRewardEffect("3,000", nullptr, RewardFXType::LevelUp);
     ASSERT_TRUE(RunUntil([&] { return !open; }));
     EXPECT_EQ(Sent("RewardService/GetLvReward"), 1);
     EXPECT_EQ(user_->Credit, 1003000);  // the level book's 3,000, as the server pays it
     EXPECT_FALSE(user_->LevelUpPopFlag);
     EXPECT_TRUE(log.Contains("Get LevelUp Rewards"));
+}
+
+// The level-up panel has no close of its own; whatever closes it lets the game go: the reward
+// through the unlock-game panel, which lifts the hold when it is done, any other close (the panel
+// manager's, when a game opens or the player goes home) at once, with nothing claimed.
+TEST_F(DailyTimeRewardsTest, TheLevelUpPanelHasNoCloseAndWhateverClosesItLetsTheGameGo) {
+    StartDevServer();
+    SetServerLevel(3);
+    const auto holds = [] {
+        const auto& keys = GameCommonManager::Instance()->HeldKeys();
+        return std::find(keys.begin(), keys.end(), LevelUpPanel::SuspendKey) != keys.end();
+    };
+    LevelUpPanel::BindHooks();
+    const struct {
+        const char* closer;
+        bool collects;
+    } closers[] = {{"collect", true}, {"the panel manager", false}};
+    for (const auto& row : closers) {
+        SCOPED_TRACE(row.closer);
+        user_->SetLevel(3);
+        user_->LevelUpPopFlag = true;
+        const int64_t credit = user_->Credit;
+        auto* panel = Open<LevelUpPanel>(PanelType::LevelUpPanel);
+        ASSERT_TRUE(panel);
+        EXPECT_TRUE(holds());
+        for (ButtonMessage* binding : panel->GetComponentsInChildren<ButtonMessage>(true))
+            EXPECT_NE(binding->MethodName, "OnClose") << "a close on " << binding->gameObject()->name();
+        EXPECT_EQ(panel->transform()->Find("CloseBtn"), nullptr);
+        engine::Ref<LevelUpPanel> open(panel);
+        if (row.collects) {
+            panel->OnClickCollect();
+            ASSERT_TRUE(RunUntil([&] { return !open; }));
+            // The unlock-game panel has the hold now, and lifts it once it is done.
+            ASSERT_TRUE(
+                RunUntil([] { return !PanelManager::Instance().Entry(PanelType::UnLoackGamePanel)->IsActive; }));
+            EXPECT_EQ(user_->Credit, credit + 3000);
+        } else {
+            PanelManager::Instance().RemoveAllPanel();
+            engine::Engine::RunFrames(30);
+            EXPECT_FALSE(open);
+            EXPECT_FALSE(PanelManager::Instance().Entry(PanelType::UnLoackGamePanel)->IsActive);
+            EXPECT_EQ(user_->Credit, credit);
+        }
+        EXPECT_FALSE(holds());
+    }
+    EXPECT_EQ(Sent("RewardService/GetLvReward"), 1);
 }
 
 TEST_F(DailyTimeRewardsTest, TheDailyBingoDrawsOnceCollectsOnceAndPlaysTheRedBallFromAReceipt) {
@@ -382,6 +467,7 @@ TEST_F(DailyTimeRewardsTest, TheDailyBingoDrawsOnceCollectsOnceAndPlaysTheRedBal
     EXPECT_EQ(panel->Balls_Nums[0]->text(), std::to_string((*drawn.weightPara)[static_cast<size_t>(drawn.bingoBall)]));
     panel->OnPlayCompleteClickCollect();
     panel->OnPlayCompleteClickCollect();
+    ExpectRewardEffect(NumberExtension::ExFormatNumberWithComma(prize), panel->RewardsPos->transform());
     ASSERT_TRUE(
         RunUntil([&] { return panel->CurrentState == DailyBingoPanel::Purchase && user_->Credit == 1000000 + prize; }));
     EXPECT_EQ(Sent("RewardService/UpdateDailyBingoState"), 2);
@@ -414,12 +500,13 @@ TEST_F(DailyTimeRewardsTest, TheDailyBingoDrawsOnceCollectsOnceAndPlaysTheRedBal
     ASSERT_TRUE(RunUntil([&] { return panel->CurrentState == DailyBingoPanel::PurchaseDone; }));
     EXPECT_FALSE(Active(panel->LeaveRemind));
     EXPECT_FALSE(panel->BuyPanelTitle->enabled());
-    const int64_t red = RewardFlyIn::MoneyOf(*Module<DailyBingoModule>().ResultData->dailyBingoState->rewards);
+    const int64_t red = RewardFx::MoneyOf(*Module<DailyBingoModule>().ResultData->dailyBingoState->rewards);
     EXPECT_EQ(user_->Credit, 1000000 + prize);  // paid by the server, shown when collected
     engine::Engine::RunFor(9);
     engine::Ref<DailyBingoPanel> open(panel);
     panel->OnPurchasesCompleteClickCollect();
     panel->OnPurchasesCompleteClickCollect();
+    ExpectRewardEffect(NumberExtension::ExFormatNumberWithComma(red), panel->RewardsPos->transform());
     ASSERT_TRUE(RunUntil([&] { return !open; }));
     EXPECT_EQ(user_->Credit, 1000000 + prize + red);
     ASSERT_TRUE(RunUntil([] {
@@ -570,9 +657,9 @@ std::string Timely(int status) {
 }
 
 TEST_F(DailyTimeRewardsTest, AmountsComeFromEveryMoneyEntryAndAListWithoutMoneyStillCredits) {
-    EXPECT_EQ(RewardFlyIn::MoneyOf({{1, 0, 3}, {2, 0, 500}, {2, 0, 250}}), 750);
-    EXPECT_EQ(RewardFlyIn::MoneyOf({}), 0);
-    EXPECT_EQ(RewardFlyIn::MoneyOf({{2, 500}, {3, 0, 40}}), 0);  // too short to hold an amount
+    EXPECT_EQ(RewardFx::MoneyOf({{1, 0, 3}, {2, 0, 500}, {2, 0, 250}}), 750);
+    EXPECT_EQ(RewardFx::MoneyOf({}), 0);
+    EXPECT_EQ(RewardFx::MoneyOf({{2, 500}, {3, 0, 40}}), 0);  // too short to hold an amount
 
     Route("/RewardService/GetDailyReward",
           R"({"retstatus":{"statuscode":1000,"statusMsg":"ok"},"rewards":[[1,0,3]],"rewardInterval":10})");

@@ -1,3 +1,4 @@
+#include "core/EventManager.h"
 #include "engine/device/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/runtime/Log.h"
@@ -9,10 +10,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
+#include <vector>
 
 namespace {
+
+using Common::Event::EventTable::LobbyUpdate;
 
 class RewardAdsTest : public rewardtest::RewardServerFixture {
 protected:
@@ -67,14 +72,29 @@ TEST_F(RewardAdsTest, AWatchedVideoIsPaidAndTheButtonCountsDownToTheNext) {
     EXPECT_EQ(ServerCredit(), credit + 2000);
 }
 
-// After a claim the countdown reads the devserver's interval (1,800 s), not the margin the
-// client's check waits on beyond it, and the button takes no press until the next video is due.
-TEST_F(RewardAdsTest, TheCountdownStartsAtTheIntervalAndTheButtonTakesNoPressMeanwhile) {
+// After a claim the countdown counts the whole wait the client keeps before it checks again: the
+// devserver's interval (1,800 s) and the random 1 to 29 s beyond it. It counts down a second at a
+// time to 0, which it reads as the check goes out; the button takes no press meanwhile. Back from
+// a game the server is asked again and a new random part is drawn.
+TEST_F(RewardAdsTest, TheCountdownCountsTheIntervalAndItsRandomPartAndReadsZeroAsTheCheckGoesOut) {
     const auto shown = [this] {
         int h = -1, m = -1, sec = -1;
         std::sscanf(button_->AdsCountTimeText->text().c_str(), "%d:%d:%d", &h, &m, &sec);
         return h * 3600 + m * 60 + sec;
     };
+    const auto checks = [this] { return Requests("/RewardService/CheckUnityAdsReward"); };
+    // Each value the label is given, with the number of status checks sent by then; and the
+    // button's redraws, one per answered check.
+    std::vector<std::pair<int, int>> ticks;
+    int redraws = 0;
+    const Common::Event::EventCallback tick([&](const Common::Event::EventParam& obj) {
+        const float* remaining = obj && !obj->empty() ? (*obj)[0].TryAs<float>() : nullptr;
+        if (remaining) ticks.emplace_back(static_cast<int>(*remaining), checks());
+    });
+    const Common::Event::EventCallback redraw([&](const Common::Event::EventParam&) { ++redraws; });
+    auto* lobby = Common::Event::EventManager::LobbyEvent();
+    lobby->AddCallback(LobbyUpdate::OnRewardAdsCountDown, tick);
+    lobby->AddCallback(LobbyUpdate::OnRewardAdsStatusChange, redraw);
     button_->StartCoroutine(button_->Init());
     ASSERT_TRUE(Until([&] { return Ready(); }));
     EXPECT_TRUE(press_->IsInteractable());
@@ -82,17 +102,44 @@ TEST_F(RewardAdsTest, TheCountdownStartsAtTheIntervalAndTheButtonTakesNoPressMea
     button_->OnPlayAds();
     ASSERT_TRUE(Until([&] { return user_->Credit == credit + 2000; }));
     EXPECT_FALSE(press_->IsInteractable());
-    EXPECT_GE(shown(), 1798);
-    EXPECT_LE(shown(), 1800);
+    // 1,799 or 1,800 s to the server's next video (its clock is pinned, the client's runs on)
+    // and 1 to 29 s more, from the full length on.
+    ASSERT_FALSE(ticks.empty());
+    const int length = ticks.back().first;
+    EXPECT_GE(length, 1799 + 1);
+    EXPECT_LE(length, 1800 + 29);
     engine::Engine::RunFor(10.5f);
-    EXPECT_GE(shown(), 1786);
-    EXPECT_LE(shown(), 1790);
-    // Back from a game the server is asked again: still the time to the server's.
-    button_->BackToLobbyUpdate();
-    ASSERT_TRUE(Until([&] { return Requests("/RewardService/CheckUnityAdsReward") == 2; }));
-    engine::Engine::RunFor(1.5f);
-    EXPECT_LE(shown(), 1800);
+    EXPECT_GE(shown(), length - 11);
+    EXPECT_LE(shown(), length - 10);
     EXPECT_FALSE(press_->IsInteractable());
+
+    // Back from a game the server is asked again, and the whole wait starts over.
+    const int answered = redraws;
+    button_->BackToLobbyUpdate();
+    ASSERT_TRUE(Until([&] { return checks() == 2 && redraws > answered; }));
+    const int again = shown();
+    EXPECT_GE(again, 1799 + 1);
+    EXPECT_LE(again, 1800 + 29);
+    // The random part is on top of the server's time, not left out of the label.
+    const int beyond = again - TimerEx::CeilDiff(RewardAdsHandler::_nextTime());
+    EXPECT_GE(beyond, 1);
+    EXPECT_LE(beyond, 29);
+    EXPECT_EQ(RewardAds::_rewardAdsHandler->GetNowCountTime, static_cast<float>(again));
+
+    // To its end, every second of it: 0 is read as the third check goes out, not before.
+    ticks.clear();
+    engine::Engine::RunFor(static_cast<float>(again) + 2);
+    ASSERT_TRUE(Until([&] { return checks() == 3; }));
+    const auto zero = std::find_if(ticks.begin(), ticks.end(), [](const auto& seen) { return seen.first == 0; });
+    ASSERT_NE(zero, ticks.end());
+    EXPECT_EQ(zero->second, 2) << "0 only as the check goes out";
+    std::vector<int> counted;
+    for (auto seen = ticks.begin(); seen != zero + 1; ++seen)
+        if (counted.empty() || counted.back() != seen->first) counted.push_back(seen->first);
+    ASSERT_EQ(counted.size(), static_cast<size_t>(again) + 1) << "a second skipped or counted twice";
+    for (size_t i = 0; i < counted.size(); ++i) EXPECT_EQ(counted[i], again - static_cast<int>(i));
+    lobby->RemoveCallback(LobbyUpdate::OnRewardAdsCountDown, tick);
+    lobby->RemoveCallback(LobbyUpdate::OnRewardAdsStatusChange, redraw);
 }
 
 // One video and one claim at a time: taps while the video plays or its claim waits for the

@@ -14,11 +14,16 @@ protected:
     }
 };
 
+// Each closes with its button, but the level-up panel, which has none: its reward is the way on.
 TEST_F(RewardPanelsTest, EachRewardPanelOpensFromItsTemplateAndClosesWithItsButton) {
-    const PanelType kinds[] = {PanelType::FbRewardsPanel,   PanelType::GameRewardRedeemImmediately,
-                               PanelType::GameRewardsPanel, PanelType::LevelUpPanel,
-                               PanelType::DailyBounsPanel,  PanelType::DailyBingoPanel};
-    for (PanelType kind : kinds) lobbytest::ExpectPanelOpensFromItsTemplateAndCloses(kind, canvasObject);
+    const struct {
+        PanelType kind;
+        bool hasClose;
+    } kinds[] = {{PanelType::FbRewardsPanel, true},   {PanelType::GameRewardRedeemImmediately, true},
+                 {PanelType::GameRewardsPanel, true}, {PanelType::LevelUpPanel, false},
+                 {PanelType::DailyBounsPanel, true},  {PanelType::DailyBingoPanel, true}};
+    for (const auto& row : kinds)
+        lobbytest::ExpectPanelOpensFromItsTemplateAndCloses(row.kind, canvasObject, row.hasClose);
 }
 
 }  // namespace
