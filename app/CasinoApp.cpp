@@ -43,6 +43,7 @@
 #include "engine/ui/GUI.h"
 #include "engine/ui/Text.h"
 #include "net/WebService.h"
+#include "net/transport/NetBaseControl.h"
 #include "ui/core/StageManager.h"
 #include "ui/widgets/ScrollRectV2.h"
 
@@ -305,9 +306,10 @@ private:
 };
 
 // The start-up's own time on the road from process start to the lobby: what runs before the first
-// frame, each frame from its first phase to its last, and the time the frame loop spends moving
-// network exchanges on. Left out: frame pacing and the gaps it fills, which is where the timed
-// waits of the start-up (progress steps, animations, delays) and the player's pauses fall. The
+// frame, each frame from its first phase to its last, and the time the frame loop spends moving on
+// the network exchanges the start-up waits for. Left out: frame pacing and the gaps it fills, which
+// is where the timed waits of the start-up (progress steps, animations, delays), the player's
+// pauses and the request-id transport's exchanges (the gateway's session) fall. The
 // main thread's processor time of that work is given beside it: the rest is waiting, for the disk
 // (the preferences sync) and for the server.
 struct CasinoApp::Timings {
@@ -568,6 +570,9 @@ bool CasinoApp::DeadlineReached() const { return BoundReached() != nullptr; }
 void CasinoApp::Frame() {
     engine::HttpPump& pump = engine::HttpPump::Instance();
     if (pump.HasActiveRequests()) {
+        // Only an exchange the program's steps wait for is start-up work: the request-id
+        // transport's (the gateway's session) go on beside them.
+        const bool waited = pump.ActiveRequestCount() > Engine::Net::NetBaseControl::ExchangesUnderWay();
         const Clock::time_point start = Clock::now();
         if (engine::Engine::clockMode() == engine::ClockMode::Manual) {
             // Frames cost no time on the manual clock, so let an exchange in flight move on first.
@@ -581,7 +586,7 @@ void CasinoApp::Frame() {
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(due - start).count();
             if (left > 0) pump.Advance(static_cast<int>(left));
         }
-        if (timings_) timings_->AddNetwork(Clock::now() - start);
+        if (timings_ && waited) timings_->AddNetwork(Clock::now() - start);
     }
     engine::Engine::Tick();
     lastFrame_ = Clock::now();

@@ -335,7 +335,11 @@ void SendRefresh(const std::shared_ptr<bool>& arrived) {
         Config::LobbyServerPath() + "jwtService/Refresh", request,
         [arrived](JWTRefresh_Response reply) {
             *arrived = true;
-            if (reply.retstatus && reply.retstatus->IsSucess()) return;
+            if (reply.retstatus && reply.retstatus->IsSucess()) {
+                // The gateway holds a session only while its token is the player's live one.
+                RequestIdSession::StartForPlayer();
+                return;
+            }
             const int32_t status = reply.statusCode();
             if (MainControl* root = MainControl::Instance()) root->CommonResponseError(status);
         },

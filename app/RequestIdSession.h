@@ -7,9 +7,11 @@
 #include <string>
 
 // The lobby's session on the request-id transport, through which the quests, the social-account
-// binding and the invitation reward are sent: after each lobby login it points the transport at
-// the lobby server's gateway and logs in there with the player's lobby token. Without an open
-// session those features send nothing (the transport logs "Disconnect before Send").
+// binding and the invitation reward are sent: it points the transport at the lobby server's
+// gateway and logs in there with the player's lobby token. The gateway holds a session only while
+// that token is the player's live one, so the lobby opens it with each refreshed token (the first
+// refresh comes at once after the login). Without an open session those features send nothing
+// (the transport logs "Disconnect before Send"). Main thread only.
 class RequestIdSession {
 public:
     static constexpr const char* GatewayScript = "includes/tools/mobile_gateway.php";
@@ -21,10 +23,23 @@ public:
     // Open on a routine of its own, owned by no scene, for the lobby's start-up to go on beside it:
     // a gateway that is slow to answer, or never does, holds up nothing but the features it carries.
     static engine::CoroutineHandle Start(std::string lobbyServer, std::string token, LoginPlatform platform);
-    // The player signs out: the session ends.
+    // Start with the player's lobby token and login platform as they stand.
+    static engine::CoroutineHandle StartForPlayer();
+    // A session for a feature about to ask: when none is open (none was opened, or the gateway
+    // refused or never answered the login) one is opened with the player's token as it stands and
+    // waited for; one being opened is waited for. Ends at once when a session is open.
+    static engine::Coroutine OpenIfClosed();
+    // A new session with the player's token as it stands, whatever the one held: the gateway may
+    // have dropped it (it restarted, or the token it was opened with is no longer the player's).
+    static engine::Coroutine Reopen();
+    // The player signs out: the session ends, and the gateway is told so.
     static void Close();
 
 private:
-    // How many times a session was closed; each close ends the one being opened (main thread only).
-    static uint64_t& Closes();
+    struct State;
+    static State& S();
+    // Ends the session held, here only: the next session opened replaces it on the gateway too.
+    static void Supersede();
+    // The gateway's request that signs the session out: a login request without a token.
+    static engine::Coroutine SignOut();
 };

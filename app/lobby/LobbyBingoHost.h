@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 // The local bingo host as the lobby stage drives it. The host lives above the app's library, so
 // it installs an implementation through LobbyStageHooks::bingoServer. Main thread only.
@@ -23,6 +24,11 @@ public:
     // The game's whole win plus its bonus-game win; 0 once the take-win was collected.
     virtual int64_t GetAllWinMoney() const = 0;
     virtual void ClearGameWinMoney() = 0;
+    // The lobby's serial of the round in play, kept with the round across going home and a
+    // restart; empty for a round the lobby has not named yet (a new one). Its wins are recorded
+    // under it.
+    virtual std::string RoundSerial() const = 0;
+    virtual void SetRoundSerial(const std::string& serial) = 0;
     virtual void ResetTaskValue() = 0;
     // Shuts the loop-back server down and drops it.
     virtual void DisConnect() = 0;

@@ -336,9 +336,21 @@ void LobbyController::LobbyPopUpsGoOn() {
 
 void LobbyController::OnBingoGameStateChange(LobbyGameUpdate::GameState state) {
     if (state != LobbyGameUpdate::GameState::DealingBall) return;
-    const std::string serial = GetBingoSN();
-    BingoGameTempManager::Instance()->SetBingoGameSNTemp(serial);
+    const std::string serial = NameDealtRound(_bingoServer);
     if (Hooks().barsSetBingoSN) Hooks().barsSetBingoSN(serial);
+}
+
+// Each new round dealt gets a serial of its own; a round resumed in its deal (after going home or a
+// restart) keeps the one it was dealt with, which its win is recorded under, so the lobby server
+// pays that win once.
+std::string LobbyController::NameDealtRound(LobbyBingoHost* host) {
+    std::string serial = host ? host->RoundSerial() : std::string();
+    if (serial.empty()) {
+        serial = GetBingoSN();
+        if (host) host->SetRoundSerial(serial);
+    }
+    BingoGameTempManager::Instance()->SetBingoGameSNTemp(serial);
+    return serial;
 }
 
 std::string LobbyController::GetBingoSN() {

@@ -94,6 +94,9 @@ public:
     void OnAppPause();
     void OnAppRestore();
     static std::string GetBingoSN();
+    // The serial of the bingo round whose balls are being dealt, stored in the play record: the
+    // host's for a round it resumes, else a new one that the host keeps with the round.
+    static std::string NameDealtRound(LobbyBingoHost* host);
 
     engine::Coroutine PopFlow();
 

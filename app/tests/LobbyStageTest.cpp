@@ -1002,14 +1002,18 @@ TEST_F(LobbyGameTest, ALevelWithoutASlotBetStillOffersTheLowestBet) {
     }
 }
 
-TEST_F(LobbyGameTest, EveryDealMakesAFreshSerialWithTheServerTimesLastSixDigits) {
+TEST_F(LobbyGameTest, EveryNewRoundDealtGetsAFreshSerialWithTheServerTimesLastSixDigits) {
     Common::Data::CSGameConfig::SetSSID(123);
     TimerEx::SetServerTime(1'700'000'123.75);
     std::vector<std::string> shown;
     LobbyStageHooks::Instance().barsSetBingoSN = [&shown](const std::string& serial) { shown.push_back(serial); };
     LobbyGameUpdate::OnGameStateChange(LobbyGameUpdate::GameState::Idle);
     EXPECT_TRUE(shown.empty());
-    for (int i = 0; i < 3; ++i) LobbyGameUpdate::OnGameStateChange(LobbyGameUpdate::GameState::DealingBall);
+    for (int i = 0; i < 3; ++i) {
+        host_.roundSerial.clear();  // each a new round, which the host has not named
+        LobbyGameUpdate::OnGameStateChange(LobbyGameUpdate::GameState::DealingBall);
+        EXPECT_EQ(host_.roundSerial, shown.back()) << "the host keeps the round's serial";
+    }
     ASSERT_EQ(shown.size(), 3u);
     const std::string head = "SN:123-000123-";
     for (const std::string& serial : shown) {
@@ -1021,6 +1025,14 @@ TEST_F(LobbyGameTest, EveryDealMakesAFreshSerialWithTheServerTimesLastSixDigits)
         EXPECT_LE(std::stoi(digits), 9998);
     }
     EXPECT_EQ(BingoGameTempManager::Instance()->BingoGameSNTemp(), shown.back());
+
+    // A round resumed in its deal keeps the serial it was dealt with.
+    host_.roundSerial = "SN:123-000100-4321";
+    host_.trace.clear();
+    LobbyGameUpdate::OnGameStateChange(LobbyGameUpdate::GameState::DealingBall);
+    EXPECT_EQ(shown.back(), "SN:123-000100-4321");
+    EXPECT_EQ(BingoGameTempManager::Instance()->BingoGameSNTemp(), "SN:123-000100-4321");
+    EXPECT_TRUE(host_.trace.empty()) << testing::PrintToString(host_.trace);
 }
 
 TEST_F(LobbyGameTest, WakingAgainRegistersEachHandlerOnce) {

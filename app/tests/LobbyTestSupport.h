@@ -78,6 +78,11 @@ public:
         win = 0;
         trace.push_back("ClearGameWinMoney");
     }
+    std::string RoundSerial() const override { return roundSerial; }
+    void SetRoundSerial(const std::string& serial) override {
+        roundSerial = serial;
+        trace.push_back("SetRoundSerial " + serial);
+    }
     void ResetTaskValue() override { trace.push_back("ResetTaskValue"); }
     void DisConnect() override {
         serverUp = false;
@@ -103,6 +108,8 @@ public:
     std::function<void(const engine::ObjectArray&)> reconnect;
     std::vector<std::string> trace;
     int64_t win = 0;
+    // The serial of the round in play, as a real host keeps it until the next round's play.
+    std::string roundSerial;
     bool serverUp = true;
     // Whether SetGame builds the title's game server.
     bool buildsGame = true;

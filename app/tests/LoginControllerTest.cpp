@@ -300,6 +300,9 @@ TEST_F(LoginControllerTest, ASilentRequestGatewayHoldsUpNoStepOfTheStartUp) {
     EXPECT_EQ(server_.Hits(RequestIdSession::GatewayScript), 1);
     EXPECT_EQ(server_.Hits("RewardService/CheckLvReward"), 1) << "every start-up request went out";
     EXPECT_FALSE(Engine::Net::NetManager::IsConnectToServer());
+    // What is still under way is the gateway's, which the start-up's timings leave out.
+    EXPECT_GT(engine::HttpPump::Instance().ActiveRequestCount(), 0u);
+    EXPECT_EQ(Engine::Net::NetBaseControl::ExchangesUnderWay(), engine::HttpPump::Instance().ActiveRequestCount());
 
     // The gateway answers at last, with a failure: the lobby stays as it was, the session closed.
     server_.ReleaseHeld();

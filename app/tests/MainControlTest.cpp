@@ -4,6 +4,7 @@
 #include "app/Config.h"
 #include "app/LobbyGameUpdate.h"
 #include "app/MainControl.h"
+#include "app/RequestIdSession.h"
 #include "app/SystemStringSource.h"
 #include "app/bridge/GameBridge.h"
 #include "app/bridge/GameSingleLoaderBase.h"
@@ -42,6 +43,7 @@
 #include "engine/ui/Text.h"
 #include "net/WebService.h"
 #include "net/json/Json.h"
+#include "net/transport/NetManager.h"
 #include "ui/core/GlobalInputManager.h"
 #include "ui/core/MessageManager.h"
 #include "ui/core/MessageNormal.h"
@@ -79,6 +81,7 @@ protected:
         MessageManager::ClearAllMessage();
         UiFixture::TearDown();
         testsupport::StopServer(server_, thread_);
+        Engine::Net::NetManager::Reset();
         WebService::hooks() = {};
         GameDatasManager::Reset();
         LobbyShellHooks::Instance() = {};
@@ -313,6 +316,41 @@ TEST_F(MainControlTest, TheTokenIsRefreshedAtOnceThenEvery480SecondsButNotWhileA
     root_->StopRefreshJWT();
     engine::Engine::RunFor(1000);
     EXPECT_EQ(refreshes_, 3);
+}
+
+// The request gateway holds a session only while its token is the player's live one: each
+// refreshed token logs in there again; a refused refresh opens nothing.
+TEST_F(MainControlTest, EachRefreshedTokenOpensTheRequestGatewaysSessionAgain) {
+    std::atomic<int> logins{0};
+    server_.Post(std::string("/") + RequestIdSession::GatewayScript,
+                 [&logins](const httplib::Request& req, httplib::Response& res) {
+                     const std::string batch = req.get_param_value("c");
+                     if (batch.find("\"fresh\"") != std::string::npos) ++logins;
+                     res.set_content(R"([0,[[0,0,{"ssid":"7","session":"s"}]]])", "text/plain");
+                 });
+    StartLobby(1000);
+    engine::PlayerPrefs::SetString("Account", "acc-7");
+    user_->SetJWT("old");
+    root_->StartRefreshJWT();
+    ASSERT_TRUE(RunUntil([&] { return logins == 1 && Engine::Net::NetManager::IsConnectToServer(); }));
+    engine::Engine::RunFor(480);
+    ASSERT_TRUE(RunUntil([&] { return refreshes_ == 2 && logins == 2; }));
+    root_->StopRefreshJWT();
+}
+
+TEST_F(MainControlTest, ARefusedRefreshOpensNoRequestGatewaySession) {
+    std::atomic<int> posts{0};
+    server_.Post(std::string("/") + RequestIdSession::GatewayScript,
+                 [&posts](const httplib::Request&, httplib::Response& res) {
+                     ++posts;
+                     res.set_content("[0,[]]", "text/plain");
+                 });
+    StartLobby(1700);
+    user_->SetJWT("old");
+    root_->StartRefreshJWT();
+    ASSERT_TRUE(RunUntil([this] { return refreshes_ == 1 && Shown(); }));
+    engine::Engine::RunFrames(10);
+    EXPECT_EQ(posts, 0);
 }
 
 TEST_F(MainControlTest, WithoutATokenNothingIsRefreshed) {

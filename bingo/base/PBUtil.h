@@ -27,7 +27,8 @@ public:
     static void ClassifyBallNumber(int32_t iBallNumber, int32_t iType, int32_t iSeq, PBBall& cBall,
                                    int32_t columnSize = 12);
     static int32_t ConvertDenomToDenomIdx(float fDenom);
-    static bool CheckCardRange(int32_t iCardID) { return iCardID >= 0 && iCardID <= 3; }
+    // Whether the id names a card of a title's set of `cardSet` cards (its model's CardSet).
+    static bool CheckCardRange(int32_t iCardID, int32_t cardSet) { return iCardID >= 0 && iCardID < cardSet; }
 
     // The code of a pattern id in the list; 0 for an id the list does not have.
     static int32_t CodeOf(const std::vector<PBPattern>& patterns, int32_t id);

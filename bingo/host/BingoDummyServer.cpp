@@ -392,12 +392,14 @@ void BingoDummyServer::forgetKeptRoundLocked() {
     recoverBonusRecord_.Clear();
     keptWin_ = 0;
     keptWinGame_ = BingoProtocol::GameType::ALL_GAME;
+    roundSeq_.clear();
     if (recordStore_) recordStore_->Clear();
 }
 
 void BingoDummyServer::saveRecordLocked() {
     if (!recordStore_) return;
     RecoverRecordStore::Record record{recoverGame_, recoverRecord_, recoverBonusRecord_};
+    record.roundSeq = roundSeq_;
     if (keptWinGame_ == recoverGame_ && keptWin_ > 0) {
         record.leftWin = keptWin_;
         record.leftWinSeq = keptWinSeq_;
@@ -468,7 +470,7 @@ void BingoDummyServer::ClearGameWinMoney() {
         keptWin_ = unpaidWinLocked();
         keptWinGame_ = currentGame_;
         // The lobby's serial of the round (set as its balls were dealt), else one of its own.
-        keptWinSeq_ = BingoGameTempManager::Instance()->BingoGameSNTemp();
+        keptWinSeq_ = !roundSeq_.empty() ? roundSeq_ : BingoGameTempManager::Instance()->BingoGameSNTemp();
         if (keptWinSeq_.empty()) {
             engine::crypto::Bytes random(8);
             engine::crypto::SecureRandomBytes(random);
@@ -478,6 +480,17 @@ void BingoDummyServer::ClearGameWinMoney() {
     }
     m_iAllWon = 0;
     m_iBonusGameWon = 0;
+}
+
+std::string BingoDummyServer::RoundSerial() const {
+    engine::MutexLock lock(mutex_);
+    return roundSeq_;
+}
+
+void BingoDummyServer::SetRoundSerial(const std::string& serial) {
+    engine::MutexLock lock(mutex_);
+    roundSeq_ = serial;
+    if (roundKeptLocked()) saveRecordLocked();
 }
 
 int64_t BingoDummyServer::unpaidWinLocked() const {
@@ -732,9 +745,11 @@ void BingoDummyServer::HandleMoneyRequest(SendDataEventArgs& e) {
                   std::to_string(m_iTotalCiredit));
             m_clsGame->CheckMoneyOver(-1, 0, d);
         } else {
-            gameRecordQueue_.Enqueue(
-                {kind == MoneyEvent::Bet ? GameRecordEntry::Kind::Bet : GameRecordEntry::Kind::ExtraBall, m_iBuyMoney,
-                 m_iTotalCiredit});
+            // A round's serial is named at its deal, after its bet: its extra balls carry it.
+            if (kind == MoneyEvent::Bet)
+                gameRecordQueue_.Enqueue({GameRecordEntry::Kind::Bet, m_iBuyMoney, m_iTotalCiredit});
+            else
+                gameRecordQueue_.Enqueue({GameRecordEntry::Kind::ExtraBall, m_iBuyMoney, m_iTotalCiredit, roundSeq_});
             unrecordedCredit_ -= m_iBuyMoney;
             setCreditLocked(debit.credit);
             OnBet(m_iBuyMoney);
@@ -750,7 +765,7 @@ void BingoDummyServer::HandleMoneyRequest(SendDataEventArgs& e) {
             engine::Log::Warning(kSource, "refused a win that is missing, negative or out of range");
             Trace("money kind 4 win refused credit " + std::to_string(m_iTotalCiredit));
         } else {
-            gameRecordQueue_.Enqueue({GameRecordEntry::Kind::Win, *win, m_iTotalCiredit});
+            gameRecordQueue_.Enqueue({GameRecordEntry::Kind::Win, *win, m_iTotalCiredit, roundSeq_});
             unrecordedCredit_ += *win;
             setCreditLocked(*credited);
             m_clsGame->UpdateCredit(m_iTotalCiredit);
@@ -828,6 +843,7 @@ void BingoDummyServer::keepRecoverRecordLocked(const MessageDictionary& record) 
     if (keptWin_ == 0) keptWinGame_ = BingoProtocol::GameType::ALL_GAME;
     recoverRecord_.Clear();
     if (!m_bIsNeedRecover) {
+        roundSeq_.clear();
         recoverBonusRecord_.Clear();
         if (recordStore_) recordStore_->Clear();
         return;
@@ -863,6 +879,7 @@ void BingoDummyServer::restoreRecoverRecord() {
     keptWin_ = kept->leftWin;
     keptWinGame_ = keptWin_ > 0 ? kept->game : BingoProtocol::GameType::ALL_GAME;
     keptWinSeq_ = std::move(kept->leftWinSeq);
+    roundSeq_ = std::move(kept->roundSeq);
 }
 
 void BingoDummyServer::HandleClientPacket(SendDataEventArgs& e) {
@@ -886,8 +903,9 @@ void BingoDummyServer::HandleClientPacket(SendDataEventArgs& e) {
                 m_iBonusGameWon = 0;
                 m_bHasTakeWin = false;
                 if (keptWinGame_ == currentGame_) keptWin_ = 0;  // the kept round is over
-                // A new round: the last one's bonus progress is no longer anyone's.
+                // A new round: the last one's bonus progress and serial are no longer anyone's.
                 recoverBonusRecord_.Clear();
+                roundSeq_.clear();
                 m_iAllWon = PacketReader::Integer(d, PlayReply::WinTotals.allWon).value_or(0);
                 addBonus();
                 break;

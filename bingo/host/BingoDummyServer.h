@@ -87,6 +87,12 @@ public:
     // After the lobby credited GetAllWinMoney: the last round's win is paid. A round kept to be
     // restored keeps the win it was left with, in its record, for its own end to pay.
     void ClearGameWinMoney();
+    // The lobby's serial of the round in play: set as its balls are first dealt, kept with the
+    // round's record (so a round resumed after going home or a restart keeps it), carried by the
+    // round's extra balls and wins into the play record; empty from a new round's play until the
+    // lobby names it.
+    std::string RoundSerial() const;
+    void SetRoundSerial(const std::string& serial);
     void ResetTaskValue();
     void DisConnect();
     void ResrartServer();
@@ -262,6 +268,7 @@ private:
     BingoProtocol::GameType keptWinGame_ GUARDED_BY(mutex_) = BingoProtocol::GameType::ALL_GAME;
     // The serial of the round that keeps keptWin_, set with it.
     std::string keptWinSeq_ GUARDED_BY(mutex_);
+    std::string roundSeq_ GUARDED_BY(mutex_);  // RoundSerial
     int32_t _level GUARDED_BY(mutex_) = 0;
     // Main thread only: the count-up and the lobby hooks.
     engine::Tween tween;

@@ -63,6 +63,8 @@ void LobbyHostBinding::SetMoney(int64_t money) { Host().SetMoney(money); }
 void LobbyHostBinding::SetMoneyAbsolute(int64_t money) { Host().SetMoneyAbsolute(money); }
 int64_t LobbyHostBinding::GetAllWinMoney() const { return Host().GetAllWinMoney(); }
 void LobbyHostBinding::ClearGameWinMoney() { Host().ClearGameWinMoney(); }
+std::string LobbyHostBinding::RoundSerial() const { return Host().RoundSerial(); }
+void LobbyHostBinding::SetRoundSerial(const std::string& serial) { Host().SetRoundSerial(serial); }
 void LobbyHostBinding::ResetTaskValue() { Host().ResetTaskValue(); }
 void LobbyHostBinding::DisConnect() { Host().DisConnect(); }
 void LobbyHostBinding::ResrartServer() { Host().ResrartServer(); }

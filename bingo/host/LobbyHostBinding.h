@@ -18,6 +18,8 @@ public:
     void SetMoneyAbsolute(int64_t money) override;
     int64_t GetAllWinMoney() const override;
     void ClearGameWinMoney() override;
+    std::string RoundSerial() const override;
+    void SetRoundSerial(const std::string& serial) override;
     void ResetTaskValue() override;
     void DisConnect() override;
     void ResrartServer() override;

@@ -35,13 +35,14 @@ constexpr int kMaxJsonDepth = 6 + 2 * RecoverRecordStore::kMaxObjectListNesting;
 
 // The members a record's objects are read by (the root's, an entry's, a bonus game's). The parser
 // keeps only these: any other member, however large, is passed over.
-constexpr std::array<std::string_view, 17> kRecordMembers{"format",
+constexpr std::array<std::string_view, 18> kRecordMembers{"format",
                                                           "version",
                                                           "game",
                                                           "entries",
                                                           "bonus",
                                                           "leftWin",
                                                           "leftWinSeq",
+                                                          "roundSeq",
                                                           "key",
                                                           "type",
                                                           "value",
@@ -430,6 +431,7 @@ std::string RecoverRecordStore::Serialise(const Record& record) {
     // Written only when there is one, so a record without stays as older builds wrote it.
     if (record.leftWin != 0) root["leftWin"] = record.leftWin;
     if (!record.leftWinSeq.empty()) root["leftWinSeq"] = record.leftWinSeq;
+    if (!record.roundSeq.empty()) root["roundSeq"] = record.roundSeq;
     return root.dump(1) + "\n";
 }
 
@@ -456,6 +458,7 @@ RecoverRecordStore::Record RecoverRecordStore::Parse(std::string_view text) {
         if (record.leftWin < 0) Malformed("a negative win left: " + std::to_string(record.leftWin));
     }
     if (root.contains("leftWinSeq")) record.leftWinSeq = Scalar<std::string>(root["leftWinSeq"]);
+    if (root.contains("roundSeq")) record.roundSeq = Scalar<std::string>(root["roundSeq"]);
     return record;
 }
 

@@ -32,6 +32,9 @@ public:
         // The round's serial, which the lobby's payment of that win carries, so that the win is
         // paid once however often the payment is sent; empty in a record written without one.
         std::string leftWinSeq = {};
+        // The lobby's serial of the round, which its wins are paid under; empty in a record
+        // written before the lobby named it.
+        std::string roundSeq = {};
     };
 
     // A real record is some 7 KB (a round of Quenmoor with its cards and bonus games); a file

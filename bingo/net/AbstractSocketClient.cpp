@@ -15,13 +15,11 @@
 AbstractSocketClient::~AbstractSocketClient() { AbstractSocketClient::Dispose(); }
 
 void AbstractSocketClient::Connect(const IPEndPoint& endPoint) {
-    bool keepAliveWanted;
     std::shared_ptr<const TlsContext> tls;
     std::chrono::milliseconds handshakeLimit;
     {
         engine::MutexLock lock(mutex_);
         if (everConnected_) throw std::logic_error("a socket client connects only once");
-        keepAliveWanted = keepAlive_;
         tls = tls_;
         handshakeLimit = handshakeLimit_;
     }
@@ -33,7 +31,8 @@ void AbstractSocketClient::Connect(const IPEndPoint& endPoint) {
     }
     int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, IPPROTO_TCP);
     if (fd < 0) throw std::system_error(errno, std::system_category(), "socket");
-    int keepAlive = keepAliveWanted ? 1 : 0;
+    // Liveness is the protocol's own keep-alive: a connection starts without the TCP option.
+    int keepAlive = 0;
     ::setsockopt(fd, SOL_SOCKET, SO_KEEPALIVE, &keepAlive, sizeof(keepAlive));
     int result;
     do {
@@ -125,12 +124,7 @@ bool AbstractSocketClient::KeepAlive() const {
 }
 
 void AbstractSocketClient::SetKeepAlive(bool enabled) {
-    HandlerPtr current = Handler();
-    {
-        engine::MutexLock lock(mutex_);
-        keepAlive_ = enabled;
-    }
-    if (current) current->SetKeepAlive(enabled);
+    if (HandlerPtr current = Handler()) current->SetKeepAlive(enabled);
 }
 
 void AbstractSocketClient::OnConnection(const HandlerPtr& current) { ConnectionEvent.Raise(current); }

@@ -43,6 +43,8 @@ public:
 
     bool Connected() const { return connected; }
     HandlerPtr Handler() const;
+    // The connection's TCP keep-alive option: false without one. Setting it changes the open
+    // connection's option and does nothing before Connect or after Dispose.
     bool KeepAlive() const;
     void SetKeepAlive(bool enabled);
 
@@ -65,7 +67,6 @@ private:
     HandlerPtr handler GUARDED_BY(mutex_);
     std::atomic<bool> connected{false};
     bool everConnected_ GUARDED_BY(mutex_) = false;
-    bool keepAlive_ GUARDED_BY(mutex_) = false;
     std::shared_ptr<const TlsContext> tls_ GUARDED_BY(mutex_);
     std::chrono::milliseconds handshakeLimit_ GUARDED_BY(mutex_){5000};
 };

@@ -3,6 +3,7 @@
 #include "app/CSMessage.h"
 #include "app/Config.h"
 #include "app/MainControl.h"
+#include "app/RequestIdSession.h"
 #include "app/lobby/LobbyViewSupport.h"
 #include "core/EventManager.h"
 #include "core/routine/CoroutineV2.h"
@@ -68,6 +69,7 @@ QuestsManager& QuestsManager::Instance() {
 void QuestsManager::Reset() {
     StopTimer();
     _isShowNotification = false;
+    listUnanswered_ = false;
 }
 
 void QuestsManager::SetIsShowNotification(bool value) {
@@ -82,6 +84,13 @@ std::vector<std::shared_ptr<QuestsBase>> QuestsManager::List() {
 }
 
 engine::Coroutine QuestsManager::Init() {
+    // The quests travel in the gateway's session: one is opened when none is held, and opened
+    // again after a fetch that got no answer (the gateway may have dropped the one held).
+    if (listUnanswered_) {
+        co_yield RequestIdSession::Reopen();
+    } else {
+        co_yield RequestIdSession::OpenIfClosed();
+    }
     co_yield GetQuestsStatus();
     co_yield GetQuestsList();
 }
@@ -100,6 +109,7 @@ engine::Coroutine QuestsManager::GetQuestsStatus() {
 engine::Coroutine QuestsManager::GetQuestsList() {
     auto request = std::make_shared<RID92Request>();
     co_yield Sent(request);
+    listUnanswered_ = request->Result == nullptr;
     if (request->Result == nullptr) {
         // Nothing came: a retry offer, which fetches everything again.
         CSMessage::createOkUI(Msg(1204),

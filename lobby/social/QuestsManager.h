@@ -61,6 +61,7 @@ private:
     std::shared_ptr<Molvek::Timer::Core::ITimer> _timer;
     bool _isShowNotification = false;
     std::set<int32_t> collecting_;  // quest ids whose collection is under way
+    bool listUnanswered_ = false;   // the last list request got no answer
 };
 
 // The quests a running game can advance: game kinds for its title or for any game.

@@ -56,9 +56,23 @@ std::shared_ptr<engine::WebRequest> NetBaseControl::MakeBytesPost(const std::vec
     return request;
 }
 
+std::vector<std::weak_ptr<engine::WebRequest>>& NetBaseControl::Sent() {
+    static std::vector<std::weak_ptr<engine::WebRequest>> sent;
+    return sent;
+}
+
+size_t NetBaseControl::ExchangesUnderWay() {
+    std::erase_if(Sent(), [](const std::weak_ptr<engine::WebRequest>& sent) {
+        const std::shared_ptr<engine::WebRequest> request = sent.lock();
+        return !request || request->isDone();
+    });
+    return Sent().size();
+}
+
 engine::Coroutine NetBaseControl::Post(std::shared_ptr<engine::WebRequest> request,
                                        std::shared_ptr<PostResult> result) {
     using Clock = std::chrono::steady_clock;
+    Sent().push_back(request);
     request->SendWebRequest();
     Clock::time_point lastChange = Clock::now();
     uint64_t lastBytes = 0;

@@ -5,11 +5,13 @@
 #include "engine/runtime/OrderedMap.h"
 #include "net/transport/RequestBuf.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Engine::Net {
 
@@ -49,6 +51,9 @@ public:
         std::string text;
     };
     static engine::Coroutine Post(std::shared_ptr<engine::WebRequest> request, std::shared_ptr<PostResult> result);
+    // The exchanges of Post under way. The transport's features (the quests, the social
+    // requests) run beside the app's own work, whose steps wait for none of them.
+    static size_t ExchangesUnderWay();
     // 30 seconds unless changed (tests shorten it).
     static void SetNoProgressTimeoutMilliseconds(int64_t milliseconds);
     static int64_t NoProgressTimeoutMilliseconds();
@@ -62,6 +67,7 @@ public:
     std::string NetPath;
 
 protected:
+    static std::vector<std::weak_ptr<engine::WebRequest>>& Sent();
     // Makes a POST of the batch bytes, with the game headers when set.
     std::shared_ptr<engine::WebRequest> MakeBytesPost(const std::vector<uint8_t>& bytes) const;
 

@@ -244,22 +244,6 @@ LobbyReply LobbyService::Handle(const std::string& method, const std::string& to
     return Guarded(method, [&]() REQUIRES(mutex_) { return HandleLocked(method, token, body); });
 }
 
-LobbyReply LobbyService::HandleFor(int64_t ssid, const std::string& method, const Json& body) {
-    engine::MutexLock lock(mutex_);
-    return Guarded(method, [&]() REQUIRES(mutex_) {
-        if (std::optional<LobbyReply> provoked = ProvokedLocked(method)) return *provoked;
-        const auto service = serviceMethods_.find(method);
-        if (service == serviceMethods_.end()) return Refuse(LobbyStatus::BadRequest, "unknown method " + method, 404);
-        const std::optional<PlayerAccount> account = store_.FindBySsid(ssid);
-        if (!account) return Refuse(LobbyStatus::TokenRefused, "no such player");
-        try {
-            return service->second(PlayerCall{store_, *account, body, ServerNowLocked(ssid)});
-        } catch (const Json::exception& e) {
-            return Refuse(LobbyStatus::BadRequest, method + ": malformed request: " + e.what(), 400);
-        }
-    });
-}
-
 std::optional<LobbyReply> LobbyService::ProvokedLocked(const std::string& method) {
     const auto provoked = provoked_.find(method);
     if (provoked == provoked_.end() || provoked->second.empty()) return std::nullopt;
@@ -488,16 +472,23 @@ int64_t LobbyService::SessionLocked(const std::string& token, int32_t& refusal) 
 }
 
 std::string LobbyService::NewSessionLocked(int64_t ssid, int32_t displacedStatus) {
-    if (const auto current = currentToken_.find(ssid); current != currentToken_.end()) {
-        sessions_.erase(current->second);
-        RetireLocked(current->second, displacedStatus);
-    }
+    EndSessionLocked(ssid, displacedStatus);
     std::string token = RandomHex(32);
     const std::string digest = TokenDigest(token);
     store_.SetSession(ssid, digest);
     sessions_[digest] = ssid;
     currentToken_[ssid] = digest;
     return token;
+}
+
+void LobbyService::EndSessionLocked(int64_t ssid, int32_t status) {
+    const auto current = currentToken_.find(ssid);
+    if (current == currentToken_.end()) return;
+    const std::string digest = current->second;
+    store_.EndSession(ssid);
+    sessions_.erase(digest);
+    currentToken_.erase(current);
+    RetireLocked(digest, status);
 }
 
 void LobbyService::RetireLocked(const std::string& digest, int32_t status) {
@@ -585,6 +576,11 @@ LobbyReply LobbyService::CreateAccount(const Request& request) {
         account = store_.Create(identity, record.accountType, StartCredit(), freeAvatars,
                                 settings_.value("nickNameFormat", std::string("Player{0}")));
     }
+    // The account made again (on another device, or on this one after a sign-out) ends the
+    // session signed in with the password before: its token, and the request gateway's sessions
+    // opened with it, stop working as if signed in elsewhere. A social login linked to the
+    // signed-in player's own account, at that player's asking, leaves its session as it is.
+    if (hasAccount) EndSessionLocked(account->ssid, LobbyStatus::SignedInElsewhere);
     store_.SetPassword(account->ssid, key);
 
     DS::LoginService_CreateAccount_Response reply;

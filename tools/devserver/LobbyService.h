@@ -45,10 +45,6 @@ public:
 
     // Answers one request. `token` is the request's authorisation header (empty when absent).
     LobbyReply Handle(const std::string& method, const std::string& token, const std::string& body);
-    // Answers a method that another service added (AddMethod) for the player `ssid`, as Handle
-    // answers it for that player's token: the request-id gateway's sessions name their player.
-    // A player the store lacks is refused with TokenRefused.
-    LobbyReply HandleFor(int64_t ssid, const std::string& method, const Json& body);
     // The next `times` requests of `method` are answered with `statuscode` and change nothing.
     void ProvokeStatus(const std::string& method, int32_t statuscode, int times = 1);
     // From the next request on, the canned reply of `method` (its file of content/devserver/replies)
@@ -173,6 +169,8 @@ private:
     // The sessions and the players' clock offsets the store kept from before this server started.
     void LoadSessionsLocked() REQUIRES(mutex_);
     std::string NewSessionLocked(int64_t ssid, int32_t displacedStatus) REQUIRES(mutex_);
+    // Ends the player's session, its token answered with `status` from now on.
+    void EndSessionLocked(int64_t ssid, int32_t status) REQUIRES(mutex_);
     struct SessionOpened {
         PlayerAccount account;
         std::string token;

@@ -429,6 +429,12 @@ void PlayerStore::SetSession(int64_t ssid, const std::string& tokenDigest) {
     if (sqlite3_step(*update) != SQLITE_DONE) Fail("set session");
 }
 
+void PlayerStore::EndSession(int64_t ssid) {
+    Statement end(Prepare("DELETE FROM sessions WHERE ssid = ?1"));
+    end.Bind(1, ssid);
+    if (sqlite3_step(*end) != SQLITE_DONE) Fail("end session");
+}
+
 void PlayerStore::RetireSession(const std::string& tokenDigest, int32_t status, size_t kept) {
     Statement retire(Prepare("INSERT OR IGNORE INTO retired_sessions (token_digest, status) VALUES (?1, ?2)"));
     retire.Bind(1, std::string_view(tokenDigest));

@@ -161,6 +161,8 @@ public:
     // a restart of the server: each player's live one, and the tokens a newer login or a refresh
     // replaced, with the status that answers them now, oldest first and at most `kept` of them.
     void SetSession(int64_t ssid, const std::string& tokenDigest);
+    // The player has no session any more.
+    void EndSession(int64_t ssid);
     void RetireSession(const std::string& tokenDigest, int32_t status, size_t kept);
     std::vector<std::pair<int64_t, std::string>> Sessions();
     std::vector<std::pair<std::string, int32_t>> RetiredSessions();

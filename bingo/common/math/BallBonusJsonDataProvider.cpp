@@ -8,16 +8,18 @@ namespace {
 using nlohmann::json;
 }  // namespace
 
-BallBonusJsonDataProvider::BallBonusJsonDataProvider(EmulatorDataSourcePath paths)
-    : JsonDataProviderBase(std::move(paths)) {
+BallBonusJsonDataProvider::BallBonusJsonDataProvider(EmulatorDataSourcePath paths, MultiplierList multipliers)
+    : JsonDataProviderBase(std::move(paths)), multiplierList_(multipliers) {
     Load();
 }
 
 void BallBonusJsonDataProvider::ReadTitleRecords(const json& data) {
     bonusSets_ = Sets(data, "BonusDataSet", &JsonBonusDataSet::BonusDataSetID, "BonusDataSetID",
                       Member("BonusDatas", &JsonBonusDataSet::BonusDatas));
-    multiplierSets_ = Sets(data, "MultiplierSet", &JsonMultiplier::MultiplierSetID, "MultiplierSetID",
-                           Member("Multipliers", &JsonMultiplier::Multipliers));
+    multiplierSets_.clear();
+    if (multiplierList_ == MultiplierList::Required || data.contains("MultiplierSet"))
+        multiplierSets_ = Sets(data, "MultiplierSet", &JsonMultiplier::MultiplierSetID, "MultiplierSetID",
+                               Member("Multipliers", &JsonMultiplier::Multipliers));
     multiplierSetIds_.clear();
     auto games = data.find("EmulatorDatas");
     if (games == data.end() || !games->is_array()) return;

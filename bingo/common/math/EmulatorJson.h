@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -16,13 +18,20 @@ void Take(const nlohmann::json& object, const char* key, T& into) {
     if (it != object.end() && !it->is_null()) into = it->get<T>();
 }
 
-// The sets under `key`, each with its id under `idKey` and the rest read by `read`.
+// The list under `key`; a file without it, or with something else there, is no replay file.
+inline const nlohmann::json& List(const nlohmann::json& object, const char* key) {
+    auto it = object.find(key);
+    if (it == object.end() || it->is_null())
+        throw std::runtime_error(std::string("the data file has no \"") + key + "\" list");
+    if (!it->is_array()) throw std::runtime_error(std::string("the data file's \"") + key + "\" is not a list");
+    return *it;
+}
+
+// The sets of the list under `key`, each with its id under `idKey` and the rest read by `read`.
 template <class Set, class Id, class Read>
 std::vector<Set> Sets(const nlohmann::json& object, const char* key, Id Set::*id, const char* idKey, Read read) {
     std::vector<Set> sets;
-    auto it = object.find(key);
-    if (it == object.end() || it->is_null()) return sets;
-    for (const nlohmann::json& entry : *it) {
+    for (const nlohmann::json& entry : List(object, key)) {
         Set set;
         Take(entry, idKey, set.*id);
         read(entry, set);

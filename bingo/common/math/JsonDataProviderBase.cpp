@@ -22,19 +22,17 @@ std::string ReadText(const std::filesystem::path& path) {
 ReplayData ParseData(const json& j) {
     ReplayData d;
     Take(j, "IsLoop", d.IsLoop);
-    if (auto it = j.find("EmulatorDatas"); it != j.end() && !it->is_null()) {
-        for (const json& e : *it) {
-            JsonEmulatorData play;
-            Take(e, "CardNumberSetID", play.CardNumberSetID);
-            Take(e, "NormalBallSetID", play.NormalBallSetID);
-            Take(e, "ExtraBallSetID", play.ExtraBallSetID);
-            Take(e, "WildBallSetID", play.WildBallSetID);
-            Take(e, "FreeBallSetID", play.FreeBallSetID);
-            if (auto b = e.find("BonusDataSetIDs"); b != e.end() && !b->is_null())
-                for (const auto& [card, set] : b->items())
-                    play.BonusDataSetIDs.emplace_back(std::stoi(card), set.get<int32_t>());
-            d.EmulatorDatas.push_back(std::move(play));
-        }
+    for (const json& e : List(j, "EmulatorDatas")) {
+        JsonEmulatorData play;
+        Take(e, "CardNumberSetID", play.CardNumberSetID);
+        Take(e, "NormalBallSetID", play.NormalBallSetID);
+        Take(e, "ExtraBallSetID", play.ExtraBallSetID);
+        Take(e, "WildBallSetID", play.WildBallSetID);
+        Take(e, "FreeBallSetID", play.FreeBallSetID);
+        if (auto b = e.find("BonusDataSetIDs"); b != e.end() && !b->is_null())
+            for (const auto& [card, set] : b->items())
+                play.BonusDataSetIDs.emplace_back(std::stoi(card), set.get<int32_t>());
+        d.EmulatorDatas.push_back(std::move(play));
     }
     d.CardNumberSet = Sets(j, "CardNumberSet", &JsonCardNumberSet::CardNumberID, "CardNumberID",
                            Member("CardNumbers", &JsonCardNumberSet::CardNumbers));
@@ -102,20 +100,22 @@ void JsonDataProviderBase::SetCurrentDataIndex(int32_t value) {
     WriteIndex();
 }
 
-// Written beside and moved into place, so a crash leaves the old index or the new one.
+// Written beside and moved into place, so a crash leaves the old index or the new one. A write
+// that fails is raised: a replay that went on would start again at an old play.
 void JsonDataProviderBase::WriteIndex() const {
     const std::filesystem::path temp = paths_.DataIndexPath.string() + ".tmp";
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
         out << json{{"Index", index_->Index}}.dump(2);
-        if (!out) {
-            engine::Log::Error(kSource, "replay index not written: " + temp.string());
-            return;
-        }
+        out.close();
+        if (!out) throw std::runtime_error("replay index not written: " + temp.string());
     }
     std::error_code ec;
     std::filesystem::rename(temp, paths_.DataIndexPath, ec);
-    if (ec) engine::Log::Error(kSource, "replay index not written: " + ec.message());
+    if (ec) {
+        std::filesystem::remove(temp, ec);
+        throw std::runtime_error("replay index not written to " + paths_.DataIndexPath.string());
+    }
 }
 
 }  // namespace BingoMath::EmulatorProvider

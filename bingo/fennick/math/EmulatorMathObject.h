@@ -9,7 +9,8 @@
 #include <vector>
 
 namespace MathDLL_QLV007::EmulatorProvider {
-using JsonDataProvider = BingoMath::EmulatorProvider::BallBonusJsonDataProvider;
+// The title's format lists each game's multiplier set.
+using JsonDataProvider = BingoMath::EmulatorProvider::MultiplierJsonDataProvider;
 }  // namespace MathDLL_QLV007::EmulatorProvider
 
 namespace MathDLL_QLV007::Core {

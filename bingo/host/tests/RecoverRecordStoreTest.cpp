@@ -155,6 +155,20 @@ TEST_F(RecoverRecordStoreTest, TheWinARoundWasLeftWithReadsBackWithItAndMayBeAbs
     EXPECT_EQ(RecoverRecordStore::Serialise(written).find("leftWinSeq"), std::string::npos);
 }
 
+// The lobby's serial of the round goes with its record; a record written before it was named
+// writes none and reads as holding none.
+TEST_F(RecoverRecordStoreTest, TheRoundsSerialReadsBackWithItsRecordAndMayBeAbsent) {
+    RecoverRecordStore::Record written = EveryValueType();
+    for (const std::string serial : {"SN:5-123456-7890", ""}) {
+        written.roundSeq = serial;
+        ASSERT_TRUE(RecoverRecordStore(file).Save(written));
+        const std::optional<RecoverRecordStore::Record> read = RecoverRecordStore(file).Load();
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->roundSeq, serial);
+    }
+    EXPECT_EQ(RecoverRecordStore::Serialise(written).find("roundSeq"), std::string::npos);
+}
+
 TEST_F(RecoverRecordStoreTest, AFileThatIsNoRecordIsReportedAndIgnored) {
     const std::string good = RecoverRecordStore::Serialise(EveryValueType());
     const struct {

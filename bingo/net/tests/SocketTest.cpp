@@ -227,6 +227,23 @@ TEST_F(SocketTest, ConnectingWhereNothingListensFailsWithoutEvents) {
     EXPECT_EQ(events.Count(), 0u);
 }
 
+// The TCP keep-alive option is the open connection's: set before Connect it does nothing, and
+// every connection starts without it; set on an open connection it changes that socket's option.
+TEST_F(SocketTest, KeepAliveIsTheOpenConnectionsOptionOnly) {
+    KorvaneClient client(KeepAliveTicks::Manual);
+    client.SetKeepAlive(true);
+    EXPECT_FALSE(client.KeepAlive()) << "no connection yet";
+    client.Connect(server.LocalEndPoint());
+    EXPECT_FALSE(client.KeepAlive()) << "the setting before Connect was not kept";
+    client.SetKeepAlive(true);
+    EXPECT_TRUE(client.KeepAlive());
+    client.SetKeepAlive(false);
+    EXPECT_FALSE(client.KeepAlive());
+    client.Dispose();
+    client.SetKeepAlive(true);
+    EXPECT_FALSE(client.KeepAlive());
+}
+
 TEST_F(SocketTest, ShutdownClosesEveryConnection) {
     Recorder<HandlerPtr> clientsClosed;
     auto first = Connect();

@@ -10,7 +10,8 @@
 #include <vector>
 
 namespace MathDLL_QLV002::EmulatorProvider {
-using JsonDataProvider = BingoMath::EmulatorProvider::BallBonusJsonDataProvider;
+// The title's format lists each game's multiplier set.
+using JsonDataProvider = BingoMath::EmulatorProvider::MultiplierJsonDataProvider;
 }  // namespace MathDLL_QLV002::EmulatorProvider
 
 namespace MathDLL_QLV002::Core {

@@ -101,10 +101,17 @@ bool PatternBingoManager::AcceptPlayedCards(const MessageDictionary& d) {
     if (!std::all_of(cards->begin(), cards->begin() + static_cast<std::ptrdiff_t>(m_ary_uiCardNumber.size()),
                      [](uint8_t n) { return n >= 1 && n <= Feature::kBalls; }))
         throw std::invalid_argument("packet key " + std::to_string(PlayReply::PlayedCards) + " holds a non-ball");
-    if (std::equal(m_ary_uiCardNumber.begin(), m_ary_uiCardNumber.end(), cards->begin())) return true;
-    PBDebug::LogError("the play answer's cards differ from the model's: the server's are taken");
-    TakeCards(*cards);
-    Post(BingoNotice::ErrorCode, kWarningCardsOutOfStep);
+    return IsCorrectCardNumber(*cards);
+}
+
+bool PatternBingoManager::IsCorrectCardNumber(const std::vector<uint8_t>& r_aryCardNumber) const {
+    const size_t inPlay = std::min(static_cast<size_t>(kCardCount) * 15, m_ary_uiCardNumber.size());
+    if (r_aryCardNumber.size() < inPlay) return false;
+    for (size_t i = 0; i < inPlay; ++i) {
+        if (r_aryCardNumber[i] == m_ary_uiCardNumber[i]) continue;
+        PBDebug::LogError("Number Error");
+        return false;
+    }
     return true;
 }
 

@@ -36,8 +36,8 @@ protected:
     void RenewBonusBook() override {}
     IBonusBook* BonusBook() const override { return &m_clsBonusBook; }
     void BonusGameRecordDataSendServer(bool) override {}
-    // A play answer that announces other cards than the model holds: the round is the server's,
-    // so its cards are taken (and the difference reported) and the round goes on.
+    // A play answer on other cards in play than the model holds is not played: the shared model
+    // locks the machine and reports it.
     bool AcceptPlayedCards(const MessageDictionary& d) override;
     // The init answer puts the first four cards in play and says so.
     void OnInitFinishApplied() override;
@@ -47,6 +47,8 @@ protected:
 
 private:
     friend class RIZori::PatternBingoModelSingleton<PatternBingoManager>;
+    // Whether the block's first four cards, the only ones that can be in play, are the model's.
+    bool IsCorrectCardNumber(const std::vector<uint8_t>& r_aryCardNumber) const;
     PatternBingoManager(uint16_t port, KeepAliveTicks ticks);
 
     std::vector<std::unique_ptr<PBCard>> m_vec_cTovenarCards;

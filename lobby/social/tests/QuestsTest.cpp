@@ -3,6 +3,7 @@
 #include "core/timer/TimerEx.h"
 #include "data/models/CommonItemIcon.h"
 #include "data/models/QuestsData.h"
+#include "engine/http/HttpPump.h"
 #include "lobby/social/QuestsItem.h"
 #include "lobby/social/QuestsKinds.h"
 #include "lobby/social/QuestsManager.h"
@@ -295,6 +296,70 @@ TEST_F(QuestsTest, TheQuestsTravelThroughTheRequestGatewayAndWithoutASessionAskN
     ASSERT_TRUE(RunRoutine(QuestsManager::Instance().GetQuestsList()));
     EXPECT_EQ(DialogText(), "No connection to the server. Please try again later.");
     EXPECT_EQ(server_->Requests().size(), asked);
+}
+
+// The quests get a gateway session back within a run: after the devserver restarted, its
+// sessions gone, the page's fetch offers the retry, which opens a session again and loads the
+// quests; with no session held (the gateway never answered the login), the next fetch opens one.
+TEST_F(QuestsTest, TheQuestsOpenTheGatewaySessionAgainWhenItIsGone) {
+    ASSERT_TRUE(RunRoutine(QuestsManager::Instance().Init()));
+    ASSERT_TRUE(Quest(1));
+    auto& quests = GameDatasManager::Get<Common::Data::QuestsData>();
+
+    // The devserver restarts on its store and its port: the player stays signed in.
+    server_->Stop();
+    devserver::DevServer::Options options{
+        engine::Settings::ContentDir(), engine::BuildPaths::Bundles(), port_, dbFile_, {}};
+    options.keptRequests = 4096;
+    server_ = std::make_unique<devserver::DevServer>(options);
+    server_->Lobby().PinClock(kPinnedClock);
+    ASSERT_EQ(server_->Start(), port_);
+    quests.QuestsList.clear();
+    ASSERT_TRUE(RunRoutine(QuestsManager::Instance().Init()));
+    EXPECT_EQ(DialogText(), "No connection to the server. Please try again later.");
+    EXPECT_FALSE(Quest(1));
+    Shown()->EnterBtn->onClick().Invoke();
+    ASSERT_TRUE(RunUntil([] { return Quest(1) != nullptr; }));
+    engine::Engine::RunFrames(5);
+    EXPECT_EQ(Shown(), nullptr) << "the retry loaded the quests";
+    EXPECT_TRUE(Engine::Net::NetManager::IsConnectToServer());
+
+    // No session held: the next fetch, as the page's opening runs it, opens one first.
+    Engine::Net::NetManager::Reset();
+    quests.QuestsList.clear();
+    ASSERT_TRUE(RunRoutine(QuestsManager::Instance().Init()));
+    EXPECT_TRUE(Quest(1));
+    EXPECT_EQ(Shown(), nullptr);
+}
+
+// The player's sign-out ends the gateway's session there too: a batch of the session held answers
+// "no session".
+TEST_F(QuestsTest, ASignOutEndsTheGatewaysSessionThere) {
+    const auto control = Engine::Net::NetManager::Control();
+    ASSERT_TRUE(control && control->header());
+    const std::string ssid = control->ssid();
+    std::string cookie;
+    for (const auto& [name, value] : *control->header())
+        if (name == "Cookie") cookie = value;
+    ASSERT_FALSE(cookie.empty());
+    const auto gatewayPosts = [this] {
+        const std::vector<std::string> paths = server_->Requests();
+        return std::count(paths.begin(), paths.end(), std::string("/") + RequestIdSession::GatewayScript);
+    };
+    const auto before = gatewayPosts();
+    RequestIdSession::Close();
+    EXPECT_FALSE(Engine::Net::NetManager::IsConnectToServer());
+    ASSERT_TRUE(
+        RunUntil([&] { return gatewayPosts() == before + 1 && !engine::HttpPump::Instance().HasActiveRequests(); }));
+
+    httplib::Client client("127.0.0.1", port_);
+    const auto reply = client.Post(
+        std::string("/") + RequestIdSession::GatewayScript, {{"Cookie", cookie}},
+        httplib::Params{
+            {"c", nlohmann::json::array({nlohmann::json::array({nlohmann::json::array({91, nullptr})}), ssid, 9, "0"})
+                      .dump()}});
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->body, R"([1,"no session"])");
 }
 
 // A finished quest's Collect tapped twice 0.3 s apart asks the server once, pays once and shows

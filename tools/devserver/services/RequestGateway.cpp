@@ -113,8 +113,10 @@ const std::map<int64_t, ServedRequest>& ServedRequests() {
     return served;
 }
 
-// The entry [rid, status, data] of a served request; a refusal's data is {"message": reason}.
-json ServeEntry(LobbyService& lobby, int64_t player, int64_t rid, const ServedRequest& served, const json& data) {
+// The entry [rid, status, data] of a served request, answered as the lobby answers its method for
+// the session's token; a refusal's data is {"message": reason}.
+json ServeEntry(LobbyService& lobby, const std::string& token, int64_t rid, const ServedRequest& served,
+                const json& data) {
     const auto refused = [&](int lobbyStatus, const std::string& reason) {
         return json::array({rid, served.status(lobbyStatus), {{"message", reason}}});
     };
@@ -124,7 +126,7 @@ json ServeEntry(LobbyService& lobby, int64_t player, int64_t rid, const ServedRe
     } catch (const json::exception&) {
         return refused(LobbyStatus::BadRequest, "the request's data does not read");
     }
-    const LobbyReply reply = lobby.HandleFor(player, served.method, body);
+    const LobbyReply reply = lobby.Handle(served.method, token, body.dump());
     const json answer = LobbyService::ParseRequestJson(reply.body);
     if (!answer.is_object()) return refused(LobbyStatus::DataError, "no reply");
     if (reply.statuscode != LobbyStatus::Success)
@@ -139,24 +141,32 @@ std::pair<int, std::string> RequestGateway::Answer(const std::string& command, c
     if (batch.is_discarded() || !batch.is_array() || batch.empty() || !batch[0].is_array())
         return Refused(400, "expected c = [packets, ssid, sequence, key]");
     const std::string ssid = batch.size() > 1 && batch[1].is_string() ? batch[1].get<std::string>() : std::string();
-    const bool login = ssid.empty() || ssid == "null";
-    int64_t player = 0;
+    bool login = ssid.empty() || ssid == "null";
+    Session session;
     if (!login) {
-        engine::MutexLock lock(mutex_);
-        const auto session = sessions_.find(ssid);
-        // The session travels as the cookie the login handed out.
-        if (session == sessions_.end() || cookie.find("PHPSESSID=" + session->second) == std::string::npos)
+        std::optional<Session> held = SessionOf(ssid, cookie);
+        if (!held) return Refused(200, "no session");
+        session = std::move(*held);
+        // A session acts only while the lobby token it was opened with is the player's live one:
+        // a later login, a refresh or the account made again ends it.
+        if (lobby_.SignedInSsid(session.token) != std::stoll(ssid)) {
+            End(ssid, session.cookie);
             return Refused(200, "no session");
-        player = std::stoll(ssid);
+        }
     }
     json entries = json::array();
     for (const json& packet : batch[0]) {
         int64_t rid = 0;
         json data;
         if (!ReadPacket(packet, rid, data)) return Refused(400, "a packet is neither {rid, data} nor [rid, data]");
-        if (rid == 0) {
+        if (rid == 0 && !login) {
+            // A login in a session signs that session out: the app's sign-out sends one.
+            End(ssid, session.cookie);
+            login = true;
+            entries.push_back(json::array({0, 0, json::object()}));
+        } else if (rid == 0) {
             const std::string token = LoginToken(data);
-            const int64_t opener = login && !token.empty() ? lobby_.SignedInSsid(token) : 0;
+            const int64_t opener = token.empty() ? 0 : lobby_.SignedInSsid(token);
             if (opener == 0) {
                 entries.push_back(json::array({0, 1, {{"message", "token refused"}}}));
                 continue;
@@ -164,15 +174,18 @@ std::pair<int, std::string> RequestGateway::Answer(const std::string& command, c
             // The session is the batches' only proof of the player: it cannot be guessed.
             engine::crypto::Bytes random(16);
             engine::crypto::SecureRandomBytes(random);
-            const std::string session = engine::crypto::ToHex(random);
             const std::string opened = std::to_string(opener);
-            engine::MutexLock lock(mutex_);
-            sessions_[opened] = session;
-            entries.push_back(json::array({0, 0, {{"ssid", opened}, {"session", session}, {"newbie", 1}}}));
+            const std::string cookieValue = engine::crypto::ToHex(random);
+            {
+                // The player's one session: a new one ends the last.
+                engine::MutexLock lock(mutex_);
+                sessions_[opened] = Session{cookieValue, token};
+            }
+            entries.push_back(json::array({0, 0, {{"ssid", opened}, {"session", cookieValue}, {"newbie", 1}}}));
         } else if (login) {
             entries.push_back(json::array({rid, 1, {{"message", "log in first"}}}));
         } else if (const auto served = ServedRequests().find(rid); served != ServedRequests().end()) {
-            entries.push_back(ServeEntry(lobby_, player, rid, served->second, data));
+            entries.push_back(ServeEntry(lobby_, session.token, rid, served->second, data));
         } else if (rid == 57) {
             entries.push_back(json::array({rid, 0, {{"rid", rid}}}));
         } else if (rid == 72 || rid == 472) {
@@ -182,6 +195,22 @@ std::pair<int, std::string> RequestGateway::Answer(const std::string& command, c
         }
     }
     return {200, json::array({0, entries}).dump()};
+}
+
+std::optional<RequestGateway::Session> RequestGateway::SessionOf(const std::string& ssid, const std::string& cookie) {
+    engine::MutexLock lock(mutex_);
+    const auto session = sessions_.find(ssid);
+    // The session travels as the cookie the login handed out.
+    if (session == sessions_.end() || cookie.find("PHPSESSID=" + session->second.cookie) == std::string::npos)
+        return std::nullopt;
+    return session->second;
+}
+
+void RequestGateway::End(const std::string& ssid, const std::string& cookie) {
+    engine::MutexLock lock(mutex_);
+    // Only that session: one opened meanwhile stays.
+    if (const auto session = sessions_.find(ssid); session != sessions_.end() && session->second.cookie == cookie)
+        sessions_.erase(session);
 }
 
 void AddRequestGatewayRoute(DevServer& server) {

@@ -196,6 +196,8 @@ TEST_F(LobbyEndpointsTest, AGuestAccountIsCreatedOnceAndFoundAgainAfterARestart)
     EXPECT_EQ(again.body["account"], first.account);
     EXPECT_TRUE(again.body["hasaccount"].get<bool>());
     EXPECT_NE(again.body["password"], first.password);
+    // The session signed in with the password before ends, as if signed in elsewhere.
+    EXPECT_EQ(Post("LoginService/GetAccountInfo", Json::object(), first.jwt).Status(), LobbyStatus::SignedInElsewhere);
     // The password handed out before is replaced by the new one.
     EXPECT_EQ(
         Post("LoginService/Login", {{"account", first.account}, {"password", first.password}, {"version", "1.1.10"}})

@@ -29,23 +29,47 @@ protected:
         port_ = server_->Start();
         ASSERT_GT(port_, 0);
     }
-    std::string Token() {
+    // A lobby method's reply; `token` goes in Authorization.
+    Wire Lobby(const std::string& method, const Wire& body, const std::string& token = {}) {
         httplib::Client client("127.0.0.1", port_);
+        httplib::Headers headers;
+        if (!token.empty()) headers.emplace("Authorization", token);
+        const auto reply = client.Post("/" + method, headers, body.dump(), "application/json");
+        return reply ? Wire::parse(reply->body, nullptr, false) : Wire();
+    }
+    struct Guest {
+        int64_t ssid = 0;
+        std::string account, password, token;
+    };
+    // The device's guest account, made (again) and signed in.
+    Guest SignIn(const std::string& device = "g") {
         const Wire created =
-            Wire::parse(client
-                            .Post("/LoginService/CreateAccount", R"({"platform":1,"accountType":0,"imeiCode":"g"})",
-                                  "application/json")
-                            ->body);
-        const Wire login = Wire::parse(client
-                                           .Post("/LoginService/Login",
-                                                 Wire{{"platform", 1},
-                                                      {"account", created["account"]},
-                                                      {"password", created["password"]},
-                                                      {"version", "1.1.10"}}
-                                                     .dump(),
-                                                 "application/json")
-                                           ->body);
-        return login.value("jwt", "");
+            Lobby("LoginService/CreateAccount", {{"platform", 1}, {"accountType", 0}, {"imeiCode", device}});
+        Guest guest{created.value("ssid", int64_t{0}), created.value("account", ""), created.value("password", ""), {}};
+        guest.token = LogIn(guest);
+        return guest;
+    }
+    std::string LogIn(const Guest& guest) {
+        return Lobby("LoginService/Login",
+                     {{"platform", 1}, {"account", guest.account}, {"password", guest.password}, {"version", "1.1.10"}})
+            .value("jwt", "");
+    }
+    std::string Token() { return SignIn().token; }
+    struct Session {
+        std::string ssid, cookie;
+    };
+    // The session the token opens (empty when refused).
+    Session Open(const std::string& token) {
+        const Wire reply = Wire::parse(
+            Batch(Wire::array({Wire::array({Wire::array({0, {1, 0, token, "", "device"}})}), "", 1, ""}).dump())
+                .second);
+        const Wire& opened = reply[1][0];
+        if (opened[1] != 0) return {};
+        return {opened[2]["ssid"], "PHPSESSID=" + opened[2]["session"].get<std::string>()};
+    }
+    // The session's answer to a batch of `packets`.
+    Wire InSession(const Session& session, const Wire& packets) {
+        return Wire::parse(Batch(Wire::array({packets, session.ssid, 2, ""}).dump(), session.cookie).second);
     }
     // The HTTP status and the answer.
     std::pair<int, std::string> Batch(const std::string& command, const std::string& cookie = {}) {
@@ -139,6 +163,78 @@ TEST_F(RequestGatewayTest, TheQuestsBindingAndInvitationRequestsAreAnsweredByThe
     EXPECT_EQ(social[1][1], 0);
     EXPECT_EQ(social[1][2], Wire::array({Wire::array({2, 0, 2000})}));  // 1,000 a friend
     EXPECT_EQ(entries(Wire::array({Wire::array({62, {"f1"}})}))[0][1], 1002);
+}
+
+// A session acts only while the lobby token it was opened with is the player's live one: after a
+// new login, a refresh, a sign-out, a new open or the account made again on the device, its quests
+// request and its binding answer "no session" and the binding binds nothing; a session opened with
+// the live token answers.
+TEST_F(RequestGatewayTest, ASessionEndsWithTheLobbyTokenItWasOpenedWith) {
+    enum class Then { NewLogin, Refresh, SignOut, NewOpen, AccountMadeAgain };
+    struct Case {
+        const char* what;
+        Then then;
+    };
+    const Case cases[] = {{"a new login", Then::NewLogin},
+                          {"a refresh", Then::Refresh},
+                          {"a sign-out", Then::SignOut},
+                          {"a new open", Then::NewOpen},
+                          {"the account made again", Then::AccountMadeAgain}};
+    const Wire quests = Wire::array({Wire::array({91, nullptr})});
+    int device = 0;
+    for (const Case& c : cases) {
+        for (const bool binding : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (binding ? ", rid 2" : ", rid 91"));
+            Guest guest = SignIn("device-" + std::to_string(++device));
+            const Session session = Open(guest.token);
+            ASSERT_FALSE(session.ssid.empty());
+            ASSERT_EQ(InSession(session, quests)[1][0][1], 0) << "the session answers";
+
+            std::string live = guest.token;
+            switch (c.then) {
+                case Then::NewLogin: live = LogIn(guest); break;
+                case Then::Refresh:
+                    live = Lobby("jwtService/Refresh", {{"account", guest.account}}, guest.token).value("jwt", "");
+                    break;
+                case Then::SignOut:
+                    EXPECT_EQ(InSession(session, Wire::array({Wire::array({0, {1, 0, "", "", "device"}})})),
+                              Wire::parse(R"([0,[[0,0,{}]]])"));
+                    break;
+                case Then::NewOpen: ASSERT_FALSE(Open(guest.token).ssid.empty()); break;
+                case Then::AccountMadeAgain: {
+                    const Guest again = SignIn("device-" + std::to_string(device));
+                    ASSERT_EQ(again.ssid, guest.ssid);
+                    live = again.token;
+                    guest = again;
+                    break;
+                }
+            }
+            ASSERT_FALSE(live.empty());
+
+            const std::string social = "fb-" + std::to_string(device) + (binding ? "-bound" : "");
+            const Wire packets = binding ? Wire::array({Wire::array({2, {1, social}})}) : quests;
+            EXPECT_EQ(InSession(session, packets), Wire::parse(R"([1,"no session"])"));
+            // Nothing was bound: the social account signs in as a player of its own.
+            const Wire made =
+                Lobby("LoginService/CreateAccount", {{"platform", 1}, {"accountType", 1}, {"fbToken", social}});
+            EXPECT_FALSE(made.value("hasaccount", true));
+            EXPECT_NE(made.value("ssid", int64_t{0}), guest.ssid);
+            // The player's own password still signs in, and a session opened with the live token answers.
+            EXPECT_FALSE(LogIn(guest).empty());
+            live = LogIn(guest);
+            EXPECT_EQ(InSession(Open(live), quests)[1][0][1], 0);
+        }
+    }
+}
+
+// A sign-out ends the session for the requests after it in its batch too.
+TEST_F(RequestGatewayTest, ASignOutEndsTheSessionForTheRestOfItsBatch) {
+    const Guest guest = SignIn();
+    const Session session = Open(guest.token);
+    ASSERT_EQ(InSession(session, Wire::array({Wire::array({91, nullptr})}))[1][0][1], 0);
+    EXPECT_EQ(InSession(session, Wire::array({Wire::array({0, {1, 0, "", "", "device"}}), Wire::array({91, nullptr})})),
+              Wire::parse(R"([0,[[0,0,{}],[91,1,{"message":"log in first"}]]])"));
+    EXPECT_EQ(InSession(session, Wire::array({Wire::array({91, nullptr})})), Wire::parse(R"([1,"no session"])"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // host with its title's own game server on loop-back.
 #include "bingo/base/BingoNotice.h"
 #include "bingo/base/PBNotificationCenter.h"
+#include "bingo/base/PBUtil.h"
 #include "bingo/birrolet/model/PatternBingoManager.h"
 #include "bingo/birrolet/server/Birrolet.h"
 #include "bingo/common/tests/HostFrames.h"
@@ -33,6 +34,7 @@
 #include <fstream>
 #include <memory>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -47,6 +49,8 @@ struct CardCountRow {
     // The cards in play after 10005 at four cards, and after 10007 at two.
     Cards oneMoreAtFour;
     Cards allAtTwo;
+    // The card ids PBUtil's CheckCardRange takes: 0 to this less one.
+    int32_t cardIds;
 };
 
 std::ostream& operator<<(std::ostream& out, const CardCountRow& row) { return out << row.name; }
@@ -66,27 +70,30 @@ const CardCountRow kCardCountRows[] = {
      &Tormelis::Quenmoor::Quenmoor::Register,
      &Make<RIZori::Quenmoor::PatternBingoManager>,
      {true, false, true, true},
-     kAll},
+     kAll,
+     4},
     {"Birrolet",
      BingoProtocol::GameType::Birrolet,
      &Tormelis::Birrolet::Birrolet::Register,
      &Make<RIZori::Birrolet::PatternBingoManager>,
      {true, false, true, true},
-     kAll},
+     kAll,
+     4},
     {"Halvane",
      BingoProtocol::GameType::Halvane,
      &Tormelis::Halvane::Halvane::Register,
      &Make<RIZori::Halvane::PatternBingoManager>,
      {true, false, true, true},
-     kAll},
+     kAll,
+     4},
     // The wrapping count: four and one more is one.
     {"Tovenar", BingoProtocol::GameType::Tovenar, &Tormelis::Tovenar::Tovenar::Register,
-     &Make<RIZori::Tovenar::PatternBingoManager>, kCardOne, kAll},
+     &Make<RIZori::Tovenar::PatternBingoManager>, kCardOne, kAll, 20},
     // The wrapping count: four and one more is one; all cards is one card for Fennick.
     {"Fennick", BingoProtocol::GameType::Fennick, &Tormelis::Fennick::Fennick::Register,
-     &Make<RIZori::Fennick::PatternBingoManager>, kCardOne, kCardOne},
+     &Make<RIZori::Fennick::PatternBingoManager>, kCardOne, kCardOne, 12},
     {"Mirazel", BingoProtocol::GameType::Mirazel, &Tormelis::Mirazel::Mirazel::Register,
-     &Make<RIZori::Mirazel::PatternBingoManager>, kCardOne, kAll},
+     &Make<RIZori::Mirazel::PatternBingoManager>, kCardOne, kAll, 20},
 };
 
 class CardCountRules : public enginetest::EngineFixture, public ::testing::WithParamInterface<CardCountRow> {
@@ -144,6 +151,14 @@ TEST_P(CardCountRules, TheCardButtonsFollowTheTitlesCount) {
     Post(BingoNotice::AllCards);
     EXPECT_EQ(InPlay(), row.allAtTwo);
     EXPECT_EQ(model->iCardCount(), Count(row.allAtTwo));
+}
+
+// A card id is one of the title's set: four cards, or Fennick's twelve, Tovenar's and Mirazel's
+// twenty.
+TEST_P(CardCountRules, ACardIdIsOneOfTheTitlesSet) {
+    const int32_t ids = GetParam().cardIds;
+    for (const auto& [id, valid] : {std::pair{-1, false}, {0, true}, {ids - 1, true}, {ids, false}})
+        EXPECT_EQ(RIZori::PBUtil::CheckCardRange(id, model->CardSet()), valid) << id;
 }
 
 INSTANTIATE_TEST_SUITE_P(Titles, CardCountRules, ::testing::ValuesIn(kCardCountRows),

@@ -160,6 +160,13 @@ TEST(MirazelReplay, MissingFilesPlayLiveAndBrokenOnesAreRefused) {
     twice["NormalBallSet"].push_back(twice["NormalBallSet"][0]);
     t.files.Write(twice);
     EXPECT_THROW(t.Open(), std::invalid_argument);
+    // A file without its lists is no replay file.
+    t.files.Write(json::object());
+    EXPECT_THROW(t.Open(), std::runtime_error);
+    json noMultipliers = DataFile(1, true);
+    noMultipliers.erase("MultiplierSet");
+    t.files.Write(noMultipliers);
+    EXPECT_THROW(t.Open(), std::runtime_error);
     // A card set whose last number is 0 leaves the cards as they were; a normal set ending in 0
     // deals nothing.
     json broken = DataFile(1, true);

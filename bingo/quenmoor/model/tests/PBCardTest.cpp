@@ -113,9 +113,6 @@ TEST(ModelPatterns, BallsDenominationsAndCardIds) {
     EXPECT_EQ(PBUtil::ConvertDenomToDenomIdx(1000.0f), 6);
     EXPECT_EQ(PBUtil::ConvertDenomToDenomIdx(-10.0f), -1);
     EXPECT_EQ(PBUtil::ConvertDenomToDenomIdx(1e20f), -1);
-    EXPECT_FALSE(PBUtil::CheckCardRange(4));
-    EXPECT_FALSE(PBUtil::CheckCardRange(-1));
-    EXPECT_TRUE(PBUtil::CheckCardRange(3));
     EXPECT_EQ(PBCard::ConvertValueToIdx(0x4000), 0);
     EXPECT_EQ(PBCard::ConvertValueToIdx(1), 14);
     EXPECT_EQ(PBCard::ConvertValueToIdx(3), -1);

@@ -1,6 +1,9 @@
 #include "app/BingoGameTempManager.h"
 #include "app/Config.h"
+#include "app/lobby/LobbyController.h"
+#include "bingo/base/BingoNotice.h"
 #include "bingo/host/BingoGameServers.h"
+#include "bingo/host/LobbyHostBinding.h"
 #include "bingo/quenmoor/model/tests/ModelOverHostFixture.h"
 #include "core/routine/CoroutineV2.h"
 #include "data/GameDatasManager.h"
@@ -100,8 +103,7 @@ protected:
         PostRequest(10002);
         PostRequest(10018);
         EXPECT_TRUE(FramesUntil([&] { return !model->bIsSendPlayRequesetToServer(); }));
-        // The lobby names each round dealt with a serial of its own.
-        BingoGameTempManager::Instance()->SetBingoGameSNTemp("SN:" + std::to_string(++rounds_));
+        NameDealtRound();
         const bool bought = buy && model->bCanPlayExtraBall();
         if (bought) {
             const size_t seen = answers.seen.size();
@@ -111,6 +113,33 @@ protected:
         }
         if (end) EndRound();
         return bought;
+    }
+    // The lobby names each round as its balls are dealt (a new one with a serial of its own).
+    static std::string NameDealtRound() { return LobbyController::NameDealtRound(&LobbyHostBinding::Instance()); }
+    // Buys the extra ball offered; false when none is offered or it came wild.
+    bool BuyExtraBall() {
+        if (!model->bCanPlayExtraBall()) return false;
+        qmodeltest::Recorder answers{20000, 20006, 20009, 20010, 20012};
+        PostRequest(10008, 30 + model->iCurrentExtraBallIdx());
+        EXPECT_TRUE(FramesUntil([&] { return !answers.seen.empty() || model->bTriggerWildBall(); }));
+        return !model->bTriggerWildBall();
+    }
+    // Places the wild ball offered on the first number the server still holds.
+    void PlaceWildBall() {
+        qmodeltest::Recorder answers{20010};
+        const int32_t free = WithMath([](auto& math) { return math.GetRemainBall().front(); });
+        PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::SetWildBall,
+                                                          "0_" + std::to_string(free));
+        EXPECT_TRUE(FramesUntil([&] { return answers.Saw(20010, free); }));
+    }
+    // The devserver's last bingo record of the player.
+    devserver::BingoPlayRecord LastRecord() {
+        std::optional<devserver::BingoPlayRecord> last;
+        server_->Lobby().WithPlayer(token_,
+                                    [&](devserver::PlayerStore& store, const devserver::PlayerAccount& account) {
+                                        last = store.LastBingoRecord(account.ssid);
+                                    });
+        return last.value_or(devserver::BingoPlayRecord{});
     }
     void EndRound() {
         qmodeltest::Recorder answers{20026};
@@ -166,7 +195,6 @@ protected:
 
     std::unique_ptr<devserver::DevServer> server_;
     std::filesystem::path recordFile_;
-    int rounds_ = 0;
     std::string token_;
     std::shared_ptr<Common::Data::UserData> user_;
 };
@@ -451,6 +479,84 @@ TEST_F(PlayRecord, AKeptWinBeyondWhatTheRoundsStakeCanWinIsNotPaid) {
 
         model->Free();
         Open(user_->Credit);
+    }
+}
+
+// A round kept across a restart of the app pays its win under the serial the lobby dealt it with,
+// wherever it is resumed: in its deal (the lobby deals it again and keeps its serial), in its
+// extra balls or at its wild ball. The start-up upload sends the round's stakes under that serial;
+// the win comes in a record of its own that stakes nothing and carries it, so that the devserver
+// pays it once: a second such record of the round is answered as paid before.
+TEST_F(PlayRecord, ARoundKeptAcrossARestartPaysItsWinUnderItsSerial) {
+    using RIZori::RecoverType;
+    struct Case {
+        const char* what;
+        RecoverType at;
+    };
+    for (const Case& c :
+         {Case{"in its deal", RecoverType::DealingBall}, Case{"in its extra balls", RecoverType::ExtraBall},
+          Case{"at its wild ball", RecoverType::WildBall}}) {
+        SCOPED_TRACE(c.what);
+        // A round left with a win so far, at the point asked for.
+        bool left = false;
+        for (int round = 0; round < 300 && !left; ++round) {
+            PlayRound(false, false);
+            for (int i = 0; i < 3; ++i) Frame();
+            if (c.at == RecoverType::DealingBall) {
+                left = model->bCanPlayExtraBall() && model->iAllWon() > 0;
+            } else if (c.at == RecoverType::ExtraBall) {
+                left = model->iAllWon() > 0 && BuyExtraBall() && model->bCanPlayExtraBall();
+            } else {
+                while (BuyExtraBall()) {
+                }
+                left = model->bTriggerWildBall() && model->iAllWon() > 0;
+            }
+            if (left) break;
+            if (model->bTriggerWildBall()) PlaceWildBall();
+            EndRound();
+            ASSERT_TRUE(Upload());
+        }
+        ASSERT_TRUE(left) << "no seeded round was left " << c.what;
+        const std::string serial = BingoGameTempManager::Instance()->BingoGameSNTemp();
+        ASSERT_FALSE(serial.empty());
+        const int32_t staked = BingoGameTempManager::Instance()->BingoGameTotalBetTemp();
+
+        // The app is killed; its next start uploads the round's stakes.
+        ASSERT_NO_FATAL_FAILURE(Restart());
+        ASSERT_TRUE(Upload());
+        EXPECT_EQ(LastRecord().seq, serial);
+        EXPECT_EQ(LastRecord().totalBet, staked);
+        user_->Credit = ServerCredit();
+        Open(user_->Credit);
+        ASSERT_EQ(model->iRecoverType(), c.at);
+        if (c.at == RecoverType::DealingBall) {
+            EXPECT_EQ(NameDealtRound(), serial) << "the deal resumed keeps its serial";
+        }
+        if (c.at == RecoverType::WildBall) PlaceWildBall();
+        const int64_t won = model->iAllWon();
+        ASSERT_GT(won, 0);
+        EndRound();
+        ASSERT_TRUE(Upload());
+        const devserver::BingoPlayRecord paid = LastRecord();
+        EXPECT_EQ(paid.seq, serial);
+        EXPECT_EQ(paid.totalBet, 0);
+        EXPECT_EQ(paid.winCredit, won);
+        EXPECT_EQ(ServerCredit(), host->TotalCredit());
+
+        // The win sent again in a record of its own, as a kill after paying it would: paid before.
+        const int64_t credit = ServerCredit();
+        const Json again = Lobby("BingoService/UpdateBingoBetAmount",
+                                 {{"seq", serial},
+                                  {"gameName", paid.gameName},
+                                  {"totalBet", 0},
+                                  {"bet", 0},
+                                  {"extraBalls", Json::array()},
+                                  {"winCredit", won},
+                                  {"beforeCredit", credit},
+                                  {"afterCredit", credit + won}},
+                                 token_);
+        EXPECT_EQ(again["retstatus"]["statusMsg"], "the round's win was paid before") << again.dump();
+        EXPECT_EQ(ServerCredit(), credit);
     }
 }
 

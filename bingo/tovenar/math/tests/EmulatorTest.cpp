@@ -45,6 +45,7 @@ struct Replay {
                          {"ExtraBallSet", json::array({{{"ExtraBallSetID", 3}, {"ExtraBalls", extra}}})},
                          {"WildBallSet", json::array({{{"WildBallSetID", 4}, {"WildBalls", wild}}})},
                          {"FreeBallSet", json::array({{{"FreeBallSetID", 5}, {"FreeBalls", free}}})},
+                         {"BonusDataSet", json::array()},
                          {"MultiplierSet", json::array({{{"MultiplierSetID", 6}, {"Multipliers", multipliers}}})}});
     }
 };

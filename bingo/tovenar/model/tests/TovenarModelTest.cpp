@@ -76,23 +76,41 @@ TEST_F(TovenarModel, SeededRoundsOnTheRealServerAgreeWithTheModel) {
     (void)wilds;
 }
 
-// A play answer whose cards are not the model's: the difference is reported (-10007), the
-// server's cards (the ones it scored) are taken and the round goes on, never locked.
-TEST_F(TovenarModel, APlayAnswerOnOtherCardsIsReportedAndPlayedOnTheServersCards) {
+// A play answer whose cards in play (the first four) are not the model's locks the machine and
+// reports it (-10007), applying nothing of the round; other cards of the set are not compared.
+TEST_F(TovenarModel, APlayAnswerOnOtherCardsInPlayLocksTheMachine) {
     OpenReal(1000, 5);
     Recorder notes({20000, 10001, 20028});
-    MessageDictionary play = PlayOnOwnCards();
-    std::vector<uint8_t> other(model->ary_uiCardNumber().begin(), model->ary_uiCardNumber().end());
-    std::swap_ranges(other.begin(), other.begin() + 15, other.begin() + 15);
-    play.Set(PlayReply::PlayedCards, Any(other));
-    model->ServerPacketIn(play);
-    EXPECT_TRUE(notes.Saw(20000));
-    EXPECT_TRUE(notes.Saw(10001));
+    const std::vector<uint32_t> held = model->ary_uiCardNumber();
+
+    // Card 7 of the set differs: not a card in play, so the round plays.
+    MessageDictionary outside = PlayOnOwnCards();
+    std::vector<uint8_t> other(held.begin(), held.end());
+    std::swap_ranges(other.begin() + 7 * 15, other.begin() + 8 * 15, other.begin() + 8 * 15);
+    outside.Set(PlayReply::PlayedCards, Any(other));
+    model->ServerPacketIn(outside);
     EXPECT_TRUE(notes.Saw(20028));
+    EXPECT_FALSE(notes.Saw(20000));
     EXPECT_FALSE(model->bIsLock());
-    EXPECT_TRUE(std::equal(other.begin(), other.end(), model->ary_uiCardNumber().begin()));
-    EXPECT_EQ(model->vec_cCards()[0]->ary_iCardNumber()[0], other[0]);
-    EXPECT_EQ(model->vec_iNormalBall().size(), 30u);
+    EXPECT_EQ(model->ary_uiCardNumber(), held);
+
+    // Card 2 differs: locked, the warning posted, nothing of the answer taken.
+    notes.seen.clear();
+    const std::vector<int32_t> balls = model->vec_iNormalBall();
+    MessageDictionary inPlay = PlayOnOwnCards();
+    std::vector<int32_t> shifted = *PacketReader::Int32Array(inPlay, PlayReply::Balls);
+    std::rotate(shifted.begin(), shifted.begin() + 1, shifted.end());
+    inPlay.Set(PlayReply::Balls, Any(shifted));
+    other.assign(held.begin(), held.end());
+    std::swap_ranges(other.begin() + 2 * 15, other.begin() + 3 * 15, other.begin() + 3 * 15);
+    inPlay.Set(PlayReply::PlayedCards, Any(other));
+    model->ServerPacketIn(inPlay);
+    EXPECT_TRUE(notes.Saw(20000, PatternBingoModel::kWarningCardsOutOfStep));
+    EXPECT_FALSE(notes.Saw(20028));
+    EXPECT_FALSE(notes.Saw(10001));
+    EXPECT_TRUE(model->bIsLock());
+    EXPECT_EQ(model->ary_uiCardNumber(), held);
+    EXPECT_EQ(model->vec_iNormalBall(), balls);
 }
 
 // An answer with a key the model cannot take (a ball past 90, cards cut short) is refused whole
@@ -170,10 +188,15 @@ TEST_F(TovenarModel, AWildBallIsSuggestedForTheEarlierOfTwoEquallyGoodCards) {
     for (int32_t n = 1; n <= 90 && balls.size() < 30; ++n)
         if (std::find(cards.begin(), cards.begin() + 60, static_cast<uint8_t>(n)) == cards.begin() + 60)
             balls.push_back(n);
+    // The cards change to those before the play on them.
+    MessageDictionary changed = Packet(udeServerPacketHeader::GP_ChangeCard);
+    changed.Set(ChangeCardReply::Cards, Any(cards));
+    model->ServerPacketIn(changed);
     MessageDictionary play = GamePlay(1000, balls, 0, 0);
     play.Set(PlayReply::CardsChanged, Any(false));
     play.Set(PlayReply::PlayedCards, Any(cards));
     model->ServerPacketIn(play);
+    ASSERT_FALSE(model->bIsLock());
     ASSERT_EQ(model->vec_cCards()[1]->ary_iCardNumber(), model->vec_cCards()[0]->ary_iCardNumber());
     MessageDictionary wild = Packet(udeServerPacketHeader::GP_ShowWildBall);
     wild.Set(ShowWildBallReply::IsWildBall, Any(true));
