@@ -7,8 +7,17 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace Korvane::Bingo::Client {
+
+// What a title's Idle does where the titles differ; the title's scene sets it on its controller
+// ("idle").
+struct IdleRules {
+    // The entry takes the long press off the Play button, so a hold of it plays on its release.
+    bool endsPlayLongPress = false;
+};
 
 // Between rounds: bet, cards and denomination change here, a play starts by hand or by auto play,
 // and the lobby hears that the game is idle.

@@ -104,7 +104,7 @@ void WaitForChooseWildBallState::AutoChooseWildBall() {
     AutoPlayManager* menu = Menu();
     if (!isAutoSelectWildBall || !menu || !menu->AutoState()) return;
     const bool buyAll = AutoPlayManager::CurrentExtraType() == AutoPlayManager::ExtraBallType::BuyAll;
-    if (!buyAll && !(m_cPBController && m_cPBController->wildBallAutoTicksUnderEveryPolicy)) return;
+    if (!buyAll && !(m_cPBController && m_cPBController->extraBall.wildBallAutoTicksUnderEveryPolicy)) return;
     if (buyAll && !menu->IsMaskEnable()) ButtonClicked(ButtonMessage::BuyExtraBall);
     autoChooseCall_.Schedule(m_cPBController, 1.0f, [this] { AutoChooseWildBall(); });
 }

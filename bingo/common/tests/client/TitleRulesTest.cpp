@@ -553,7 +553,7 @@ TYPED_TEST(TitleExtraBall, TheMachineLockTreatsTheCardModulesSoundsByTheTitlesRu
 TYPED_TEST(TitleExtraBall, APhaseEnteredWithNoBallLeftPassesOnBeforeItsMusicWhereTheTitleSaysSo) {
     constexpr bool kOfferFirst = TypeParam::kGame == GameType::Tovenar;
     ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
-    EXPECT_EQ(this->Controller()->extraBallEntryChecksOfferFirst, kOfferFirst);
+    EXPECT_EQ(this->Controller()->extraBall.entryChecksOfferFirst, kOfferFirst);
     auto* module = this->Controller()->CardModule->template GetComponent<CardModuleController>();
     ASSERT_TRUE(module);
     engine::AudioSource* own = module->OneToBingoSound();
@@ -578,7 +578,7 @@ TYPED_TEST(TitleExtraBall, ThePhasesEndStopsTheAlertAtOnceWhereTheTitleSaysSo) {
     using Korvane::Bingo::Client::AutoPlayManager;
     constexpr bool kStops = TypeParam::kGame == GameType::Tovenar;
     ASSERT_NO_FATAL_FAILURE(this->IntoAnAutoPlayedOffer(AutoPlayManager::ExtraBallType::Ask));
-    EXPECT_EQ(this->Controller()->extraBallEndStopsAlert, kStops);
+    EXPECT_EQ(this->Controller()->extraBall.endStopsAlert, kStops);
     auto* module = this->Controller()->CardModule->template GetComponent<CardModuleController>();
     ASSERT_TRUE(module);
     engine::AudioSource* own = module->OneToBingoSound();
@@ -1467,13 +1467,13 @@ TYPED_TEST_SUITE(TitleRecovery, SceneTitles, TitleName);
 TYPED_TEST(TitleRecovery, TheControllerCarriesTheTitlesRecoveryTurns) {
     ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
     auto* controller = this->Controller();
-    EXPECT_EQ(controller->recoveryDeactivatesCards, this->kTurns.darkensCards);
-    EXPECT_EQ(controller->recoveryReplaysOneToBingo, this->kTurns.replaysOneToBingo);
-    EXPECT_EQ(controller->recoverySqueezesDecorators, this->kTurns.squeezes);
-    EXPECT_EQ(controller->recoveryExitsPanelAtWildBall, this->kTurns.exitsPanel);
-    EXPECT_EQ(controller->recoveryStandsFrameBy, this->kTurns.framesStandBy);
-    EXPECT_EQ(controller->recoverySetsBallSpeed, this->kTurns.setsSpeed);
-    EXPECT_EQ(controller->turboSpeedsLastDealtBalls, this->kTurns.turboLastDealt);
+    EXPECT_EQ(controller->init.deactivatesCards, this->kTurns.darkensCards);
+    EXPECT_EQ(controller->init.replaysOneToBingo, this->kTurns.replaysOneToBingo);
+    EXPECT_EQ(controller->init.squeezesDecorators, this->kTurns.squeezes);
+    EXPECT_EQ(controller->init.exitsPanelAtWildBall, this->kTurns.exitsPanel);
+    EXPECT_EQ(controller->init.standsFrameBy, this->kTurns.framesStandBy);
+    EXPECT_EQ(controller->init.setsBallSpeed, this->kTurns.setsSpeed);
+    EXPECT_EQ(controller->init.turboSpeedsLastDealtBalls, this->kTurns.turboLastDealt);
 }
 
 // A round resumed at its extra balls, at its wild ball and at its deal: the cards go dark, and the
