@@ -31,7 +31,6 @@ using GS = GameState;
 
 namespace {
 void Post(int32_t code) { PBNotificationCenter::Instance().PostNotification(nullptr, code); }
-const std::vector<std::string> kPlayButtons{"Button_AutoPlay", "Button_Play", "Button_Denom/Denom"};
 
 // Boxed once: the help button is dimmed and undimmed every round.
 const Any& HelpButton() {
@@ -162,7 +161,11 @@ void IdleState::AfterEnter() {
     auto& m = Model();
     if (!m.bIsServerError()) {
         const bool money = m.Money() != 0;
-        if (!autoMode) DimPlayButtons(!money);
+        const IdleRules& rules = Rules();
+        if ((!autoMode || rules.entryArmsUnderAutoPlay) && (money || rules.entryDimsWithoutMoney)) {
+            if (!entryButtons_.Is<std::vector<std::string>>()) entryButtons_ = Any(rules.entryButtons);
+            SendToGui("UI_BoardUnder", money ? "UnDimButton" : "DimButton", entryButtons_);
+        }
         if (m.cSettings().bHasIOButton()) {
             SwitchButtonLight(money);
             Send(goGui, "SwitchShowTipPressToPlay", Any(money));
@@ -181,9 +184,9 @@ void IdleState::AfterEnter() {
     if (!LobbyGameUpdate::StopGameAutoMode()) AutoPlayProcess();
 }
 
-void IdleState::DimPlayButtons(bool dim) {
-    static const Any buttons(kPlayButtons);
-    SendToGui("UI_BoardUnder", dim ? "DimButton" : "UnDimButton", buttons);
+const IdleRules& IdleState::Rules() const {
+    static const IdleRules shared;
+    return m_cPBController ? m_cPBController->idle : shared;
 }
 
 void IdleState::Exit() {

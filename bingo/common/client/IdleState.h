@@ -3,6 +3,7 @@
 #include "bingo/common/client/GameStateBase.h"
 #include "bingo/net/DictionaryConvert.h"
 #include "engine/loop/Coroutine.h"
+#include "engine/reflect/Any.h"
 #include "engine/reflect/Delegate.h"
 
 #include <functional>
@@ -17,6 +18,12 @@ namespace Korvane::Bingo::Client {
 struct IdleRules {
     // The entry takes the long press off the Play button, so a hold of it plays on its release.
     bool endsPlayLongPress = false;
+    // The buttons of the lower panel the entry arms while there is money and dims while there is
+    // none; while auto play runs it leaves them as they are, unless entryArmsUnderAutoPlay.
+    std::vector<std::string> entryButtons{"Button_AutoPlay", "Button_Play", "Button_Denom/Denom"};
+    bool entryArmsUnderAutoPlay = false;
+    // Without money the entry dims them; otherwise it leaves them as they are.
+    bool entryDimsWithoutMoney = true;
 };
 
 // Between rounds: bet, cards and denomination change here, a play starts by hand or by auto play,
@@ -74,10 +81,12 @@ private:
     void UploadBetAmount();
     void SendRecordFor20002();
     void UnDimSetUpButtons();
-    void DimPlayButtons(bool dim);
+    const IdleRules& Rules() const;
     void EndAutoPlay();
 
     MessageDictionary m_dic_CreditInfo;
+    // The title's entry buttons, boxed once: the entry sends them every round.
+    engine::Any entryButtons_;
     bool m_bIsClean = true;
     bool m_bIsLock = false;
     float m_fIdleTime = 0;

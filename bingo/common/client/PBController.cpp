@@ -46,7 +46,10 @@ using RIZori::PatternBingoModel;
 using GS = GameState;
 
 ENGINE_TYPE(IdleRules, "Korvane.Bingo.Client.IdleRules") {
-    type.Field("endsPlayLongPress", &IdleRules::endsPlayLongPress);
+    type.Field("endsPlayLongPress", &IdleRules::endsPlayLongPress)
+        .Field("entryButtons", &IdleRules::entryButtons)
+        .Field("entryArmsUnderAutoPlay", &IdleRules::entryArmsUnderAutoPlay)
+        .Field("entryDimsWithoutMoney", &IdleRules::entryDimsWithoutMoney);
 }
 ENGINE_TYPE(DealRules, "Korvane.Bingo.Client.DealRules") {
     type.Field("stopEndsAutoPlay", &DealRules::stopEndsAutoPlay)

@@ -63,6 +63,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -385,6 +386,86 @@ TYPED_TEST(TitleRound, AHeldPlayButtonBetweenRoundsPlaysOnItsReleaseWhereIdleEnd
     }));
     button->OnMouseUp();
     EXPECT_EQ(notes.Count(BingoNotice::Play), ends ? 1 : 0);
+}
+
+// What each title's Idle entry does with the lower panel's play buttons: Quenmoor, Birrolet and
+// Halvane arm Auto play, Play and the denomination while there is money and dim them while there
+// is none, Tovenar, Fennick and Mirazel Auto play and Play only; Halvane does so also while auto
+// play runs, the others leave them to auto play; Fennick dims nothing without money.
+struct IdleEntry {
+    std::vector<std::string> buttons;
+    bool armsUnderAutoPlay, dimsWithoutMoney;
+};
+IdleEntry IdleEntryOf(GameType title) {
+    const std::vector<std::string> three{"Button_AutoPlay", "Button_Play", "Button_Denom/Denom"};
+    const std::vector<std::string> pair{"Button_AutoPlay", "Button_Play"};
+    switch (title) {
+        case GameType::Halvane: return {three, true, true};
+        case GameType::Tovenar:
+        case GameType::Mirazel: return {pair, false, true};
+        case GameType::Fennick: return {pair, false, false};
+        default: return {three, false, true};
+    }
+}
+
+// Keeps the button lists the lower panel is told to dim and undim.
+class DimProbe : public engine::Behaviour {
+public:
+    void DimButton(const std::vector<std::string>& paths) { dims.push_back(paths); }
+    void UnDimButton(const std::vector<std::string>& paths) { undims.push_back(paths); }
+    // Whether a list naming Play was sent, and that list.
+    static std::optional<std::vector<std::string>> WithPlay(const std::vector<std::vector<std::string>>& lists) {
+        for (const auto& list : lists)
+            if (std::find(list.begin(), list.end(), "Button_Play") != list.end()) return list;
+        return std::nullopt;
+    }
+    std::vector<std::vector<std::string>> dims, undims;
+};
+
+template <class T>
+class TitleIdleEntry : public bingotest::TitleScene<T> {
+protected:
+    // Idle entered again, as a round's end enters it, the lower panel's dim messages kept.
+    DimProbe& EnterIdleAgain() {
+        engine::Transform* under = this->Controller()->gui->transform()->Find("UI_BoardUnder");
+        EXPECT_TRUE(under);
+        auto* probe = under->gameObject()->template AddComponent<DimProbe>();
+        this->Controller()->Machine()->ChangeCurrentStateTo(GameState::Idle);
+        EXPECT_TRUE(this->FramesUntil([&] { return this->AtIdle(); }, 40));
+        return *probe;
+    }
+};
+TYPED_TEST_SUITE(TitleIdleEntry, SceneTitles, TitleName);
+
+TYPED_TEST(TitleIdleEntry, TheEntryArmsTheTitlesPlayButtonsWithMoneyAndDimsThemWithout) {
+    const IdleEntry rule = IdleEntryOf(TypeParam::kGame);
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    const DimProbe& armed = this->EnterIdleAgain();
+    EXPECT_EQ(DimProbe::WithPlay(armed.undims), rule.buttons);
+    EXPECT_EQ(DimProbe::WithPlay(armed.dims), std::nullopt);
+    this->Close();
+    ASSERT_TRUE(this->OpenAtIdle(0)) << bingotest::ConsoleShown();
+    ASSERT_EQ(RIZori::PatternBingoModel::Current()->Money(), 0u);
+    const DimProbe& poor = this->EnterIdleAgain();
+    EXPECT_EQ(DimProbe::WithPlay(poor.dims), rule.dimsWithoutMoney ? std::optional(rule.buttons) : std::nullopt);
+    EXPECT_EQ(DimProbe::WithPlay(poor.undims), std::nullopt);
+}
+
+// With auto play running (and no round left to count, so the entry plays none) only Halvane's
+// entry arms its play buttons.
+TYPED_TEST(TitleIdleEntry, UnderAutoPlayTheEntryArmsThePlayButtonsOnlyWhereTheTitleSaysSo) {
+    using Korvane::Bingo::Client::AutoPlayManager;
+    const IdleEntry rule = IdleEntryOf(TypeParam::kGame);
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    AutoPlayManager* menu = AutoPlayManager::Instance();
+    ASSERT_TRUE(menu);
+    menu->SetLeftRounds(0);
+    menu->SetAutoState(true);
+    bingotest::Recorder notes({BingoNotice::Play});
+    const DimProbe& probe = this->EnterIdleAgain();
+    EXPECT_EQ(notes.Count(BingoNotice::Play), 0) << "no round is left to play";
+    EXPECT_EQ(DimProbe::WithPlay(probe.undims), rule.armsUnderAutoPlay ? std::optional(rule.buttons) : std::nullopt);
+    menu->SetAutoState(false);
 }
 
 // The digits the title's meters show: a win count in single precision (seven significant
@@ -1384,6 +1465,11 @@ public:
 
 }  // namespace
 
+ENGINE_TYPE(DimProbe, "Tests.DimProbe") {
+    type.Base<engine::Behaviour>()
+        .Method("DimButton", &DimProbe::DimButton)
+        .Method("UnDimButton", &DimProbe::UnDimButton);
+}
 ENGINE_TYPE(WarningLines, "WarningLinesForTests") {
     type.Base<engine::Behaviour>().Method("SetWarningMessage", &WarningLines::SetWarningMessage);
 }
