@@ -139,8 +139,7 @@ void IdleState::AfterEnter() {
     static const std::vector<std::string> play{"Button_Play"};
     MuteClicks(play, false);
     // A hold of Play between rounds plays on its release, as a tap does.
-    if (m_cPBController && m_cPBController->idle.endsPlayLongPress)
-        SendToGui("UI_BoardUnder/Button_Play", "SetIsUsingLongPress", Any(false));
+    SendToGui("UI_BoardUnder/Button_Play", "SetIsUsingLongPress", Any(false));
     MuteClicks(Model().TitlePanelFlow().dealingMutes, false);
     // The auto button stops a running auto play and otherwise opens the menu again.
     // Texts are boxed once: a boxed text is a heap copy, and these go out every round.

@@ -16,8 +16,6 @@ namespace Korvane::Bingo::Client {
 // What a title's Idle does where the titles differ; the title's scene sets it on its controller
 // ("idle").
 struct IdleRules {
-    // The entry takes the long press off the Play button, so a hold of it plays on its release.
-    bool endsPlayLongPress = false;
     // The buttons of the lower panel the entry arms while there is money and dims while there is
     // none; while auto play runs it leaves them as they are, unless entryArmsUnderAutoPlay.
     std::vector<std::string> entryButtons{"Button_AutoPlay", "Button_Play", "Button_Denom/Denom"};

@@ -46,8 +46,7 @@ using RIZori::PatternBingoModel;
 using GS = GameState;
 
 ENGINE_TYPE(IdleRules, "Korvane.Bingo.Client.IdleRules") {
-    type.Field("endsPlayLongPress", &IdleRules::endsPlayLongPress)
-        .Field("entryButtons", &IdleRules::entryButtons)
+    type.Field("entryButtons", &IdleRules::entryButtons)
         .Field("entryArmsUnderAutoPlay", &IdleRules::entryArmsUnderAutoPlay)
         .Field("entryDimsWithoutMoney", &IdleRules::entryDimsWithoutMoney);
 }

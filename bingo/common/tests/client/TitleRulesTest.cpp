@@ -363,21 +363,15 @@ TYPED_TEST(TitleRound, AResumedRoundsLargeCardsShowTheBetAndWinTheyShowedBefore)
     EXPECT_EQ(LargeCardFigures(), live);
 }
 
-// Idle takes the long press off the Play button where the title's idle says so: a hold past the
-// long-press time then plays on its release, as a tap does; elsewhere the hold is a long press and
-// its release plays nothing.
-constexpr bool IdleEndsPlayLongPress(GameType title) {
-    return title == GameType::Quenmoor || title == GameType::Birrolet;
-}
-
-TYPED_TEST(TitleRound, AHeldPlayButtonBetweenRoundsPlaysOnItsReleaseWhereIdleEndsTheLongPress) {
+// Every title's Idle takes the long press off the Play button as it is entered: a hold past the
+// long-press time then plays on its release, as a tap does.
+TYPED_TEST(TitleRound, AHeldPlayButtonBetweenRoundsPlaysOnItsRelease) {
     ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
     engine::Transform* play = this->Controller()->gui->transform()->Find("UI_BoardUnder/Button_Play");
     ASSERT_TRUE(play);
     auto* button = play->gameObject()->template GetComponent<Korvane::Bingo::Common::SymbolButton>();
     ASSERT_TRUE(button);
-    constexpr bool ends = IdleEndsPlayLongPress(TypeParam::kGame);
-    EXPECT_EQ(button->IsUsingLongPress, !ends);
+    EXPECT_FALSE(button->IsUsingLongPress);
     bingotest::Recorder notes({BingoNotice::Play});
     button->OnMouseDown();
     const float pressed = engine::Time::time();
@@ -385,7 +379,7 @@ TYPED_TEST(TitleRound, AHeldPlayButtonBetweenRoundsPlaysOnItsReleaseWhereIdleEnd
         return engine::Time::time() - pressed > Korvane::Bingo::Common::PressHoldButton::LongPressTime + 0.5f;
     }));
     button->OnMouseUp();
-    EXPECT_EQ(notes.Count(BingoNotice::Play), ends ? 1 : 0);
+    EXPECT_EQ(notes.Count(BingoNotice::Play), 1);
 }
 
 // What each title's Idle entry does with the lower panel's play buttons: Quenmoor, Birrolet and
