@@ -100,7 +100,7 @@ void IdleState::UnRegisterEvent() { LobbyGameUpdate::LevelUpCompleteUpdate().Rem
 
 // The lobby's reward may end after this idle has handed over to a round; only Idle plays on.
 void IdleState::levelUpdateComplete(const engine::ObjectArray&) {
-    if (CurrentMachineState() == GS::Idle) AutoPlayProcess();
+    if (CurrentMachineState() == GS::Idle && !idleReportHeld_) AutoPlayProcess();
 }
 
 void IdleState::ResetIdleTime() { m_fIdleTime = Model().cSettings().fIdleToDemo(); }
@@ -125,14 +125,16 @@ void IdleState::UploadBetAmount() {
     });
 }
 
-// Not held while a lobby panel suspends the game: a held entry would leave the extra-ball buttons
-// up and auto play stopped. The lobby hears whether auto play runs on, so it opens no panel over it.
+// The panel comes back at once, also while a lobby panel suspends the game, so that the round's
+// extra-ball buttons never stay up over Idle; what follows the entry (the lobby's idle report and
+// auto play's next round) waits until the lobby lets the game go.
 void IdleState::AfterEnter() {
     IAutoPlayManager* autoPlay = IAutoPlayManager::Instance();
     const bool autoMode = autoPlay && autoPlay->AutoState();
     if (autoPlay && !autoMode) autoPlay->UnShowAutoProcess();
     GameStateBase::Enter();
-    LobbyGameUpdate::Procress(LobbyGameUpdateData(LobbyGameUpdateType::GameIdle, {Any(autoMode)}));
+    idleReportHeld_ = LobbyGameUpdate::GameSuspend();
+    if (!idleReportHeld_) ReportIdle();
     ResetIdleTime();
     Send(goGui, "SwitchButtons", Any(true));
     Send(goGui, "PatternsStopBlink");
@@ -180,6 +182,17 @@ void IdleState::AfterEnter() {
     SendToGui("UI_BoardUnder", "ControllerExtraBallAndCancelButton", Any(false));
     if (ITitleSounds* sounds = ITitleSounds::Current()) sounds->StopMusic();
     if (m_cPBController) m_cPBController->OpenBaseBGM();
+    if (!idleReportHeld_) PlayOn();
+}
+
+// The lobby hears whether auto play runs on, so it opens no panel over it.
+void IdleState::ReportIdle() {
+    IAutoPlayManager* autoPlay = IAutoPlayManager::Instance();
+    const bool autoMode = autoPlay && autoPlay->AutoState();
+    LobbyGameUpdate::Procress(LobbyGameUpdateData(LobbyGameUpdateType::GameIdle, {Any(autoMode)}));
+}
+
+void IdleState::PlayOn() {
     if (!LobbyGameUpdate::StopGameAutoMode()) AutoPlayProcess();
 }
 
@@ -190,6 +203,8 @@ const IdleRules& IdleState::Rules() const {
 
 void IdleState::Exit() {
     GameStateBase::Exit();
+    // A round the player started under the lobby's panel leaves nothing held for it.
+    idleReportHeld_ = false;
     if (m_cPBController) m_cPBController->SetCardCollider(false);
     SendToGui("UI_BoardUnder", "DimButton", HelpButton());
     if (m_cPBController && m_cPBController->m_UnderUI) m_cPBController->m_UnderUI->StateExit(GS::Idle);
@@ -207,6 +222,12 @@ void IdleState::Exit() {
 }
 
 void IdleState::UpdateState() {
+    if (idleReportHeld_ && !LobbyGameUpdate::GameSuspend()) {
+        idleReportHeld_ = false;
+        ReportIdle();
+        PlayOn();
+        if (CurrentMachineState() != GS::Idle) return;
+    }
     WatchDenomChange();
     if (engine::Input::GetMouseButtonDown(0)) ResetIdleTime();
     const bool helpOpen = m_cPBController && m_cPBController->bIsOpenHelp();

@@ -55,6 +55,8 @@ public:
     void AfterEnter();
     void AutoPlay() { ButtonClicked(ButtonMessage::Play); }
     void AutoPlayProcess();
+    // The entry's lobby report and auto play's next round wait while the lobby suspends the game.
+    bool bIsIdleReportHeld() const { return idleReportHeld_; }
     void AutoProcess();
     void AllStandBy();
     void ControlCashOutButtonLight();
@@ -77,6 +79,8 @@ private:
     bool PlayAllowed() const;
     void RequestPlay(bool fromAutoButton);
     void UploadBetAmount();
+    void ReportIdle();
+    void PlayOn();
     void SendRecordFor20002();
     void UnDimSetUpButtons();
     const IdleRules& Rules() const;
@@ -93,6 +97,7 @@ private:
     bool m_bAskAutoProcess = false;
     bool m_isUpdateDone = true;
     bool uploadInFlight_ = false;
+    bool idleReportHeld_ = false;
     // Names this state among the live ones, so a late upload answer finds it only while it lives.
     uint64_t ticket_ = 0;
     engine::Delegate<void(const engine::ObjectArray&)> levelUpComplete_;

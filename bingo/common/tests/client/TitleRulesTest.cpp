@@ -382,6 +382,59 @@ TYPED_TEST(TitleRound, AHeldPlayButtonBetweenRoundsPlaysOnItsRelease) {
     EXPECT_EQ(notes.Count(BingoNotice::Play), 1);
 }
 
+// Auto play behind a lobby panel: every title's Idle waits until the lobby lets the game go
+// before it reports its idle and starts auto play's next round, while its panel comes back at once
+// (Play and Auto play, no extra-ball buttons). Released, the next round is counted and asked for.
+TYPED_TEST(TitleRound, AutoPlayWaitsForTheLobbyToLetTheGameGoBeforeItsNextRound) {
+    using Korvane::Bingo::Client::AutoPlayManager;
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    int idles = 0;
+    LobbyGameUpdate::LevelUpHandler onIdle([&idles](const engine::ObjectArray&) { ++idles; });
+    LobbyGameUpdate::GameIdleUpdate().Add(onIdle);
+    ASSERT_NO_FATAL_FAILURE(this->StartAutoPlay(AutoPlayManager::ExtraBallType::Ask));
+    AutoPlayManager* menu = AutoPlayManager::Instance();
+    ASSERT_TRUE(this->FramesUntil([&] { return this->State() == GameState::PlayExtraBall || this->AtIdle(); }))
+        << bingotest::ConsoleShown();
+    if (this->State() == GameState::PlayExtraBall) {
+        this->SettleOffer();
+        this->Tap(this->kEnd);
+        if (this->FreeBallQuestionShown()) this->Tap("PBController/GUI/Dialog/FreeBallCancelDialog/Yes");
+    }
+    // The lobby's panel opens as the round settles (the panel holds the game's own buttons).
+    ASSERT_TRUE(this->FramesUntil([&] {
+        if (this->State() == GameState::Settlement) LobbyGameUpdate::GameSuspend() = true;
+        return this->AtIdle();
+    })) << bingotest::ConsoleShown();
+    ASSERT_TRUE(LobbyGameUpdate::GameSuspend()) << "the round settled";
+    const int32_t left = menu->LeftRounds();
+    idles = 0;
+    bingotest::Recorder notes({BingoNotice::Play});
+    const int64_t credit = this->host->TotalCredit();
+    // Three seconds under the panel.
+    for (int i = 0; i < 12; ++i) engine::Engine::Tick();
+    EXPECT_EQ(notes.Count(BingoNotice::Play), 0) << "no round is bought behind the lobby's panel";
+    EXPECT_EQ(this->host->TotalCredit(), credit);
+    EXPECT_EQ(menu->LeftRounds(), left);
+    EXPECT_EQ(idles, 0) << "the idle is reported once the lobby lets the game go";
+    EXPECT_TRUE(this->AtIdle());
+    EXPECT_TRUE(this->Controller()->Idle()->bIsIdleReportHeld());
+    engine::Transform* under = this->Controller()->gui->transform()->Find("UI_BoardUnder");
+    ASSERT_TRUE(under);
+    for (const char* shown : {"Button_Play", "Button_AutoPlay"})
+        EXPECT_TRUE(under->Find(shown)->gameObject()->activeSelf()) << shown;
+    for (const char* hidden : {"Button_End", "Button_ExtraBall"})
+        EXPECT_FALSE(under->Find(hidden)->gameObject()->activeSelf()) << hidden;
+    EXPECT_TRUE(menu->AutoState());
+
+    LobbyGameUpdate::GameSuspend() = false;
+    EXPECT_TRUE(this->FramesUntil([&] { return notes.Count(BingoNotice::Play) == 1; }, 8));
+    EXPECT_EQ(idles, 1);
+    EXPECT_EQ(menu->LeftRounds(), left - 1);
+    EXPECT_TRUE(this->FramesUntil([&] { return this->State() != GameState::Idle; })) << bingotest::ConsoleShown();
+    LobbyGameUpdate::GameIdleUpdate().Remove(onIdle);
+    menu->ClickStopButton();
+}
+
 // What each title's Idle entry does with the lower panel's play buttons: Quenmoor, Birrolet and
 // Halvane arm Auto play, Play and the denomination while there is money and dim them while there
 // is none, Tovenar, Fennick and Mirazel Auto play and Play only; Halvane does so also while auto
