@@ -11,6 +11,7 @@
 #include "bingo/common/client/PBController.h"
 #include "bingo/common/client/UIDefine.h"
 #include "bingo/common/client/views/IAutoPlayManager.h"
+#include "bingo/common/client/views/IPopupButton.h"
 #include "bingo/common/client/views/ITitleSounds.h"
 #include "core/routine/CoroutineV2.h"
 #include "engine/audio/AudioSource.h"
@@ -429,6 +430,11 @@ void IdleState::SendRecordFor20002() {
     m_dic_CreditInfo.Set(ProtocolFields::uiBet, Any(m.iBet() * m.iCardCount()));
     m_dic_CreditInfo.Set(ProtocolFields::uiWin, Any(int32_t{0}));
     SendRecord(m_dic_CreditInfo);
+    // A change of the cards or the bet closes the information menu, as a tap on its button does.
+    static constexpr const char* kInfo = "UI_BoardUnder/Button_Info/Info";
+    engine::Transform* info = goGui ? goGui->transform()->Find(kInfo) : nullptr;
+    if (const auto popup = ViewRef<IPopupButton>::On(info ? info->gameObject() : nullptr); popup && popup->bIsOpen())
+        SendToGui(kInfo, "Click");
 }
 
 void IdleState::OnNotify(const Notification& notify) {

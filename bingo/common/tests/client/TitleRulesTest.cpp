@@ -8,6 +8,7 @@
 #include "bingo/birrolet/model/PatternBingoManager.h"
 #include "bingo/birrolet/server/Birrolet.h"
 #include "bingo/common/PopupButton.h"
+#include "bingo/common/PopupButtonBase.h"
 #include "bingo/common/PopupButtonForDenomUse.h"
 #include "bingo/common/SymbolButton.h"
 #include "bingo/common/client/ButtonController.h"
@@ -22,6 +23,7 @@
 #include "bingo/common/client/views/CardModuleController.h"
 #include "bingo/common/client/views/Duradez888IconController.h"
 #include "bingo/common/client/views/FrameController.h"
+#include "bingo/common/client/views/IPopupButton.h"
 #include "bingo/common/client/views/ITitleSounds.h"
 #include "bingo/common/client/views/MessageBoardController.h"
 #include "bingo/common/panels/SoundPlayer.h"
@@ -433,6 +435,35 @@ TYPED_TEST(TitleRound, AutoPlayWaitsForTheLobbyToLetTheGameGoBeforeItsNextRound)
     EXPECT_TRUE(this->FramesUntil([&] { return this->State() != GameState::Idle; })) << bingotest::ConsoleShown();
     LobbyGameUpdate::GameIdleUpdate().Remove(onIdle);
     menu->ClickStopButton();
+}
+
+// Counts the clicks the object it sits on is sent.
+class ClickProbe : public engine::Behaviour {
+public:
+    void Click() { ++clicks; }
+    int clicks = 0;
+};
+
+// Every title's Idle closes the information menu when the cards in play (20002) or the bet
+// (20007) change under it, with the click its button takes; a closed menu is left alone.
+TYPED_TEST(TitleRound, ACardOrBetChangeAtIdleClosesTheInformationMenu) {
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    engine::Transform* info = this->Controller()->gui->transform()->Find("UI_BoardUnder/Button_Info/Info");
+    ASSERT_TRUE(info);
+    auto* menu = info->gameObject()->template GetComponent<Korvane::Bingo::Common::PopupButtonBase>();
+    ASSERT_TRUE(menu) << "the information button is a pop-up";
+    auto* clicks = info->gameObject()->template AddComponent<ClickProbe>();
+    for (const int32_t change : {BingoNotice::CardsInPlayChanged, BingoNotice::BetChanged}) {
+        clicks->clicks = 0;
+        menu->m_bIsOpen = false;
+        PBNotificationCenter::Instance().PostNotification(nullptr, change);
+        EXPECT_EQ(clicks->clicks, 0) << "closed, code " << change;
+        menu->m_bIsOpen = true;
+        PBNotificationCenter::Instance().PostNotification(nullptr, change);
+        EXPECT_EQ(clicks->clicks, 1) << "open, code " << change;
+        EXPECT_EQ(this->State(), GameState::Idle);
+    }
+    menu->m_bIsOpen = false;
 }
 
 // What each title's Idle entry does with the lower panel's play buttons: Quenmoor, Birrolet and
@@ -1512,6 +1543,7 @@ public:
 
 }  // namespace
 
+ENGINE_TYPE(ClickProbe, "Tests.ClickProbe") { type.Base<engine::Behaviour>().Method("Click", &ClickProbe::Click); }
 ENGINE_TYPE(DimProbe, "Tests.DimProbe") {
     type.Base<engine::Behaviour>()
         .Method("DimButton", &DimProbe::DimButton)
