@@ -762,6 +762,32 @@ TYPED_TEST(TitleExtraBall, StopInTheExtraBallPhaseEndsTheTitlesAutoPlay) {
     EXPECT_EQ(this->State(), GameState::PlayExtraBall);
 }
 
+// Keeps the pictures the button it sits on is given.
+class PictureProbe : public engine::Behaviour {
+public:
+    void SetButtonTexture(const std::string& name) { pictures.push_back(name); }
+    std::vector<std::string> pictures;
+};
+
+// The menu's Stop in the extra-ball phase: Tovenar's, Fennick's and Mirazel's gives the auto-play
+// button its "ButtonAutoPlay" picture back, as a Stop elsewhere does; Quenmoor's, Birrolet's and
+// Halvane's leave it showing Stop until Idle.
+TYPED_TEST(TitleExtraBall, TheMenusStopInTheExtraBallPhaseShowsTheAutoPlayPictureWhereTheTitleSaysSo) {
+    using Korvane::Bingo::Client::AutoPlayManager;
+    constexpr bool kShows = TypeParam::kGame == GameType::Tovenar || TypeParam::kGame == GameType::Fennick ||
+                            TypeParam::kGame == GameType::Mirazel;
+    ASSERT_NO_FATAL_FAILURE(this->IntoAnAutoPlayedOffer(AutoPlayManager::ExtraBallType::Ask));
+    this->SettleOffer();
+    auto* menu = AutoPlayManager::Instance();
+    EXPECT_EQ(menu->rules.stopInExtraBallShowsAutoPlayPicture, kShows);
+    ASSERT_TRUE(menu->AutoPlayButton);
+    auto* pictures = menu->AutoPlayButton->template AddComponent<PictureProbe>();
+    menu->ClickStopButton();
+    EXPECT_FALSE(menu->AutoState());
+    EXPECT_EQ(this->State(), GameState::PlayExtraBall);
+    EXPECT_EQ(pictures->pictures, kShows ? std::vector<std::string>{"ButtonAutoPlay"} : std::vector<std::string>{});
+}
+
 TYPED_TEST(TitleExtraBall, TheAutomaticPurchaseWaitsWhileTheLobbySuspendsTheGameWhereTheTitleSaysSo) {
     using Korvane::Bingo::Client::AutoPlayManager;
     ASSERT_NO_FATAL_FAILURE(this->IntoAnAutoPlayedOffer(AutoPlayManager::ExtraBallType::BuyAll));
@@ -1543,6 +1569,9 @@ public:
 
 }  // namespace
 
+ENGINE_TYPE(PictureProbe, "Tests.PictureProbe") {
+    type.Base<engine::Behaviour>().Method("SetButtonTexture", &PictureProbe::SetButtonTexture);
+}
 ENGINE_TYPE(ClickProbe, "Tests.ClickProbe") { type.Base<engine::Behaviour>().Method("Click", &ClickProbe::Click); }
 ENGINE_TYPE(DimProbe, "Tests.DimProbe") {
     type.Base<engine::Behaviour>()
