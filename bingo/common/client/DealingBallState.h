@@ -15,6 +15,9 @@ struct DealRules {
     // An InitialMachine unlock that abandons the deal still asks for it, the answer reaching Idle,
     // which leaves it alone.
     bool askedAfterInitialUnlock = false;
+    // The end of a deal that offers extra balls shows the panel's buy and end buttons at once,
+    // half a second before the phase; otherwise the phase's entry shows them.
+    bool offerShowsButtonsAtOnce = false;
 };
 
 // The ball view deals the thirty balls; the lower panel's pop-ups close and its help dims.

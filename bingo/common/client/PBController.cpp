@@ -53,7 +53,8 @@ ENGINE_TYPE(IdleRules, "Korvane.Bingo.Client.IdleRules") {
 ENGINE_TYPE(DealRules, "Korvane.Bingo.Client.DealRules") {
     type.Field("stopEndsAutoPlay", &DealRules::stopEndsAutoPlay)
         .Field("autoPlayStarts", &DealRules::autoPlayStarts)
-        .Field("askedAfterInitialUnlock", &DealRules::askedAfterInitialUnlock);
+        .Field("askedAfterInitialUnlock", &DealRules::askedAfterInitialUnlock)
+        .Field("offerShowsButtonsAtOnce", &DealRules::offerShowsButtonsAtOnce);
 }
 ENGINE_TYPE(ExtraBallRules, "Korvane.Bingo.Client.ExtraBallRules") {
     type.Field("stopEndsAutoProcess", &ExtraBallRules::stopEndsAutoProcess)

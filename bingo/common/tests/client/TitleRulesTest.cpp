@@ -842,6 +842,35 @@ TYPED_TEST(TitleDealing, StopWhileTheBallsAreDealtEndsAutoPlayWhereTheTitleSaysS
     EXPECT_EQ(this->State(), GameState::DealingBall);
 }
 
+// Keeps, for each time the lower panel is told to show or hide its extra-ball buttons, the state
+// the round is in and what it is told.
+class OfferButtonsProbe : public engine::Behaviour {
+public:
+    void ControllerExtraBallAndCancelButton(bool show) {
+        const PBController* controller = engine::Object::FindObjectOfType<PBController>();
+        calls.emplace_back(controller ? controller->CurrentState() : GameState::None, show);
+    }
+    std::vector<std::pair<GameState, bool>> calls;
+};
+
+// A deal that ends with an extra-ball offer: Halvane's, Tovenar's, Fennick's and Mirazel's end of
+// the deal shows the buy and end buttons at once, half a second before the phase; Quenmoor's and
+// Birrolet's leave them to the phase's entry.
+TYPED_TEST(TitleRound, TheEndOfADealWithAnOfferShowsTheBuyAndEndButtonsAtOnceWhereTheTitleSaysSo) {
+    constexpr bool kAtOnce = TypeParam::kGame != GameType::Quenmoor && TypeParam::kGame != GameType::Birrolet;
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    EXPECT_EQ(this->Controller()->deal.offerShowsButtonsAtOnce, kAtOnce);
+    engine::Transform* under = this->Controller()->gui->transform()->Find("UI_BoardUnder");
+    ASSERT_TRUE(under);
+    auto* probe = under->gameObject()->template AddComponent<OfferButtonsProbe>();
+    ASSERT_TRUE(this->PlayToAnOffer()) << "no round offered an extra ball";
+    const auto shownAt = [&](GameState state) {
+        return std::count(probe->calls.begin(), probe->calls.end(), std::pair{state, true});
+    };
+    EXPECT_EQ(shownAt(GameState::FinishDealingBall), kAtOnce ? 1 : 0);
+    EXPECT_EQ(shownAt(GameState::PlayExtraBall), 1) << "the phase's entry shows them in every title";
+}
+
 // The lower panel as the balls are dealt: the buttons that rest and the click that goes silent,
 // and what Auto play pressed then does. Where it turns auto play on, Play takes no touch and
 // shows the pressed half of its strip (not the grey tint of a dimmed button); Tovenar's leaves
@@ -1569,6 +1598,10 @@ public:
 
 }  // namespace
 
+ENGINE_TYPE(OfferButtonsProbe, "Tests.OfferButtonsProbe") {
+    type.Base<engine::Behaviour>().Method("ControllerExtraBallAndCancelButton",
+                                          &OfferButtonsProbe::ControllerExtraBallAndCancelButton);
+}
 ENGINE_TYPE(PictureProbe, "Tests.PictureProbe") {
     type.Base<engine::Behaviour>().Method("SetButtonTexture", &PictureProbe::SetButtonTexture);
 }
