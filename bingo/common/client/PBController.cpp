@@ -61,7 +61,8 @@ ENGINE_TYPE(ExtraBallRules, "Korvane.Bingo.Client.ExtraBallRules") {
         .Field("autoPlayWaitsWhileSuspended", &ExtraBallRules::autoPlayWaitsWhileSuspended)
         .Field("wildBallAutoTicksUnderEveryPolicy", &ExtraBallRules::wildBallAutoTicksUnderEveryPolicy)
         .Field("entryChecksOfferFirst", &ExtraBallRules::entryChecksOfferFirst)
-        .Field("endStopsAlert", &ExtraBallRules::endStopsAlert);
+        .Field("endStopsAlert", &ExtraBallRules::endStopsAlert)
+        .Field("wildBallPressWaits", &ExtraBallRules::wildBallPressWaits);
 }
 ENGINE_TYPE(InitRules, "Korvane.Bingo.Client.InitRules") {
     type.Field("deactivatesCards", &InitRules::deactivatesCards)

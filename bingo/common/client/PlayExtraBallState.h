@@ -26,6 +26,10 @@ struct ExtraBallRules {
     // The phase's end stops the card module's own sound (the ready-bingo alert) at once, before
     // both sounds fade; elsewhere the alert fades with the music.
     bool endStopsAlert = false;
+    // The Buy press on a waiting wild ball takes its best number only once the wild ball's delay
+    // (3 s, 4 with a multiplier) has run out and while the non-best-number question is closed;
+    // otherwise as soon as the wild ball's show has played (the cabinet keys wait either way).
+    bool wildBallPressWaits = true;
 };
 
 // Sells the extra balls the game server offers one by one, shows each bought ball, hands a wild

@@ -90,7 +90,8 @@ void WaitForChooseWildBallState::ButtonClicked(ButtonMessage message) {
     if (message != ButtonMessage::BuyExtraBall) return;
     if (m_cBallController) m_cBallController->IgnoreSFX();
     if (m_cBallController && m_cBallController->IsWildPlaying()) return;
-    if (ChoiceOpen()) ChooseBestNumber();
+    const bool waits = !m_cPBController || m_cPBController->extraBall.wildBallPressWaits;
+    if (waits ? ChoiceOpen() : !choiceSent_) ChooseBestNumber();
 }
 
 void WaitForChooseWildBallState::Action(InputAction action) {

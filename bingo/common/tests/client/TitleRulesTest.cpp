@@ -818,6 +818,39 @@ TYPED_TEST(TitleExtraBall, AWildBallWaitingUnderAskIsPlacedByARunRestartedWithBu
     EXPECT_EQ(notes.Count(BingoNotice::SetWildBall), TypeParam::kGame == GameType::Birrolet ? 1 : 0);
 }
 
+// A wild ball waiting for its number, its show played: Halvane's Buy press takes the best number
+// at once, also while the non-best-number question is open; the other titles' press waits out the
+// delay of three seconds and for the question to close. A cabinet key waits in every title.
+TYPED_TEST(TitleExtraBall, ABuyPressOnAWaitingWildBallTakesItsBestNumberAtOnceWhereTheTitleSaysSo) {
+    using Korvane::Bingo::Client::AutoPlayManager;
+    constexpr bool kAtOnce = TypeParam::kGame == GameType::Halvane;
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    ASSERT_TRUE(this->PlayToAnOffer()) << "no round offered an extra ball";
+    this->SettleOffer();
+    EXPECT_EQ(this->Controller()->extraBall.wildBallPressWaits, !kAtOnce);
+    engine::Transform* dialog = this->Controller()->gui->transform()->Find("Dialog/NonBestNumberDialog");
+    auto* question = dialog ? dialog->gameObject()->template GetComponent<NonBestNumberDialogController>() : nullptr;
+    ASSERT_TRUE(question);
+    for (const bool asking : {false, true}) {
+        this->Controller()->Machine()->ChangeCurrentStateTo(GameState::WaitingForChooseWildBall);
+        ASSERT_EQ(this->State(), GameState::WaitingForChooseWildBall);
+        question->SetEnabled(asking);
+        bingotest::Recorder notes({BingoNotice::SetWildBall});
+        this->Controller()->Action(InputAction::ExtraBall);
+        EXPECT_EQ(notes.Count(BingoNotice::SetWildBall), 0) << "a key waits, question " << asking;
+        this->Controller()->ButtonClicked(ButtonMessage::BuyExtraBall);
+        EXPECT_EQ(notes.Count(BingoNotice::SetWildBall), kAtOnce ? 1 : 0) << "question " << asking;
+        question->SetEnabled(false);
+        this->Controller()->Machine()->ChangeCurrentStateTo(GameState::PlayExtraBall);
+    }
+    // Past the delay with the question closed, every title's press takes the number.
+    this->Controller()->Machine()->ChangeCurrentStateTo(GameState::WaitingForChooseWildBall);
+    for (int i = 0; i < 20; ++i) engine::Engine::Tick();
+    bingotest::Recorder notes({BingoNotice::SetWildBall});
+    this->Controller()->ButtonClicked(ButtonMessage::BuyExtraBall);
+    EXPECT_EQ(notes.Count(BingoNotice::SetWildBall), 1);
+}
+
 template <class T>
 class TitleDealing : public bingotest::TitleScene<T> {
 protected:
