@@ -961,9 +961,10 @@ TEST_F(HalvaneScene, PlayClicksSilentlyWhileTheBallsAreDealtAndTheCellsPlayOnAtT
     EXPECT_FALSE(click->mute);
 }
 
-// A hold of Play or Auto play ends with the click sound, also while the dealing silences Play's
-// clicks; Play held while the balls are dealt makes them come one by one.
-TEST_F(HalvaneScene, AHeldPlayOrAutoPlayClicksAsItsHoldEndsAlsoWhilePlayIsSilenced) {
+// A hold of Auto play ends with the click sound, at Idle and while the balls are dealt, where it
+// makes them come one by one. Idle takes the long press off Play (a hold of it there plays on its
+// release, as the title rules' table holds) and nothing gives it back while the balls are dealt.
+TEST_F(HalvaneScene, AHeldAutoPlayClicksAsItsHoldEndsAndPlayTakesNoLongPressFromIdleOn) {
     ASSERT_TRUE(OpenAtIdle(1000000)) << Shown();
     auto hold = [&](const char* button) {
         engine::Transform* place = Controller()->gui->transform()->Find(std::string("UI_BoardUnder/") + button);
@@ -978,7 +979,6 @@ TEST_F(HalvaneScene, AHeldPlayOrAutoPlayClicksAsItsHoldEndsAlsoWhilePlayIsSilenc
         EXPECT_EQ(clicks.heard, 1) << button << ": the hold's release clicks nothing";
     };
     ASSERT_NO_FATAL_FAILURE(hold("Button_AutoPlay"));
-    ASSERT_NO_FATAL_FAILURE(hold("Button_Play"));
     EXPECT_TRUE(AtIdle()) << "a hold's release starts nothing";
     Tap(kPlay);
     ASSERT_TRUE(FramesUntil([&] { return State() == GameState::DealingBall; })) << Shown();
@@ -991,7 +991,14 @@ TEST_F(HalvaneScene, AHeldPlayOrAutoPlayClicksAsItsHoldEndsAlsoWhilePlayIsSilenc
                     ->gameObject()
                     ->GetComponent<engine::AudioSource>()
                     ->mute);
-    ASSERT_NO_FATAL_FAILURE(hold("Button_Play"));
+    auto* play = Controller()
+                     ->gui->transform()
+                     ->Find("UI_BoardUnder/Button_Play")
+                     ->gameObject()
+                     ->GetComponent<Korvane::Bingo::Common::SymbolButton>();
+    ASSERT_TRUE(play);
+    EXPECT_FALSE(play->IsUsingLongPress);
+    ASSERT_NO_FATAL_FAILURE(hold("Button_AutoPlay"));
     EXPECT_EQ(State(), GameState::DealingBall);
     EXPECT_NE(balls->playBallOneByOne, oneByOne);
 }
