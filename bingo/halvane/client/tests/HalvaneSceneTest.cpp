@@ -22,6 +22,7 @@
 #include "bingo/halvane/client/views/BonusGameManager.h"
 #include "bingo/halvane/client/views/BonusShowBossPageController.h"
 #include "bingo/halvane/client/views/DoorControl.h"
+#include "bingo/halvane/client/views/LuckyPunchCharacterController.h"
 #include "bingo/halvane/client/views/SettlementBoardController.h"
 #include "bingo/halvane/model/PatternBingoManager.h"
 #include "bingo/halvane/server/Halvane.h"
@@ -1101,6 +1102,23 @@ TEST_F(HalvaneScene, TheSqueezeHintEndsWithTheRoundsSettlement) {
     ASSERT_TRUE(balls->SqueezeBonusDecorator->gameObject()->activeSelf());
     ASSERT_TRUE(FramesUntil([&] { return AtIdle(); })) << Shown();
     EXPECT_FALSE(balls->SqueezeBonusDecorator->gameObject()->activeSelf());
+}
+
+// The lucky punch's ready pose ends with the extra balls, before the settlement counts the win;
+// the squeeze hint stays up until the settlement's end.
+TEST_F(HalvaneScene, TheLuckyPunchsReadyPoseEndsWithTheExtraBalls) {
+    ASSERT_TRUE(OpenAtIdle(1000000)) << Shown();
+    Tap(kPlay);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::PlayExtraBall; })) << Shown();
+    SettleOffer();
+    auto* balls = engine::Object::FindObjectOfType<Korvane::Bingo::Halvane::Ball888Controller>();
+    ASSERT_TRUE(balls && balls->SqueezeBonusDecorator && balls->luckyPunchCharacter);
+    balls->EnableSqueezeBonusDecorator();
+    ASSERT_TRUE(balls->luckyPunchCharacter->IsReadyLuckyPunch());
+    Controller()->Machine()->ChangeCurrentStateTo(GameState::FinishExtraBall);
+    ASSERT_EQ(State(), GameState::Settlement);
+    EXPECT_FALSE(balls->luckyPunchCharacter->IsReadyLuckyPunch());
+    EXPECT_TRUE(balls->SqueezeBonusDecorator->gameObject()->activeSelf());
 }
 
 namespace {
