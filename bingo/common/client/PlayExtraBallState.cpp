@@ -309,6 +309,13 @@ void PlayExtraBallState::OnNotify(const Notification& notify) {
         case BingoNotice::HelpClosed:
             SendToGui("UI_BoardUnder", "UnDimButton", Any(Model().TitlePanelFlow().helpClosedRoundButtons));
             break;
+        case BingoNotice::HallJackpotHit:
+            // A jackpot broadcast interrupts the phase only between balls, as a pending hit does.
+            if (m_bIsCanShowJackpot && m.iHitJackpotCount() > 0 && m_cPBController) {
+                m_cPBController->SetudeGameStateForJackpot(CurrentMachineState());
+                ChangeState(GameState::HitJackPot);
+            }
+            break;
         case BingoNotice::ErrorCode:
             if (!data) break;
             PBDebug::LogWarning("UI Recv Error Message. Code:" + std::to_string(*data));

@@ -818,6 +818,34 @@ TYPED_TEST(TitleExtraBall, AWildBallWaitingUnderAskIsPlacedByARunRestartedWithBu
     EXPECT_EQ(notes.Count(BingoNotice::SetWildBall), TypeParam::kGame == GameType::Birrolet ? 1 : 0);
 }
 
+// A jackpot hit broadcast (20044) in the extra-ball phase interrupts it only between balls: one
+// heard before the phase's first ball has been shown waits, and the ball's end takes the round to
+// the jackpot; back in the phase, the next broadcast takes it there at once. No game server of the
+// app sends the broadcast; Quenmoor's controller may hear it, as the others' do.
+TYPED_TEST(TitleExtraBall, AJackpotBroadcastInterruptsThePhaseOnlyBetweenBalls) {
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    ASSERT_TRUE(this->PlayToAnOffer()) << "no round offered an extra ball";
+    this->SettleOffer();
+    auto& model = *RIZori::PatternBingoModel::Current();
+    const auto broadcast = [&] {
+        model.ServerPacketIn(bingotest::Packet(BingoProtocol::udeServerPacketHeader::GP_BrocastHitJackpot));
+    };
+    broadcast();
+    EXPECT_EQ(this->State(), GameState::PlayExtraBall) << "no ball of the phase has been shown yet";
+    const int32_t bought = model.iCurrentExtraBallIdx();
+    this->Tap(this->kExtraBall);
+    ASSERT_TRUE(this->FramesUntil([&] { return model.iCurrentExtraBallIdx() > bought || model.bTriggerWildBall(); }));
+    ASSERT_FALSE(model.bTriggerWildBall()) << "the seed's first ball is a plain one";
+    ASSERT_TRUE(this->FramesUntil([&] { return this->State() == GameState::HitJackPot; })) << bingotest::ConsoleShown();
+    EXPECT_EQ(this->Controller()->udeGameStateForJackpot(), GameState::PlayExtraBall);
+    // The credit request the app's servers leave unanswered is given up, and the phase goes on.
+    ASSERT_TRUE(this->FramesUntil([&] { return this->State() == GameState::PlayExtraBall; }))
+        << bingotest::ConsoleShown();
+    broadcast();
+    EXPECT_EQ(this->State(), GameState::HitJackPot) << "between balls";
+    EXPECT_EQ(this->Controller()->udeGameStateForJackpot(), GameState::PlayExtraBall);
+}
+
 // A wild ball waiting for its number, its show played: Halvane's Buy press takes the best number
 // at once, also while the non-best-number question is open; the other titles' press waits out the
 // delay of three seconds and for the question to close. A cabinet key waits in every title.
