@@ -466,6 +466,23 @@ TYPED_TEST(TitleRound, ACardOrBetChangeAtIdleClosesTheInformationMenu) {
     menu->m_bIsOpen = false;
 }
 
+// Change number pressed at Idle: Quenmoor's, Birrolet's and Halvane's idle plays the change-card
+// sound as it asks for new numbers; Tovenar's, Fennick's and Mirazel's ask without a sound of the
+// idle's own.
+TYPED_TEST(TitleRound, ChangeNumberAtIdleSoundsTheChangeCardWhereTheTitleSaysSo) {
+    constexpr bool kSounds = TypeParam::kGame == GameType::Quenmoor || TypeParam::kGame == GameType::Birrolet ||
+                             TypeParam::kGame == GameType::Halvane;
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    auto* source = this->Controller()->template GetComponent<engine::AudioSource>();
+    ASSERT_TRUE(source);
+    bingotest::Recorder notes({BingoNotice::ChangeCards});
+    this->Controller()->ButtonClicked(ButtonMessage::ChangeNumber);
+    EXPECT_EQ(notes.Count(BingoNotice::ChangeCards), 1);
+    std::vector<std::string> sounds;
+    for (const auto& clip : source->oneShotClips()) sounds.push_back(clip ? clip->name() : "(none)");
+    EXPECT_EQ(sounds, kSounds ? std::vector<std::string>{"sound_ChangeCard"} : std::vector<std::string>{});
+}
+
 // What each title's Idle entry does with the lower panel's play buttons: Quenmoor, Birrolet and
 // Halvane arm Auto play, Play and the denomination while there is money and dim them while there
 // is none, Tovenar, Fennick and Mirazel Auto play and Play only; Halvane does so also while auto
