@@ -15,9 +15,12 @@
 #include "bingo/common/client/views/ITitleSounds.h"
 #include "core/routine/CoroutineV2.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/input/Collider.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Time.h"
 #include "engine/object/Transform.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/runtime/NetFormat.h"
 #include "net/WebService.h"
 
@@ -153,6 +156,7 @@ void IdleState::AfterEnter() {
         SendToGui("UI_BoardUnder/Button_AutoPlay", "SetButtonMessage", Any(ButtonMessage::Stop));
     } else {
         if (autoPlay) autoPlay->UnShowAutoProcess();
+        RestorePlayButton();
         SendToGui("UI_BoardUnder/Button_AutoPlay", "SetButtonTexture", autoPlayTexture);
         SendToGui("UI_BoardUnder/Button_AutoPlay", "SetButtonMessage", Any(ButtonMessage::AutoPlay));
     }
@@ -337,10 +341,20 @@ void IdleState::ButtonClicked(ButtonMessage message) {
 
 void IdleState::AutoProcess() { RequestPlay(true); }
 
+// Auto play rests Play (its touch off, the pressed half of its strip); off again, Play is whole.
+void IdleState::RestorePlayButton() const {
+    engine::Transform* play = goGui ? goGui->transform()->Find("UI_BoardUnder/Button_Play") : nullptr;
+    if (!play) return;
+    if (auto* collider = play->gameObject()->GetComponent<engine::Collider>()) collider->SetEnabled(true);
+    if (auto* renderer = play->gameObject()->GetComponent<engine::Renderer>())
+        if (const auto material = renderer->sharedMaterial()) material->SetMainTextureOffset(engine::Vector2::zero());
+}
+
 void IdleState::EndAutoPlay() {
     IAutoPlayManager* autoPlay = IAutoPlayManager::Instance();
     if (!autoPlay) return;
     autoPlay->UnShowAutoProcess();
+    RestorePlayButton();
     SendToGui("UI_BoardUnder/Button_AutoPlay", "SetButtonTexture", Any(std::string("ButtonAutoPlay")));
     SendToGui("UI_BoardUnder/Button_AutoPlay", "SetButtonMessage", Any(ButtonMessage::AutoPlay));
     autoPlay->SetAutoState(false);

@@ -80,6 +80,7 @@ private:
     void RequestPlay(bool fromAutoButton);
     void UploadBetAmount();
     void ReportIdle();
+    void RestorePlayButton() const;
     void PlayOn();
     void SendRecordFor20002();
     void UnDimSetUpButtons();

@@ -896,6 +896,26 @@ TYPED_TEST(TitleExtraBall, ABuyPressOnAWaitingWildBallTakesItsBestNumberAtOnceWh
     EXPECT_EQ(notes.Count(BingoNotice::SetWildBall), 1);
 }
 
+// Play rested by auto play (its collider off, the pressed half of its strip) comes back whole at
+// the next Idle the controller's auto play does not run through: every title's entry gives Play its
+// touch and the first half of its strip again.
+TYPED_TEST(TitleRound, IdleGivesPlayItsTouchAndStripBackAfterAutoPlayRestedIt) {
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    engine::GameObject* play = engine::GameObject::Find(this->kPlay);
+    ASSERT_TRUE(play);
+    auto* collider = play->GetComponent<engine::Collider>();
+    ASSERT_TRUE(collider);
+    engine::Renderer* renderer = play->GetComponent<engine::Renderer>();
+    if (!renderer) renderer = play->AddComponent<engine::MeshRenderer>();
+    if (!renderer->sharedMaterial()) renderer->SetSharedMaterial(std::make_shared<engine::Material>());
+    collider->SetEnabled(false);
+    renderer->sharedMaterial()->SetMainTextureOffset({0.5f, 0});
+    this->Controller()->Machine()->ChangeCurrentStateTo(GameState::Idle);
+    ASSERT_TRUE(this->FramesUntil([&] { return this->AtIdle(); }, 40));
+    EXPECT_TRUE(collider->enabled());
+    EXPECT_EQ(renderer->sharedMaterial()->mainTextureOffset(), engine::Vector2(0, 0));
+}
+
 template <class T>
 class TitleDealing : public bingotest::TitleScene<T> {
 protected:
