@@ -2,6 +2,7 @@
 
 #include "bingo/common/PatternBingoModel.h"
 #include "bingo/common/client/PBController.h"
+#include "engine/assets/ValueConverters.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -11,6 +12,10 @@
 #include "engine/ui/Toggle.h"
 
 namespace Korvane::Bingo::Client {
+
+ENGINE_TYPE(AutoPlayManager::Rules, "Korvane.Bingo.Client.AutoPlayManager.Rules") {
+    type.Field("stopInExtraBallShowsAutoPlayPicture", &AutoPlayManager::Rules::stopInExtraBallShowsAutoPlayPicture);
+}
 
 ENGINE_TYPE(AutoPlayManager, "Korvane.Bingo.Client.AutoPlayManager") {
     type.Base<engine::Behaviour>()
@@ -25,10 +30,18 @@ ENGINE_TYPE(AutoPlayManager, "Korvane.Bingo.Client.AutoPlayManager") {
         .Field("AutoPlayButton", &AutoPlayManager::AutoPlayButton)
         .Field("PlayButton", &AutoPlayManager::PlayButton)
         .Field("MaskCollider", &AutoPlayManager::MaskCollider)
+        .Field("rules", &AutoPlayManager::rules)
         .Method("AutoProcessStart", &AutoPlayManager::AutoProcessStart)
         .Method("ClickStopButton", &AutoPlayManager::ClickStopButton)
         .Method("OpenMenu", &AutoPlayManager::OpenMenu);
 }
+
+namespace {
+[[maybe_unused]] const bool kRulesRecord = [] {
+    engine::ValueConverters::RegisterRecord<AutoPlayManager::Rules>();
+    return true;
+}();
+}  // namespace
 
 void AutoPlayManager::Awake() {
     if (_instance) return;
@@ -143,6 +156,9 @@ void AutoPlayManager::ClickStopButton() {
 }
 
 void AutoPlayManager::ClickStopInPlayExtraBallState() {
+    if (rules.stopInExtraBallShowsAutoPlayPicture && AutoPlayButton)
+        AutoPlayButton->SendMessage("SetButtonTexture", engine::Any(std::string("ButtonAutoPlay")),
+                                    engine::SendMessageOptions::DontRequireReceiver);
     UnShowAutoProcess();
     PauseAutoProcess();
 }

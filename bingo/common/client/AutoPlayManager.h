@@ -22,6 +22,13 @@ class AutoPlayManager : public engine::Behaviour, public IAutoPlayManager {
 public:
     enum class ExtraBallType : int32_t { BuyAll = 0, BuyNone = 1, Ask = 2 };
 
+    // What a title's menu does where the titles differ; the title's scene sets it ("rules").
+    struct Rules {
+        // Stop in the extra-ball or wild-ball phase gives the auto-play button its "ButtonAutoPlay"
+        // picture back, as Stop elsewhere does; otherwise the button keeps its Stop picture there.
+        bool stopInExtraBallShowsAutoPlayPicture = false;
+    };
+
     static AutoPlayManager* Instance() { return _instance; }
     ~AutoPlayManager() override { Ondestroy(); }
 
@@ -35,6 +42,7 @@ public:
     engine::Ref<engine::GameObject> UnlimitImage;
     PBController* Pbcontroller = nullptr;
     engine::Ref<engine::GameObject> AutoPlayButton, PlayButton, MaskCollider;
+    Rules rules;
 
     bool AutoState() const override { return isAutoPlay; }
     void SetAutoState(bool value) override { isAutoPlay = value; }

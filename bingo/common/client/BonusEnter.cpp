@@ -70,9 +70,9 @@ void BonusEnter::Enter() {
     auto& m = Model();
     int32_t lampsOff = 32, lampsOn = m_iButtonLightOption;
     if (m_cPBController) {
-        m_iButtonLightOption = m_cPBController->bonusEntryLamps;
-        lampsOff = m_cPBController->bonusEntryLampsOff;
-        lampsOn = m_cPBController->bonusEntryLampsOn;
+        m_iButtonLightOption = m_cPBController->bonusEntry.lamps;
+        lampsOff = m_cPBController->bonusEntry.lampsOff;
+        lampsOn = m_cPBController->bonusEntry.lampsOn;
     }
     if (m.cSettings().bHasIOButton()) {
         if (lampsOff != 0) m.IO_ButtonLedSet(lampsOff, false);

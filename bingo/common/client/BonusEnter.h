@@ -4,9 +4,20 @@
 #include "bingo/common/client/GameStateBase.h"
 #include "bingo/common/client/views/IBonusGameManager.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace Korvane::Bingo::Client {
+
+// The cabinet lamps of a title's bonus entry (hardware buttons only); the title's scene sets them
+// on its controller ("bonusEntry").
+struct BonusEntryRules {
+    // The lamps the entry switches off, those it lights then (0 for none), and its own, which an
+    // unlock lights again.
+    int32_t lampsOff = 32;
+    int32_t lampsOn = 12;
+    int32_t lamps = 12;
+};
 
 // Runs the bonus games a round has won, one card after the other: shows which card won, fades to
 // the bonus side where the bonus game manager plays its eight rounds, fades back, and moves on to

@@ -55,8 +55,7 @@ void DealingBallState::ButtonClicked(ButtonMessage message) {
         case ButtonMessage::AutoPlay:
             // Auto play switched on while dealing runs this round and the following ones; the
             // button then says Stop, which this state leaves alone.
-            if (!m_cPBController || !m_cPBController->autoPlayStartsWhileDealing || m_cPBController->bIsAutoPlay())
-                break;
+            if (!m_cPBController || !m_cPBController->deal.autoPlayStarts || m_cPBController->bIsAutoPlay()) break;
             m_cPBController->AutoPlay(false);
             SendToGui("UI_BoardUnder/Button_AutoPlay", "SetButtonTexture", Any(std::string("ButtonStop")));
             SendToGui("UI_BoardUnder/Button_AutoPlay", "SetButtonMessage", Any(ButtonMessage::Stop));
@@ -64,7 +63,7 @@ void DealingBallState::ButtonClicked(ButtonMessage message) {
             m_cPBController->AutoPlay(true);
             break;
         case ButtonMessage::Stop:
-            if (m_cPBController && m_cPBController->stopEndsAutoPlayWhileDealing && m_cPBController->bIsAutoPlay())
+            if (m_cPBController && m_cPBController->deal.stopEndsAutoPlay && m_cPBController->bIsAutoPlay())
                 m_cPBController->AutoPlay(false);
             break;
         case ButtonMessage::Play:

@@ -12,6 +12,8 @@ void FinishDealingBallState::Enter() {
     if (m.bCanPlayExtraBall()) {
         // Extra balls are never bought by the controller's auto-play flag.
         if (m_cPBController && m_cPBController->bIsAutoPlay()) m_cPBController->AutoPlay(false);
+        if (m_cPBController && m_cPBController->deal.offerShowsButtonsAtOnce)
+            SendToGui("UI_BoardUnder", "ControllerExtraBallAndCancelButton", engine::Any(true));
         m_fWait = 0;
         if (!m.bIsServerError() && m.cSettings().bHasIOButton()) m.IO_ButtonLedSet(40, true);
         return;

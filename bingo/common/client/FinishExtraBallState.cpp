@@ -10,7 +10,8 @@ namespace Korvane::Bingo::Client {
 void FinishExtraBallState::Enter() {
     GameStateBase::Enter();
     Send(goBallSet, "IgnoreSFX");
-    if (m_cPBController && m_cPBController->extraBallEndStopsAlert)
+    if (m_cBallController) m_cBallController->extraBallsEnded();
+    if (m_cPBController && m_cPBController->extraBall.endStopsAlert)
         if (engine::GameObject* module = m_cPBController->CardModule.Get())
             if (auto* own = module->GetComponent<engine::AudioSource>()) own->Stop();
     if (m_cCardModuleController) m_cCardModuleController->CloseAudio();

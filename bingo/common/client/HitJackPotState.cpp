@@ -119,7 +119,7 @@ void HitJackPotState::OnNotify(const Notification& notify) {
     switch (notify.m_iMsgCode) {
         case BingoNotice::UI_UNLOCK:
             PBDebug::LogWarning("HitJackpot unlock");
-            if (m_cPBController && m_cPBController->checksJackpotOnUnlock) CheckHitJackpot();
+            if (m_cPBController && m_cPBController->jackpot.checksOnUnlock) CheckHitJackpot();
             break;
         case BingoNotice::JackpotCreditAdded:
             PBDebug::Log("Show Hit jackpot ");

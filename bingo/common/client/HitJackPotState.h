@@ -8,6 +8,14 @@
 
 namespace Korvane::Bingo::Client {
 
+// What a title's jackpot state does where the titles differ; the title's scene sets it on its
+// controller ("jackpot").
+struct JackpotRules {
+    // An unlock runs the jackpot check again, so a jackpot the locked machine held back is paid
+    // once the lock goes.
+    bool checksOnUnlock = false;
+};
+
 // The banner of a jackpot win the game server announces. The winner banner, the child
 // "JackpotWinnerBoard" of the controller object, answers "showWinJackpot" and "bIsJPShowing".
 class HitJackPotState : public GameStateBase, public ISettlementState {

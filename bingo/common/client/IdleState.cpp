@@ -11,12 +11,16 @@
 #include "bingo/common/client/PBController.h"
 #include "bingo/common/client/UIDefine.h"
 #include "bingo/common/client/views/IAutoPlayManager.h"
+#include "bingo/common/client/views/IPopupButton.h"
 #include "bingo/common/client/views/ITitleSounds.h"
 #include "core/routine/CoroutineV2.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/input/Collider.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Time.h"
 #include "engine/object/Transform.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/runtime/NetFormat.h"
 #include "net/WebService.h"
 
@@ -31,7 +35,6 @@ using GS = GameState;
 
 namespace {
 void Post(int32_t code) { PBNotificationCenter::Instance().PostNotification(nullptr, code); }
-const std::vector<std::string> kPlayButtons{"Button_AutoPlay", "Button_Play", "Button_Denom/Denom"};
 
 // Boxed once: the help button is dimmed and undimmed every round.
 const Any& HelpButton() {
@@ -101,7 +104,7 @@ void IdleState::UnRegisterEvent() { LobbyGameUpdate::LevelUpCompleteUpdate().Rem
 
 // The lobby's reward may end after this idle has handed over to a round; only Idle plays on.
 void IdleState::levelUpdateComplete(const engine::ObjectArray&) {
-    if (CurrentMachineState() == GS::Idle) AutoPlayProcess();
+    if (CurrentMachineState() == GS::Idle && !idleReportHeld_) AutoPlayProcess();
 }
 
 void IdleState::ResetIdleTime() { m_fIdleTime = Model().cSettings().fIdleToDemo(); }
@@ -126,22 +129,23 @@ void IdleState::UploadBetAmount() {
     });
 }
 
-// Not held while a lobby panel suspends the game: a held entry would leave the extra-ball buttons
-// up and auto play stopped. The lobby hears whether auto play runs on, so it opens no panel over it.
+// The panel comes back at once, also while a lobby panel suspends the game, so that the round's
+// extra-ball buttons never stay up over Idle; what follows the entry (the lobby's idle report and
+// auto play's next round) waits until the lobby lets the game go.
 void IdleState::AfterEnter() {
     IAutoPlayManager* autoPlay = IAutoPlayManager::Instance();
     const bool autoMode = autoPlay && autoPlay->AutoState();
     if (autoPlay && !autoMode) autoPlay->UnShowAutoProcess();
     GameStateBase::Enter();
-    LobbyGameUpdate::Procress(LobbyGameUpdateData(LobbyGameUpdateType::GameIdle, {Any(autoMode)}));
+    idleReportHeld_ = LobbyGameUpdate::GameSuspend();
+    if (!idleReportHeld_) ReportIdle();
     ResetIdleTime();
     Send(goGui, "SwitchButtons", Any(true));
     Send(goGui, "PatternsStopBlink");
     static const std::vector<std::string> play{"Button_Play"};
     MuteClicks(play, false);
     // A hold of Play between rounds plays on its release, as a tap does.
-    if (m_cPBController && m_cPBController->idleEndsPlayLongPress)
-        SendToGui("UI_BoardUnder/Button_Play", "SetIsUsingLongPress", Any(false));
+    SendToGui("UI_BoardUnder/Button_Play", "SetIsUsingLongPress", Any(false));
     MuteClicks(Model().TitlePanelFlow().dealingMutes, false);
     // The auto button stops a running auto play and otherwise opens the menu again.
     // Texts are boxed once: a boxed text is a heap copy, and these go out every round.
@@ -152,6 +156,7 @@ void IdleState::AfterEnter() {
         SendToGui("UI_BoardUnder/Button_AutoPlay", "SetButtonMessage", Any(ButtonMessage::Stop));
     } else {
         if (autoPlay) autoPlay->UnShowAutoProcess();
+        RestorePlayButton();
         SendToGui("UI_BoardUnder/Button_AutoPlay", "SetButtonTexture", autoPlayTexture);
         SendToGui("UI_BoardUnder/Button_AutoPlay", "SetButtonMessage", Any(ButtonMessage::AutoPlay));
     }
@@ -162,7 +167,11 @@ void IdleState::AfterEnter() {
     auto& m = Model();
     if (!m.bIsServerError()) {
         const bool money = m.Money() != 0;
-        if (!autoMode) DimPlayButtons(!money);
+        const IdleRules& rules = Rules();
+        if ((!autoMode || rules.entryArmsUnderAutoPlay) && (money || rules.entryDimsWithoutMoney)) {
+            if (!entryButtons_.Is<std::vector<std::string>>()) entryButtons_ = Any(rules.entryButtons);
+            SendToGui("UI_BoardUnder", money ? "UnDimButton" : "DimButton", entryButtons_);
+        }
         if (m.cSettings().bHasIOButton()) {
             SwitchButtonLight(money);
             Send(goGui, "SwitchShowTipPressToPlay", Any(money));
@@ -178,16 +187,29 @@ void IdleState::AfterEnter() {
     SendToGui("UI_BoardUnder", "ControllerExtraBallAndCancelButton", Any(false));
     if (ITitleSounds* sounds = ITitleSounds::Current()) sounds->StopMusic();
     if (m_cPBController) m_cPBController->OpenBaseBGM();
+    if (!idleReportHeld_) PlayOn();
+}
+
+// The lobby hears whether auto play runs on, so it opens no panel over it.
+void IdleState::ReportIdle() {
+    IAutoPlayManager* autoPlay = IAutoPlayManager::Instance();
+    const bool autoMode = autoPlay && autoPlay->AutoState();
+    LobbyGameUpdate::Procress(LobbyGameUpdateData(LobbyGameUpdateType::GameIdle, {Any(autoMode)}));
+}
+
+void IdleState::PlayOn() {
     if (!LobbyGameUpdate::StopGameAutoMode()) AutoPlayProcess();
 }
 
-void IdleState::DimPlayButtons(bool dim) {
-    static const Any buttons(kPlayButtons);
-    SendToGui("UI_BoardUnder", dim ? "DimButton" : "UnDimButton", buttons);
+const IdleRules& IdleState::Rules() const {
+    static const IdleRules shared;
+    return m_cPBController ? m_cPBController->idle : shared;
 }
 
 void IdleState::Exit() {
     GameStateBase::Exit();
+    // A round the player started under the lobby's panel leaves nothing held for it.
+    idleReportHeld_ = false;
     if (m_cPBController) m_cPBController->SetCardCollider(false);
     SendToGui("UI_BoardUnder", "DimButton", HelpButton());
     if (m_cPBController && m_cPBController->m_UnderUI) m_cPBController->m_UnderUI->StateExit(GS::Idle);
@@ -205,6 +227,12 @@ void IdleState::Exit() {
 }
 
 void IdleState::UpdateState() {
+    if (idleReportHeld_ && !LobbyGameUpdate::GameSuspend()) {
+        idleReportHeld_ = false;
+        ReportIdle();
+        PlayOn();
+        if (CurrentMachineState() != GS::Idle) return;
+    }
     WatchDenomChange();
     if (engine::Input::GetMouseButtonDown(0)) ResetIdleTime();
     const bool helpOpen = m_cPBController && m_cPBController->bIsOpenHelp();
@@ -313,10 +341,20 @@ void IdleState::ButtonClicked(ButtonMessage message) {
 
 void IdleState::AutoProcess() { RequestPlay(true); }
 
+// Auto play rests Play (its touch off, the pressed half of its strip); off again, Play is whole.
+void IdleState::RestorePlayButton() const {
+    engine::Transform* play = goGui ? goGui->transform()->Find("UI_BoardUnder/Button_Play") : nullptr;
+    if (!play) return;
+    if (auto* collider = play->gameObject()->GetComponent<engine::Collider>()) collider->SetEnabled(true);
+    if (auto* renderer = play->gameObject()->GetComponent<engine::Renderer>())
+        if (const auto material = renderer->sharedMaterial()) material->SetMainTextureOffset(engine::Vector2::zero());
+}
+
 void IdleState::EndAutoPlay() {
     IAutoPlayManager* autoPlay = IAutoPlayManager::Instance();
     if (!autoPlay) return;
     autoPlay->UnShowAutoProcess();
+    RestorePlayButton();
     SendToGui("UI_BoardUnder/Button_AutoPlay", "SetButtonTexture", Any(std::string("ButtonAutoPlay")));
     SendToGui("UI_BoardUnder/Button_AutoPlay", "SetButtonMessage", Any(ButtonMessage::AutoPlay));
     autoPlay->SetAutoState(false);
@@ -406,6 +444,11 @@ void IdleState::SendRecordFor20002() {
     m_dic_CreditInfo.Set(ProtocolFields::uiBet, Any(m.iBet() * m.iCardCount()));
     m_dic_CreditInfo.Set(ProtocolFields::uiWin, Any(int32_t{0}));
     SendRecord(m_dic_CreditInfo);
+    // A change of the cards or the bet closes the information menu, as a tap on its button does.
+    static constexpr const char* kInfo = "UI_BoardUnder/Button_Info/Info";
+    engine::Transform* info = goGui ? goGui->transform()->Find(kInfo) : nullptr;
+    if (const auto popup = ViewRef<IPopupButton>::On(info ? info->gameObject() : nullptr); popup && popup->bIsOpen())
+        SendToGui(kInfo, "Click");
 }
 
 void IdleState::OnNotify(const Notification& notify) {

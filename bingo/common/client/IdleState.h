@@ -3,12 +3,26 @@
 #include "bingo/common/client/GameStateBase.h"
 #include "bingo/net/DictionaryConvert.h"
 #include "engine/loop/Coroutine.h"
+#include "engine/reflect/Any.h"
 #include "engine/reflect/Delegate.h"
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace Korvane::Bingo::Client {
+
+// What a title's Idle does where the titles differ; the title's scene sets it on its controller
+// ("idle").
+struct IdleRules {
+    // The buttons of the lower panel the entry arms while there is money and dims while there is
+    // none; while auto play runs it leaves them as they are, unless entryArmsUnderAutoPlay.
+    std::vector<std::string> entryButtons{"Button_AutoPlay", "Button_Play", "Button_Denom/Denom"};
+    bool entryArmsUnderAutoPlay = false;
+    // Without money the entry dims them; otherwise it leaves them as they are.
+    bool entryDimsWithoutMoney = true;
+};
 
 // Between rounds: bet, cards and denomination change here, a play starts by hand or by auto play,
 // and the lobby hears that the game is idle.
@@ -41,6 +55,8 @@ public:
     void AfterEnter();
     void AutoPlay() { ButtonClicked(ButtonMessage::Play); }
     void AutoPlayProcess();
+    // The entry's lobby report and auto play's next round wait while the lobby suspends the game.
+    bool bIsIdleReportHeld() const { return idleReportHeld_; }
     void AutoProcess();
     void AllStandBy();
     void ControlCashOutButtonLight();
@@ -63,12 +79,17 @@ private:
     bool PlayAllowed() const;
     void RequestPlay(bool fromAutoButton);
     void UploadBetAmount();
+    void ReportIdle();
+    void RestorePlayButton() const;
+    void PlayOn();
     void SendRecordFor20002();
     void UnDimSetUpButtons();
-    void DimPlayButtons(bool dim);
+    const IdleRules& Rules() const;
     void EndAutoPlay();
 
     MessageDictionary m_dic_CreditInfo;
+    // The title's entry buttons, boxed once: the entry sends them every round.
+    engine::Any entryButtons_;
     bool m_bIsClean = true;
     bool m_bIsLock = false;
     float m_fIdleTime = 0;
@@ -77,6 +98,7 @@ private:
     bool m_bAskAutoProcess = false;
     bool m_isUpdateDone = true;
     bool uploadInFlight_ = false;
+    bool idleReportHeld_ = false;
     // Names this state among the live ones, so a late upload answer finds it only while it lives.
     uint64_t ticket_ = 0;
     engine::Delegate<void(const engine::ObjectArray&)> levelUpComplete_;

@@ -36,7 +36,7 @@ void InitState::Enter() {
 }
 
 void InitState::ChangeSpeedToTurbo() {
-    const bool lastDealt = m_cPBController && m_cPBController->turboSpeedsLastDealtBalls;
+    const bool lastDealt = m_cPBController && m_cPBController->init.turboSpeedsLastDealtBalls;
     Send(goBallSet, lastDealt ? "ChangeSpeed" : "InitSpeed", Any(1.5f));
     SendToGui("UI_BoardUnder", "SetSpeedIcon");
 }
@@ -105,7 +105,7 @@ void InitState::OnInitFinish(bool recovered) {
         PBDebug::LogError("recovery of unknown kind " + std::to_string(static_cast<int32_t>(kind)) +
                           " starts a fresh game");
     }
-    const bool creditAtRest = Turn(&PBController::initAtRestRecoversCredit);
+    const bool creditAtRest = Turn(&InitRules::atRestRecoversCredit);
     if (!recovered || !known) {
         if (m_cCreditController && creditAtRest) m_cCreditController->RecoverData();
         SendRecord();
@@ -173,10 +173,10 @@ void InitState::RecoverOpening() {
     SendToGui("LinkModule", "StandByRemainMainCard");
     if (m_cPatternIconController) m_cPatternIconController->StandBy();
     Send(goBallSet, "BallStandBy");
-    if (Turn(&PBController::recoveryStandsFrameBy)) FrameStandBy();
+    if (Turn(&InitRules::standsFrameBy)) FrameStandBy();
 }
 
-bool InitState::Turn(bool PBController::*rule) const { return !m_cPBController || m_cPBController->*rule; }
+bool InitState::Turn(bool InitRules::*rule) const { return !m_cPBController || m_cPBController->init.*rule; }
 
 // The frame is called directly: the GUI object it shares in most scenes has a credit view that
 // takes "StandBy" too.
@@ -190,16 +190,15 @@ void InitState::FrameStandBy() {
 }
 
 void InitState::ResetBallSpeed() {
-    if (m_cPBController && m_cPBController->recoverySetsBallSpeed) Send(goBallSet, "InitSpeed", Any(1.5f));
+    if (m_cPBController && m_cPBController->init.setsBallSpeed) Send(goBallSet, "InitSpeed", Any(1.5f));
 }
 
 void InitState::DeactivateCards() {
-    if (m_cCardModuleController && Turn(&PBController::recoveryDeactivatesCards))
-        m_cCardModuleController->DeactiveCard();
+    if (m_cCardModuleController && Turn(&InitRules::deactivatesCards)) m_cCardModuleController->DeactiveCard();
 }
 
 void InitState::ReplayOneToBingo(int32_t ball) {
-    if (m_cCardModuleController && Turn(&PBController::recoveryReplaysOneToBingo))
+    if (m_cCardModuleController && Turn(&InitRules::replaysOneToBingo))
         m_cCardModuleController->TryToPlayOneToBingo(ball);
 }
 
@@ -286,8 +285,8 @@ void InitState::RecoverToWildBall() {
     ResetBallSpeed();
     if (m_cCreditController) m_cCreditController->RecoverData();
     if (m_cCardModuleController) m_cCardModuleController->SetBet(m.iBet());
-    if (Turn(&PBController::recoverySqueezesDecorators)) Send(goBallSet, "RecoverWildBallStateSqueezeBonusDecorator");
-    if (m_cPBController && m_cPBController->m_UnderUI && m_cPBController->recoveryExitsPanelAtWildBall)
+    if (Turn(&InitRules::squeezesDecorators)) Send(goBallSet, "RecoverWildBallStateSqueezeBonusDecorator");
+    if (m_cPBController && m_cPBController->m_UnderUI && m_cPBController->init.exitsPanelAtWildBall)
         m_cPBController->m_UnderUI->StateExit(GameState::WaitingForChooseWildBall);
     DeactivateCards();
     ChangeState(GameState::WaitingForChooseWildBall);
@@ -313,7 +312,7 @@ void InitState::RecoverToDealingBall() {
     ExtraBallPrice();
     PostCardsAndBet();
     if (m_cCreditController) m_cCreditController->RecoverData();
-    if (m_cPBController && m_cPBController->recoverySetsBallSpeed) ChangeSpeedToTurbo();
+    if (m_cPBController && m_cPBController->init.setsBallSpeed) ChangeSpeedToTurbo();
     if (m_cCardModuleController) m_cCardModuleController->SetBet(m.iBet());
     DeactivateCards();
     ChangeState(GameState::DealingBall);
@@ -336,7 +335,7 @@ void InitState::GameEndViews(bool gameEndForm, bool markRemain) {
     ResetBallSpeed();
     if (m_cCreditController) m_cCreditController->RecoverData();
     if (m_cCardModuleController) m_cCardModuleController->SetBet(m.iBet());
-    if (gameEndForm && Turn(&PBController::recoverySqueezesDecorators)) {
+    if (gameEndForm && Turn(&InitRules::squeezesDecorators)) {
         Send(goBallSet, "RecoverGameEndSqueezeBonusDecorator");
         Send(goBallSet, "DrakTheRemainExtraBall");
     }

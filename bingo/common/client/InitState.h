@@ -7,6 +7,32 @@
 
 namespace Korvane::Bingo::Client {
 
+// How a title's Init prepares the views and rebuilds a resumed round where the titles differ; the
+// title's scene sets it on its controller ("init").
+struct InitRules {
+    // The cards go dark (DeactiveCard) before the round goes on.
+    bool deactivatesCards = true;
+    // Once in the resumed state, the card module plays its one-to-bingo alert again for the ball
+    // reached.
+    bool replaysOneToBingo = true;
+    // The ball set redraws its squeeze decorators (wild ball, game end) and darkens the extra
+    // balls left unbought at the game end.
+    bool squeezesDecorators = true;
+    // A wild-ball round sets the lower panel as leaving the wild-ball choice sets it.
+    bool exitsPanelAtWildBall = true;
+    // The won-and-possible frame is stood by with the round's other views.
+    bool standsFrameBy = false;
+    // The resumed round sets the balls' fast speed again as its views are rebuilt.
+    bool setsBallSpeed = false;
+    // The fast speed at Init goes to the last dealt balls only ("ChangeSpeed"), where elsewhere
+    // every ball takes it ("InitSpeed").
+    bool turboSpeedsLastDealtBalls = false;
+    // An init with no round to resume, or with one at rest, has the credit view recover its
+    // denomination and panel; a round at rest also announces the bet and gives it to the pattern
+    // icons.
+    bool atRestRecoversCredit = true;
+};
+
 // The first state: prepares the views, waits for the model's init-finished event, fills the
 // meters and goes to Idle, or rebuilds an interrupted round and resumes it where it stopped.
 class InitState : public GameStateBase {
@@ -45,7 +71,7 @@ private:
     void FrameNormalBallOver();
     void GameEndViews(bool gameEndForm, bool markRemain);
     // The title's recovery turns (its controller's settings); without a controller, every turn.
-    bool Turn(bool PBController::*rule) const;
+    bool Turn(bool InitRules::*rule) const;
     void DeactivateCards();
     void FrameStandBy();
     void ResetBallSpeed();

@@ -25,6 +25,7 @@
 #include "bingo/common/client/WaitForChooseWildBallState.h"
 #include "bingo/common/client/views/ISceneDoor.h"
 #include "bingo/common/client/views/TextureManager.h"
+#include "engine/assets/ValueConverters.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
@@ -43,6 +44,44 @@ using engine::GameObject;
 using engine::Vector3;
 using RIZori::PatternBingoModel;
 using GS = GameState;
+
+ENGINE_TYPE(IdleRules, "Korvane.Bingo.Client.IdleRules") {
+    type.Field("entryButtons", &IdleRules::entryButtons)
+        .Field("entryArmsUnderAutoPlay", &IdleRules::entryArmsUnderAutoPlay)
+        .Field("entryDimsWithoutMoney", &IdleRules::entryDimsWithoutMoney);
+}
+ENGINE_TYPE(DealRules, "Korvane.Bingo.Client.DealRules") {
+    type.Field("stopEndsAutoPlay", &DealRules::stopEndsAutoPlay)
+        .Field("autoPlayStarts", &DealRules::autoPlayStarts)
+        .Field("askedAfterInitialUnlock", &DealRules::askedAfterInitialUnlock)
+        .Field("offerShowsButtonsAtOnce", &DealRules::offerShowsButtonsAtOnce);
+}
+ENGINE_TYPE(ExtraBallRules, "Korvane.Bingo.Client.ExtraBallRules") {
+    type.Field("stopEndsAutoProcess", &ExtraBallRules::stopEndsAutoProcess)
+        .Field("autoPlayWaitsWhileSuspended", &ExtraBallRules::autoPlayWaitsWhileSuspended)
+        .Field("wildBallAutoTicksUnderEveryPolicy", &ExtraBallRules::wildBallAutoTicksUnderEveryPolicy)
+        .Field("entryChecksOfferFirst", &ExtraBallRules::entryChecksOfferFirst)
+        .Field("endStopsAlert", &ExtraBallRules::endStopsAlert)
+        .Field("wildBallPressWaits", &ExtraBallRules::wildBallPressWaits);
+}
+ENGINE_TYPE(InitRules, "Korvane.Bingo.Client.InitRules") {
+    type.Field("deactivatesCards", &InitRules::deactivatesCards)
+        .Field("replaysOneToBingo", &InitRules::replaysOneToBingo)
+        .Field("squeezesDecorators", &InitRules::squeezesDecorators)
+        .Field("exitsPanelAtWildBall", &InitRules::exitsPanelAtWildBall)
+        .Field("standsFrameBy", &InitRules::standsFrameBy)
+        .Field("setsBallSpeed", &InitRules::setsBallSpeed)
+        .Field("turboSpeedsLastDealtBalls", &InitRules::turboSpeedsLastDealtBalls)
+        .Field("atRestRecoversCredit", &InitRules::atRestRecoversCredit);
+}
+ENGINE_TYPE(JackpotRules, "Korvane.Bingo.Client.JackpotRules") {
+    type.Field("checksOnUnlock", &JackpotRules::checksOnUnlock);
+}
+ENGINE_TYPE(BonusEntryRules, "Korvane.Bingo.Client.BonusEntryRules") {
+    type.Field("lampsOff", &BonusEntryRules::lampsOff)
+        .Field("lampsOn", &BonusEntryRules::lampsOn)
+        .Field("lamps", &BonusEntryRules::lamps);
+}
 
 ENGINE_TYPE(PBController, "Korvane.Bingo.Client.PBController") {
     type.Base<engine::Behaviour>()
@@ -72,29 +111,14 @@ ENGINE_TYPE(PBController, "Korvane.Bingo.Client.PBController") {
         .Field("ensureClient", &PBController::ensureClient)
         .Field("entersMiniGame", &PBController::entersMiniGame)
         .Field("checksMinimumBet", &PBController::checksMinimumBet)
-        .Field("stopEndsAutoPlayWhileDealing", &PBController::stopEndsAutoPlayWhileDealing)
-        .Field("autoPlayStartsWhileDealing", &PBController::autoPlayStartsWhileDealing)
-        .Field("dealsAfterInitialUnlock", &PBController::dealsAfterInitialUnlock)
-        .Field("idleEndsPlayLongPress", &PBController::idleEndsPlayLongPress)
-        .Field("extraBallStopEndsAutoProcess", &PBController::extraBallStopEndsAutoProcess)
-        .Field("extraBallAutoPlayWaitsWhileSuspended", &PBController::extraBallAutoPlayWaitsWhileSuspended)
-        .Field("wildBallAutoTicksUnderEveryPolicy", &PBController::wildBallAutoTicksUnderEveryPolicy)
-        .Field("checksJackpotOnUnlock", &PBController::checksJackpotOnUnlock)
         .Field("lockHoldsButtonFrame", &PBController::lockHoldsButtonFrame)
+        .Field("idle", &PBController::idle)
+        .Field("deal", &PBController::deal)
+        .Field("extraBall", &PBController::extraBall)
+        .Field("init", &PBController::init)
+        .Field("jackpot", &PBController::jackpot)
+        .Field("bonusEntry", &PBController::bonusEntry)
         .Field("textureGroups", &PBController::textureGroups)
-        .Field("recoveryDeactivatesCards", &PBController::recoveryDeactivatesCards)
-        .Field("recoveryReplaysOneToBingo", &PBController::recoveryReplaysOneToBingo)
-        .Field("recoverySqueezesDecorators", &PBController::recoverySqueezesDecorators)
-        .Field("recoveryExitsPanelAtWildBall", &PBController::recoveryExitsPanelAtWildBall)
-        .Field("recoveryStandsFrameBy", &PBController::recoveryStandsFrameBy)
-        .Field("extraBallEntryChecksOfferFirst", &PBController::extraBallEntryChecksOfferFirst)
-        .Field("extraBallEndStopsAlert", &PBController::extraBallEndStopsAlert)
-        .Field("recoverySetsBallSpeed", &PBController::recoverySetsBallSpeed)
-        .Field("turboSpeedsLastDealtBalls", &PBController::turboSpeedsLastDealtBalls)
-        .Field("initAtRestRecoversCredit", &PBController::initAtRestRecoversCredit)
-        .Field("bonusEntryLampsOff", &PBController::bonusEntryLampsOff)
-        .Field("bonusEntryLampsOn", &PBController::bonusEntryLampsOn)
-        .Field("bonusEntryLamps", &PBController::bonusEntryLamps)
         .Method("ChangeStateByFSM", &PBController::ChangeStateByFSM)
         .Method("OpenBaseBGM", &PBController::OpenBaseBGM)
         .Method("CloseBaseBGM", &PBController::CloseBaseBGM)
@@ -124,6 +148,17 @@ ENGINE_TYPE(PBController, "Korvane.Bingo.Client.PBController") {
 
 namespace {
 constexpr float kBonusOffsetX = 1600.0f;
+
+// A title's scene gives each state's rules as one object of its fields.
+[[maybe_unused]] const bool kRuleRecords = [] {
+    engine::ValueConverters::RegisterRecord<IdleRules>();
+    engine::ValueConverters::RegisterRecord<DealRules>();
+    engine::ValueConverters::RegisterRecord<ExtraBallRules>();
+    engine::ValueConverters::RegisterRecord<InitRules>();
+    engine::ValueConverters::RegisterRecord<JackpotRules>();
+    engine::ValueConverters::RegisterRecord<BonusEntryRules>();
+    return true;
+}();
 
 }  // namespace
 

@@ -4,8 +4,14 @@
 #include "bingo/base/INotification.h"
 #include "bingo/base/TGameEndInfo.h"
 #include "bingo/common/MachineLock.h"
+#include "bingo/common/client/BonusEnter.h"
 #include "bingo/common/client/ChangeSceneArg.h"
+#include "bingo/common/client/DealingBallState.h"
 #include "bingo/common/client/GameStateBase.h"
+#include "bingo/common/client/HitJackPotState.h"
+#include "bingo/common/client/IdleState.h"
+#include "bingo/common/client/InitState.h"
+#include "bingo/common/client/PlayExtraBallState.h"
 #include "bingo/common/client/views/BallEnterData.h"
 #include "bingo/common/client/views/IMessageBoardController.h"
 #include "bingo/common/client/views/IUIBarController.h"
@@ -39,8 +45,6 @@ class WaitToMiniGameBoardControl;
 
 namespace Korvane::Bingo::Client {
 
-class IdleState;
-class HitJackPotState;
 class ISceneDoor;
 class SymbolButtonHost;
 
@@ -91,78 +95,23 @@ public:
     // "MiniGame/WaitToMiniGame".
     bool ensureClient = false;
     bool entersMiniGame = false;
-    // The title's own turns of the round flow, scene settings as well:
+    // The title's own turns of the round flow, scene settings as well, one record per state (or
+    // phase) that takes them, so that a title's scene shows each state's rules in one place:
     // - checksMinimumBet: a stake (denomination x cards x bet) of 99 or less is refused in Idle
     //   with "Minimum bet P 1.00", and ends auto play at the round's end;
-    // - stopEndsAutoPlayWhileDealing: the Stop button ends auto play while the balls are dealt;
-    // - autoPlayStartsWhileDealing: the Auto play button, pressed while the balls are dealt, turns
-    //   auto play on from this round (Play rests, Auto play says Stop); otherwise it does nothing;
-    // - dealsAfterInitialUnlock: an InitialMachine unlock that abandons the deal still asks for it,
-    //   the answer reaching Idle, which leaves it alone;
-    // - idleEndsPlayLongPress: Idle takes the long press off the Play button, so a hold of it plays
-    //   on its release.
-    bool checksMinimumBet = false;
-    bool stopEndsAutoPlayWhileDealing = false;
-    bool autoPlayStartsWhileDealing = true;
-    bool dealsAfterInitialUnlock = false;
-    bool idleEndsPlayLongPress = false;
-    // The extra-ball phase:
-    // - extraBallStopEndsAutoProcess: AutoPlay and Stop end the auto-play menu's run and give the
-    //   panel back its extra-ball and cancel buttons, instead of switching the controller's own
-    //   auto play;
-    // - extraBallAutoPlayWaitsWhileSuspended: the automatic step waits while the lobby holds the
-    //   game suspended.
-    bool extraBallStopEndsAutoProcess = false;
-    bool extraBallAutoPlayWaitsWhileSuspended = false;
-    // - wildBallAutoTicksUnderEveryPolicy: while a wild ball waits, auto play's second-by-second
-    //   step goes on under every extra-ball policy (pressing only under BuyAll), so a run restarted
-    //   with BuyAll places the ball; elsewhere the step stops at any other policy.
-    bool wildBallAutoTicksUnderEveryPolicy = false;
-    // - extraBallEntryChecksOfferFirst: a phase entered with no extra ball left to buy (after a
-    //   wild ball that ended the round) passes on at once, before the music starts or an
-    //   automatic step is armed; elsewhere the music starts and the step is armed first.
-    bool extraBallEntryChecksOfferFirst = false;
-    // - extraBallEndStopsAlert: the phase's end stops the card module's own sound (the ready-bingo
-    //   alert) at once, before both sounds fade; elsewhere the alert fades with the music.
-    bool extraBallEndStopsAlert = false;
-    // - checksJackpotOnUnlock: an unlock in the jackpot state runs its check again, so a jackpot
-    //   the locked machine held back is paid once the lock goes.
-    bool checksJackpotOnUnlock = false;
     // - lockHoldsButtonFrame: a machine lock also holds the mesh buttons' frame step (hardware keys
     //   and the buy-extra-ball re-arm), not only their presses.
+    bool checksMinimumBet = false;
     bool lockHoldsButtonFrame = false;
+    IdleRules idle;
+    DealRules deal;
+    ExtraBallRules extraBall;
+    InitRules init;
+    JackpotRules jackpot;
+    BonusEntryRules bonusEntry;
     // The texture registry's groups in their order, one entry each: "path name count" for a group
     // of count textures, "path group texture..." for named single textures. Empty: the default set.
     std::vector<std::string> textureGroups;
-    // The bonus entry's cabinet lamps (hardware buttons only): the lamps it switches off as it is
-    // entered, those it lights then (0 for none), and its own, which an unlock lights again.
-    // How a resumed round rebuilds its views:
-    // - recoveryDeactivatesCards: the cards go dark (DeactiveCard) before the round goes on;
-    // - recoveryReplaysOneToBingo: once in the resumed state, the card module plays its
-    //   one-to-bingo alert again for the ball reached;
-    // - recoverySqueezesDecorators: the ball set redraws its squeeze decorators (wild ball, game
-    //   end) and darkens the extra balls left unbought at the game end;
-    // - recoveryExitsPanelAtWildBall: a wild-ball round sets the lower panel as leaving the
-    //   wild-ball choice sets it;
-    // - recoveryStandsFrameBy: the won-and-possible frame is stood by with the round's other views.
-    bool recoveryDeactivatesCards = true;
-    bool recoveryReplaysOneToBingo = true;
-    bool recoverySqueezesDecorators = true;
-    bool recoveryExitsPanelAtWildBall = true;
-    bool recoveryStandsFrameBy = false;
-    // - recoverySetsBallSpeed: the resumed round sets the balls' fast speed again as its views
-    //   are rebuilt;
-    // - turboSpeedsLastDealtBalls: the fast speed at Init goes to the last dealt balls only
-    //   ("ChangeSpeed"), where elsewhere every ball takes it ("InitSpeed").
-    bool recoverySetsBallSpeed = false;
-    bool turboSpeedsLastDealtBalls = false;
-    // - initAtRestRecoversCredit: an init with no round to resume, or with one at rest, has the
-    //   credit view recover its denomination and panel; a round at rest also announces the bet
-    //   and gives it to the pattern icons.
-    bool initAtRestRecoversCredit = true;
-    int32_t bonusEntryLampsOff = 32;
-    int32_t bonusEntryLampsOn = 12;
-    int32_t bonusEntryLamps = 12;
     // The scene object "Client", found or made before the first frame.
     engine::Ref<engine::GameObject> client;
 

@@ -138,6 +138,7 @@ const std::vector<int32_t>& PBController::NotificationCodes() {
                                             BingoNotice::DoorCloseText,
                                             BingoNotice::BlackoutJackpotPlayed,
                                             BingoNotice::CheckHitJackpot,
+                                            BingoNotice::HallJackpotHit,
                                             BingoNotice::RetryDealing};
     return codes;
 }

@@ -49,7 +49,7 @@ void PlayExtraBallState::Enter() {
     m_bIsLockButton = false;
     purchaseFramesLeft_ = 0;
     SendToGui("UI_BoardUnder/Button_Play", "SetIsUsingLongPress", Any(false));
-    if (m_cPBController && m_cPBController->extraBallEntryChecksOfferFirst && !Model().bCanPlayExtraBall()) {
+    if (m_cPBController && m_cPBController->extraBall.entryChecksOfferFirst && !Model().bCanPlayExtraBall()) {
         ChangeState(GameState::FinishExtraBall);
         return;
     }
@@ -135,7 +135,7 @@ void PlayExtraBallState::ReleasePurchase(int32_t code) {
 
 void PlayExtraBallState::AutoPlay() {
     // A lobby panel over the game holds the step until it closes.
-    if (m_cPBController && m_cPBController->extraBallAutoPlayWaitsWhileSuspended && LobbyGameUpdate::GameSuspend()) {
+    if (m_cPBController && m_cPBController->extraBall.autoPlayWaitsWhileSuspended && LobbyGameUpdate::GameSuspend()) {
         autoPlayCall_.Schedule(m_cPBController, kSuspendPoll, [this] { AutoPlay(); });
         return;
     }
@@ -179,7 +179,7 @@ void PlayExtraBallState::ButtonClicked(ButtonMessage message) {
             break;
         case ButtonMessage::AutoPlay:
         case ButtonMessage::Stop:
-            if (m_cPBController && m_cPBController->extraBallStopEndsAutoProcess) {
+            if (m_cPBController && m_cPBController->extraBall.stopEndsAutoProcess) {
                 if (AutoPlayManager* menu = Menu()) menu->StopAutoProcess();
                 SendToGui("UI_BoardUnder", "ControllerExtraBallAndCancelButton", Any(true));
             } else if (m_cPBController) {
@@ -308,6 +308,13 @@ void PlayExtraBallState::OnNotify(const Notification& notify) {
         case BingoNotice::LoanOfferWithdrawn: Send(goGui, "UseWinningNo"); break;
         case BingoNotice::HelpClosed:
             SendToGui("UI_BoardUnder", "UnDimButton", Any(Model().TitlePanelFlow().helpClosedRoundButtons));
+            break;
+        case BingoNotice::HallJackpotHit:
+            // A jackpot broadcast interrupts the phase only between balls, as a pending hit does.
+            if (m_bIsCanShowJackpot && m.iHitJackpotCount() > 0 && m_cPBController) {
+                m_cPBController->SetudeGameStateForJackpot(CurrentMachineState());
+                ChangeState(GameState::HitJackPot);
+            }
             break;
         case BingoNotice::ErrorCode:
             if (!data) break;

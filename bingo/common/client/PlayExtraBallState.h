@@ -7,6 +7,31 @@
 
 namespace Korvane::Bingo::Client {
 
+// What a title's extra-ball and wild-ball phase does where the titles differ; the title's scene
+// sets it on its controller ("extraBall").
+struct ExtraBallRules {
+    // AutoPlay and Stop end the auto-play menu's run and give the panel back its extra-ball and
+    // cancel buttons, instead of switching the controller's own auto play.
+    bool stopEndsAutoProcess = false;
+    // The automatic step waits while the lobby holds the game suspended.
+    bool autoPlayWaitsWhileSuspended = false;
+    // While a wild ball waits, auto play's second-by-second step goes on under every extra-ball
+    // policy (pressing only under BuyAll), so a run restarted with BuyAll places the ball;
+    // elsewhere the step stops at any other policy.
+    bool wildBallAutoTicksUnderEveryPolicy = false;
+    // A phase entered with no extra ball left to buy (after a wild ball that ended the round)
+    // passes on at once, before the music starts or an automatic step is armed; elsewhere the
+    // music starts and the step is armed first.
+    bool entryChecksOfferFirst = false;
+    // The phase's end stops the card module's own sound (the ready-bingo alert) at once, before
+    // both sounds fade; elsewhere the alert fades with the music.
+    bool endStopsAlert = false;
+    // The Buy press on a waiting wild ball takes its best number only once the wild ball's delay
+    // (3 s, 4 with a multiplier) has run out and while the non-best-number question is closed;
+    // otherwise as soon as the wild ball's show has played (the cabinet keys wait either way).
+    bool wildBallPressWaits = true;
+};
+
 // Sells the extra balls the game server offers one by one, shows each bought ball, hands a wild
 // ball to its choice and leaves when no further ball is offered or the player ends the phase.
 class PlayExtraBallState : public GameStateBase, public IExtraBallState {

@@ -69,7 +69,7 @@ void StartDealingBallState::OnNotify(const Notification& notify) {
             if (type && *type == static_cast<int32_t>(udeMachineLockType::InitialMachine)) {
                 PBDebug::WriteLog("StartDealingBall Unlock:InitialMachine", LogLevel::Warning, true);
                 Send(goGui, "FinishDrawBall");
-                const bool dealsStill = m_cPBController && m_cPBController->dealsAfterInitialUnlock;
+                const bool dealsStill = m_cPBController && m_cPBController->deal.askedAfterInitialUnlock;
                 ChangeState(GameState::Idle);
                 // Leaving cleared the flag: a title that asks for the deal still asks from Idle.
                 if (dealsStill && !m_bHasBeenStartDrawBall) RequestBalls();

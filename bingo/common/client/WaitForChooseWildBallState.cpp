@@ -90,7 +90,8 @@ void WaitForChooseWildBallState::ButtonClicked(ButtonMessage message) {
     if (message != ButtonMessage::BuyExtraBall) return;
     if (m_cBallController) m_cBallController->IgnoreSFX();
     if (m_cBallController && m_cBallController->IsWildPlaying()) return;
-    if (ChoiceOpen()) ChooseBestNumber();
+    const bool waits = !m_cPBController || m_cPBController->extraBall.wildBallPressWaits;
+    if (waits ? ChoiceOpen() : !choiceSent_) ChooseBestNumber();
 }
 
 void WaitForChooseWildBallState::Action(InputAction action) {
@@ -104,7 +105,7 @@ void WaitForChooseWildBallState::AutoChooseWildBall() {
     AutoPlayManager* menu = Menu();
     if (!isAutoSelectWildBall || !menu || !menu->AutoState()) return;
     const bool buyAll = AutoPlayManager::CurrentExtraType() == AutoPlayManager::ExtraBallType::BuyAll;
-    if (!buyAll && !(m_cPBController && m_cPBController->wildBallAutoTicksUnderEveryPolicy)) return;
+    if (!buyAll && !(m_cPBController && m_cPBController->extraBall.wildBallAutoTicksUnderEveryPolicy)) return;
     if (buyAll && !menu->IsMaskEnable()) ButtonClicked(ButtonMessage::BuyExtraBall);
     autoChooseCall_.Schedule(m_cPBController, 1.0f, [this] { AutoChooseWildBall(); });
 }

@@ -161,7 +161,10 @@ TEST_F(BirroletScene, EndingTheExtraBallPhaseBringsIdleBackWithPlaySoASecondRoun
     EXPECT_TRUE(FramesUntil([&] { return State() != GameState::Idle; })) << Shown();
 }
 
-TEST_F(BirroletScene, AutoPlayStartsItsSecondRoundAfterEndingTheFirstsExtraBallPhase) {
+// Auto play started under the lobby's panel plays its first round (the menu's start presses Play
+// itself); the idle after it comes back whole but starts no second round until the lobby lets the
+// game go.
+TEST_F(BirroletScene, AutoPlayStartsItsSecondRoundAfterEndingTheFirstsExtraBallPhaseOnceTheLobbyLetsTheGameGo) {
     Tormelis::Birrolet::Birrolet::UseSeededSource(2);
     ASSERT_TRUE(OpenAtIdle(100000));
     LobbyGameUpdate::GameSuspend() = true;
@@ -175,6 +178,12 @@ TEST_F(BirroletScene, AutoPlayStartsItsSecondRoundAfterEndingTheFirstsExtraBallP
     menu->AutoProcessStart();
     ASSERT_EQ(menu->LeftRounds(), 9);
     ASSERT_TRUE(FramesUntil([&] { return State() == GameState::PlayExtraBall; })) << Shown();
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::Idle && Controller()->Idle()->bIsArmed(); })) << Shown();
+    for (int i = 0; i < 12; ++i) engine::Engine::Tick();
+    EXPECT_EQ(State(), GameState::Idle) << Shown();
+    EXPECT_EQ(menu->LeftRounds(), 9);
+    EXPECT_EQ(host->TotalCredit(), 100000 - 40) << "no second stake under the panel";
+    LobbyGameUpdate::GameSuspend() = false;
     ASSERT_TRUE(FramesUntil([&] { return menu->LeftRounds() == 8; })) << Shown();
     EXPECT_TRUE(FramesUntil([&] { return State() != GameState::Idle; })) << Shown();
     EXPECT_EQ(host->TotalCredit(), 100000 - 2 * 40);

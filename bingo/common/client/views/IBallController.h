@@ -41,6 +41,9 @@ public:
     virtual engine::GameObject* frameObject() const { return nullptr; }
     // A title's own show on the big ball, as the console tells it; empty when there is none.
     virtual std::string Describe() const { return {}; }
+    // The extra-ball phase is over; a title whose ball set shows a pose of its own for the phase
+    // takes it down here.
+    virtual void extraBallsEnded() {}
     // The round's settlement is over; a title whose squeeze hint ends with it takes it down here.
     virtual void settlementEnded() {}
 };

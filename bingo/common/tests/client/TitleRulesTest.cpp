@@ -8,6 +8,7 @@
 #include "bingo/birrolet/model/PatternBingoManager.h"
 #include "bingo/birrolet/server/Birrolet.h"
 #include "bingo/common/PopupButton.h"
+#include "bingo/common/PopupButtonBase.h"
 #include "bingo/common/PopupButtonForDenomUse.h"
 #include "bingo/common/SymbolButton.h"
 #include "bingo/common/client/ButtonController.h"
@@ -22,6 +23,7 @@
 #include "bingo/common/client/views/CardModuleController.h"
 #include "bingo/common/client/views/Duradez888IconController.h"
 #include "bingo/common/client/views/FrameController.h"
+#include "bingo/common/client/views/IPopupButton.h"
 #include "bingo/common/client/views/ITitleSounds.h"
 #include "bingo/common/client/views/MessageBoardController.h"
 #include "bingo/common/panels/SoundPlayer.h"
@@ -63,6 +65,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -362,21 +365,15 @@ TYPED_TEST(TitleRound, AResumedRoundsLargeCardsShowTheBetAndWinTheyShowedBefore)
     EXPECT_EQ(LargeCardFigures(), live);
 }
 
-// Idle takes the long press off the Play button where the title's idle says so: a hold past the
-// long-press time then plays on its release, as a tap does; elsewhere the hold is a long press and
-// its release plays nothing.
-constexpr bool IdleEndsPlayLongPress(GameType title) {
-    return title == GameType::Quenmoor || title == GameType::Birrolet;
-}
-
-TYPED_TEST(TitleRound, AHeldPlayButtonBetweenRoundsPlaysOnItsReleaseWhereIdleEndsTheLongPress) {
+// Every title's Idle takes the long press off the Play button as it is entered: a hold past the
+// long-press time then plays on its release, as a tap does.
+TYPED_TEST(TitleRound, AHeldPlayButtonBetweenRoundsPlaysOnItsRelease) {
     ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
     engine::Transform* play = this->Controller()->gui->transform()->Find("UI_BoardUnder/Button_Play");
     ASSERT_TRUE(play);
     auto* button = play->gameObject()->template GetComponent<Korvane::Bingo::Common::SymbolButton>();
     ASSERT_TRUE(button);
-    constexpr bool ends = IdleEndsPlayLongPress(TypeParam::kGame);
-    EXPECT_EQ(button->IsUsingLongPress, !ends);
+    EXPECT_FALSE(button->IsUsingLongPress);
     bingotest::Recorder notes({BingoNotice::Play});
     button->OnMouseDown();
     const float pressed = engine::Time::time();
@@ -384,7 +381,186 @@ TYPED_TEST(TitleRound, AHeldPlayButtonBetweenRoundsPlaysOnItsReleaseWhereIdleEnd
         return engine::Time::time() - pressed > Korvane::Bingo::Common::PressHoldButton::LongPressTime + 0.5f;
     }));
     button->OnMouseUp();
-    EXPECT_EQ(notes.Count(BingoNotice::Play), ends ? 1 : 0);
+    EXPECT_EQ(notes.Count(BingoNotice::Play), 1);
+}
+
+// Auto play behind a lobby panel: every title's Idle waits until the lobby lets the game go
+// before it reports its idle and starts auto play's next round, while its panel comes back at once
+// (Play and Auto play, no extra-ball buttons). Released, the next round is counted and asked for.
+TYPED_TEST(TitleRound, AutoPlayWaitsForTheLobbyToLetTheGameGoBeforeItsNextRound) {
+    using Korvane::Bingo::Client::AutoPlayManager;
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    int idles = 0;
+    LobbyGameUpdate::LevelUpHandler onIdle([&idles](const engine::ObjectArray&) { ++idles; });
+    LobbyGameUpdate::GameIdleUpdate().Add(onIdle);
+    ASSERT_NO_FATAL_FAILURE(this->StartAutoPlay(AutoPlayManager::ExtraBallType::Ask));
+    AutoPlayManager* menu = AutoPlayManager::Instance();
+    ASSERT_TRUE(this->FramesUntil([&] { return this->State() == GameState::PlayExtraBall || this->AtIdle(); }))
+        << bingotest::ConsoleShown();
+    if (this->State() == GameState::PlayExtraBall) {
+        this->SettleOffer();
+        this->Tap(this->kEnd);
+        if (this->FreeBallQuestionShown()) this->Tap("PBController/GUI/Dialog/FreeBallCancelDialog/Yes");
+    }
+    // The lobby's panel opens as the round settles (the panel holds the game's own buttons).
+    ASSERT_TRUE(this->FramesUntil([&] {
+        if (this->State() == GameState::Settlement) LobbyGameUpdate::GameSuspend() = true;
+        return this->AtIdle();
+    })) << bingotest::ConsoleShown();
+    ASSERT_TRUE(LobbyGameUpdate::GameSuspend()) << "the round settled";
+    const int32_t left = menu->LeftRounds();
+    idles = 0;
+    bingotest::Recorder notes({BingoNotice::Play});
+    const int64_t credit = this->host->TotalCredit();
+    // Three seconds under the panel.
+    for (int i = 0; i < 12; ++i) engine::Engine::Tick();
+    EXPECT_EQ(notes.Count(BingoNotice::Play), 0) << "no round is bought behind the lobby's panel";
+    EXPECT_EQ(this->host->TotalCredit(), credit);
+    EXPECT_EQ(menu->LeftRounds(), left);
+    EXPECT_EQ(idles, 0) << "the idle is reported once the lobby lets the game go";
+    EXPECT_TRUE(this->AtIdle());
+    EXPECT_TRUE(this->Controller()->Idle()->bIsIdleReportHeld());
+    engine::Transform* under = this->Controller()->gui->transform()->Find("UI_BoardUnder");
+    ASSERT_TRUE(under);
+    for (const char* shown : {"Button_Play", "Button_AutoPlay"})
+        EXPECT_TRUE(under->Find(shown)->gameObject()->activeSelf()) << shown;
+    for (const char* hidden : {"Button_End", "Button_ExtraBall"})
+        EXPECT_FALSE(under->Find(hidden)->gameObject()->activeSelf()) << hidden;
+    EXPECT_TRUE(menu->AutoState());
+
+    LobbyGameUpdate::GameSuspend() = false;
+    EXPECT_TRUE(this->FramesUntil([&] { return notes.Count(BingoNotice::Play) == 1; }, 8));
+    EXPECT_EQ(idles, 1);
+    EXPECT_EQ(menu->LeftRounds(), left - 1);
+    EXPECT_TRUE(this->FramesUntil([&] { return this->State() != GameState::Idle; })) << bingotest::ConsoleShown();
+    LobbyGameUpdate::GameIdleUpdate().Remove(onIdle);
+    menu->ClickStopButton();
+}
+
+// Counts the clicks the object it sits on is sent.
+class ClickProbe : public engine::Behaviour {
+public:
+    void Click() { ++clicks; }
+    int clicks = 0;
+};
+
+// Every title's Idle closes the information menu when the cards in play (20002) or the bet
+// (20007) change under it, with the click its button takes; a closed menu is left alone.
+TYPED_TEST(TitleRound, ACardOrBetChangeAtIdleClosesTheInformationMenu) {
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    engine::Transform* info = this->Controller()->gui->transform()->Find("UI_BoardUnder/Button_Info/Info");
+    ASSERT_TRUE(info);
+    auto* menu = info->gameObject()->template GetComponent<Korvane::Bingo::Common::PopupButtonBase>();
+    ASSERT_TRUE(menu) << "the information button is a pop-up";
+    auto* clicks = info->gameObject()->template AddComponent<ClickProbe>();
+    for (const int32_t change : {BingoNotice::CardsInPlayChanged, BingoNotice::BetChanged}) {
+        clicks->clicks = 0;
+        menu->m_bIsOpen = false;
+        PBNotificationCenter::Instance().PostNotification(nullptr, change);
+        EXPECT_EQ(clicks->clicks, 0) << "closed, code " << change;
+        menu->m_bIsOpen = true;
+        PBNotificationCenter::Instance().PostNotification(nullptr, change);
+        EXPECT_EQ(clicks->clicks, 1) << "open, code " << change;
+        EXPECT_EQ(this->State(), GameState::Idle);
+    }
+    menu->m_bIsOpen = false;
+}
+
+// Change number pressed at Idle: Quenmoor's, Birrolet's and Halvane's idle plays the change-card
+// sound as it asks for new numbers; Tovenar's, Fennick's and Mirazel's ask without a sound of the
+// idle's own.
+TYPED_TEST(TitleRound, ChangeNumberAtIdleSoundsTheChangeCardWhereTheTitleSaysSo) {
+    constexpr bool kSounds = TypeParam::kGame == GameType::Quenmoor || TypeParam::kGame == GameType::Birrolet ||
+                             TypeParam::kGame == GameType::Halvane;
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    auto* source = this->Controller()->template GetComponent<engine::AudioSource>();
+    ASSERT_TRUE(source);
+    bingotest::Recorder notes({BingoNotice::ChangeCards});
+    this->Controller()->ButtonClicked(ButtonMessage::ChangeNumber);
+    EXPECT_EQ(notes.Count(BingoNotice::ChangeCards), 1);
+    std::vector<std::string> sounds;
+    for (const auto& clip : source->oneShotClips()) sounds.push_back(clip ? clip->name() : "(none)");
+    EXPECT_EQ(sounds, kSounds ? std::vector<std::string>{"sound_ChangeCard"} : std::vector<std::string>{});
+}
+
+// What each title's Idle entry does with the lower panel's play buttons: Quenmoor, Birrolet and
+// Halvane arm Auto play, Play and the denomination while there is money and dim them while there
+// is none, Tovenar, Fennick and Mirazel Auto play and Play only; Halvane does so also while auto
+// play runs, the others leave them to auto play; Fennick dims nothing without money.
+struct IdleEntry {
+    std::vector<std::string> buttons;
+    bool armsUnderAutoPlay, dimsWithoutMoney;
+};
+IdleEntry IdleEntryOf(GameType title) {
+    const std::vector<std::string> three{"Button_AutoPlay", "Button_Play", "Button_Denom/Denom"};
+    const std::vector<std::string> pair{"Button_AutoPlay", "Button_Play"};
+    switch (title) {
+        case GameType::Halvane: return {three, true, true};
+        case GameType::Tovenar:
+        case GameType::Mirazel: return {pair, false, true};
+        case GameType::Fennick: return {pair, false, false};
+        default: return {three, false, true};
+    }
+}
+
+// Keeps the button lists the lower panel is told to dim and undim.
+class DimProbe : public engine::Behaviour {
+public:
+    void DimButton(const std::vector<std::string>& paths) { dims.push_back(paths); }
+    void UnDimButton(const std::vector<std::string>& paths) { undims.push_back(paths); }
+    // Whether a list naming Play was sent, and that list.
+    static std::optional<std::vector<std::string>> WithPlay(const std::vector<std::vector<std::string>>& lists) {
+        for (const auto& list : lists)
+            if (std::find(list.begin(), list.end(), "Button_Play") != list.end()) return list;
+        return std::nullopt;
+    }
+    std::vector<std::vector<std::string>> dims, undims;
+};
+
+template <class T>
+class TitleIdleEntry : public bingotest::TitleScene<T> {
+protected:
+    // Idle entered again, as a round's end enters it, the lower panel's dim messages kept.
+    DimProbe& EnterIdleAgain() {
+        engine::Transform* under = this->Controller()->gui->transform()->Find("UI_BoardUnder");
+        EXPECT_TRUE(under);
+        auto* probe = under->gameObject()->template AddComponent<DimProbe>();
+        this->Controller()->Machine()->ChangeCurrentStateTo(GameState::Idle);
+        EXPECT_TRUE(this->FramesUntil([&] { return this->AtIdle(); }, 40));
+        return *probe;
+    }
+};
+TYPED_TEST_SUITE(TitleIdleEntry, SceneTitles, TitleName);
+
+TYPED_TEST(TitleIdleEntry, TheEntryArmsTheTitlesPlayButtonsWithMoneyAndDimsThemWithout) {
+    const IdleEntry rule = IdleEntryOf(TypeParam::kGame);
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    const DimProbe& armed = this->EnterIdleAgain();
+    EXPECT_EQ(DimProbe::WithPlay(armed.undims), rule.buttons);
+    EXPECT_EQ(DimProbe::WithPlay(armed.dims), std::nullopt);
+    this->Close();
+    ASSERT_TRUE(this->OpenAtIdle(0)) << bingotest::ConsoleShown();
+    ASSERT_EQ(RIZori::PatternBingoModel::Current()->Money(), 0u);
+    const DimProbe& poor = this->EnterIdleAgain();
+    EXPECT_EQ(DimProbe::WithPlay(poor.dims), rule.dimsWithoutMoney ? std::optional(rule.buttons) : std::nullopt);
+    EXPECT_EQ(DimProbe::WithPlay(poor.undims), std::nullopt);
+}
+
+// With auto play running (and no round left to count, so the entry plays none) only Halvane's
+// entry arms its play buttons.
+TYPED_TEST(TitleIdleEntry, UnderAutoPlayTheEntryArmsThePlayButtonsOnlyWhereTheTitleSaysSo) {
+    using Korvane::Bingo::Client::AutoPlayManager;
+    const IdleEntry rule = IdleEntryOf(TypeParam::kGame);
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    AutoPlayManager* menu = AutoPlayManager::Instance();
+    ASSERT_TRUE(menu);
+    menu->SetLeftRounds(0);
+    menu->SetAutoState(true);
+    bingotest::Recorder notes({BingoNotice::Play});
+    const DimProbe& probe = this->EnterIdleAgain();
+    EXPECT_EQ(notes.Count(BingoNotice::Play), 0) << "no round is left to play";
+    EXPECT_EQ(DimProbe::WithPlay(probe.undims), rule.armsUnderAutoPlay ? std::optional(rule.buttons) : std::nullopt);
+    menu->SetAutoState(false);
 }
 
 // The digits the title's meters show: a win count in single precision (seven significant
@@ -553,7 +729,7 @@ TYPED_TEST(TitleExtraBall, TheMachineLockTreatsTheCardModulesSoundsByTheTitlesRu
 TYPED_TEST(TitleExtraBall, APhaseEnteredWithNoBallLeftPassesOnBeforeItsMusicWhereTheTitleSaysSo) {
     constexpr bool kOfferFirst = TypeParam::kGame == GameType::Tovenar;
     ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
-    EXPECT_EQ(this->Controller()->extraBallEntryChecksOfferFirst, kOfferFirst);
+    EXPECT_EQ(this->Controller()->extraBall.entryChecksOfferFirst, kOfferFirst);
     auto* module = this->Controller()->CardModule->template GetComponent<CardModuleController>();
     ASSERT_TRUE(module);
     engine::AudioSource* own = module->OneToBingoSound();
@@ -578,7 +754,7 @@ TYPED_TEST(TitleExtraBall, ThePhasesEndStopsTheAlertAtOnceWhereTheTitleSaysSo) {
     using Korvane::Bingo::Client::AutoPlayManager;
     constexpr bool kStops = TypeParam::kGame == GameType::Tovenar;
     ASSERT_NO_FATAL_FAILURE(this->IntoAnAutoPlayedOffer(AutoPlayManager::ExtraBallType::Ask));
-    EXPECT_EQ(this->Controller()->extraBallEndStopsAlert, kStops);
+    EXPECT_EQ(this->Controller()->extraBall.endStopsAlert, kStops);
     auto* module = this->Controller()->CardModule->template GetComponent<CardModuleController>();
     ASSERT_TRUE(module);
     engine::AudioSource* own = module->OneToBingoSound();
@@ -601,6 +777,32 @@ TYPED_TEST(TitleExtraBall, StopInTheExtraBallPhaseEndsTheTitlesAutoPlay) {
     EXPECT_EQ(menu->AutoState(), !this->kRules.stopEndsProcess);
     EXPECT_EQ(this->Controller()->bIsAutoPlay(), this->kRules.stopEndsProcess ? controllerBefore : !controllerBefore);
     EXPECT_EQ(this->State(), GameState::PlayExtraBall);
+}
+
+// Keeps the pictures the button it sits on is given.
+class PictureProbe : public engine::Behaviour {
+public:
+    void SetButtonTexture(const std::string& name) { pictures.push_back(name); }
+    std::vector<std::string> pictures;
+};
+
+// The menu's Stop in the extra-ball phase: Tovenar's, Fennick's and Mirazel's gives the auto-play
+// button its "ButtonAutoPlay" picture back, as a Stop elsewhere does; Quenmoor's, Birrolet's and
+// Halvane's leave it showing Stop until Idle.
+TYPED_TEST(TitleExtraBall, TheMenusStopInTheExtraBallPhaseShowsTheAutoPlayPictureWhereTheTitleSaysSo) {
+    using Korvane::Bingo::Client::AutoPlayManager;
+    constexpr bool kShows = TypeParam::kGame == GameType::Tovenar || TypeParam::kGame == GameType::Fennick ||
+                            TypeParam::kGame == GameType::Mirazel;
+    ASSERT_NO_FATAL_FAILURE(this->IntoAnAutoPlayedOffer(AutoPlayManager::ExtraBallType::Ask));
+    this->SettleOffer();
+    auto* menu = AutoPlayManager::Instance();
+    EXPECT_EQ(menu->rules.stopInExtraBallShowsAutoPlayPicture, kShows);
+    ASSERT_TRUE(menu->AutoPlayButton);
+    auto* pictures = menu->AutoPlayButton->template AddComponent<PictureProbe>();
+    menu->ClickStopButton();
+    EXPECT_FALSE(menu->AutoState());
+    EXPECT_EQ(this->State(), GameState::PlayExtraBall);
+    EXPECT_EQ(pictures->pictures, kShows ? std::vector<std::string>{"ButtonAutoPlay"} : std::vector<std::string>{});
 }
 
 TYPED_TEST(TitleExtraBall, TheAutomaticPurchaseWaitsWhileTheLobbySuspendsTheGameWhereTheTitleSaysSo) {
@@ -633,6 +835,87 @@ TYPED_TEST(TitleExtraBall, AWildBallWaitingUnderAskIsPlacedByARunRestartedWithBu
     EXPECT_EQ(notes.Count(BingoNotice::SetWildBall), TypeParam::kGame == GameType::Birrolet ? 1 : 0);
 }
 
+// A jackpot hit broadcast (20044) in the extra-ball phase interrupts it only between balls: one
+// heard before the phase's first ball has been shown waits, and the ball's end takes the round to
+// the jackpot; back in the phase, the next broadcast takes it there at once. No game server of the
+// app sends the broadcast; Quenmoor's controller may hear it, as the others' do.
+TYPED_TEST(TitleExtraBall, AJackpotBroadcastInterruptsThePhaseOnlyBetweenBalls) {
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    ASSERT_TRUE(this->PlayToAnOffer()) << "no round offered an extra ball";
+    this->SettleOffer();
+    auto& model = *RIZori::PatternBingoModel::Current();
+    const auto broadcast = [&] {
+        model.ServerPacketIn(bingotest::Packet(BingoProtocol::udeServerPacketHeader::GP_BrocastHitJackpot));
+    };
+    broadcast();
+    EXPECT_EQ(this->State(), GameState::PlayExtraBall) << "no ball of the phase has been shown yet";
+    const int32_t bought = model.iCurrentExtraBallIdx();
+    this->Tap(this->kExtraBall);
+    ASSERT_TRUE(this->FramesUntil([&] { return model.iCurrentExtraBallIdx() > bought || model.bTriggerWildBall(); }));
+    ASSERT_FALSE(model.bTriggerWildBall()) << "the seed's first ball is a plain one";
+    ASSERT_TRUE(this->FramesUntil([&] { return this->State() == GameState::HitJackPot; })) << bingotest::ConsoleShown();
+    EXPECT_EQ(this->Controller()->udeGameStateForJackpot(), GameState::PlayExtraBall);
+    // The credit request the app's servers leave unanswered is given up, and the phase goes on.
+    ASSERT_TRUE(this->FramesUntil([&] { return this->State() == GameState::PlayExtraBall; }))
+        << bingotest::ConsoleShown();
+    broadcast();
+    EXPECT_EQ(this->State(), GameState::HitJackPot) << "between balls";
+    EXPECT_EQ(this->Controller()->udeGameStateForJackpot(), GameState::PlayExtraBall);
+}
+
+// A wild ball waiting for its number, its show played: Halvane's Buy press takes the best number
+// at once, also while the non-best-number question is open; the other titles' press waits out the
+// delay of three seconds and for the question to close. A cabinet key waits in every title.
+TYPED_TEST(TitleExtraBall, ABuyPressOnAWaitingWildBallTakesItsBestNumberAtOnceWhereTheTitleSaysSo) {
+    using Korvane::Bingo::Client::AutoPlayManager;
+    constexpr bool kAtOnce = TypeParam::kGame == GameType::Halvane;
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    ASSERT_TRUE(this->PlayToAnOffer()) << "no round offered an extra ball";
+    this->SettleOffer();
+    EXPECT_EQ(this->Controller()->extraBall.wildBallPressWaits, !kAtOnce);
+    engine::Transform* dialog = this->Controller()->gui->transform()->Find("Dialog/NonBestNumberDialog");
+    auto* question = dialog ? dialog->gameObject()->template GetComponent<NonBestNumberDialogController>() : nullptr;
+    ASSERT_TRUE(question);
+    for (const bool asking : {false, true}) {
+        this->Controller()->Machine()->ChangeCurrentStateTo(GameState::WaitingForChooseWildBall);
+        ASSERT_EQ(this->State(), GameState::WaitingForChooseWildBall);
+        question->SetEnabled(asking);
+        bingotest::Recorder notes({BingoNotice::SetWildBall});
+        this->Controller()->Action(InputAction::ExtraBall);
+        EXPECT_EQ(notes.Count(BingoNotice::SetWildBall), 0) << "a key waits, question " << asking;
+        this->Controller()->ButtonClicked(ButtonMessage::BuyExtraBall);
+        EXPECT_EQ(notes.Count(BingoNotice::SetWildBall), kAtOnce ? 1 : 0) << "question " << asking;
+        question->SetEnabled(false);
+        this->Controller()->Machine()->ChangeCurrentStateTo(GameState::PlayExtraBall);
+    }
+    // Past the delay with the question closed, every title's press takes the number.
+    this->Controller()->Machine()->ChangeCurrentStateTo(GameState::WaitingForChooseWildBall);
+    for (int i = 0; i < 20; ++i) engine::Engine::Tick();
+    bingotest::Recorder notes({BingoNotice::SetWildBall});
+    this->Controller()->ButtonClicked(ButtonMessage::BuyExtraBall);
+    EXPECT_EQ(notes.Count(BingoNotice::SetWildBall), 1);
+}
+
+// Play rested by auto play (its collider off, the pressed half of its strip) comes back whole at
+// the next Idle the controller's auto play does not run through: every title's entry gives Play its
+// touch and the first half of its strip again.
+TYPED_TEST(TitleRound, IdleGivesPlayItsTouchAndStripBackAfterAutoPlayRestedIt) {
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    engine::GameObject* play = engine::GameObject::Find(this->kPlay);
+    ASSERT_TRUE(play);
+    auto* collider = play->GetComponent<engine::Collider>();
+    ASSERT_TRUE(collider);
+    engine::Renderer* renderer = play->GetComponent<engine::Renderer>();
+    if (!renderer) renderer = play->AddComponent<engine::MeshRenderer>();
+    if (!renderer->sharedMaterial()) renderer->SetSharedMaterial(std::make_shared<engine::Material>());
+    collider->SetEnabled(false);
+    renderer->sharedMaterial()->SetMainTextureOffset({0.5f, 0});
+    this->Controller()->Machine()->ChangeCurrentStateTo(GameState::Idle);
+    ASSERT_TRUE(this->FramesUntil([&] { return this->AtIdle(); }, 40));
+    EXPECT_TRUE(collider->enabled());
+    EXPECT_EQ(renderer->sharedMaterial()->mainTextureOffset(), engine::Vector2(0, 0));
+}
+
 template <class T>
 class TitleDealing : public bingotest::TitleScene<T> {
 protected:
@@ -655,6 +938,35 @@ TYPED_TEST(TitleDealing, StopWhileTheBallsAreDealtEndsAutoPlayWhereTheTitleSaysS
     this->Controller()->ButtonClicked(ButtonMessage::Stop);
     EXPECT_EQ(this->Controller()->bIsAutoPlay(), !TypeParam::kStopEndsAutoPlayWhileDealing);
     EXPECT_EQ(this->State(), GameState::DealingBall);
+}
+
+// Keeps, for each time the lower panel is told to show or hide its extra-ball buttons, the state
+// the round is in and what it is told.
+class OfferButtonsProbe : public engine::Behaviour {
+public:
+    void ControllerExtraBallAndCancelButton(bool show) {
+        const PBController* controller = engine::Object::FindObjectOfType<PBController>();
+        calls.emplace_back(controller ? controller->CurrentState() : GameState::None, show);
+    }
+    std::vector<std::pair<GameState, bool>> calls;
+};
+
+// A deal that ends with an extra-ball offer: Halvane's, Tovenar's, Fennick's and Mirazel's end of
+// the deal shows the buy and end buttons at once, half a second before the phase; Quenmoor's and
+// Birrolet's leave them to the phase's entry.
+TYPED_TEST(TitleRound, TheEndOfADealWithAnOfferShowsTheBuyAndEndButtonsAtOnceWhereTheTitleSaysSo) {
+    constexpr bool kAtOnce = TypeParam::kGame != GameType::Quenmoor && TypeParam::kGame != GameType::Birrolet;
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    EXPECT_EQ(this->Controller()->deal.offerShowsButtonsAtOnce, kAtOnce);
+    engine::Transform* under = this->Controller()->gui->transform()->Find("UI_BoardUnder");
+    ASSERT_TRUE(under);
+    auto* probe = under->gameObject()->template AddComponent<OfferButtonsProbe>();
+    ASSERT_TRUE(this->PlayToAnOffer()) << "no round offered an extra ball";
+    const auto shownAt = [&](GameState state) {
+        return std::count(probe->calls.begin(), probe->calls.end(), std::pair{state, true});
+    };
+    EXPECT_EQ(shownAt(GameState::FinishDealingBall), kAtOnce ? 1 : 0);
+    EXPECT_EQ(shownAt(GameState::PlayExtraBall), 1) << "the phase's entry shows them in every title";
 }
 
 // The lower panel as the balls are dealt: the buttons that rest and the click that goes silent,
@@ -1384,6 +1696,19 @@ public:
 
 }  // namespace
 
+ENGINE_TYPE(OfferButtonsProbe, "Tests.OfferButtonsProbe") {
+    type.Base<engine::Behaviour>().Method("ControllerExtraBallAndCancelButton",
+                                          &OfferButtonsProbe::ControllerExtraBallAndCancelButton);
+}
+ENGINE_TYPE(PictureProbe, "Tests.PictureProbe") {
+    type.Base<engine::Behaviour>().Method("SetButtonTexture", &PictureProbe::SetButtonTexture);
+}
+ENGINE_TYPE(ClickProbe, "Tests.ClickProbe") { type.Base<engine::Behaviour>().Method("Click", &ClickProbe::Click); }
+ENGINE_TYPE(DimProbe, "Tests.DimProbe") {
+    type.Base<engine::Behaviour>()
+        .Method("DimButton", &DimProbe::DimButton)
+        .Method("UnDimButton", &DimProbe::UnDimButton);
+}
 ENGINE_TYPE(WarningLines, "WarningLinesForTests") {
     type.Base<engine::Behaviour>().Method("SetWarningMessage", &WarningLines::SetWarningMessage);
 }
@@ -1467,13 +1792,13 @@ TYPED_TEST_SUITE(TitleRecovery, SceneTitles, TitleName);
 TYPED_TEST(TitleRecovery, TheControllerCarriesTheTitlesRecoveryTurns) {
     ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
     auto* controller = this->Controller();
-    EXPECT_EQ(controller->recoveryDeactivatesCards, this->kTurns.darkensCards);
-    EXPECT_EQ(controller->recoveryReplaysOneToBingo, this->kTurns.replaysOneToBingo);
-    EXPECT_EQ(controller->recoverySqueezesDecorators, this->kTurns.squeezes);
-    EXPECT_EQ(controller->recoveryExitsPanelAtWildBall, this->kTurns.exitsPanel);
-    EXPECT_EQ(controller->recoveryStandsFrameBy, this->kTurns.framesStandBy);
-    EXPECT_EQ(controller->recoverySetsBallSpeed, this->kTurns.setsSpeed);
-    EXPECT_EQ(controller->turboSpeedsLastDealtBalls, this->kTurns.turboLastDealt);
+    EXPECT_EQ(controller->init.deactivatesCards, this->kTurns.darkensCards);
+    EXPECT_EQ(controller->init.replaysOneToBingo, this->kTurns.replaysOneToBingo);
+    EXPECT_EQ(controller->init.squeezesDecorators, this->kTurns.squeezes);
+    EXPECT_EQ(controller->init.exitsPanelAtWildBall, this->kTurns.exitsPanel);
+    EXPECT_EQ(controller->init.standsFrameBy, this->kTurns.framesStandBy);
+    EXPECT_EQ(controller->init.setsBallSpeed, this->kTurns.setsSpeed);
+    EXPECT_EQ(controller->init.turboSpeedsLastDealtBalls, this->kTurns.turboLastDealt);
 }
 
 // A round resumed at its extra balls, at its wild ball and at its deal: the cards go dark, and the

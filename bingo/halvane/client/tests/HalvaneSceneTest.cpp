@@ -22,6 +22,7 @@
 #include "bingo/halvane/client/views/BonusGameManager.h"
 #include "bingo/halvane/client/views/BonusShowBossPageController.h"
 #include "bingo/halvane/client/views/DoorControl.h"
+#include "bingo/halvane/client/views/LuckyPunchCharacterController.h"
 #include "bingo/halvane/client/views/SettlementBoardController.h"
 #include "bingo/halvane/model/PatternBingoManager.h"
 #include "bingo/halvane/server/Halvane.h"
@@ -961,9 +962,10 @@ TEST_F(HalvaneScene, PlayClicksSilentlyWhileTheBallsAreDealtAndTheCellsPlayOnAtT
     EXPECT_FALSE(click->mute);
 }
 
-// A hold of Play or Auto play ends with the click sound, also while the dealing silences Play's
-// clicks; Play held while the balls are dealt makes them come one by one.
-TEST_F(HalvaneScene, AHeldPlayOrAutoPlayClicksAsItsHoldEndsAlsoWhilePlayIsSilenced) {
+// A hold of Auto play ends with the click sound, at Idle and while the balls are dealt, where it
+// makes them come one by one. Idle takes the long press off Play (a hold of it there plays on its
+// release, as the title rules' table holds) and nothing gives it back while the balls are dealt.
+TEST_F(HalvaneScene, AHeldAutoPlayClicksAsItsHoldEndsAndPlayTakesNoLongPressFromIdleOn) {
     ASSERT_TRUE(OpenAtIdle(1000000)) << Shown();
     auto hold = [&](const char* button) {
         engine::Transform* place = Controller()->gui->transform()->Find(std::string("UI_BoardUnder/") + button);
@@ -978,7 +980,6 @@ TEST_F(HalvaneScene, AHeldPlayOrAutoPlayClicksAsItsHoldEndsAlsoWhilePlayIsSilenc
         EXPECT_EQ(clicks.heard, 1) << button << ": the hold's release clicks nothing";
     };
     ASSERT_NO_FATAL_FAILURE(hold("Button_AutoPlay"));
-    ASSERT_NO_FATAL_FAILURE(hold("Button_Play"));
     EXPECT_TRUE(AtIdle()) << "a hold's release starts nothing";
     Tap(kPlay);
     ASSERT_TRUE(FramesUntil([&] { return State() == GameState::DealingBall; })) << Shown();
@@ -991,7 +992,14 @@ TEST_F(HalvaneScene, AHeldPlayOrAutoPlayClicksAsItsHoldEndsAlsoWhilePlayIsSilenc
                     ->gameObject()
                     ->GetComponent<engine::AudioSource>()
                     ->mute);
-    ASSERT_NO_FATAL_FAILURE(hold("Button_Play"));
+    auto* play = Controller()
+                     ->gui->transform()
+                     ->Find("UI_BoardUnder/Button_Play")
+                     ->gameObject()
+                     ->GetComponent<Korvane::Bingo::Common::SymbolButton>();
+    ASSERT_TRUE(play);
+    EXPECT_FALSE(play->IsUsingLongPress);
+    ASSERT_NO_FATAL_FAILURE(hold("Button_AutoPlay"));
     EXPECT_EQ(State(), GameState::DealingBall);
     EXPECT_NE(balls->playBallOneByOne, oneByOne);
 }
@@ -1094,6 +1102,23 @@ TEST_F(HalvaneScene, TheSqueezeHintEndsWithTheRoundsSettlement) {
     ASSERT_TRUE(balls->SqueezeBonusDecorator->gameObject()->activeSelf());
     ASSERT_TRUE(FramesUntil([&] { return AtIdle(); })) << Shown();
     EXPECT_FALSE(balls->SqueezeBonusDecorator->gameObject()->activeSelf());
+}
+
+// The lucky punch's ready pose ends with the extra balls, before the settlement counts the win;
+// the squeeze hint stays up until the settlement's end.
+TEST_F(HalvaneScene, TheLuckyPunchsReadyPoseEndsWithTheExtraBalls) {
+    ASSERT_TRUE(OpenAtIdle(1000000)) << Shown();
+    Tap(kPlay);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::PlayExtraBall; })) << Shown();
+    SettleOffer();
+    auto* balls = engine::Object::FindObjectOfType<Korvane::Bingo::Halvane::Ball888Controller>();
+    ASSERT_TRUE(balls && balls->SqueezeBonusDecorator && balls->luckyPunchCharacter);
+    balls->EnableSqueezeBonusDecorator();
+    ASSERT_TRUE(balls->luckyPunchCharacter->IsReadyLuckyPunch());
+    Controller()->Machine()->ChangeCurrentStateTo(GameState::FinishExtraBall);
+    ASSERT_EQ(State(), GameState::Settlement);
+    EXPECT_FALSE(balls->luckyPunchCharacter->IsReadyLuckyPunch());
+    EXPECT_TRUE(balls->SqueezeBonusDecorator->gameObject()->activeSelf());
 }
 
 namespace {

@@ -41,7 +41,9 @@ public:
     void IgnoreSFX() override;
     void EnableSqueezeBonusDecorator() override;
     void DisableSqueezeBonusDecorator() override;
-    // The squeeze hint and the lucky punch's ready pose end with the round's settlement.
+    // The lucky punch's ready pose ends with the extra balls; the squeeze hint, and the pose with
+    // it, with the round's settlement.
+    void extraBallsEnded() override { SwitchReadyLuckyPunch(false); }
     void settlementEnded() override { DisableSqueezeBonusDecorator(); }
     void DisplayRemainExtraBall(const std::vector<Client::BallEnterData>& records) override;
     // What the big ball shows now: the decoy during a lucky punch, else the ball's number.
