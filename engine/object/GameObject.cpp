@@ -140,11 +140,11 @@ const MethodInfo* Choose(const std::vector<const MethodInfo*>& methods, const An
             }
         }
     }
+    if (takesNumber && !exact && !takesAny) return takesNumber;
+    converted.reset();
     if (!hasValue) return takesNothing ? takesNothing : takesAny;
     if (exact) return exact;
     if (takesAny) return takesAny;
-    if (takesNumber) return takesNumber;
-    converted.reset();
     if (refusesNumber && !takesNothing)
         Log::Error("GameObject", "SendMessage " + std::string(methodName) + ": " + NumberArgument::Describe(*value) +
                                      " does not fit its parameter (" + DescribeType(*refusesNumber->argumentType) +

@@ -45,8 +45,8 @@ bool Read(const Any& value, Widest& out) {
 
 std::optional<Widest> ReadNumber(const Any& value) {
     Widest out;
-    const bool read = std::apply([&](auto... types) { return (Read<decltype(types)>(value, out) || ...); },
-                                 NumberTypes{});
+    const bool read =
+        std::apply([&](auto... types) { return (Read<decltype(types)>(value, out) || ...); }, NumberTypes{});
     if (!read) return std::nullopt;
     return out;
 }
@@ -111,14 +111,14 @@ std::string NumberArgument::Describe(const Any& value) {
     std::apply(
         [&](auto... types) {
             (void)(([&]<class T>(T) {
-                 const T* number = value.TryAs<T>();
-                 if (!number) return false;
-                 if constexpr (sizeof(T) == 1)
-                     text = fmt::format("{}", static_cast<int32_t>(*number));
-                 else
-                     text = fmt::format("{}", *number);
-                 return true;
-             }(types)) ||
+                       const T* number = value.TryAs<T>();
+                       if (!number) return false;
+                       if constexpr (sizeof(T) == 1)
+                           text = fmt::format("{}", static_cast<int32_t>(*number));
+                       else
+                           text = fmt::format("{}", *number);
+                       return true;
+                   }(types)) ||
                    ...);
         },
         NumberTypes{});

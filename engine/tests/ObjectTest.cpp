@@ -38,6 +38,7 @@ public:
 class Gauge : public Behaviour {
 public:
     void SetRate(float rate) { Record("rate " + std::to_string(rate)); }
+    void SetRateStep(int32_t step) { Record("rate step " + std::to_string(step)); }
     void SetCount(int32_t count) { Record("count " + std::to_string(count)); }
     void SetSize(uint8_t size) { Record("size " + std::to_string(size)); }
 };
@@ -82,6 +83,7 @@ ENGINE_TYPE(ObjectTestTypes::Receiver, "ObjectTest.Receiver") {
 ENGINE_TYPE(ObjectTestTypes::Gauge, "ObjectTest.Gauge") {
     type.Base<Behaviour>()
         .Method("SetRate", &Gauge::SetRate)
+        .Method("SetRate", &Gauge::SetRateStep)
         .Method("SetCount", &Gauge::SetCount)
         .Method("SetSize", &Gauge::SetSize);
 }
@@ -305,7 +307,8 @@ TEST_F(ObjectTest, SendMessageChoosesTheOverloadByTheArgumentsExactType) {
 }
 
 // A by-name message carries a number to a parameter of another number type: a floating parameter
-// takes any number, an integer one a whole number in its range; a number it cannot hold reaches
+// takes any number, an integer one a whole number in its range; a parameter of the number's own
+// type comes first (SetRate takes a float or an int step); a number no parameter can hold reaches
 // nobody and says so.
 TEST_F(ObjectTest, AMessageConvertsANumberToTheParametersNumberTypeOrSaysItCannot) {
     struct Case {
@@ -314,7 +317,8 @@ TEST_F(ObjectTest, AMessageConvertsANumberToTheParametersNumberTypeOrSaysItCanno
         const char* received;  // nullptr: nothing is called and an error names the value
     };
     const Case cases[] = {
-        {"SetRate", Any(int32_t{2}), "rate 2.000000"},
+        {"SetRate", Any(int32_t{2}), "rate step 2"},
+        {"SetRate", Any(uint8_t{2}), "rate 2.000000"},
         {"SetRate", Any(0.7), "rate 0.700000"},
         {"SetRate", Any(1.5f), "rate 1.500000"},
         {"SetRate", Any(int64_t{-3}), "rate -3.000000"},
