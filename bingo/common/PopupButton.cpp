@@ -1,18 +1,24 @@
 #include "bingo/common/PopupButton.h"
 
+#include "engine/assets/ValueConverters.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
 
 using namespace engine;
 
+ENGINE_TYPE(Korvane::Bingo::Common::PopupButton::Rules, "Korvane.Bingo.Common.PopupButton.Rules") {
+    using R = Korvane::Bingo::Common::PopupButton::Rules;
+    type.Field("soundOnRelease", &R::soundOnRelease)
+        .Field("releaseClicks", &R::releaseClicks)
+        .Field("clickReportsToPanel", &R::clickReportsToPanel)
+        .Field("opensHelpItself", &R::opensHelpItself);
+}
 ENGINE_TYPE(Korvane::Bingo::Common::PopupButton, "Korvane.Bingo.Common.PopupButton") {
     using C = Korvane::Bingo::Common::PopupButton;
     type.Base<Korvane::Bingo::Common::PopupButtonBase>()
         .Field("GameHelpView", &C::GameHelpView)
-        .Field("soundOnRelease", &C::soundOnRelease)
-        .Field("releaseClicks", &C::releaseClicks)
-        .Field("clickReportsToPanel", &C::clickReportsToPanel)
+        .Field("rules", &C::rules)
         .Method("ButtonClicked", &C::ButtonClicked)
         .Method("ClickHelpButton", &C::ClickHelpButton)
         .Method("TurnCollider", &C::TurnCollider);
@@ -24,6 +30,11 @@ ENGINE_TYPE(Korvane::Bingo::Common::SymbolPopupSubButton, "Korvane.Bingo.Common.
 namespace Korvane::Bingo::Common {
 
 namespace {
+[[maybe_unused]] const bool kPopupButtonRecords = [] {
+    ValueConverters::RegisterRecord<PopupButton::Rules>();
+    return true;
+}();
+
 // Choices that leave the menu as it is.
 bool KeepsMenu(ButtonMessage m) {
     switch (m) {
@@ -41,27 +52,31 @@ bool KeepsMenu(ButtonMessage m) {
 
 void PopupButton::OnMouseUpAsButton() {
     // Once a press: a tap's press end may have clicked already.
-    if (releaseClicks || clickReportsToPanel) BaseReleaseOver();
+    if (rules.releaseClicks || rules.clickReportsToPanel) BaseReleaseOver();
     if (const std::shared_ptr<ISymbolButtonHost> host = Host()) host->OpenHelpPanel();
-    if (AudioSource* audio = soundOnRelease || releaseClicks ? GetComponent<AudioSource>() : nullptr) audio->Play();
+    if (rules.opensHelpItself)
+        if (GameObject* controller = ControllerObject())
+            controller->SendMessage("OpenHelp", SendMessageOptions::DontRequireReceiver);
+    if (AudioSource* audio = rules.soundOnRelease || rules.releaseClicks ? GetComponent<AudioSource>() : nullptr)
+        audio->Play();
     PressedLook();
 }
 
 void PopupButton::Click() {
     PressedLook();
-    if (clickReportsToPanel) {
+    if (rules.clickReportsToPanel) {
         if (AudioSource* audio = GetComponent<AudioSource>())
             SendMessageUpwards("PlayAudio", Any(audio->clip()), SendMessageOptions::DontRequireReceiver);
         sendButtonClicked();
         return;
     }
-    if (AudioSource* audio = soundOnRelease ? nullptr : GetComponent<AudioSource>()) audio->Play();
-    if (releaseClicks) sendButtonClicked();
+    if (AudioSource* audio = rules.soundOnRelease ? nullptr : GetComponent<AudioSource>()) audio->Play();
+    if (rules.releaseClicks) sendButtonClicked();
 }
 
 void PopupButton::ButtonClicked(ButtonMessage m) {
     if (!KeepsMenu(m)) Click();
-    ReportChoice(m);
+    if (!rules.opensHelpItself) ReportChoice(m);
 }
 
 void PopupButton::ClickWithoutClose() { ClickWithoutCloseMenu(); }

@@ -9,24 +9,28 @@ namespace Korvane::Bingo::Common {
 // choices it reports to its controller as {its message, the entry's}.
 class PopupButton : public PopupButtonBase {
 public:
+    // The title's rules for the button.
+    struct Rules {
+        // The button sounds when its release opens the help, and a click only changes its look;
+        // without it the click sounds and the release is silent.
+        bool soundOnRelease = false;
+        // The release clicks first (its sound and its report), then opens the help and sounds
+        // again; a click also reports the button's message to its controller.
+        bool releaseClicks = false;
+        // A click hands the button's sound up to the panel and reports the button's own message,
+        // and a release clicks before it opens the help.
+        bool clickReportsToPanel = false;
+        // The release opens the title's help itself (its controller's "OpenHelp"), and the
+        // menu's entries report nothing to the controller.
+        bool opensHelpItself = false;
+    };
+
     engine::Ref<engine::GameObject> GameHelpView;
-    // The button sounds when its release opens the help, and a click only changes its look;
-    // without it the click sounds and the release is silent.
-    bool soundOnRelease = false;
-    // The release clicks first (its sound and its report), then opens the help and sounds again;
-    // a click also reports the button's message to its controller.
-    bool releaseClicks = false;
-    // A click hands the button's sound up to the panel and reports the button's own message, and
-    // a release clicks before it opens the help.
-    bool clickReportsToPanel = false;
+    Rules rules;
 
     PopupButton() = default;
     PopupButton(const PopupButton& other)
-        : PopupButtonBase(other),
-          GameHelpView(other.GameHelpView),
-          soundOnRelease(other.soundOnRelease),
-          releaseClicks(other.releaseClicks),
-          clickReportsToPanel(other.clickReportsToPanel) {}
+        : PopupButtonBase(other), GameHelpView(other.GameHelpView), rules(other.rules) {}
 
     void OnMouseUpAsButton() override;
     void Click() override;

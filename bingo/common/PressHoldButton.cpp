@@ -20,11 +20,12 @@ PressHoldButton::PressHoldButton(const PressHoldButton& other)
       selfPlayAudio(other.selfPlayAudio),
       longPressClicks(other.longPressClicks),
       downTriggerButton(other.downTriggerButton),
-      IsUsingLongPress(other.IsUsingLongPress) {}
+      IsUsingLongPress(other.IsUsingLongPress),
+      answersKey(other.answersKey) {}
 
 void PressHoldButton::BindMessage() {
     buttonName = ButtonMessageName(message);
-    if (!Input::HasButton(buttonName)) buttonName.clear();
+    if (!answersKey || !Input::HasButton(buttonName)) buttonName.clear();
     if (!buttonController) buttonController = transform()->parent();
 }
 

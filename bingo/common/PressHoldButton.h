@@ -39,6 +39,9 @@ public:
     bool downTriggerButton = false;
     std::string buttonName;
     bool IsUsingLongPress = false;
+    // The button answers the hardware input of its message's name; off where the panel's own key
+    // rule stands for the button (a second answer would act twice).
+    bool answersKey = true;
 
     // The title's model and auto-play menu, held weakly so a released one is never called.
     static void SetHost(std::weak_ptr<ISymbolButtonHost> host) { host_ = std::move(host); }
@@ -65,7 +68,8 @@ public:
             .Field("selfPlayAudio", static_cast<bool C::*>(&C::selfPlayAudio))
             .Field("longPressClicks", static_cast<bool C::*>(&C::longPressClicks))
             .Field("downTriggerButton", static_cast<bool C::*>(&C::downTriggerButton))
-            .Field("IsUsingLongPress", static_cast<bool C::*>(&C::IsUsingLongPress));
+            .Field("IsUsingLongPress", static_cast<bool C::*>(&C::IsUsingLongPress))
+            .Field("answersKey", static_cast<bool C::*>(&C::answersKey));
     }
     template <class C>
     static engine::TypeBuilder<C>& DescribeTouches(engine::TypeBuilder<C>& type) {

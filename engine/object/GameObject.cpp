@@ -3,12 +3,15 @@
 #include "engine/object/Lifecycle.h"
 #include "engine/object/SceneManager.h"
 #include "engine/object/World.h"
+#include "engine/reflect/NumberArgument.h"
+#include "engine/reflect/TypeNames.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/runtime/ErrorBoundary.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/ScratchVector.h"
 
 #include <deque>
+#include <optional>
 
 namespace engine {
 
@@ -109,11 +112,18 @@ Component* GameObject::AddComponent(std::string_view fullTypeName) {
 
 namespace {
 
-const MethodInfo* Choose(const std::vector<const MethodInfo*>& methods, const Any* value) {
+// The receiver of a message among the overloads of its name: the one taking the argument's exact
+// type, else one taking any value, else one taking another number type that holds the number
+// (`converted` then carries it in that type), else one taking nothing. A number that fits none of
+// the number overloads, and nothing else takes, is reported: such a message was meant for one.
+const MethodInfo* Choose(const std::vector<const MethodInfo*>& methods, const Any* value, std::string_view methodName,
+                         std::optional<Any>& converted) {
     const bool hasValue = value && value->HasValue();
     const MethodInfo* takesAny = nullptr;
     const MethodInfo* takesNothing = nullptr;
     const MethodInfo* exact = nullptr;
+    const MethodInfo* takesNumber = nullptr;
+    const MethodInfo* refusesNumber = nullptr;
     for (const MethodInfo* method : methods) {
         if (!method->argumentType) {
             if (!takesNothing) takesNothing = method;
@@ -121,10 +131,25 @@ const MethodInfo* Choose(const std::vector<const MethodInfo*>& methods, const An
             if (!takesAny) takesAny = method;
         } else if (hasValue && *method->argumentType == std::type_index(value->Type())) {
             if (!exact) exact = method;
+        } else if (hasValue && !takesNumber && NumberArgument::IsNumber(*method->argumentType)) {
+            if (std::optional<Any> number = NumberArgument::Convert(*value, *method->argumentType)) {
+                takesNumber = method;
+                converted = std::move(number);
+            } else if (NumberArgument::IsNumber(value->Type()) && !refusesNumber) {
+                refusesNumber = method;
+            }
         }
     }
-    if (hasValue) return exact ? exact : takesAny ? takesAny : takesNothing;
-    return takesNothing ? takesNothing : takesAny;
+    if (takesNumber && !exact && !takesAny) return takesNumber;
+    converted.reset();
+    if (!hasValue) return takesNothing ? takesNothing : takesAny;
+    if (exact) return exact;
+    if (takesAny) return takesAny;
+    if (refusesNumber && !takesNothing)
+        Log::Error("GameObject", "SendMessage " + std::string(methodName) + ": " + NumberArgument::Describe(*value) +
+                                     " does not fit its parameter (" + DescribeType(*refusesNumber->argumentType) +
+                                     ")");
+    return takesNothing;
 }
 
 // Handles to the objects a message goes to, taken before the first receiver runs, since a receiver
@@ -168,10 +193,13 @@ bool Deliver(GameObject& target, std::string_view methodName, const Any* value) 
         if (!component || component->gameObject() != &target) continue;
         const TypeInfo* type = TypeRegistry::Of(typeid(*component));
         if (!type) continue;
-        const MethodInfo* method = Choose(type->FindMethods(methodName), value);
+        std::optional<Any> converted;
+        const MethodInfo* method = Choose(type->FindMethods(methodName), value, methodName, converted);
         if (!method) continue;
         received = true;
-        const Any* argument = value && value->HasValue() && method->argumentType ? value : nullptr;
+        const Any* argument = converted                                            ? &*converted
+                              : value && value->HasValue() && method->argumentType ? value
+                                                                                   : nullptr;
         if (std::optional<std::string> failure =
                 Contain([&] { method->Invoke(dynamic_cast<void*>(component), argument); }))
             Log::Error(detail::SourceName(component, methodName), *failure);

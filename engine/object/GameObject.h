@@ -67,8 +67,10 @@ public:
     T* GetComponentInParent(bool includeInactive = false) const;
 
     // Calls the method registered under `methodName` on every component of this object that has
-    // one: a method taking the value's exact type, else one taking Any, else one taking nothing.
-    // With no receiver at all, RequireReceiver logs an error.
+    // one: a method taking the value's exact type, else one taking Any, else one taking another
+    // number type that holds the number (an int 2 reaches a float parameter as 2.0; 0.5 reaches
+    // no int parameter), else one taking nothing. A number no overload takes is logged as an
+    // error; with no receiver at all, RequireReceiver logs an error.
     void SendMessage(std::string_view methodName, SendMessageOptions options = SendMessageOptions::RequireReceiver);
     void SendMessage(std::string_view methodName, const Any& value,
                      SendMessageOptions options = SendMessageOptions::RequireReceiver);

@@ -34,6 +34,15 @@ public:
     void Ping() { Record("Ping " + std::to_string(Time::frameCount())); }
 };
 
+// Takes numbers of one type each, as a view's by-name operations do.
+class Gauge : public Behaviour {
+public:
+    void SetRate(float rate) { Record("rate " + std::to_string(rate)); }
+    void SetRateStep(int32_t step) { Record("rate step " + std::to_string(step)); }
+    void SetCount(int32_t count) { Record("count " + std::to_string(count)); }
+    void SetSize(uint8_t size) { Record("size " + std::to_string(size)); }
+};
+
 // On its first message, sends one itself, destroys `victim` and adds a receiver.
 class Relay : public Behaviour {
 public:
@@ -51,6 +60,7 @@ public:
 
 }  // namespace ObjectTestTypes
 
+using ObjectTestTypes::Gauge;
 using ObjectTestTypes::Linker;
 using ObjectTestTypes::Receiver;
 using ObjectTestTypes::Relay;
@@ -69,6 +79,13 @@ ENGINE_TYPE(ObjectTestTypes::Receiver, "ObjectTest.Receiver") {
         .Method("Hit", &Receiver::HitInt)
         .Method("Hit", &Receiver::HitText)
         .Method("Ping", &Receiver::Ping);
+}
+ENGINE_TYPE(ObjectTestTypes::Gauge, "ObjectTest.Gauge") {
+    type.Base<Behaviour>()
+        .Method("SetRate", &Gauge::SetRate)
+        .Method("SetRate", &Gauge::SetRateStep)
+        .Method("SetCount", &Gauge::SetCount)
+        .Method("SetSize", &Gauge::SetSize);
 }
 ENGINE_TYPE(ObjectTestTypes::Relay, "ObjectTest.Relay") { type.Base<Behaviour>().Method("Hit", &Relay::Hit); }
 
@@ -287,6 +304,55 @@ TEST_F(ObjectTest, SendMessageChoosesTheOverloadByTheArgumentsExactType) {
     EXPECT_EQ(log.Count(LogLevel::Error), 0u);
     root->SendMessage("Missing");
     EXPECT_TRUE(log.Contains("SendMessage Missing has no receiver!", LogLevel::Error));
+}
+
+// A by-name message carries a number to a parameter of another number type: a floating parameter
+// takes any number, an integer one a whole number in its range; a parameter of the number's own
+// type comes first (SetRate takes a float or an int step); a number no parameter can hold reaches
+// nobody and says so.
+TEST_F(ObjectTest, AMessageConvertsANumberToTheParametersNumberTypeOrSaysItCannot) {
+    struct Case {
+        const char* method;
+        Any value;
+        const char* received;  // nullptr: nothing is called and an error names the value
+    };
+    const Case cases[] = {
+        {"SetRate", Any(int32_t{2}), "rate step 2"},
+        {"SetRate", Any(uint8_t{2}), "rate 2.000000"},
+        {"SetRate", Any(0.7), "rate 0.700000"},
+        {"SetRate", Any(1.5f), "rate 1.500000"},
+        {"SetRate", Any(int64_t{-3}), "rate -3.000000"},
+        {"SetCount", Any(3.0), "count 3"},
+        {"SetCount", Any(int64_t{-2147483648LL}), "count -2147483648"},
+        {"SetCount", Any(uint8_t{200}), "count 200"},
+        {"SetCount", Any(0.7), nullptr},
+        {"SetCount", Any(int64_t{2147483648LL}), nullptr},
+        {"SetCount", Any(std::nan("")), nullptr},
+        {"SetSize", Any(int32_t{255}), "size 255"},
+        {"SetSize", Any(int32_t{-1}), nullptr},
+        {"SetSize", Any(uint64_t{256}), nullptr},
+    };
+    GameObject* root = GameObject::Create("Root");
+    root->AddComponent<Gauge>();
+    for (const Case& c : cases) {
+        Trace().clear();
+        LogCapture log;
+        root->SendMessage(c.method, c.value, SendMessageOptions::DontRequireReceiver);
+        if (c.received) {
+            EXPECT_EQ(Trace(), std::vector<std::string>{c.received}) << c.method;
+            EXPECT_EQ(log.Count(LogLevel::Error), 0u) << c.received;
+        } else {
+            EXPECT_TRUE(Trace().empty()) << c.method << " took " << ::testing::PrintToString(Trace());
+            EXPECT_TRUE(log.Contains("does not fit its parameter", LogLevel::Error)) << c.method;
+        }
+    }
+    // Not numbers: a text or a bool reaches no number parameter, and is no number to report.
+    Trace().clear();
+    LogCapture log;
+    root->SendMessage("SetRate", Any(std::string("1.5")), SendMessageOptions::DontRequireReceiver);
+    root->SendMessage("SetCount", Any(true), SendMessageOptions::DontRequireReceiver);
+    EXPECT_TRUE(Trace().empty());
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u);
 }
 
 TEST_F(ObjectTest, AMessageGoesToTheComponentsItFoundEvenWhenAReceiverSendsOneItself) {

@@ -25,6 +25,7 @@
 #include "bingo/common/client/views/PatternIconController.h"
 #include "bingo/common/client/views/SymbolHelpController.h"
 #include "bingo/common/panels/UIMainController.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Collider.h"
 #include "engine/object/GameObject.h"
@@ -411,8 +412,12 @@ std::vector<std::string> BingoConsole::Lines() {
                         (model.iNextExtraBallCredit() == 0 ? " (free)" : ""));
     BlackoutLines(model, lines);
     if (const engine::Transform* set = controller->transform()->Find("BallSet"))
-        if (const auto* tray = set->gameObject()->GetComponent<BallController>())
+        if (const auto* tray = set->gameObject()->GetComponent<BallController>()) {
             if (std::string line = tray->Describe(); !line.empty()) lines.push_back(line);
+            // The pace the balls come at and the sound's loudness, as the panel's steps set them.
+            lines.push_back("ball speed " + engine::NetFormat::ToString(tray->speed) + ", volume " +
+                            engine::NetFormat::ToString(engine::AudioListener::volume()));
+        }
     if (std::string figures = LargeCardFigures(); !figures.empty()) lines.push_back(figures);
 
     std::string prizes;

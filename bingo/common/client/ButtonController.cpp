@@ -10,6 +10,7 @@
 #include "bingo/common/client/PBController.h"
 #include "bingo/host/SceneRecorder.h"
 #include "core/EventManager.h"
+#include "engine/assets/ValueConverters.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/device/Application.h"
@@ -39,6 +40,25 @@ using RIZori::PatternBingoModel;
 float ButtonController::g_fSoundVolue = ButtonController::DEFAULT_VOLUME;
 bool ButtonController::g_bIsMute = false;
 
+ENGINE_ENUM(ButtonController::VolumeEntries, "Korvane.Bingo.Client.ButtonController.VolumeEntries",
+            {{0, "Steps"}, {1, "IconOnly"}, {2, "None"}});
+ENGINE_TYPE(ButtonController::KeyRules, "Korvane.Bingo.Client.ButtonController.KeyRules") {
+    using R = ButtonController::KeyRules;
+    type.Field("backQuits", &R::backQuits).Field("changeNumberAsPlay", &R::changeNumberAsPlay);
+}
+ENGINE_TYPE(ButtonController::InfoMenuRules, "Korvane.Bingo.Client.ButtonController.InfoMenuRules") {
+    using R = ButtonController::InfoMenuRules;
+    type.Field("volume", &R::volume).Field("helpHidesPanel", &R::helpHidesPanel);
+}
+ENGINE_ENUM(ButtonController::StopInSets, "Korvane.Bingo.Client.ButtonController.StopInSets",
+            {{0, "All"}, {1, "AutoPlayOnly"}, {2, "None"}});
+ENGINE_TYPE(ButtonController::PanelRules, "Korvane.Bingo.Client.ButtonController.PanelRules") {
+    using R = ButtonController::PanelRules;
+    type.Field("coverMutes", &R::coverMutes)
+        .Field("switchAutoPlayTakesTouch", &R::switchAutoPlayTakesTouch)
+        .Field("stopInExtraBallSets", &R::stopInExtraBallSets)
+        .Field("togglesSetVolume", &R::togglesSetVolume);
+}
 ENGINE_TYPE(ButtonController, "Korvane.Bingo.Client.ButtonController") {
     using C = ButtonController;
     type.Base<engine::Behaviour>()
@@ -57,7 +77,9 @@ ENGINE_TYPE(ButtonController, "Korvane.Bingo.Client.ButtonController") {
         .Method("BringButtonUp", &C::BringButtonUp)
         .Method("BringButtonDown", &C::BringButtonDown)
         .Field("SwitchButtonNames2", &C::SwitchButtonNames2)
-        .Field("coverMutes", &C::coverMutes)
+        .Field("keys", &C::keys)
+        .Field("panel", &C::panel)
+        .Field("infoMenu", &C::infoMenu)
         .Method("SwitchButtons", &C::SwitchButtons)
         .Method("SwitchButtons2", &C::SwitchButtons2)
         .Method("ControllerExtraBallAndCancelButton", &C::ControllerExtraBallAndCancelButton)
@@ -66,8 +88,18 @@ ENGINE_TYPE(ButtonController, "Korvane.Bingo.Client.ButtonController") {
         .Method("SetSpeedIcon", &C::SetSpeedIcon)
         .Method("MuteControl", &C::MuteControl)
         .Method("Initial", &C::Initial)
-        .Method("SetupServerButtons", &C::SetupServerButtons);
+        .Method("SetupServerButtons", &C::SetupServerButtons)
+        .Method("OpenHelp", &C::OpenHelp);
 }
+
+namespace {
+[[maybe_unused]] const bool kButtonControllerRecords = [] {
+    engine::ValueConverters::RegisterRecord<ButtonController::KeyRules>();
+    engine::ValueConverters::RegisterRecord<ButtonController::InfoMenuRules>();
+    engine::ValueConverters::RegisterRecord<ButtonController::PanelRules>();
+    return true;
+}();
+}  // namespace
 
 namespace {
 constexpr engine::Color kGrey{0.5f, 0.5f, 0.5f, 1};
@@ -219,16 +251,19 @@ void ButtonController::ButtonClicked(const Common::PopupButtonMessageStruct& msg
         }
         case ButtonMessage::Info:
             switch (sub) {
-                case ButtonMessage::Help:
-                    if (GameHelpView) GameHelpView->SetActive(true);
-                    if (info) info->SendMessage("ClickHelpButton", SendMessageOptions::DontRequireReceiver);
-                    PBNotificationCenter::Instance().PostNotification(this, BingoNotice::HelpOpened);
-                    break;
+                case ButtonMessage::Help: OpenHelp(); break;
                 case ButtonMessage::Return: SendToParent("Cashout"); break;
-                case ButtonMessage::Volume1: StepVolume(false); break;
-                case ButtonMessage::Volume2: StepVolume(true); break;
-                case ButtonMessage::Volume3: engine::AudioListener::SetVolume(0); break;
-                case ButtonMessage::Mute: engine::AudioListener::SetVolume(0.3f); break;
+                case ButtonMessage::Volume1:
+                case ButtonMessage::Volume2:
+                    if (infoMenu.volume != VolumeEntries::None)
+                        StepVolume(sub == ButtonMessage::Volume2, infoMenu.volume == VolumeEntries::IconOnly);
+                    break;
+                case ButtonMessage::Volume3:
+                    if (infoMenu.volume == VolumeEntries::Steps) engine::AudioListener::SetVolume(0);
+                    break;
+                case ButtonMessage::Mute:
+                    if (infoMenu.volume == VolumeEntries::Steps) engine::AudioListener::SetVolume(0.3f);
+                    break;
                 case ButtonMessage::Speed1: ChangeBallSpeedStep(false); break;
                 case ButtonMessage::Speed2: ChangeBallSpeedStep(true); break;
                 default: break;
@@ -239,8 +274,16 @@ void ButtonController::ButtonClicked(const Common::PopupButtonMessageStruct& msg
     }
 }
 
+void ButtonController::OpenHelp() {
+    if (GameHelpView) GameHelpView->SetActive(true);
+    if (info) info->SendMessage("ClickHelpButton", SendMessageOptions::DontRequireReceiver);
+    PBNotificationCenter::Instance().PostNotification(this, BingoNotice::HelpOpened);
+    // Out of touch while the help shows, so nothing under it acts (a bet, a round, a menu).
+    if (infoMenu.helpHidesPanel) gameObject()->SetActive(false);
+}
+
 // The ladder runs 1.0, 0.5, 0.3, 0; a volume off the ladder stays as it is.
-void ButtonController::StepVolume(bool up) {
+void ButtonController::StepVolume(bool up, bool iconOnly) {
     const float v = engine::AudioListener::volume();
     const auto bar = [&](const char* name, bool shown) {
         SetActive(std::string("Button_Info/Root/Volume/") + name, shown);
@@ -291,7 +334,7 @@ void ButtonController::StepVolume(bool up) {
             default: break;
         }
     }
-    ApplyVolume(next);
+    if (!iconOnly) ApplyVolume(next);
 }
 
 void ButtonController::ApplyVolume(float volume) {
@@ -382,11 +425,14 @@ void ButtonController::ToggleClicked(const std::shared_ptr<Common::ToggleButtonM
     if (!msg) return;
     PBDebug::Log("Toggle " + msg->ToString());
     gameObject()->BroadcastMessage("Toggle", Any(msg), SendMessageOptions::DontRequireReceiver);
+    const auto setVolume = [this](float volume) {
+        if (panel.togglesSetVolume) engine::AudioListener::SetVolume(volume);
+    };
     switch (msg->buttonMessage) {
-        case ButtonMessage::Volume1: engine::AudioListener::SetVolume(0.3f); break;
-        case ButtonMessage::Volume2: engine::AudioListener::SetVolume(0.6f); break;
-        case ButtonMessage::Volume3: engine::AudioListener::SetVolume(1.0f); break;
-        case ButtonMessage::Mute: engine::AudioListener::SetVolume(0); break;
+        case ButtonMessage::Volume1: setVolume(0.3f); break;
+        case ButtonMessage::Volume2: setVolume(0.6f); break;
+        case ButtonMessage::Volume3: setVolume(1.0f); break;
+        case ButtonMessage::Mute: setVolume(0); break;
         case ButtonMessage::Speed1: SendToBallSet("ChangeSpeed", Any(0.5)); break;
         case ButtonMessage::Speed2: SendToBallSet("ChangeSpeed", Any(0.7)); break;
         case ButtonMessage::Speed3: SendToBallSet("ChangeSpeed", Any(int32_t{1})); break;
@@ -437,7 +483,7 @@ void ButtonController::SetSpeedIcon() {
 }
 
 void ButtonController::MuteControl(bool r_bIsBlackMiniGame) {
-    if (!r_bIsBlackMiniGame || !coverMutes) return;
+    if (!r_bIsBlackMiniGame || !panel.coverMutes) return;
     g_fSoundVolue = engine::AudioListener::volume();
     engine::AudioListener::SetVolume(0);
 }
@@ -494,9 +540,14 @@ bool ButtonController::ClosePopup() {
     return false;
 }
 
-// The device's back key: inside the lobby it goes home as the home button does, so the lobby pays
-// what the round won; a game on its own (the cabinet, no lobby listening) quits.
+// The device's back key: it quits where the title says so (a round in play is kept and comes back
+// at the next start); elsewhere it goes home as the lobby's home button does, and a game on its
+// own (the cabinet, no lobby listening) quits.
 void ButtonController::Back() {
+    if (keys.backQuits) {
+        engine::Application::Quit();
+        return;
+    }
     using ::Common::Event::EventManager;
     using ::Common::Event::EventTable::LobbyUpdate;
     auto* lobby = EventManager::LobbyEvent();
@@ -507,23 +558,28 @@ void ButtonController::Back() {
     engine::Application::Quit();
 }
 
-void ButtonController::SendAction(InputAction action) {
-    transform()->root()->gameObject()->SendMessage("Action", Any(action), SendMessageOptions::DontRequireReceiver);
+void ButtonController::ClickButton(std::string_view path) {
+    if (engine::GameObject* button = Child(path))
+        if (auto* symbol = button->GetComponent<Common::SymbolButton>()) symbol->Click();
 }
 
-// The cabinet's Play and Stop are one key. While a win is counted the Play button is down and the
-// Stop button stands in its place; the key then presses Stop, as a tap on it does, which finishes
-// the count. Elsewhere Stop leaves auto play, which the key must not do.
-bool ButtonController::PlayKeyFallsOnStop() const {
-    const GameState state = PBController::iCurrentState();
-    if (state != GameState::Settlement && state != GameState::HitJackPot) return false;
-    const auto takesKey = [this](std::string_view path) {
-        engine::GameObject* button = Child(path);
-        if (!button || !button->activeInHierarchy() || IsDimmed(path)) return false;
-        const auto* collider = button->GetComponent<engine::Collider>();
-        return collider && collider->enabled();
-    };
-    return !takesKey("Button_Play") && takesKey("Button_Stop");
+void ButtonController::ChangeNumberKey(bool infoOpen) {
+    const bool denomOpen = m_pbDenom && m_pbDenom->bIsOpen();
+    if (keys.changeNumberAsPlay) {
+        if (infoOpen) {
+            ClickButton("Button_ChangeNumber");
+            ClosePopup();
+        } else if (denomOpen) {
+            ClosePopup();
+        }
+        return;
+    }
+    ClosePopup();
+    if (infoOpen || !denomOpen) ButtonClicked(ButtonMessage::ChangeNumber);
+}
+
+void ButtonController::SendAction(InputAction action) {
+    transform()->root()->gameObject()->SendMessage("Action", Any(action), SendMessageOptions::DontRequireReceiver);
 }
 
 // The cabinet's inputs by their names in the input settings, and the device's keys. They are the
@@ -540,20 +596,13 @@ void ButtonController::Update() {
     }
     if (Input::GetButtonUp("Play")) {
         if (infoOpen) {
-            if (engine::GameObject* play = Child("Button_Play"))
-                if (auto* button = play->GetComponent<Common::SymbolButton>()) button->Click();
+            ClickButton("Button_Play");
             ClosePopup();
         } else if (m_pbDenom && m_pbDenom->bIsOpen()) {
             ClosePopup();
-        } else if (PlayKeyFallsOnStop()) {
-            ButtonClicked(ButtonMessage::Stop);
         }
     }
-    if (Input::GetButtonUp("ChangeNumber")) {
-        const bool denomOnly = !infoOpen && m_pbDenom && m_pbDenom->bIsOpen();
-        ClosePopup();
-        if (!denomOnly) ButtonClicked(ButtonMessage::ChangeNumber);
-    }
+    if (Input::GetButtonUp("ChangeNumber")) ChangeNumberKey(infoOpen);
     if (Input::GetButtonDown("AddCredit")) SendAction(InputAction::AddCredit);
     if (Input::GetButtonDown("HistoryRequest")) SendAction(InputAction::HistoryRequest);
     if (Input::GetButtonDown("Bet")) {
@@ -660,16 +709,19 @@ void ButtonController::ControllerExtraBallAndCancelButton(bool r_bIsExtraBallSta
     const AutoPlayManager* menu = AutoPlayManager::Instance();
     const bool autoPlay = menu && menu->AutoState();
     const auto policy = AutoPlayManager::CurrentExtraType();
-    const auto normalSet = [&] {
-        for (const char* name : {"Button_AutoPlay", "Button_Stop", "Button_Play"}) SetActive(name, true);
+    const StopInSets stop = panel.stopInExtraBallSets;
+    const auto normalSet = [&](bool withStop) {
+        for (const char* name : {"Button_AutoPlay", "Button_Play"}) SetActive(name, true);
+        if (withStop) SetActive("Button_Stop", true);
         for (const char* name : {"Button_End", "Button_ExtraBall"}) SetActive(name, false);
     };
     if (!r_bIsExtraBallState) {
-        normalSet();
+        normalSet(stop == StopInSets::All);
         return;
     }
     if (!autoPlay || policy == AutoPlayManager::ExtraBallType::Ask) {
-        for (const char* name : {"Button_AutoPlay", "Button_Stop", "Button_Play"}) SetActive(name, false);
+        for (const char* name : {"Button_AutoPlay", "Button_Play"}) SetActive(name, false);
+        if (stop == StopInSets::All) SetActive("Button_Stop", false);
         for (const char* name : {"Button_End", "Button_ExtraBall"}) {
             SetActive(name, true);
             if (engine::GameObject* button = Child(name))
@@ -679,7 +731,7 @@ void ButtonController::ControllerExtraBallAndCancelButton(bool r_bIsExtraBallSta
         return;
     }
     if (policy == AutoPlayManager::ExtraBallType::BuyAll) {
-        normalSet();
+        normalSet(stop != StopInSets::None);
         if (engine::GameObject* play = Child("Button_Play")) {
             play->SendMessage("SetButtonMessage", Any(ButtonMessage::BuyExtraBall),
                               SendMessageOptions::DontRequireReceiver);
@@ -690,9 +742,11 @@ void ButtonController::ControllerExtraBallAndCancelButton(bool r_bIsExtraBallSta
 }
 
 void ButtonController::SwitchAutoPlay(bool enable) {
-    SetDimmed("Button_AutoPlay", enable);
-    if (engine::GameObject* autoPlay = Child("Button_AutoPlay"))
-        if (auto* collider = autoPlay->GetComponent<engine::Collider>()) collider->SetEnabled(!enable);
+    if (panel.switchAutoPlayTakesTouch) {
+        SetDimmed("Button_AutoPlay", enable);
+        if (engine::GameObject* autoPlay = Child("Button_AutoPlay"))
+            if (auto* collider = autoPlay->GetComponent<engine::Collider>()) collider->SetEnabled(!enable);
+    }
     SetActive("Button_Stop", enable);
     if (!enable)
         for (const char* name : {"Button_AutoPlay", "Button_Stop"})

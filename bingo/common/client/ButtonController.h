@@ -30,6 +30,28 @@ public:
     static constexpr float kBringOffset = 84.0f;
     static constexpr float DEFAULT_VOLUME = 0.5f;
 
+    // The title's rules for the cabinet's keys and the device's back key.
+    struct KeyRules {
+        // The back key quits the application; otherwise it goes home as the lobby's home button
+        // does, and quits only a game with no lobby listening.
+        bool backQuits = false;
+        // The change-number key takes the Play key's rule on the change-number button: with the
+        // information menu open it clicks the button and closes the menu, with the denomination
+        // menu open it closes that, otherwise nothing. Else it asks for new numbers itself unless
+        // only the denomination menu was open (which it closes).
+        bool changeNumberAsPlay = false;
+    };
+    // What the information menu's volume entries do: step the volume along its ladder with the
+    // icon, change the icon alone (the volume stays), or nothing.
+    enum class VolumeEntries { Steps, IconOnly, None };
+    // The title's rules for the information menu's entries.
+    struct InfoMenuRules {
+        VolumeEntries volume = VolumeEntries::Steps;
+        // The help entry takes this panel away while the help shows; the help's close (20025)
+        // brings it back through the scene's controller.
+        bool helpHidesPanel = false;
+    };
+
     // The volume last chosen, and whether the ladder reached 0; kept for the rest of the run.
     static float g_fSoundVolue;
     static bool g_bIsMute;
@@ -39,9 +61,25 @@ public:
     std::vector<std::string> SwitchButtonNames;
     // A second set, switched on its own (no card-count step).
     std::vector<std::string> SwitchButtonNames2;
-    // The mini game's black cover silences the game (the volume is kept to come back to); where
-    // false the cover leaves the sound alone.
-    bool coverMutes = true;
+    // Which of the extra-ball arrangements show or hide the Stop button too: all three (the
+    // normal set shows it, the buy-or-end set hides it, the auto-play set shows it), only the
+    // auto-play set (which shows it), or none (auto play's own switch alone shows and hides it).
+    enum class StopInSets { All, AutoPlayOnly, None };
+    // The title's rules for the panel operations the states and views ask for.
+    struct PanelRules {
+        // The mini game's black cover silences the game (the volume is kept to come back to);
+        // where false the cover leaves the sound alone.
+        bool coverMutes = true;
+        // Auto play's switch takes the Auto play button out of touch while it runs (Stop stands
+        // over it); where false the switch only shows and hides Stop.
+        bool switchAutoPlayTakesTouch = true;
+        StopInSets stopInExtraBallSets = StopInSets::All;
+        // The volume toggles set the volume (0.3, 0.6, 1.0, 0); where false they only show.
+        bool togglesSetVolume = true;
+    };
+    KeyRules keys;
+    InfoMenuRules infoMenu;
+    PanelRules panel;
     // Servers named by the cabinet's set-up message; kept across reloads of the scene.
     uint8_t _serverAmount = 0;
     float originVolume = 0;
@@ -76,6 +114,9 @@ public:
     void SetServerAmount(uint8_t amount) { _serverAmount = amount; }
     // Keeps the last `_serverAmount` of "Server1".."Server8", renumbered from 1 in their order.
     void SetupServerButtons();
+    // The help as the information menu's help entry opens it (the information button of a title
+    // whose button opens the help itself asks for it too).
+    void OpenHelp();
 
     // The denomination choices: every one greyed, then the one at `path` (below this panel)
     // white, its picture on "Button_Denom/Denom".
@@ -106,14 +147,17 @@ private:
     void SendToParent(std::string_view message, const engine::Any& value = {});
     void SendToBallSet(std::string_view message, const engine::Any& value);
     void SetActive(std::string_view path, bool active) const;
-    void StepVolume(bool up);
+    // One step along the volume ladder; the icon follows, and the volume too unless `iconOnly`.
+    void StepVolume(bool up, bool iconOnly);
     void ApplyVolume(float volume);
     void ShowVolumeSprite(const std::string& name);
     void ChangeBallSpeedStep(bool faster);
     float BallSpeed() const;
     void ChooseDenom(ButtonMessage sub);
     bool ClosePopup();
-    bool PlayKeyFallsOnStop() const;
+    // A key that falls on a button of the panel: "Click" to it, as the Play key does to Play.
+    void ClickButton(std::string_view path);
+    void ChangeNumberKey(bool infoOpen);
     // "Action" with a cabinet input to the scene root.
     void SendAction(InputAction action);
     void Back();

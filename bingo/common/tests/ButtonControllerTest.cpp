@@ -1,5 +1,6 @@
 #include "bingo/common/client/AutoPlayManager.h"
 #include "bingo/common/client/ButtonController.h"
+#include "bingo/common/client/views/BallController.h"
 #include "bingo/host/SceneRecorder.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Engine.h"
@@ -9,6 +10,9 @@
 #include "engine/tests/EngineTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
 
 using namespace Korvane::Bingo::Client;
 
@@ -193,4 +197,58 @@ TEST_F(ButtonPanel, ACabinetKeyActsOnceWhileTheHelpViewsPanelIsUp) {
     engine::Engine::RunFrames(1);
     EXPECT_EQ(hub->actions, std::vector<InputAction>{InputAction::Bet});
     engine::Input::SetButtons(std::nullopt);
+}
+
+// Every message that sets the balls' speed reaches the ball set as a speed, whatever number type
+// it carries: the speed menu's steps (the integers 1, 2, 3), the information menu's slower and
+// faster entries, the speed toggles (the doubles 0.5 and 0.7, the integer 1) and the turbo key.
+TEST_F(ButtonPanel, EverySpeedMessageSetsTheBallSetsSpeed) {
+    using Korvane::Bingo::Common::PopupButtonMessageStruct;
+    using Korvane::Bingo::Common::ToggleButtonMessageStruct;
+    const std::string scene = SceneRecorder::SceneRecorder::GetCurrentScene();
+    SceneRecorder::SceneRecorder::SetCurrentScene("BingoBase");
+    engine::GameObject* ballSet = engine::GameObject::Create("BallSet");
+    ballSet->transform()->SetParent(root->transform());
+    auto* balls = ballSet->AddComponent<BallController>();
+    engine::Input::SetButtons({{{"Turbo", {engine::KeyCode::Alpha6}}}});
+    engine::Engine::Tick();
+    const auto menu = [&](ButtonMessage main, ButtonMessage sub) {
+        return [=, this] { panel->ButtonClicked(PopupButtonMessageStruct(main, sub)); };
+    };
+    const auto toggle = [&](ButtonMessage message) {
+        return [=, this] { panel->ToggleClicked(std::make_shared<ToggleButtonMessageStruct>(1, message)); };
+    };
+    const auto turbo = [] {
+        engine::Input::InjectKey(engine::KeyCode::Alpha6, true);
+        engine::Engine::RunFrames(1);
+        engine::Input::InjectKey(engine::KeyCode::Alpha6, false);
+        engine::Engine::RunFrames(1);
+    };
+    struct Case {
+        const char* what;
+        float from;
+        std::function<void()> send;
+        float speed;
+    };
+    const Case cases[] = {
+        {"speed menu, step 1", 0.8f, menu(ButtonMessage::Speed1, ButtonMessage::SubButton1), 1.0f},
+        {"speed menu, step 2", 0.8f, menu(ButtonMessage::Speed1, ButtonMessage::SubButton2), 2.0f},
+        {"speed menu, step 3", 0.8f, menu(ButtonMessage::Speed1, ButtonMessage::SubButton3), 3.0f},
+        {"information menu, slower", 1.5f, menu(ButtonMessage::Info, ButtonMessage::Speed1), 0.8f},
+        {"information menu, slower again", 0.8f, menu(ButtonMessage::Info, ButtonMessage::Speed1), 0.4f},
+        {"information menu, faster", 0.4f, menu(ButtonMessage::Info, ButtonMessage::Speed2), 0.8f},
+        {"information menu, fastest", 0.8f, menu(ButtonMessage::Info, ButtonMessage::Speed2), 1.5f},
+        {"toggle Speed1", 0.8f, toggle(ButtonMessage::Speed1), 0.5f},
+        {"toggle Speed2", 0.8f, toggle(ButtonMessage::Speed2), 0.7f},
+        {"toggle Speed3", 0.8f, toggle(ButtonMessage::Speed3), 1.0f},
+        {"turbo on", 0.4f, turbo, 1.5f},
+        {"turbo off, back to the speed before", 1.5f, turbo, 0.4f},
+    };
+    for (const Case& c : cases) {
+        if (balls->speed != c.from) balls->ChangeSpeed(c.from);
+        c.send();
+        EXPECT_FLOAT_EQ(balls->speed, c.speed) << c.what;
+    }
+    engine::Input::SetButtons(std::nullopt);
+    SceneRecorder::SceneRecorder::SetCurrentScene(scene);
 }

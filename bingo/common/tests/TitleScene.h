@@ -218,12 +218,14 @@ protected:
             if (line.starts_with("help:")) return line;
         return {};
     }
-    // The info menu's Help entry reaches the button controller through the info button, which
-    // shows the help pictures and tells the flow; a credit change closes them again.
-    void OpensTheHelpPicturesFromTheInfoMenu() {
+    // The info menu's Help entry (or `opener`, where the info button opens the help itself)
+    // reaches the button controller, which shows the help pictures and tells the flow; a credit
+    // change closes them again.
+    void OpensTheHelpPicturesFromTheInfoMenu(
+        const std::string& opener = "PBController/GUI/UI_BoardUnder/Button_Info/Root/Help") {
         ASSERT_TRUE(OpenAtIdle(100000));
         EXPECT_EQ(HelpLine(), "");
-        Tap("PBController/GUI/UI_BoardUnder/Button_Info/Root/Help");
+        Tap(opener);
         EXPECT_EQ(HelpLine(), "help: page 1 of 3");
         EXPECT_TRUE(Controller()->bIsOpenHelp());
         PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::CreditChanged);
@@ -324,7 +326,10 @@ protected:
             std::ostringstream printed;
             engine::ConsolePresenter presenter(printed);
             presenter.Execute("tap " + play);
-            EXPECT_NE(printed.str().find("nothing took the tap"), std::string::npos) << printed.str();
+            // Nothing takes it, or (where the help takes the panel away) nothing is there.
+            EXPECT_TRUE(printed.str().find("nothing took the tap") != std::string::npos ||
+                        printed.str().find("no such object") != std::string::npos)
+                << printed.str();
         }
         EXPECT_FALSE(FramesUntil([] { return State() != GameState::Idle; }, 300)) << "a round began behind the help";
         Tap(buttons + "Button_Next");
@@ -340,9 +345,10 @@ protected:
         EXPECT_TRUE(FramesUntil([] { return State() != GameState::Idle; })) << "Play is back once the help closes";
     }
     // The help pictures page round and close with their own buttons, the game at rest behind them.
-    void PagesAndClosesTheHelpPicturesWithTheirOwnButtons() {
+    void PagesAndClosesTheHelpPicturesWithTheirOwnButtons(
+        const std::string& opener = "PBController/GUI/UI_BoardUnder/Button_Info/Root/Help") {
         ASSERT_TRUE(OpenAtIdle(100000));
-        Tap("PBController/GUI/UI_BoardUnder/Button_Info/Root/Help");
+        Tap(opener);
         ASSERT_EQ(HelpLine(), "help: page 1 of 3");
         const std::string buttons = "PBController/GUI/HelpView/HelpButtons/";
         Tap(buttons + "Button_Back");
@@ -656,8 +662,10 @@ protected:
     }
     // At a free offer, End asks first: the question holds the phase and the ball tray (frames
     // pass, nothing is paid), No goes back to the offer, and the change-number key's question
-    // answered Yes ends the round without the free ball, paying the round's win once.
-    void ExpectTheFreeBallQuestion(const std::function<std::string()>& shown = ConsoleShown) {
+    // answered Yes ends the round without the free ball, paying the round's win once. Where the
+    // key has the Play key's rule (`keyEnds` false) it does nothing with no menu open, and End
+    // asks again.
+    void ExpectTheFreeBallQuestion(const std::function<std::string()>& shown = ConsoleShown, bool keyEnds = true) {
         auto& model = *RIZori::PatternBingoModel::Current();
         ASSERT_TRUE(PlayToAFreeOffer()) << "no round came to a free extra ball\n" << shown();
         const int64_t credit = host->TotalCredit();
@@ -690,6 +698,12 @@ protected:
 
         // The cabinet's change-number key ends the phase as End does, and asks as End does.
         PressKey(engine::Input::ButtonKeys("ChangeNumber").front());
+        if (!keyEnds) {
+            for (int i = 0; i < 8; ++i) engine::Engine::Tick();
+            EXPECT_FALSE(FreeBallQuestionShown()) << "the key alone asks nothing\n" << shown();
+            EXPECT_EQ(State(), GameState::PlayExtraBall) << shown();
+            Tap(kEnd);
+        }
         ASSERT_TRUE(FramesUntil([] { return FreeBallQuestionShown(); })) << shown();
         Tap("PBController/GUI/Dialog/FreeBallCancelDialog/Yes");
         ASSERT_TRUE(FramesUntil([] { return AtIdle(); })) << shown();

@@ -190,9 +190,9 @@ TEST_F(BirroletScene, AutoPlayStartsItsSecondRoundAfterEndingTheFirstsExtraBallP
     EXPECT_TRUE(menu->AutoState());
 }
 
-// The device's back key in the middle of a round goes home by the lobby's path, never quits the
-// app; a game on its own, with no lobby listening, quits.
-TEST_F(BirroletScene, TheBackKeyMidRoundGoesHomeThroughTheLobbyAndQuitsOnlyAGameOnItsOwn) {
+// The device's back key in the middle of a round quits the application, lobby or not, and asks
+// the lobby for no home; the round is kept for the next start.
+TEST_F(BirroletScene, TheBackKeyMidRoundQuitsTheApplication) {
     using ::Common::Event::EventManager;
     using ::Common::Event::EventTable::LobbyUpdate;
     ASSERT_TRUE(OpenAtIdle(1000));
@@ -205,12 +205,9 @@ TEST_F(BirroletScene, TheBackKeyMidRoundGoesHomeThroughTheLobbyAndQuitsOnlyAGame
     EventManager::LobbyEvent()->AddCallback(LobbyUpdate::Home, home);
     PressKey(engine::KeyCode::Escape);
     EventManager::LobbyEvent()->RemoveCallback(LobbyUpdate::Home, home);
-    EXPECT_EQ(homes, 1);
-    EXPECT_FALSE(engine::Application::quitRequested());
-
-    ASSERT_EQ(EventManager::LobbyEvent()->Count(), 0);
-    PressKey(engine::KeyCode::Escape);
+    EXPECT_EQ(homes, 0);
     EXPECT_TRUE(engine::Application::quitRequested());
+    EXPECT_EQ(host->TotalCredit(), 1000 - 40) << "the round is neither ended nor paid";
 }
 
 // The win counts into Birrolet's credit meter at any frame length and any rolling speed the scene
@@ -252,9 +249,9 @@ TEST_F(BirroletSceneAt60, ABigWinCountsInSeconds) {
     EXPECT_TRUE(FramesUntil([&] { return AtIdle(); }));
 }
 
-// In settlement the cabinet's Play key finishes a running count at once, as the Stop button
-// standing in for Play does on screen.
-TEST_F(BirroletScene, ThePlayKeyFinishesACount) {
+// In settlement the cabinet's Play key leaves a running count alone (Play is down and the Stop
+// standing in its place answers no key); a tap on that Stop finishes the count at once.
+TEST_F(BirroletScene, ThePlayKeyLeavesACountAndStopFinishesIt) {
     Tormelis::Birrolet::Birrolet::UseSeededSource(20261227);
     CreditController* meters = MetersAtIdle(100000);
     ASSERT_NE(meters, nullptr);
@@ -270,6 +267,9 @@ TEST_F(BirroletScene, ThePlayKeyFinishesACount) {
     ASSERT_TRUE(counting) << Shown();
     const uint64_t target = meters->_credit + meters->_win;
     PressPlay();
+    EXPECT_LT(meters->_credit, target) << Shown();
+    EXPECT_EQ(State(), GameState::Settlement) << Shown();
+    Tap("PBController/GUI/UI_BoardUnder/Button_Stop");
     EXPECT_EQ(meters->_credit, target) << Shown();
     EXPECT_TRUE(FramesUntil([&] { return State() != GameState::Settlement; })) << Shown();
     EXPECT_EQ(meters->_credit, static_cast<uint64_t>(host->TotalCredit()));

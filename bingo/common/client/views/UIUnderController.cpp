@@ -2,6 +2,7 @@
 
 #include "bingo/common/client/AutoPlayManager.h"
 #include "bingo/common/client/PBController.h"
+#include "engine/assets/ValueConverters.h"
 #include "engine/input/Collider.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
@@ -11,6 +12,13 @@
 
 using namespace engine;
 
+ENGINE_TYPE(Korvane::Bingo::Client::UIUnderController::StateRules,
+            "Korvane.Bingo.Client.UIUnderController.StateRules") {
+    using R = Korvane::Bingo::Client::UIUnderController::StateRules;
+    type.Field("playStaysOutOfIdle", &R::playStaysOutOfIdle)
+        .Field("idleExitKeepsColliders", &R::idleExitKeepsColliders)
+        .Field("denomAndBetOnlyInIdle", &R::denomAndBetOnlyInIdle);
+}
 ENGINE_TYPE(Korvane::Bingo::Client::UIUnderController, "Korvane.Bingo.Client.UIUnderController") {
     using C = Korvane::Bingo::Client::UIUnderController;
     type.Base<Behaviour>()
@@ -28,8 +36,7 @@ ENGINE_TYPE(Korvane::Bingo::Client::UIUnderController, "Korvane.Bingo.Client.UIU
         .Field("BetColliders", &C::BetColliders)
         .Field("BetRenderers", &C::BetRenderers)
         .Field("ButtonCollider", &C::ButtonCollider)
-        .Field("playStaysOutOfIdle", &C::playStaysOutOfIdle)
-        .Field("denomAndBetOnlyInIdle", &C::denomAndBetOnlyInIdle)
+        .Field("turns", &C::turns)
         .Field("ButtonRenderer", &C::ButtonRenderer)
         .Method("ActiveDenomButton", &C::ActiveDenomButton)
         .Method("DeActiveDenomButton", &C::DeActiveDenomButton)
@@ -45,6 +52,11 @@ ENGINE_TYPE(Korvane::Bingo::Client::UITopController, "Korvane.Bingo.Client.UITop
 namespace Korvane::Bingo::Client {
 
 namespace {
+[[maybe_unused]] const bool kUIUnderControllerRecords = [] {
+    ValueConverters::RegisterRecord<UIUnderController::StateRules>();
+    return true;
+}();
+
 const Vector2 kNormal(0, 0);
 const Vector2 kDimmed(0.5f, 0);
 const Color kGrey(0.5f, 0.5f, 0.5f, 1);
@@ -115,6 +127,8 @@ void UIUnderController::StateEnter(GameState state) {
         case GameState::Idle:
             SetDenomAndBet(true);
             SetButtonStateInIdleState();
+            // The round's deal took the information button's touch; every rest gives it back.
+            SetInfoButton(true);
             break;
         default: break;
     }
@@ -126,12 +140,12 @@ void UIUnderController::StateExit(GameState state) {
         case GameState::PlayExtraBall:
         case GameState::WaitingForChooseWildBall:
             SetInfoButton(false);
-            if (denomAndBetOnlyInIdle) SetDenomAndBet(false);
+            if (turns.denomAndBetOnlyInIdle) SetDenomAndBet(false);
             break;
         case GameState::BonusEnter: SetDenomAndBet(false); break;
         case GameState::Idle:
             SetButtonStateInNonIdleState();
-            if (denomAndBetOnlyInIdle) SetDenomAndBet(false);
+            if (turns.denomAndBetOnlyInIdle) SetDenomAndBet(false);
             break;
         default: break;
     }
@@ -148,9 +162,10 @@ void UIUnderController::SetButtonStateInNonIdleState() {
         if (Renderer* button = renderer.Get(); button && button->gameObject()->name() != "Button_Play" &&
                                                button->gameObject()->name() != "Button_AutoPlay")
             SetOffset(button, kDimmed);
+    if (turns.idleExitKeepsColliders) return;
     for (const auto& collider : ButtonCollider) {
         Collider* button = collider.Get();
-        if (button && playStaysOutOfIdle &&
+        if (button && turns.playStaysOutOfIdle &&
             (button->gameObject()->name() == "Button_Play" || button->gameObject()->name() == "Button_AutoPlay"))
             continue;
         Enable(button, false);

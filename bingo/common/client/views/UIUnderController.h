@@ -25,11 +25,17 @@ public:
     std::vector<engine::Ref<engine::Collider>> ButtonCollider;
     std::vector<engine::Ref<engine::Renderer>> ButtonRenderer;
     engine::Vector3 m_OriPosition;
-    // The title's turns: leaving Idle leaves Play and Auto play touchable (they act in the round's
-    // other states); the denomination and bet buttons are taken away on leaving Idle, the deal,
-    // the extra-ball phase and the wild-ball choice as well as the bonus entry.
-    bool playStaysOutOfIdle = false;
-    bool denomAndBetOnlyInIdle = false;
+    // The title's rules for the panel's looks as the states turn.
+    struct StateRules {
+        // Leaving Idle leaves Play and Auto play touchable (they act in the round's other states).
+        bool playStaysOutOfIdle = false;
+        // Leaving Idle changes only the faces: every collider keeps its touch.
+        bool idleExitKeepsColliders = false;
+        // The denomination and bet buttons are taken away on leaving Idle, the deal, the
+        // extra-ball phase and the wild-ball choice as well as the bonus entry.
+        bool denomAndBetOnlyInIdle = false;
+    };
+    StateRules turns;
 
     UIUnderController() = default;
     UIUnderController(const UIUnderController& other) = default;

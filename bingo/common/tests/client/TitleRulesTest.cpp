@@ -26,6 +26,7 @@
 #include "bingo/common/client/views/IPopupButton.h"
 #include "bingo/common/client/views/ITitleSounds.h"
 #include "bingo/common/client/views/MessageBoardController.h"
+#include "bingo/common/client/views/UIUnderController.h"
 #include "bingo/common/panels/SoundPlayer.h"
 #include "bingo/common/tests/ModelOverHostBase.h"
 #include "bingo/common/tests/NoticeRecorder.h"
@@ -47,6 +48,7 @@
 #include "bingo/quenmoor/server/Quenmoor.h"
 #include "bingo/tovenar/model/PatternBingoManager.h"
 #include "bingo/tovenar/server/Tovenar.h"
+#include "core/EventManager.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Collider.h"
@@ -1167,11 +1169,12 @@ namespace {
 
 template <class T>
 class TitleCover : public bingotest::TitleScene<T> {};
-using CoverTitles = ::testing::Types<BirroletScene, HalvaneScene>;
-TYPED_TEST_SUITE(TitleCover, CoverTitles, TitleName);
+TYPED_TEST_SUITE(TitleCover, SceneTitles, TitleName);
 
-// The mini game's black cover over the game silences it where the title's panel says so
-// (Birrolet), and leaves the sound as it is in Halvane, whose panel does nothing on it.
+// The mini game's black cover over the game silences it where the title's panel says so, and
+// leaves the sound as it is in Halvane and Fennick, whose panels do nothing on it (Mirazel's gives
+// no rule: the shared panel silences it).
+constexpr bool CoverMutes(GameType title) { return title != GameType::Halvane && title != GameType::Fennick; }
 TYPED_TEST(TitleCover, TheMiniGamesCoverSilencesTheGameWhereTheTitleSaysSo) {
     ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
     auto* board = engine::Object::FindObjectOfType<MessageBoardController>();
@@ -1179,7 +1182,7 @@ TYPED_TEST(TitleCover, TheMiniGamesCoverSilencesTheGameWhereTheTitleSaysSo) {
     engine::AudioListener::SetVolume(0.6f);
     board->ControlMiniGameBlackScene(true);
     EXPECT_TRUE(board->IsBlackMiniGameScene());
-    EXPECT_EQ(engine::AudioListener::volume(), TypeParam::kGame == GameType::Halvane ? 0.6f : 0.0f);
+    EXPECT_EQ(engine::AudioListener::volume(), CoverMutes(TypeParam::kGame) ? 0.0f : 0.6f);
     board->ControlMiniGameBlackScene(false);
     EXPECT_FALSE(board->IsBlackMiniGameScene());
     engine::AudioListener::SetVolume(1.0f);
@@ -1885,6 +1888,274 @@ TYPED_TEST(TitleRecovery, AnInitAtRestRecoversTheCreditViewWhereTheTitleSaysSo) 
     EXPECT_EQ(icons->Count("SetBet") > 0, recovers);
     EXPECT_EQ(credit->recovered, recovers ? 1 : 0);
     engine::Object::DestroyImmediate(creditObject);
+}
+
+}  // namespace
+
+// ---- the lower panel: its button controller's keys, the information menu, the help ----
+
+namespace {
+
+// What the information menu's volume entry does: the volume a step down the ladder with its
+// icon, the icon alone (the volume stays), or nothing.
+enum class VolumeEntry { Steps, IconOnly, Nothing };
+
+// The panel's rules as each title's own Parts give them.
+struct PanelRules {
+    // With no menu open the change-number key asks for new numbers; elsewhere it is the Play
+    // key's rule, on the change-number button.
+    bool changeNumberKeyAlone;
+    // The back key quits the application; elsewhere (no row for it) it goes home through the lobby.
+    bool backKeyQuits;
+    // The information button opens the help itself, and its menu's entries report nothing.
+    bool infoButtonOpensHelp;
+    VolumeEntry volumeEntry;
+    // The panel is taken away while the help shows, and comes back as the help closes.
+    bool helpHidesPanel;
+    // Leaving Idle leaves Play and Auto play touchable; leaving every collider as it is.
+    bool playStaysOutOfIdle, idleExitKeepsColliders;
+    // Auto play's switch takes the Auto play button's touch while it runs.
+    bool switchAutoPlayTakesTouch;
+    // The extra-ball arrangements out of auto play show Stop (the normal set) and hide it (the
+    // buy-or-end set); elsewhere they leave it to auto play's switch.
+    bool extraBallSetsMoveStop;
+    // The volume toggles set the volume.
+    bool togglesSetVolume;
+};
+constexpr PanelRules PanelRulesOf(GameType title) {
+    using V = VolumeEntry;
+    switch (title) {
+        case GameType::Quenmoor:
+        case GameType::Birrolet: return {true, true, false, V::Steps, false, false, false, true, true, true};
+        case GameType::Halvane: return {true, true, false, V::Nothing, true, true, false, false, false, true};
+        case GameType::Tovenar: return {false, false, true, V::Nothing, false, true, true, true, false, true};
+        case GameType::Fennick: return {false, true, false, V::Nothing, true, true, false, true, false, true};
+        case GameType::Mirazel: return {false, true, false, V::IconOnly, true, true, false, true, false, false};
+        default: return {};
+    }
+}
+
+template <class T>
+class TitlePanel : public bingotest::TitleScene<T> {
+protected:
+    static constexpr PanelRules kRules = PanelRulesOf(T::kGame);
+    static constexpr const char* kInfo = "PBController/GUI/UI_BoardUnder/Button_Info/Info";
+    static constexpr const char* kMenu = "PBController/GUI/UI_BoardUnder/Button_Info/Root/";
+
+    // Found also while it is inactive.
+    static engine::GameObject* Under() {
+        engine::Transform* under = TitlePanel::Controller()->gui->transform()->Find("UI_BoardUnder");
+        return under ? under->gameObject() : nullptr;
+    }
+    static engine::Transform* UnderChild(const std::string& path) {
+        const engine::Transform* under = TitlePanel::Controller()->gui->transform()->Find("UI_BoardUnder");
+        return under ? under->Find(path) : nullptr;
+    }
+    static Korvane::Bingo::Common::PopupButton* Info() {
+        engine::Transform* info = UnderChild("Button_Info/Info");
+        return info ? info->gameObject()->template GetComponent<Korvane::Bingo::Common::PopupButton>() : nullptr;
+    }
+    static Korvane::Bingo::Common::PopupButtonForDenomUse* Denom() {
+        engine::Transform* denom = UnderChild("Button_Denom/Denom");
+        return denom ? denom->gameObject()->template GetComponent<Korvane::Bingo::Common::PopupButtonForDenomUse>()
+                     : nullptr;
+    }
+    static bool Touchable(const std::string& path) {
+        engine::Transform* button = UnderChild(path);
+        auto* collider = button ? button->gameObject()->template GetComponent<engine::Collider>() : nullptr;
+        return collider && collider->enabled() && button->gameObject()->activeInHierarchy();
+    }
+    static float BallSpeed() {
+        auto* balls = engine::Object::FindObjectOfType<BallController>();
+        return balls ? balls->speed : -1;
+    }
+    static void PressButtonKey(const char* input) { TitlePanel::PressKey(engine::Input::ButtonKeys(input).front()); }
+    // A tap that nothing takes.
+    static bool TapFindsNothing(const std::string& path) {
+        std::ostringstream printed;
+        engine::ConsolePresenter presenter(printed);
+        presenter.Execute("tap " + path);
+        return printed.str().find("nothing took the tap") != std::string::npos ||
+               printed.str().find("no such object") != std::string::npos;
+    }
+    // A round played from Idle back to Idle, its extra balls refused.
+    void PlayARoundToIdle() {
+        this->Tap(this->kPlay);
+        ASSERT_TRUE(this->FramesUntil([] { return TitlePanel::State() != GameState::Idle; }))
+            << bingotest::ConsoleShown();
+        ASSERT_TRUE(this->FramesUntil([] {
+            return TitlePanel::State() == GameState::PlayExtraBall || TitlePanel::AtIdle();
+        })) << bingotest::ConsoleShown();
+        if (this->State() == GameState::PlayExtraBall) {
+            this->SettleOffer();
+            this->Tap(this->kEnd);
+            for (int i = 0; i < 8; ++i) engine::Engine::Tick();
+            if (this->FreeBallQuestionShown()) this->Tap("PBController/GUI/Dialog/FreeBallCancelDialog/Yes");
+            ASSERT_TRUE(this->FramesUntil([] { return TitlePanel::AtIdle(); })) << bingotest::ConsoleShown();
+        }
+    }
+};
+TYPED_TEST_SUITE(TitlePanel, SceneTitles, TitleName);
+
+// The change-number key at rest: alone it asks for new numbers only where the title gives it the
+// button's own rule; with the information menu open it asks in every title (the Play key's rule
+// clicks the change-number button); with the denomination menu open it only closes that menu.
+TYPED_TEST(TitlePanel, TheChangeNumberKeyAsksForNewNumbersByTheTitlesRule) {
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    auto* info = this->Info();
+    auto* denom = this->Denom();
+    ASSERT_TRUE(info && denom);
+    bingotest::Recorder notes({BingoNotice::ChangeCards});
+    this->PressButtonKey("ChangeNumber");
+    EXPECT_EQ(notes.Count(BingoNotice::ChangeCards), this->kRules.changeNumberKeyAlone ? 1 : 0) << "no menu open";
+    ASSERT_TRUE(this->FramesUntil([] { return TitlePanel<TypeParam>::AtIdle(); }));
+
+    notes.seen.clear();
+    info->m_bIsOpen = true;
+    this->PressButtonKey("ChangeNumber");
+    EXPECT_EQ(notes.Count(BingoNotice::ChangeCards), 1) << "the information menu open";
+    info->m_bIsOpen = false;
+    ASSERT_TRUE(this->FramesUntil([] { return TitlePanel<TypeParam>::AtIdle(); }));
+
+    notes.seen.clear();
+    denom->m_bIsOpen = true;
+    this->PressButtonKey("ChangeNumber");
+    EXPECT_EQ(notes.Count(BingoNotice::ChangeCards), 0) << "the denomination menu open";
+}
+
+// The device's back key in the game quits the application where the title's panel says so;
+// Tovenar's panel has no row for it, and the key goes home through the lobby as the shared panel
+// has it.
+TYPED_TEST(TitlePanel, TheBackKeyQuitsTheApplicationWhereTheTitleSaysSo) {
+    using ::Common::Event::EventManager;
+    using ::Common::Event::EventTable::LobbyUpdate;
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    EventManager::ExInitialize();
+    int homes = 0;
+    const ::Common::Event::EventCallback home([&homes](const ::Common::Event::EventParam&) { ++homes; });
+    EventManager::LobbyEvent()->AddCallback(LobbyUpdate::Home, home);
+    this->PressKey(engine::KeyCode::Escape);
+    EventManager::LobbyEvent()->RemoveCallback(LobbyUpdate::Home, home);
+    EXPECT_EQ(engine::Application::quitRequested(), this->kRules.backKeyQuits);
+    EXPECT_EQ(homes, this->kRules.backKeyQuits ? 0 : 1);
+}
+
+// The information menu's speed entry slows the balls a step (1.5 to 0.8, 0.8 to 0.4) and its
+// volume entry takes the volume and its icon a step down the ladder (1.0 to 0.5, the third bar
+// hidden), the icon alone, or nothing, as the title says; where the information button opens the
+// help itself, its menu's entries report nothing.
+TYPED_TEST(TitlePanel, TheInformationMenusSpeedAndVolumeEntriesStepByTheTitlesRule) {
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    const PanelRules rules = this->kRules;
+    ASSERT_FLOAT_EQ(this->BallSpeed(), 1.5f) << "the game starts at turbo";
+    engine::Transform* thirdBar = this->UnderChild("Button_Info/Root/Volume/Value2");
+    if (rules.infoButtonOpensHelp) {
+        // The menu's entries are not there to tap.
+        EXPECT_TRUE(this->TapFindsNothing(std::string(this->kMenu) + "Speed"));
+        EXPECT_TRUE(this->TapFindsNothing(std::string(this->kMenu) + "Volume"));
+        EXPECT_FLOAT_EQ(this->BallSpeed(), 1.5f);
+        return;
+    }
+    this->Tap(std::string(this->kMenu) + "Speed");
+    EXPECT_FLOAT_EQ(this->BallSpeed(), 0.8f);
+    this->Tap(std::string(this->kMenu) + "Speed");
+    EXPECT_FLOAT_EQ(this->BallSpeed(), 0.4f);
+    this->Tap(std::string(this->kMenu) + "Speed");
+    EXPECT_FLOAT_EQ(this->BallSpeed(), 0.4f) << "the slowest step stays";
+
+    ASSERT_TRUE(thirdBar);
+    engine::AudioListener::SetVolume(1.0f);
+    thirdBar->gameObject()->SetActive(true);
+    this->Tap(std::string(this->kMenu) + "Volume");
+    EXPECT_FLOAT_EQ(engine::AudioListener::volume(), rules.volumeEntry == VolumeEntry::Steps ? 0.5f : 1.0f);
+    EXPECT_EQ(thirdBar->gameObject()->activeSelf(), rules.volumeEntry == VolumeEntry::Nothing);
+    engine::AudioListener::SetVolume(1.0f);
+}
+
+// The help opened from the information menu (or, where it opens the help itself, from the
+// information button): where the title says so the panel goes while the help shows, so none of
+// its buttons takes a tap; the help's own Return closes it and brings the panel back.
+TYPED_TEST(TitlePanel, TheHelpTakesThePanelAwayWhileItShowsWhereTheTitleSaysSo) {
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    const PanelRules rules = this->kRules;
+    this->Tap(rules.infoButtonOpensHelp ? std::string(this->kInfo) : std::string(this->kMenu) + "Help");
+    ASSERT_EQ(this->HelpLine(), "help: page 1 of 3") << bingotest::ConsoleShown();
+    ASSERT_TRUE(this->Controller()->bIsOpenHelp());
+    EXPECT_EQ(this->Under()->activeSelf(), !rules.helpHidesPanel);
+    if (rules.helpHidesPanel) {
+        const int32_t bet = TypeParam::Model::Instance().iBet();
+        for (const char* button : {"Button_CardBet/BtnDecreaseBet", "Button_CardCount/BtnSubCard", "Button_AutoPlay"})
+            EXPECT_TRUE(this->TapFindsNothing("PBController/GUI/UI_BoardUnder/" + std::string(button))) << button;
+        EXPECT_EQ(TypeParam::Model::Instance().iBet(), bet);
+    }
+    EXPECT_TRUE(this->TapFindsNothing(this->kPlay)) << "no round starts behind the help";
+    this->Tap("PBController/GUI/HelpView/HelpButtons/Button_Return");
+    EXPECT_EQ(this->HelpLine(), "");
+    EXPECT_FALSE(this->Controller()->bIsOpenHelp());
+    EXPECT_TRUE(this->Under()->activeSelf());
+    EXPECT_TRUE(this->Touchable("Button_Play"));
+}
+
+// The information button takes a tap at every rest, not only before the first round: Idle's entry
+// gives it its touch back after the round's deal took it.
+TYPED_TEST(TitlePanel, TheInformationButtonTakesATapAgainAtTheRestAfterARound) {
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    EXPECT_TRUE(this->Touchable("Button_Info/Info"));
+    ASSERT_NO_FATAL_FAILURE(this->PlayARoundToIdle());
+    EXPECT_TRUE(this->Touchable("Button_Info/Info")) << bingotest::ConsoleShown();
+    this->Tap(this->kInfo);
+}
+
+// The lower panel's view as Idle is left: Play and Auto play keep their touch where the title
+// says so, every other listed button loses it, or (Tovenar) the colliders are left as they are
+// and only the faces change.
+TYPED_TEST(TitlePanel, LeavingIdleTakesThePanelsTouchByTheTitlesRule) {
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    const PanelRules rules = this->kRules;
+    auto* view = this->Under()->template GetComponent<UIUnderController>();
+    ASSERT_TRUE(view);
+    view->StateExit(GameState::Idle);
+    for (const char* name : {"Button_Play", "Button_AutoPlay"})
+        EXPECT_EQ(this->Touchable(name), rules.playStaysOutOfIdle) << name;
+    for (const char* name : {"Button_ChangeNumber", "Button_CardCount/BtnAddCard"})
+        EXPECT_EQ(this->Touchable(name), rules.idleExitKeepsColliders) << name;
+    view->StateEnter(GameState::Idle);
+    for (const char* name : {"Button_Play", "Button_AutoPlay", "Button_ChangeNumber", "Button_Info/Info"})
+        EXPECT_TRUE(this->Touchable(name)) << name;
+}
+
+// The panel operations the states ask for, on the title's shipped panel: auto play's switch shows
+// Stop and takes Auto play's touch where the title says so; the extra-ball arrangements out of
+// auto play show and hide Stop where the title's do, or leave it; a volume toggle sets the volume
+// where the title's does.
+TYPED_TEST(TitlePanel, ThePanelOperationsTreatAutoPlayStopAndTheTogglesByTheTitlesRule) {
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    const PanelRules rules = this->kRules;
+    auto* panel = this->Under()->template GetComponent<ButtonController>();
+    engine::GameObject* stop = this->UnderChild("Button_Stop")->gameObject();
+    ASSERT_TRUE(panel && stop);
+    ASSERT_TRUE(this->Touchable("Button_AutoPlay"));
+    panel->SwitchAutoPlay(true);
+    EXPECT_TRUE(stop->activeSelf());
+    EXPECT_EQ(this->Touchable("Button_AutoPlay"), !rules.switchAutoPlayTakesTouch);
+    panel->SwitchAutoPlay(false);
+    EXPECT_FALSE(stop->activeSelf());
+    EXPECT_TRUE(this->Touchable("Button_AutoPlay"));
+
+    ASSERT_FALSE(this->Controller()->bIsAutoPlay());
+    panel->ControllerExtraBallAndCancelButton(false);
+    EXPECT_EQ(stop->activeSelf(), rules.extraBallSetsMoveStop) << "the normal set";
+    stop->SetActive(true);
+    panel->ControllerExtraBallAndCancelButton(true);
+    EXPECT_EQ(stop->activeSelf(), !rules.extraBallSetsMoveStop) << "the buy-or-end set";
+    panel->ControllerExtraBallAndCancelButton(false);
+    stop->SetActive(false);
+
+    engine::AudioListener::SetVolume(1.0f);
+    panel->ToggleClicked(std::make_shared<Korvane::Bingo::Common::ToggleButtonMessageStruct>(
+        1, Korvane::Bingo::Common::ButtonMessage::Volume2));
+    EXPECT_FLOAT_EQ(engine::AudioListener::volume(), rules.togglesSetVolume ? 0.6f : 1.0f);
+    engine::AudioListener::SetVolume(1.0f);
 }
 
 }  // namespace

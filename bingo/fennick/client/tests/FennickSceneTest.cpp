@@ -203,9 +203,9 @@ TEST_F(FennickScene, TwoTapsOnPlayStartOneRoundChargedOnce) {
     EXPECT_EQ(RIZori::PatternBingoModel::Current()->vec_iNormalBall().size(), 30u);
 }
 
-// The Back key while balls are dealt asks the lobby to go home and leaves the round in play: it
-// reaches its extra balls as if nothing was pressed, and only a game on its own quits.
-TEST_F(FennickScene, TheBackKeyMidRoundGoesHomeAndNeverEndsTheRound) {
+// The Back key while balls are dealt quits the application, lobby or not, and asks the lobby for
+// no home; the round stays in play, neither ended nor paid, for the next start.
+TEST_F(FennickScene, TheBackKeyMidRoundQuitsAndNeverEndsTheRound) {
     using ::Common::Event::EventManager;
     using ::Common::Event::EventTable::LobbyUpdate;
     Open(1000);
@@ -217,14 +217,10 @@ TEST_F(FennickScene, TheBackKeyMidRoundGoesHomeAndNeverEndsTheRound) {
     EventManager::LobbyEvent()->AddCallback(LobbyUpdate::Home, home);
     PressKey(engine::KeyCode::Escape);
     EventManager::LobbyEvent()->RemoveCallback(LobbyUpdate::Home, home);
-    EXPECT_EQ(homes, 1);
-    EXPECT_FALSE(engine::Application::quitRequested());
+    EXPECT_EQ(homes, 0);
+    EXPECT_TRUE(engine::Application::quitRequested());
     ASSERT_TRUE(FramesUntil([&] { return State() == GameState::PlayExtraBall; })) << Shown();
     EXPECT_EQ(host->TotalCredit(), 1000 - 40) << "the round is neither ended nor paid";
-
-    ASSERT_EQ(EventManager::LobbyEvent()->Count(), 0);
-    PressKey(engine::KeyCode::Escape);
-    EXPECT_TRUE(engine::Application::quitRequested());
 }
 
 // A round whose deal the model refuses (a server lock came while its play was answered) waits in
@@ -335,7 +331,7 @@ class FennickFreeBallScene : public bingotest::TitleScene<FennickFreeBallTitle> 
 
 TEST_F(FennickFreeBallScene, EndingThePhaseOnAFreeBallAsksFirstAndAutoPlayLeavesTheAnswerToThePlayer) {
     ASSERT_TRUE(OpenAtIdle(1000000)) << Shown();
-    ExpectTheFreeBallQuestion(Shown);
+    ExpectTheFreeBallQuestion(Shown, /*keyEnds=*/false);
     ExpectAutoPlayToLeaveTheFreeBallToThePlayer(Shown);
 }
 

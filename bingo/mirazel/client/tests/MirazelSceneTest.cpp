@@ -619,7 +619,7 @@ class MirazelFreeBallScene : public bingotest::TitleScene<MirazelFreeBallTitle> 
 
 TEST_F(MirazelFreeBallScene, EndingThePhaseOnAFreeBallAsksFirstAndAutoPlayLeavesTheAnswerToThePlayer) {
     ASSERT_TRUE(OpenAtIdle(1000000)) << Shown();
-    ExpectTheFreeBallQuestion(Shown);
+    ExpectTheFreeBallQuestion(Shown, /*keyEnds=*/false);
     ExpectAutoPlayToLeaveTheFreeBallToThePlayer(Shown);
 }
 

@@ -475,12 +475,13 @@ TEST_F(TovenarScene, ARoundLeftForHomeInItsExtraBallPhasePaysOnceWhenReopened) {
 
 TEST_F(TovenarScene, TheScreenHelpPagesWithItsButtonsAndClosesWithItsMask) { PagesTheScreenHelp(); }
 
+// Tovenar's information button opens the help itself; its menu has no entries to tap.
 TEST_F(TovenarScene, TheHelpPicturesPageRoundAndCloseWithTheirOwnButtons) {
-    PagesAndClosesTheHelpPicturesWithTheirOwnButtons();
+    PagesAndClosesTheHelpPicturesWithTheirOwnButtons("PBController/GUI/UI_BoardUnder/Button_Info/Info");
 }
 
-TEST_F(TovenarScene, TheInfoMenusHelpEntryOpensTheHelpPicturesUntilTheGameMovesOn) {
-    OpensTheHelpPicturesFromTheInfoMenu();
+TEST_F(TovenarScene, TheInformationButtonOpensTheHelpPicturesUntilTheGameMovesOn) {
+    OpensTheHelpPicturesFromTheInfoMenu("PBController/GUI/UI_BoardUnder/Button_Info/Info");
 }
 
 // The card fonts and effects bind to the shaders the running program has, by their names.
@@ -748,7 +749,7 @@ TEST_F(TovenarScene, TheHelpTakesThePlayBetAndNumberButtonsOutOfTouchAndACreditC
                                            "Button_CardBet/BtnIncreaseBet", "Button_ChangeNumber"};
     const std::vector<std::string> cards = {"Button_CardCount/BtnAddCard", "Button_CardCount/BtnSubCard",
                                             "Button_CardCount/BtnAllCard"};
-    Tap("PBController/GUI/UI_BoardUnder/Button_Info/Root/Help");
+    Tap("PBController/GUI/UI_BoardUnder/Button_Info/Info");
     ASSERT_TRUE(Controller()->bIsOpenHelp());
     for (const std::string& path : held) EXPECT_FALSE(touchable(path)) << path;
     for (const std::string& path : cards) EXPECT_TRUE(touchable(path)) << path;
