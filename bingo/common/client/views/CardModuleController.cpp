@@ -8,6 +8,7 @@
 #include "bingo/common/TimmerStorage.h"
 #include "bingo/common/client/PBController.h"
 #include "bingo/common/client/views/IBallController.h"
+#include "engine/assets/ValueConverters.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Log.h"
@@ -21,6 +22,16 @@
 ENGINE_ENUM(Korvane::Bingo::Client::LockSounds, "Korvane.Bingo.Client.LockSounds",
             {{0, "MuteBoth"}, {1, "MuteOwn"}, {2, "StopMusic"}, {3, "LeaveAlone"}});
 
+ENGINE_TYPE(Korvane::Bingo::Client::CardModuleRules, "Korvane.Bingo.Client.CardModuleRules") {
+    using R = Korvane::Bingo::Client::CardModuleRules;
+    type.Field("presentedWinLightsIcon", &R::presentedWinLightsIcon)
+        .Field("alertWaitsForExtraBallMusic", &R::alertWaitsForExtraBallMusic)
+        .Field("cardCountLaysOutAgain", &R::cardCountLaysOutAgain)
+        .Field("lockSounds", &R::lockSounds)
+        .Field("cardPresentsEachWin", &R::cardPresentsEachWin)
+        .Field("alertRestartsEachBall", &R::alertRestartsEachBall);
+}
+
 ENGINE_TYPE(Korvane::Bingo::Client::CardModuleController, "Korvane.Bingo.Client.CardModuleController") {
     using C = Korvane::Bingo::Client::CardModuleController;
     type.Base<engine::Behaviour>()
@@ -30,11 +41,7 @@ ENGINE_TYPE(Korvane::Bingo::Client::CardModuleController, "Korvane.Bingo.Client.
         .Field("BallSet", &C::BallSet)
         .Field("decorations", &C::decorations)
         .Field("twentyCardsBackground", &C::twentyCardsBackground)
-        .Field("presentedWinLightsIcon", &C::presentedWinLightsIcon)
-        .Field("alertWaitsForExtraBallMusic", &C::alertWaitsForExtraBallMusic)
-        .Field("cardCountLaysOutAgain", &C::cardCountLaysOutAgain)
-        .Field("lockSounds", &C::lockSounds)
-        .Field("cardPresentsEachWin", &C::cardPresentsEachWin)
+        .Field("rules", &C::rules)
         .Method("BallEnter", &C::BallEnter)
         .Method("Ready", &C::Ready)
         .Method("ShowBallAndPattern", &C::ShowBallAndPattern)
@@ -56,6 +63,11 @@ using RIZori::PatternBingoModel;
 using RIZori::PBCard;
 
 namespace {
+
+[[maybe_unused]] const bool kRecords = [] {
+    engine::ValueConverters::RegisterRecord<CardModuleRules>();
+    return true;
+}();
 
 constexpr int32_t kCards = 4;
 constexpr int32_t kLastDealtBall = 29;
@@ -298,7 +310,7 @@ void CardModuleController::OnNotify(const Notification& notify) {
     switch (notify.m_iMsgCode) {
         case BingoNotice::CardsInPlayChanged:
             m_iCardCount = model->iCardCount();
-            if (cardCountLaysOutAgain) {
+            if (rules.cardCountLaysOutAgain) {
                 SwitchLayout(m_iCardCount);
                 CloseCardByCount(m_iCardCount);
                 break;
@@ -348,7 +360,7 @@ void CardModuleController::PlayClip(const char* clip) {
 void CardModuleController::OnMachineLockChanged(bool locked) {
     engine::AudioSource* own = m_Audio.Get();
     engine::AudioSource* music = m_ExtraBallBGM.Get();
-    switch (lockSounds) {
+    switch (rules.lockSounds) {
         case LockSounds::LeaveAlone: return;
         case LockSounds::StopMusic:
             if (!locked) {
@@ -362,13 +374,13 @@ void CardModuleController::OnMachineLockChanged(bool locked) {
         case LockSounds::MuteOwn:
             if (!own) return;
             own->mute = locked;
-            if (lockSounds == LockSounds::MuteBoth && music) music->mute = locked;
+            if (rules.lockSounds == LockSounds::MuteBoth && music) music->mute = locked;
             return;
     }
 }
 
 bool CardModuleController::ExtraBallMusicHeld() const {
-    if (lockSounds != LockSounds::StopMusic) return false;
+    if (rules.lockSounds != LockSounds::StopMusic) return false;
     const GameState state = PBController::iCurrentState();
     return PBController::MachineLock() ||
            (state != GameState::PlayExtraBall && state != GameState::WaitingForChooseWildBall);
@@ -525,15 +537,14 @@ bool CardModuleController::TitleOneToBingo(ITitleSounds& music, int32_t iBallIdx
 bool CardModuleController::TryToPlayOneToBingo(int32_t iBallIdx) {
     if (ITitleSounds* music = ITitleSounds::Music()) return TitleOneToBingo(*music, iBallIdx, false);
     const bool oneToBingo = OneToBingoOnShownCards(iBallIdx);
-    if (alertWaitsForExtraBallMusic) {
+    if (rules.alertWaitsForExtraBallMusic) {
         oneToBingo_ = oneToBingo;
         if (!playedExtraBallMusic_) return oneToBingo;
     }
     engine::AudioSource* own = m_Audio.Get();
     engine::AudioSource* music = m_ExtraBallBGM.Get();
     if (oneToBingo) {
-        // A tension sound already running keeps running rather than starting over each ball.
-        if (own && !own->isPlaying()) own->Play();
+        if (own && (rules.alertRestartsEachBall || !own->isPlaying())) own->Play();
         if (music) music->Stop();
         if (Common::CustomTweenFloat* tween = m_ExtraBallTweenFloat.Get()) tween->RevertPlay(false);
     } else if (own && own->isPlaying()) {
@@ -561,7 +572,7 @@ void CardModuleController::ShowBallAndPattern(const std::vector<int32_t>& ballAn
     int32_t c = -1, p = -1, pay = 0;
     if (!WonEntry(*model, b, ballAndPattern[1], c, p, pay)) return;
     m_vec_iTempBestCard.push_back(c);
-    if (presentedWinLightsIcon && m_cPatterns) m_cPatterns->Toggle(p);
+    if (rules.presentedWinLightsIcon && m_cPatterns) m_cPatterns->Toggle(p);
     ClaimBlackout(ballAndPattern);
     if (p == model->BlackoutID())
         PBNotificationCenter::Instance().PostNotification(this, BingoNotice::SurroundSound, b < 30);
@@ -588,7 +599,7 @@ void CardModuleController::ShowBallAndPattern(const std::vector<int32_t>& ballAn
     if (MainCardController* card = Card(c)) {
         card->SetiCurrentBlinkPatternID(p);
         card->ShowScenario(b);
-        if (cardPresentsEachWin) card->ShowPattern(b, p);
+        if (rules.cardPresentsEachWin) card->ShowPattern(b, p);
     }
     SendToRoot("ShowWonPatternPay", engine::Any(pay));
 }
@@ -741,7 +752,7 @@ void CardModuleController::StartExtraBallBGM() {
         if (!NextBallSqueezed()) music->PlayMusic(TitleMusic::ExtraBalls, true);
         return;
     }
-    if (alertWaitsForExtraBallMusic) {
+    if (rules.alertWaitsForExtraBallMusic) {
         engine::AudioSource* own = m_Audio.Get();
         if (!playedExtraBallMusic_) {
             playedExtraBallMusic_ = true;
@@ -765,7 +776,7 @@ void CardModuleController::StartExtraBallBGM() {
 void CardModuleController::EnterExtraBalls(int32_t iLastBall) {
     // Where the title plays the music, or the alert waits for the music, the music itself minds a
     // card one from bingo.
-    if (ITitleSounds::Music() || alertWaitsForExtraBallMusic)
+    if (ITitleSounds::Music() || rules.alertWaitsForExtraBallMusic)
         StartExtraBallBGM();
     else
         ICardModuleController::EnterExtraBalls(iLastBall);

@@ -38,15 +38,8 @@ enum class LockSounds {
     LeaveAlone,  // the lock does nothing to either
 };
 
-class CardModuleController : public engine::Behaviour, public ICardModuleController, public INotification {
-public:
-    engine::Ref<engine::GameObject> Card_Main;  // the main-card template
-    engine::Ref<engine::GameObject> Card_L;     // the large-card template
-    engine::Ref<engine::GameObject> Card_S;     // the small-card template
-    engine::Ref<engine::GameObject> BallSet;    // the ball controller's object; found by name when unset
-    // Shown only in the four-card layout, and drawn only in the twenty-card one; either may be unset.
-    engine::Ref<engine::GameObject> decorations;
-    std::vector<engine::Ref<engine::Renderer>> twentyCardsBackground;
+// What a title's card module does its own way, as the title's scene gives it.
+struct CardModuleRules {
     // Each presented win lights its pattern's icon as its presentation starts, rather than the
     // ball's won icons lighting together once the ball is over.
     bool presentedWinLightsIcon = false;
@@ -61,6 +54,21 @@ public:
     // A large card presents each win of its own as it is shown (`ShowPattern`: its squeeze blinks
     // rest, its strokes are drawn); otherwise the card only blinks the pattern.
     bool cardPresentsEachWin = true;
+    // The alert starts over at every ball that finds a card one number from a blackout; otherwise
+    // an alert already sounding runs on.
+    bool alertRestartsEachBall = false;
+};
+
+class CardModuleController : public engine::Behaviour, public ICardModuleController, public INotification {
+public:
+    engine::Ref<engine::GameObject> Card_Main;  // the main-card template
+    engine::Ref<engine::GameObject> Card_L;     // the large-card template
+    engine::Ref<engine::GameObject> Card_S;     // the small-card template
+    engine::Ref<engine::GameObject> BallSet;    // the ball controller's object; found by name when unset
+    // Shown only in the four-card layout, and drawn only in the twenty-card one; either may be unset.
+    engine::Ref<engine::GameObject> decorations;
+    std::vector<engine::Ref<engine::Renderer>> twentyCardsBackground;
+    CardModuleRules rules;
 
     // Small cards by card id.
     static constexpr int32_t kSmallCards = 20;
@@ -76,11 +84,7 @@ public:
           BallSet(other.BallSet),
           decorations(other.decorations),
           twentyCardsBackground(other.twentyCardsBackground),
-          presentedWinLightsIcon(other.presentedWinLightsIcon),
-          alertWaitsForExtraBallMusic(other.alertWaitsForExtraBallMusic),
-          cardCountLaysOutAgain(other.cardCountLaysOutAgain),
-          lockSounds(other.lockSounds),
-          cardPresentsEachWin(other.cardPresentsEachWin) {}
+          rules(other.rules) {}
 
     void OnNotify(const Notification& notify) override;
 

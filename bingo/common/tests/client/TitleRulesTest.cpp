@@ -522,7 +522,7 @@ TYPED_TEST(TitleExtraBall, TheMachineLockTreatsTheCardModulesSoundsByTheTitlesRu
     ASSERT_NO_FATAL_FAILURE(this->IntoAnAutoPlayedOffer(AutoPlayManager::ExtraBallType::Ask));
     auto* module = this->Controller()->CardModule->template GetComponent<CardModuleController>();
     ASSERT_TRUE(module);
-    EXPECT_EQ(module->lockSounds, kRule);
+    EXPECT_EQ(module->rules.lockSounds, kRule);
     engine::AudioSource* own = module->OneToBingoSound();
     engine::AudioSource* music = module->ExtraBallBGM();
     ASSERT_TRUE(own);
@@ -1053,12 +1053,12 @@ TYPED_TEST(TitlePieces, TheCardModuleLightsAndPlaysByTheTitlesRules) {
     ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
     auto* module = this->Controller()->CardModule->template GetComponent<CardModuleController>();
     ASSERT_TRUE(module);
-    EXPECT_EQ(module->presentedWinLightsIcon, this->kRules.presentedWinLightsIcon);
-    EXPECT_EQ(module->alertWaitsForExtraBallMusic, this->kRules.alertWaitsForExtraBallMusic);
+    EXPECT_EQ(module->rules.presentedWinLightsIcon, this->kRules.presentedWinLightsIcon);
+    EXPECT_EQ(module->rules.alertWaitsForExtraBallMusic, this->kRules.alertWaitsForExtraBallMusic);
     // A large card presents each win of its own (its squeeze blinks rest while it does) only where
     // the title's card does so; elsewhere the card blinks the win and its squeeze cells go on.
     const bool presentsEachWin = TypeParam::kGame == GameType::Fennick || TypeParam::kGame == GameType::Mirazel;
-    EXPECT_EQ(module->cardPresentsEachWin, presentsEachWin);
+    EXPECT_EQ(module->rules.cardPresentsEachWin, presentsEachWin);
 }
 
 // Reaches a card's one-to-bingo mark as its own scenario would set it.
@@ -1086,6 +1086,37 @@ TYPED_TEST(TitleReadyBingoMusic, ACardOneFromBingoBeforeThePhaseStartsTheMusicUn
         EXPECT_TRUE(module->m_FirstisPlayLastOne());
         module->StartExtraBallBGM();
         EXPECT_TRUE(module->OneToBingoSound()->isPlaying()) << "the phase opens with the ready-bingo music";
+    }
+}
+
+// A card one ball from bingo at two balls in a row: Quenmoor's and Birrolet's module play the
+// alert again at the second, from its start (a clip played again starts over); the others' let
+// the alert that sounds run on.
+constexpr bool AlertRestartsEachBall(GameType title) {
+    return title == GameType::Quenmoor || title == GameType::Birrolet;
+}
+
+TYPED_TEST(TitleReadyBingoMusic, TheAlertStartsOverAtEachBallWhereTheTitleSaysSo) {
+    constexpr bool kRestarts = AlertRestartsEachBall(TypeParam::kGame);
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    auto* module = this->Controller()->CardModule->template GetComponent<CardModuleController>();
+    ASSERT_TRUE(module && module->OneToBingoSound());
+    EXPECT_EQ(module->rules.alertRestartsEachBall, kRestarts);
+    // Idle's fade of the module's sounds is over.
+    for (int i = 0; i < 8; ++i) engine::Engine::Tick();
+    for (CardControllerBase* card : engine::Object::FindObjectsOfType<CardControllerBase>()) OneToBingoMark::Set(*card);
+    if (PieceRulesOf(TypeParam::kGame).alertWaitsForExtraBallMusic) module->StartExtraBallBGM();
+    engine::AudioSource* alert = module->OneToBingoSound();
+    for (const int32_t ball : {30, 31, 32}) {
+        SCOPED_TRACE(ball);
+        EXPECT_TRUE(module->TryToPlayOneToBingo(ball));
+        ASSERT_TRUE(alert->isPlaying());
+        if (ball > 30) {
+            EXPECT_EQ(alert->time() == 0, kRestarts) << "at " << alert->time() << " s";
+        }
+        // A clip started between frames moves from the second frame on.
+        for (int i = 0; i < 2; ++i) engine::Engine::Tick();
+        ASSERT_GT(alert->time(), 0) << "the alert sounds on";
     }
 }
 
@@ -1314,7 +1345,7 @@ TYPED_TEST(TitleSets, ACardCountChangeClosesTheCardsByTheTitlesRule) {
     auto& m = TypeParam::Model::Instance();
     auto* module = this->Controller()->CardModule->template GetComponent<CardModuleController>();
     ASSERT_TRUE(module);
-    EXPECT_EQ(module->cardCountLaysOutAgain, this->kRules.cardCountLaysOutAgain);
+    EXPECT_EQ(module->rules.cardCountLaysOutAgain, this->kRules.cardCountLaysOutAgain);
     for (int32_t id = 0; id < 4; ++id)
         PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::OpenCard, id);
     ASSERT_EQ(m.iCardCount(), 4);
@@ -1563,3 +1594,82 @@ TYPED_TEST(TitleRecovery, AnInitAtRestRecoversTheCreditViewWhereTheTitleSaysSo) 
 }
 
 }  // namespace
+
+namespace {
+
+// The ball set as each title's scene sets it up: the moment the wild ball tells the GUI, which
+// steps silence the card module's alert (the wild ball's show, the purchase, the squeeze and the
+// announcements of a bought ball) and whether the next price gives it back, and the squeeze-bonus
+// hint: Quenmoor's, Birrolet's and Halvane's sets carry it, Halvane's only while a card can still
+// complete its BigCross (17) or SuperSquare (19); Tovenar's, Fennick's and Mirazel's have none.
+struct BallSetRow {
+    bool wildTellsGuiFirst, wildSilences, purchaseSilences, revealSilences, offerRestores;
+    bool hint;
+    std::vector<int32_t> hintBonusPatterns;
+};
+BallSetRow BallSetRowOf(GameType title) {
+    switch (title) {
+        case GameType::Quenmoor:
+        case GameType::Birrolet: return {false, true, false, true, true, true, {}};
+        case GameType::Halvane: return {false, true, false, true, true, true, {17, 19}};
+        case GameType::Tovenar: return {true, false, true, false, true, false, {}};
+        case GameType::Fennick: return {true, true, false, false, false, false, {}};
+        default: return {true, true, false, true, true, false, {}};
+    }
+}
+
+// Notes the "WildBall" the GUI is told.
+class WildBallProbe : public engine::Behaviour {
+public:
+    void WildBall() { ++told; }
+    int told = 0;
+};
+
+template <class T>
+class TitleBallSet : public bingotest::TitleScene<T> {};
+TYPED_TEST_SUITE(TitleBallSet, SceneTitles, TitleName);
+
+TYPED_TEST(TitleBallSet, TheBallSetCarriesTheTitlesRules) {
+    const BallSetRow row = BallSetRowOf(TypeParam::kGame);
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    auto* balls = this->Controller()->BallSet->template GetComponent<BallController>();
+    ASSERT_TRUE(balls);
+    const BallSetRules& rules = balls->rules;
+    EXPECT_EQ(rules.wildBallTellsGuiFirst, row.wildTellsGuiFirst);
+    EXPECT_EQ(rules.wildBallSilencesAlert, row.wildSilences);
+    EXPECT_EQ(rules.purchaseSilencesAlert, row.purchaseSilences);
+    EXPECT_EQ(rules.revealSilencesAlert, row.revealSilences);
+    EXPECT_EQ(rules.offerRestoresAlert, row.offerRestores);
+    EXPECT_EQ(static_cast<bool>(balls->SqueezeBonusDecorator), row.hint);
+    EXPECT_EQ(rules.hintBonusPatterns, row.hintBonusPatterns);
+    EXPECT_EQ(this->Controller()->BallSet->transform()->Find("SqueezeBonusDecorator") != nullptr, row.hint);
+}
+
+// The wild ball's show tells the GUI "WildBall" (the best-number prompt and the frame's hide
+// follow it) as it starts in Tovenar, Fennick and Mirazel, and only when its full-screen sequence
+// has ended in Quenmoor, Birrolet and Halvane; once in each.
+TYPED_TEST(TitleBallSet, TheWildBallTellsTheGuiAtTheTitlesMoment) {
+    const BallSetRow row = BallSetRowOf(TypeParam::kGame);
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    auto* balls = this->Controller()->BallSet->template GetComponent<BallController>();
+    ASSERT_TRUE(balls && balls->wildBallTextAnimation);
+    auto* gui = this->Controller()->gui->template AddComponent<WildBallProbe>();
+    BallEnterData wild;
+    wild.id = 30;
+    wild.number = 100;
+    balls->gameObject()->SendMessage("SetWildBall", engine::Any(wild));
+    ASSERT_TRUE(balls->IsWildPlaying());
+    EXPECT_EQ(gui->told, row.wildTellsGuiFirst ? 1 : 0) << "as the show starts";
+    engine::Engine::Tick();
+    EXPECT_FALSE(balls->wildBallTextAnimation->IsPlaying()) << "the full-screen show still runs";
+    EXPECT_EQ(gui->told, row.wildTellsGuiFirst ? 1 : 0);
+    ASSERT_TRUE(this->FramesUntil([&] { return balls->wildBallTextAnimation->IsPlaying(); }, 40));
+    EXPECT_EQ(gui->told, 1) << "once the full-screen show has ended";
+    balls->BallStandBy();
+}
+
+}  // namespace
+
+ENGINE_TYPE(WildBallProbe, "Tests.WildBallProbe") {
+    type.Base<engine::Behaviour>().Method("WildBall", &WildBallProbe::WildBall);
+}
