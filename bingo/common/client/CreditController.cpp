@@ -13,6 +13,7 @@
 #include "bingo/common/client/views/IBallController.h"
 #include "bingo/common/client/views/ViewRef.h"
 #include "engine/anim/Animation.h"
+#include "engine/assets/ValueConverters.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
@@ -33,6 +34,13 @@ namespace Korvane::Bingo::Client {
 
 using engine::Any;
 using RIZori::PatternBingoModel;
+
+ENGINE_TYPE(CreditMeterRules, "Korvane.Bingo.Client.CreditMeterRules") {
+    type.Field("countInSinglePrecision", &CreditMeterRules::countInSinglePrecision)
+        .Field("jackpotCountKeepsEveryDigit", &CreditMeterRules::jackpotCountKeepsEveryDigit)
+        .Field("finishShowsWinInSinglePrecision", &CreditMeterRules::finishShowsWinInSinglePrecision)
+        .Field("jackpotCountsAtWinRate", &CreditMeterRules::jackpotCountsAtWinRate);
+}
 
 ENGINE_TYPE(CreditController, "Korvane.Bingo.Client.CreditController") {
     type.Base<engine::Behaviour>()
@@ -58,9 +66,7 @@ ENGINE_TYPE(CreditController, "Korvane.Bingo.Client.CreditController") {
         .Field("JackpotWin", &CreditController::JackpotWin)
         .Field("LoanBackground", &CreditController::LoanBackground)
         .Field("rollingSpeed", &CreditController::rollingSpeed)
-        .Field("countInSinglePrecision", &CreditController::countInSinglePrecision)
-        .Field("jackpotCountKeepsEveryDigit", &CreditController::jackpotCountKeepsEveryDigit)
-        .Field("finishShowsWinInSinglePrecision", &CreditController::finishShowsWinInSinglePrecision)
+        .Field("rules", &CreditController::rules)
         .Field("ScoringSound", &CreditController::ScoringSound)
         .Field("ScoringEndSound", &CreditController::ScoringEndSound)
         .Field("InsertBillSound", &CreditController::InsertBillSound)
@@ -121,6 +127,12 @@ ENGINE_TYPE(CreditController, "Korvane.Bingo.Client.CreditController") {
 }
 
 namespace {
+
+[[maybe_unused]] const bool kRecords = [] {
+    engine::ValueConverters::RegisterRecord<CreditMeterRules>();
+    return true;
+}();
+
 constexpr float kEndDelay = 0.1f;
 
 void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
@@ -294,7 +306,7 @@ void CreditController::StopSound() {
 }
 
 std::string CreditController::Rolling(uint64_t value) const {
-    return countInSinglePrecision ? SinglePrecision(value) : Whole(value);
+    return rules.countInSinglePrecision ? SinglePrecision(value) : Whole(value);
 }
 
 void CreditController::ShowCredit(bool rolling) { SetText(credit, rolling ? Rolling(_credit) : Whole(_credit)); }
@@ -327,7 +339,7 @@ void CreditController::TakeWin() {
             ShowCredit(true);
             const double d = GetDenom();
             SetText(money, Money(_credit, d));
-            SetText(win, finishShowsWinInSinglePrecision ? SinglePrecision(m_ulFinalWin) : Rolling(m_ulFinalWin));
+            SetText(win, rules.finishShowsWinInSinglePrecision ? SinglePrecision(m_ulFinalWin) : Rolling(m_ulFinalWin));
             SetText(moneyWin, Money(m_ulFinalWin, d));
             m_AudioIsPaused = false;
             StopSound();
@@ -354,15 +366,15 @@ void CreditController::Update() {
         if (_credit != _creditTarget) {
             PatternBingoModel* m = PatternBingoModel::Current();
             const float denomValue = m ? m->fCurrentDenom() : 1.0f;
-            const uint64_t step = RollStep(GetDenomSpeed(), dt);
+            const uint64_t step = RollStep(rules.jackpotCountsAtWinRate ? 1.0 : GetDenomSpeed(), dt);
             _credit += step;
             const auto moneyStep = static_cast<uint64_t>(std::nearbyint(static_cast<double>(step) * denomValue));
             m_lJackpotAmountUseMoney = m_lJackpotAmountUseMoney > moneyStep ? m_lJackpotAmountUseMoney - moneyStep : 0;
             if (_credit >= _creditTarget) _credit = _creditTarget;
-            ShowCredit(!jackpotCountKeepsEveryDigit);
+            ShowCredit(!rules.jackpotCountKeepsEveryDigit);
             SetText(money, Money(_credit, d));
-            SetText(JackpotWin, "-" + (jackpotCountKeepsEveryDigit ? Whole(m_lJackpotAmountUseMoney)
-                                                                   : Rolling(m_lJackpotAmountUseMoney)));
+            SetText(JackpotWin, "-" + (rules.jackpotCountKeepsEveryDigit ? Whole(m_lJackpotAmountUseMoney)
+                                                                         : Rolling(m_lJackpotAmountUseMoney)));
         } else {
             ScheduleEnd();
         }

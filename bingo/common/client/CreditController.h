@@ -25,6 +25,24 @@ namespace Korvane::Bingo::Client {
 
 enum class CreditState : int32_t { None = 0, Win = 1, TakeWin = 2 };
 
+// What a title's credit meters do their own way, as the title's scene gives it.
+struct CreditMeterRules {
+    // A count in progress shows the credit, the win and the jackpot as single-precision figures
+    // (seven significant digits, 123,456,789 as 123,456,800) until the next exact refresh; a
+    // title whose meters keep every digit sets it off.
+    bool countInSinglePrecision = true;
+    // A jackpot counted into the credit shows every digit of the credit and the jackpot meter,
+    // whatever the win count shows.
+    bool jackpotCountKeepsEveryDigit = false;
+    // A count finished at once by a second press shows the final win in single precision, even
+    // where the count itself keeps every digit.
+    bool finishShowsWinInSinglePrecision = false;
+    // A jackpot runs into the credit at the win count's rate, `rollingSpeed` credits a second;
+    // otherwise 300 / denomination times faster, so its money meter falls 300 x `rollingSpeed`
+    // a second whatever the denomination.
+    bool jackpotCountsAtWinRate = false;
+};
+
 // The credit, bet, win, loan and cash meters on the GUI root, the count of a round's win (and of
 // a jackpot) into the credit, and the routing of a Play press by game state. Its own figures are
 // 64-bit so a count can run while the model already holds the final ones.
@@ -44,16 +62,7 @@ public:
         JackpotWin;
     engine::Ref<engine::GameObject> LoanBackground;
     int32_t rollingSpeed = 1;
-    // A count in progress shows the credit, the win and the jackpot as single-precision figures
-    // (seven significant digits, 123,456,789 as 123,456,800) until the next exact refresh; a
-    // title whose meters keep every digit sets it off.
-    bool countInSinglePrecision = true;
-    // A jackpot counted into the credit shows every digit of the credit and the jackpot meter,
-    // whatever the win count shows.
-    bool jackpotCountKeepsEveryDigit = false;
-    // A count finished at once by a second press shows the final win in single precision, even
-    // where the count itself keeps every digit.
-    bool finishShowsWinInSinglePrecision = false;
+    CreditMeterRules rules;
     std::shared_ptr<engine::AudioClip> ScoringSound, ScoringEndSound, InsertBillSound;
     bool AutoTakeWin = false;
     float AutoTakeWinInterval = 0;

@@ -29,7 +29,8 @@ ENGINE_TYPE(Korvane::Bingo::Client::CardModuleRules, "Korvane.Bingo.Client.CardM
         .Field("cardCountLaysOutAgain", &R::cardCountLaysOutAgain)
         .Field("lockSounds", &R::lockSounds)
         .Field("cardPresentsEachWin", &R::cardPresentsEachWin)
-        .Field("alertRestartsEachBall", &R::alertRestartsEachBall);
+        .Field("alertRestartsEachBall", &R::alertRestartsEachBall)
+        .Field("oneMusicChannel", &R::oneMusicChannel);
 }
 
 ENGINE_TYPE(Korvane::Bingo::Client::CardModuleController, "Korvane.Bingo.Client.CardModuleController") {
@@ -543,6 +544,13 @@ bool CardModuleController::TryToPlayOneToBingo(int32_t iBallIdx) {
     }
     engine::AudioSource* own = m_Audio.Get();
     engine::AudioSource* music = m_ExtraBallBGM.Get();
+    if (rules.oneMusicChannel) {
+        if (oneToBingo)
+            PlayOnTheChannel(own, rules.alertRestartsEachBall);
+        else if (own && own->isPlaying())
+            PlayOnTheChannel(music, false);
+        return oneToBingo;
+    }
     if (oneToBingo) {
         if (own && (rules.alertRestartsEachBall || !own->isPlaying())) own->Play();
         if (music) music->Stop();
@@ -769,8 +777,21 @@ void CardModuleController::StartExtraBallBGM() {
         if (Common::CustomTweenFloat* tween = m_ExtraBallTweenFloat.Get()) tween->Play(false);
         return;
     }
+    if (rules.oneMusicChannel) {
+        PlayOnTheChannel(m_ExtraBallBGM.Get(), false);
+        return;
+    }
     if (engine::AudioSource* music = m_ExtraBallBGM.Get()) music->Play();
     if (Common::CustomTweenFloat* tween = m_ExtraBallTweenFloat.Get()) tween->Play(false);
+}
+
+void CardModuleController::PlayOnTheChannel(engine::AudioSource* track, bool restart) {
+    if (!track) return;
+    for (engine::AudioSource* other : {m_Audio.Get(), m_ExtraBallBGM.Get()})
+        if (other && other != track) other->Stop();
+    track->SetVolume(1.0f);
+    // A track already sounding runs on unless it starts over.
+    if (restart || !track->isPlaying()) track->Play();
 }
 
 void CardModuleController::EnterExtraBalls(int32_t iLastBall) {
@@ -799,6 +820,10 @@ void CardModuleController::Silent(bool silent) {
     }
     engine::AudioSource* own = m_Audio.Get();
     engine::AudioSource* music = m_ExtraBallBGM.Get();
+    if (rules.oneMusicChannel) {
+        SilenceTheChannel(silent, own, music);
+        return;
+    }
     Common::CustomTweenFloat* tween = m_ExtraBallTweenFloat.Get();
     if (own && own->isPlaying()) {
         own->SetVolume(silent ? 0.0f : 1.0f);
@@ -810,6 +835,24 @@ void CardModuleController::Silent(bool silent) {
     }
 }
 
+void CardModuleController::SilenceTheChannel(bool silent, engine::AudioSource* own, engine::AudioSource* music) {
+    const auto sounding = [&]() -> engine::AudioSource* {
+        if (own && own->isPlaying()) return own;
+        return music && music->isPlaying() ? music : nullptr;
+    };
+    if (silent) {
+        if (engine::AudioSource* track = sounding()) {
+            track->Stop();
+            silencedTrack_ = track;
+        }
+        return;
+    }
+    // Only what the silence stopped comes back, and only while the phase's music may sound.
+    engine::AudioSource* track = silencedTrack_.Get();
+    silencedTrack_ = {};
+    if (track && !sounding() && !ExtraBallMusicHeld()) PlayOnTheChannel(track, false);
+}
+
 void CardModuleController::CloseAudio() {
     if (ITitleSounds* music = ITitleSounds::Music()) {
         playedExtraBallMusic_ = oneToBingo_ = false;
@@ -817,6 +860,12 @@ void CardModuleController::CloseAudio() {
         return;
     }
     playedExtraBallMusic_ = oneToBingo_ = false;
+    silencedTrack_ = {};
+    if (rules.oneMusicChannel) {
+        for (engine::AudioSource* source : {m_Audio.Get(), m_ExtraBallBGM.Get()})
+            if (source) source->Stop();
+        return;
+    }
     if (Common::CustomTweenFloat* tween = m_ExtraBallTweenFloat.Get()) tween->SetEnabled(false);
     const std::array<engine::Ref<engine::AudioSource>, 2> sounds{m_Audio, m_ExtraBallBGM};
     for (size_t i = 0; i < sounds.size(); ++i) {

@@ -57,6 +57,10 @@ struct CardModuleRules {
     // The alert starts over at every ball that finds a card one number from a blackout; otherwise
     // an alert already sounding runs on.
     bool alertRestartsEachBall = false;
+    // The alert and the extra-ball music are the two tracks of one music channel: "Silent" stops
+    // the track that sounds and gives it back from its start, and closing the sounds stops them at
+    // once; otherwise "Silent" lowers them and closing fades them out.
+    bool oneMusicChannel = false;
 };
 
 class CardModuleController : public engine::Behaviour, public ICardModuleController, public INotification {
@@ -192,6 +196,9 @@ private:
     // number from a blackout (answers true then).
     bool FirstExtraBallMusic(ITitleSounds& music);
     Common::CustomTweenFloat* CreateCloseFade(const engine::Ref<engine::AudioSource>& sound);
+    void SilenceTheChannel(bool silent, engine::AudioSource* own, engine::AudioSource* music);
+    // The one channel plays `track` at full volume, the other track stopped.
+    void PlayOnTheChannel(engine::AudioSource* track, bool restart);
 
     std::array<engine::Ref<CardController>, kSmallCards> m_ary_cCard_S;
     std::array<engine::Ref<MainCardController>, 4> m_ary_cCard_L;
@@ -215,6 +222,8 @@ private:
     bool showWildBall_ = false;
     bool playedExtraBallMusic_ = false, oneToBingo_ = false, lastPossible_ = false;
     bool lockSubscribed_ = false;
+    // The track "Silent" stopped on a one-channel module, played again when the sound comes back.
+    engine::Ref<engine::AudioSource> silencedTrack_;
 };
 
 }  // namespace Korvane::Bingo::Client

@@ -456,6 +456,27 @@ TYPED_TEST(TitleMeters, AJackpotIsCountedToEveryCreditOfItsAmount) {
     EXPECT_EQ(meters->_creditTarget, 1000 + static_cast<uint64_t>(std::floor(123456789 / denom)));
 }
 
+// The title's meters carry its digit rules, and a jackpot runs into the credit at 300 /
+// denomination times the win count's rate, except in Fennick, whose jackpot count runs at the win
+// count's own rate.
+TYPED_TEST(TitleMeters, AJackpotRunsIntoTheCreditAtTheTitlesRate) {
+    constexpr bool kAtWinRate = TypeParam::kGame == GameType::Fennick;
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    auto* meters = this->Meters();
+    ASSERT_NE(meters, nullptr);
+    EXPECT_EQ(meters->rules.countInSinglePrecision, this->kDigits.count);
+    EXPECT_EQ(meters->rules.jackpotCountKeepsEveryDigit, this->kDigits.jackpotEveryDigit);
+    EXPECT_EQ(meters->rules.jackpotCountsAtWinRate, kAtWinRate);
+    meters->AutoTakeWin = false;
+    meters->_credit = 1000;
+    meters->_loan = 0;
+    meters->JackpotWinAction(123456789);
+    meters->StartJackpotTakeWin();
+    engine::Engine::Tick();
+    const double perSecond = meters->rollingSpeed * (kAtWinRate ? 1.0 : meters->GetDenomSpeed());
+    EXPECT_NEAR(static_cast<double>(meters->_credit - 1000), engine::Time::deltaTime() * perSecond, 1.0);
+}
+
 // A second press finishes a win count at once: the final win shows in single precision where
 // the title's count does or where its finish alone does.
 TYPED_TEST(TitleMeters, ACountFinishedAtOnceShowsTheFinalWinInTheTitlesDigits) {
@@ -549,7 +570,7 @@ TYPED_TEST(TitleExtraBall, TheMachineLockTreatsTheCardModulesSoundsByTheTitlesRu
 
 // The phase entered again with no extra ball left to buy (a wild ball that ended the round):
 // Tovenar's passes on before its music starts; the others start their music first, which the
-// phase's end then fades.
+// phase's end then fades (Halvane's, one music channel, stops it at once).
 TYPED_TEST(TitleExtraBall, APhaseEnteredWithNoBallLeftPassesOnBeforeItsMusicWhereTheTitleSaysSo) {
     constexpr bool kOfferFirst = TypeParam::kGame == GameType::Tovenar;
     ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
@@ -565,20 +586,23 @@ TYPED_TEST(TitleExtraBall, APhaseEnteredWithNoBallLeftPassesOnBeforeItsMusicWher
     EXPECT_NE(this->State(), GameState::PlayExtraBall);
     // Fennick's music is its audio manager's, not the module's.
     constexpr bool kModuleMusic = TypeParam::kGame != GameType::Fennick;
+    constexpr bool kClosesAtOnce = TypeParam::kGame == GameType::Halvane;
     ASSERT_TRUE(music);
-    EXPECT_EQ(music->isPlaying(), kModuleMusic && !kOfferFirst);
+    EXPECT_EQ(music->isPlaying(), kModuleMusic && !kOfferFirst && !kClosesAtOnce);
     if (kOfferFirst) {
         EXPECT_FALSE(own && own->isPlaying());
     }
 }
 
-// The phase's end with the ready-bingo alert sounding: Tovenar's stops the alert at once; the
-// others' alert goes on as it fades with the music (or, in Fennick, as its music stops).
+// The phase's end with the ready-bingo alert sounding: Tovenar's stops the alert at once, and so
+// does Halvane's close of its one music channel; the others' alert goes on as it fades with the
+// music (or, in Fennick, as its music stops).
 TYPED_TEST(TitleExtraBall, ThePhasesEndStopsTheAlertAtOnceWhereTheTitleSaysSo) {
     using Korvane::Bingo::Client::AutoPlayManager;
     constexpr bool kStops = TypeParam::kGame == GameType::Tovenar;
     ASSERT_NO_FATAL_FAILURE(this->IntoAnAutoPlayedOffer(AutoPlayManager::ExtraBallType::Ask));
     EXPECT_EQ(this->Controller()->extraBallEndStopsAlert, kStops);
+    constexpr bool kClosesAtOnce = TypeParam::kGame == GameType::Halvane;
     auto* module = this->Controller()->CardModule->template GetComponent<CardModuleController>();
     ASSERT_TRUE(module);
     engine::AudioSource* own = module->OneToBingoSound();
@@ -586,7 +610,7 @@ TYPED_TEST(TitleExtraBall, ThePhasesEndStopsTheAlertAtOnceWhereTheTitleSaysSo) {
     own->Play();
     this->Controller()->Machine()->ChangeCurrentStateTo(GameState::FinishExtraBall);
     EXPECT_NE(this->State(), GameState::FinishExtraBall);
-    EXPECT_EQ(own->isPlaying(), !kStops);
+    EXPECT_EQ(own->isPlaying(), !kStops && !kClosesAtOnce);
 }
 
 TYPED_TEST(TitleExtraBall, StopInTheExtraBallPhaseEndsTheTitlesAutoPlay) {
@@ -1118,6 +1142,34 @@ TYPED_TEST(TitleReadyBingoMusic, TheAlertStartsOverAtEachBallWhereTheTitleSaysSo
         for (int i = 0; i < 2; ++i) engine::Engine::Tick();
         ASSERT_GT(alert->time(), 0) << "the alert sounds on";
     }
+}
+
+// The extra-ball music silenced and given back, then closed at the phase's end: Halvane's alert and
+// music are one music channel, which "Silent" stops and gives back from its start and the close
+// stops at once; the others' "Silent" fades the music (it sounds on) and the close fades it out.
+TYPED_TEST(TitleReadyBingoMusic, SilenceAndCloseStopOrFadeTheMusicByTheTitlesRule) {
+    constexpr bool kOneChannel = TypeParam::kGame == GameType::Halvane;
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    ASSERT_TRUE(this->PlayToAnOffer()) << bingotest::ConsoleShown();
+    this->SettleOffer();
+    auto* module = this->Controller()->CardModule->template GetComponent<CardModuleController>();
+    ASSERT_TRUE(module && module->ExtraBallBGM());
+    EXPECT_EQ(module->rules.oneMusicChannel, kOneChannel);
+    engine::AudioSource* music = module->ExtraBallBGM();
+    ASSERT_TRUE(music->isPlaying()) << "the phase plays its music";
+    ASSERT_GT(music->time(), 0);
+    module->Silent(true);
+    EXPECT_EQ(music->isPlaying(), !kOneChannel) << "silenced";
+    module->Silent(false);
+    ASSERT_TRUE(music->isPlaying()) << "given back";
+    EXPECT_EQ(music->time() == 0, kOneChannel) << "from its start on one channel";
+    if (kOneChannel) {
+        EXPECT_EQ(music->volume(), 1.0f);
+    }
+    module->CloseAudio();
+    EXPECT_EQ(music->isPlaying(), !kOneChannel) << "closed";
+    for (int i = 0; i < 8; ++i) engine::Engine::Tick();
+    EXPECT_FALSE(music->isPlaying()) << "the close's fade is over";
 }
 
 // Fennick's ready-bingo music is its audio manager's, and it waits for the phase as well: a card
