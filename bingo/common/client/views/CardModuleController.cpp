@@ -7,6 +7,7 @@
 #include "bingo/common/PopupButton.h"
 #include "bingo/common/TimmerStorage.h"
 #include "bingo/common/client/PBController.h"
+#include "bingo/common/client/views/BallController.h"
 #include "bingo/common/client/views/IBallController.h"
 #include "engine/assets/ValueConverters.h"
 #include "engine/object/Transform.h"
@@ -30,7 +31,8 @@ ENGINE_TYPE(Korvane::Bingo::Client::CardModuleRules, "Korvane.Bingo.Client.CardM
         .Field("lockSounds", &R::lockSounds)
         .Field("cardPresentsEachWin", &R::cardPresentsEachWin)
         .Field("alertRestartsEachBall", &R::alertRestartsEachBall)
-        .Field("oneMusicChannel", &R::oneMusicChannel);
+        .Field("oneMusicChannel", &R::oneMusicChannel)
+        .Field("winEndTellsBallSetSqueeze", &R::winEndTellsBallSetSqueeze);
 }
 
 ENGINE_TYPE(Korvane::Bingo::Client::CardModuleController, "Korvane.Bingo.Client.CardModuleController") {
@@ -649,6 +651,11 @@ void CardModuleController::ShowBallAndPatternOver(const std::vector<int32_t>& ba
         card->SetbIsBlinkHitPattern(false);
         card->StandBy();
     }
+    if (rules.winEndTellsBallSetSqueeze)
+        if (engine::GameObject* set = m_cBallController.Get())
+            if (const auto* balls = set->GetComponent<BallController>())
+                set->SendMessage("SwitchReadyLuckyPunch", engine::Any(balls->HasSqueezePattern()),
+                                 engine::SendMessageOptions::DontRequireReceiver);
 }
 
 void CardModuleController::ReadyOver(int32_t iBallIdx) {

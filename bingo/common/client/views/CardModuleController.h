@@ -61,6 +61,9 @@ struct CardModuleRules {
     // the track that sounds and gives it back from its start, and closing the sounds stops them at
     // once; otherwise "Silent" lowers them and closing fades them out.
     bool oneMusicChannel = false;
+    // The end of each win's presentation tells the ball set whether a card still squeezes, so the
+    // squeeze's ready pose ("SwitchReadyLuckyPunch") follows the cards.
+    bool winEndTellsBallSetSqueeze = false;
 };
 
 class CardModuleController : public engine::Behaviour, public ICardModuleController, public INotification {

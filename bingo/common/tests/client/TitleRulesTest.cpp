@@ -1083,6 +1083,9 @@ TYPED_TEST(TitlePieces, TheCardModuleLightsAndPlaysByTheTitlesRules) {
     // the title's card does so; elsewhere the card blinks the win and its squeeze cells go on.
     const bool presentsEachWin = TypeParam::kGame == GameType::Fennick || TypeParam::kGame == GameType::Mirazel;
     EXPECT_EQ(module->rules.cardPresentsEachWin, presentsEachWin);
+    // Halvane's module tells its ball set, as each win's presentation ends, whether a card still
+    // squeezes (the lucky punch's ready pose).
+    EXPECT_EQ(module->rules.winEndTellsBallSetSqueeze, TypeParam::kGame == GameType::Halvane);
 }
 
 // Reaches a card's one-to-bingo mark as its own scenario would set it.

@@ -5,6 +5,7 @@
 #include "bingo/common/SymbolButton.h"
 #include "bingo/common/client/NonBestNumberDialogController.h"
 #include "bingo/common/client/views/BallController.h"
+#include "bingo/common/client/views/CardModuleController.h"
 #include "bingo/common/client/views/Duradez888IconController.h"
 #include "bingo/common/client/views/MessageBoardController.h"
 #include "bingo/common/client/views/TextureManager.h"
@@ -1098,6 +1099,27 @@ TEST_F(HalvaneScene, TheSqueezeHintEndsWithTheRoundsSettlement) {
     EXPECT_FALSE(balls->SqueezeBonusDecorator->gameObject()->activeSelf());
     ASSERT_TRUE(balls->luckyPunchCharacter);
     EXPECT_FALSE(balls->luckyPunchCharacter->IsReadyLuckyPunch());
+}
+
+// The end of each win's presentation readies the lucky punch exactly while a card still squeezes.
+TEST_F(HalvaneScene, TheEndOfAWinsPresentationReadiesTheLuckyPunchWhileACardSqueezes) {
+    ASSERT_TRUE(OpenAtIdle(1000000)) << Shown();
+    int64_t before = 0;
+    ASSERT_TRUE(PlayToAWinningOffer(before)) << Shown();
+    auto& model = PatternBingoManager::Instance();
+    auto* balls = engine::Object::FindObjectOfType<Korvane::Bingo::Halvane::Ball888Controller>();
+    auto* module = Controller()->CardModule->GetComponent<CardModuleController>();
+    ASSERT_TRUE(balls && balls->luckyPunchCharacter && module);
+    int32_t won = -1;
+    for (int32_t b = 0; b < 30 && won < 0; ++b)
+        if (const auto* cards = model.QueryWonCardID(b); cards && !cards->empty()) won = b;
+    ASSERT_GE(won, 0) << "the round won on a dealt ball";
+    const bool squeezes = balls->HasSqueezePattern();
+    for (const bool was : {true, false}) {
+        balls->SwitchReadyLuckyPunch(was);
+        module->ShowBallAndPatternOver({won, 0});
+        EXPECT_EQ(balls->luckyPunchCharacter->IsReadyLuckyPunch(), squeezes) << "ready before: " << was;
+    }
 }
 
 // The seed whose first round, every extra ball bought, leaves card 3 one number from its
