@@ -24,6 +24,7 @@ ENGINE_TYPE(Korvane::Bingo::Client::BallSetRules, "Korvane.Bingo.Client.BallSetR
     using R = Korvane::Bingo::Client::BallSetRules;
     type.Field("squeezeDealtBalls", &R::squeezeDealtBalls)
         .Field("buttonSkipsSqueeze", &R::buttonSkipsSqueeze)
+        .Field("playsBlackoutShow", &R::playsBlackoutShow)
         .Field("announcementsEndBlackoutShow", &R::announcementsEndBlackoutShow)
         .Field("playNextBallTogglesOneByOne", &R::playNextBallTogglesOneByOne)
         .Field("playNextBallDealsAtOnce", &R::playNextBallDealsAtOnce)
@@ -1055,6 +1056,7 @@ void BallController::RecoverGameEndSqueezeBonusDecorator() {
 }
 
 void BallController::PlayBlackoutJackpot() {
+    if (!rules.playsBlackoutShow) return;
     if (const PatternBingoModel* model = Model(); model && model->bRecoverPlayedBlackoutJackpot()) return;
     if (BlackoutJackpotBingo* show = m_clsBlackoutJackpotBingo.Get())
         show->PlayBlackoutJackpot();

@@ -34,6 +34,9 @@ struct BallSetRules {
     // In a manual squeeze the cabinet's "ExtraBall" button, once `squeezeFirstTimeTo` has passed,
     // skips to the squeeze's end as the touch skip does.
     bool buttonSkipsSqueeze = false;
+    // The blackout jackpot's win raises its show (notice 21017); a title without one leaves the
+    // board down.
+    bool playsBlackoutShow = true;
     // Each announcement that closes the one before also takes the blackout-jackpot show down.
     bool announcementsEndBlackoutShow = false;
     // The play press while dealing switches one-by-one dealing when it is off (or the dealt balls
