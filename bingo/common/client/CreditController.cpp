@@ -10,6 +10,7 @@
 #include "bingo/common/client/ButtonController.h"
 #include "bingo/common/client/Model1.h"
 #include "bingo/common/client/PBController.h"
+#include "bingo/common/client/views/FrameController.h"
 #include "bingo/common/client/views/IBallController.h"
 #include "bingo/common/client/views/ViewRef.h"
 #include "engine/anim/Animation.h"
@@ -39,7 +40,13 @@ ENGINE_TYPE(CreditMeterRules, "Korvane.Bingo.Client.CreditMeterRules") {
     type.Field("countInSinglePrecision", &CreditMeterRules::countInSinglePrecision)
         .Field("jackpotCountKeepsEveryDigit", &CreditMeterRules::jackpotCountKeepsEveryDigit)
         .Field("finishShowsWinInSinglePrecision", &CreditMeterRules::finishShowsWinInSinglePrecision)
-        .Field("jackpotCountsAtWinRate", &CreditMeterRules::jackpotCountsAtWinRate);
+        .Field("jackpotCountsAtWinRate", &CreditMeterRules::jackpotCountsAtWinRate)
+        .Field("restingWinKeepsEveryDigit", &CreditMeterRules::restingWinKeepsEveryDigit)
+        .Field("finishPlaysEndSound", &CreditMeterRules::finishPlaysEndSound)
+        .Field("countHoldsOnMachineLock", &CreditMeterRules::countHoldsOnMachineLock)
+        .Field("spinHidesFrameToDeal", &CreditMeterRules::spinHidesFrameToDeal)
+        .Field("spinHidesFrameToEnd", &CreditMeterRules::spinHidesFrameToEnd)
+        .Field("offerDialogsTakeChangeNumber", &CreditMeterRules::offerDialogsTakeChangeNumber);
 }
 
 ENGINE_TYPE(CreditController, "Korvane.Bingo.Client.CreditController") {
@@ -209,14 +216,18 @@ void CreditController::Start() {
     _loan = 0;
     m_ulFinalWin = 0;
     m_bIsLockTakeWin = false;
-    machineLock_ = engine::Delegate<void(bool)>::Bind(this, &CreditController::OnMachineLock);
-    PBController::OnMachineLockChanged().Add(machineLock_);
+    if (rules.countHoldsOnMachineLock) {
+        machineLock_ = engine::Delegate<void(bool)>::Bind(this, &CreditController::OnMachineLock);
+        PBController::OnMachineLockChanged().Add(machineLock_);
+    }
 }
 
 void CreditController::OnDestroy() { Model1::Instance().Save(*this); }
 
 // The lock event is static: it must never keep a released meter.
-CreditController::~CreditController() { PBController::OnMachineLockChanged().Remove(machineLock_); }
+CreditController::~CreditController() {
+    if (machineLock_) PBController::OnMachineLockChanged().Remove(machineLock_);
+}
 
 void CreditController::OnMachineLock(bool locked) {
     m_Islock = locked;
@@ -343,6 +354,7 @@ void CreditController::TakeWin() {
             SetText(moneyWin, Money(m_ulFinalWin, d));
             m_AudioIsPaused = false;
             StopSound();
+            if (rules.finishPlaysEndSound) PlayEffect(TitleEffect::ScoringEnd, ScoringEndSound);
             break;
         }
     }
@@ -382,12 +394,12 @@ void CreditController::Update() {
     switch (m_CreditState) {
         case CreditState::Win:
             _win = _winTarget;
-            SetText(win, Rolling(_win));
+            SetText(win, rules.restingWinKeepsEveryDigit ? Whole(_win) : Rolling(_win));
             break;
         case CreditState::TakeWin:
             if (_credit == _creditTarget) {
                 _win = _winTarget = 0;
-                SetText(win, Rolling(m_ulFinalWin));
+                SetText(win, rules.restingWinKeepsEveryDigit ? Whole(m_ulFinalWin) : Rolling(m_ulFinalWin));
                 SetText(moneyWin, Money(m_ulFinalWin, d));
                 m_CreditState = CreditState::None;
                 ScheduleEnd();
@@ -433,10 +445,12 @@ void CreditController::Spin() {
             break;
         case GameState::PlayExtraBall:
             PBNotificationCenter::Instance().PostNotification(this, BingoNotice::GameEnd);
+            if (rules.spinHidesFrameToEnd) HideFrame();
             break;
         case GameState::Settlement:
         case GameState::HitJackPot:
             TakeWin();
+            if (rules.spinHidesFrameToEnd && state == GameState::Settlement) HideFrame();
             if (m_CreditState == CreditState::None) {
                 ScheduleEnd();
             } else if (m_CreditState == CreditState::TakeWin) {
@@ -444,17 +458,23 @@ void CreditController::Spin() {
             }
             break;
         default:
-            if (engine::Transform* frame = transform()->Find("Frame"))
-                frame->gameObject()->SendMessage("Hide", engine::SendMessageOptions::DontRequireReceiver);
+            if (rules.spinHidesFrameToDeal) HideFrame();
             PBNotificationCenter::Instance().PostNotification(this, BingoNotice::StartDealing);
             break;
     }
 }
 
+void CreditController::HideFrame() {
+    if (engine::Transform* frame = transform()->Find("Frame"))
+        frame->gameObject()->SendMessage("Hide", engine::SendMessageOptions::DontRequireReceiver);
+    else if (FrameController* shared = GetComponent<FrameController>())
+        shared->Hide();
+}
+
 void CreditController::JackpotWinAction(uint64_t totalWin) {
     if (JackpotWin) {
         JackpotWin->SetEnabled(true);
-        JackpotWin->SetText("-" + Rolling(totalWin));
+        JackpotWin->SetText("-" + (rules.jackpotCountKeepsEveryDigit ? Whole(totalWin) : Rolling(totalWin)));
     }
     PatternBingoModel* m = PatternBingoModel::Current();
     const float denomValue = m ? m->fCurrentDenom() : 1.0f;

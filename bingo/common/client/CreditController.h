@@ -34,9 +34,24 @@ struct CreditMeterRules {
     // A jackpot counted into the credit shows every digit of the credit and the jackpot meter,
     // whatever the win count shows.
     bool jackpotCountKeepsEveryDigit = false;
-    // A count finished at once by a second press shows the final win in single precision, even
-    // where the count itself keeps every digit.
+    // A press that shows the whole win at once (the second press that finishes a count, the
+    // use-winnings question) shows it in single precision, even where the count itself keeps
+    // every digit.
     bool finishShowsWinInSinglePrecision = false;
+    // The win that waits to be taken, and the final win once the count has ended, keep every
+    // digit, whatever the count in progress shows.
+    bool restingWinKeepsEveryDigit = false;
+    // The second press that finishes a count also plays the count's end sound at once.
+    bool finishPlaysEndSound = false;
+    // The machine lock holds the count and pauses its sound; otherwise the count runs on.
+    bool countHoldsOnMachineLock = true;
+    // The Play press that asks for the deal takes the won-and-possible frame down.
+    bool spinHidesFrameToDeal = true;
+    // The Play presses that end the extra balls and take the win take the frame down as well.
+    bool spinHidesFrameToEnd = false;
+    // The use-winnings question and the free-ball question's answers dim and light the Change
+    // number button with Play and the information button.
+    bool offerDialogsTakeChangeNumber = false;
     // A jackpot runs into the credit at the win count's rate, `rollingSpeed` credits a second;
     // otherwise 300 / denomination times faster, so its money meter falls 300 x `rollingSpeed`
     // a second whatever the denomination.
@@ -170,12 +185,16 @@ private:
     void RequestDenom();
     // `buttons` holds the std::vector<std::string> of their paths.
     void SendToBoardUnder(std::string_view message, const engine::Any& buttons);
+    // The buttons the extra-ball questions dim and light again, as the title's rules give them.
+    const engine::Any& OfferButtons() const;
     void SendToParent(std::string_view message, const engine::Any& value);
     void RecoverDenomAndPanel();
     // Takes a preset's index (0 to 6); any other is logged and changes nothing.
     bool TakeDenomIndex(int32_t index);
     uint64_t TargetOr(uint64_t add, int64_t loan, const char* where);
     void ShowCredit(bool rolling);
+    // The won-and-possible frame: the child "Frame", or the frame view on this object.
+    void HideFrame();
     // A figure of a count in progress, in the title's precision.
     std::string Rolling(uint64_t value) const;
     void ScheduleEnd();

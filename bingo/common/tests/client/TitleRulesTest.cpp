@@ -7,6 +7,7 @@
 #include "bingo/base/BingoNotice.h"
 #include "bingo/birrolet/model/PatternBingoManager.h"
 #include "bingo/birrolet/server/Birrolet.h"
+#include "bingo/common/GUIScore.h"
 #include "bingo/common/PopupButton.h"
 #include "bingo/common/PopupButtonForDenomUse.h"
 #include "bingo/common/SymbolButton.h"
@@ -23,7 +24,9 @@
 #include "bingo/common/client/views/Duradez888IconController.h"
 #include "bingo/common/client/views/FrameController.h"
 #include "bingo/common/client/views/ITitleSounds.h"
+#include "bingo/common/client/views/JackpotController.h"
 #include "bingo/common/client/views/MessageBoardController.h"
+#include "bingo/common/client/views/SymbolMessageController.h"
 #include "bingo/common/panels/SoundPlayer.h"
 #include "bingo/common/tests/ModelOverHostBase.h"
 #include "bingo/common/tests/NoticeRecorder.h"
@@ -964,7 +967,8 @@ struct PieceRules {
 };
 constexpr PieceRules PieceRulesOf(GameType title) {
     switch (title) {
-        case GameType::Quenmoor:
+        // Quenmoor's Part leaves open what ends its blackout show; it ends as the others' do.
+        case GameType::Quenmoor: return {false, false, true, false, true, false, false};
         case GameType::Birrolet: return {false, false, true, false, false, false, false};
         case GameType::Halvane: return {true, false, true, false, true, false, false};
         case GameType::Tovenar: return {true, true, true, true, false, true, true};
@@ -1727,4 +1731,276 @@ TYPED_TEST(TitleBallSet, TheWildBallTellsTheGuiAtTheTitlesMoment) {
 
 ENGINE_TYPE(WildBallProbe, "Tests.WildBallProbe") {
     type.Base<engine::Behaviour>().Method("WildBall", &WildBallProbe::WildBall);
+}
+
+namespace {
+
+// The jackpot, frame, message and credit views as each title's Part gives them: a row per title.
+struct ViewRow {
+    // Credit meters: the win waiting and the final win keep every digit; a second press plays the
+    // end sound; the machine lock holds the count; the deal press and the presses that end the
+    // extra balls and take the win take the frame down.
+    bool restingWinEvery, finishEndSound, lockHoldsCount, dealHidesFrame, endHidesFrame;
+    // Frame: the many-card set at every count; the possible-win level clip.
+    bool manyCardFrames, possibleLevel;
+    // Message board: an untimed message ends the game; the black cover silences the game (Halvane's
+    // board asks the button bar, whose mute does nothing there).
+    bool showEndsGame, coverMutes;
+    // Message hub: a round's start and the best-number prompt take the frame down.
+    bool roundStartHidesFrame, wildBallHidesFrame;
+    // Jackpot meters: the ticker's move-in ends its show; the pool meters lock on every target
+    // digit, leading zeros included; a blackout win raises the board.
+    bool moveInEndsTicker, lockLeadingZeros, blackoutShow;
+};
+constexpr ViewRow ViewRowOf(GameType title) {
+    switch (title) {
+        case GameType::Quenmoor:
+            return {false, false, true, true, false, false, true, true, true, false, false, false, false, true};
+        case GameType::Birrolet:
+            return {false, false, true, false, false, false, true, true, true, false, false, false, false, false};
+        case GameType::Halvane:
+            return {false, true, false, true, false, false, true, false, false, false, false, false, false, true};
+        case GameType::Tovenar:
+            return {false, false, true, true, true, false, true, true, true, true, true, true, true, false};
+        case GameType::Fennick:
+            return {false, false, false, true, true, true, false, false, false, true, true, true, false, true};
+        default: return {true, false, true, true, true, true, false, false, false, true, true, true, false, true};
+    }
+}
+
+template <class T>
+class TitleViews : public bingotest::TitleScene<T> {
+protected:
+    static constexpr ViewRow kRow = ViewRowOf(T::kGame);
+    static FrameController* Frame() { return TitleViews::Controller()->gui->template GetComponent<FrameController>(); }
+    // Frames of the layout the title shows at four cards.
+    static const std::vector<engine::Ref<engine::GameObject>>& ShownFrames(const FrameController& frame) {
+        return frame.rules.manyCardFramesAlways ? frame.m_ary_goWonAndPossible_20 : frame.m_ary_goWonAndPossible_4;
+    }
+    static bool FramesUp(const FrameController& frame) {
+        const auto& frames = ShownFrames(frame);
+        return !frames.empty() && frames[0] && frames[0]->activeSelf();
+    }
+};
+TYPED_TEST_SUITE(TitleViews, SceneTitles, TitleName);
+
+TYPED_TEST(TitleViews, TheViewsCarryTheTitlesRules) {
+    const ViewRow row = this->kRow;
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    const CreditMeterRules& meters = this->Meters()->rules;
+    EXPECT_EQ(meters.restingWinKeepsEveryDigit, row.restingWinEvery);
+    EXPECT_EQ(meters.finishPlaysEndSound, row.finishEndSound);
+    EXPECT_EQ(meters.countHoldsOnMachineLock, row.lockHoldsCount);
+    EXPECT_EQ(meters.spinHidesFrameToDeal, row.dealHidesFrame);
+    EXPECT_EQ(meters.spinHidesFrameToEnd, row.endHidesFrame);
+    ASSERT_TRUE(this->Frame());
+    EXPECT_EQ(this->Frame()->rules.manyCardFramesAlways, row.manyCardFrames);
+    EXPECT_EQ(this->Frame()->rules.showsPossibleLevel, row.possibleLevel);
+    const auto* board = engine::Object::FindObjectOfType<MessageBoardController>();
+    ASSERT_TRUE(board);
+    EXPECT_EQ(board->rules.showEndsGame, row.showEndsGame);
+    const auto* hub = this->Controller()->gui->template GetComponent<SymbolMessageController>();
+    ASSERT_TRUE(hub);
+    EXPECT_EQ(hub->rules.roundStartHidesFrame, row.roundStartHidesFrame);
+    EXPECT_EQ(hub->rules.wildBallHidesFrame, row.wildBallHidesFrame);
+    const auto* jackpot = engine::Object::FindObjectOfType<JackpotController>();
+    ASSERT_TRUE(jackpot);
+    EXPECT_EQ(jackpot->moveInEndsTicker, row.moveInEndsTicker);
+    const auto pools = engine::Object::FindObjectsOfType<Korvane::Bingo::Common::GUIScore>();
+    ASSERT_FALSE(pools.empty());
+    for (const auto* pool : pools)
+        EXPECT_EQ(pool->lockDigitsWithLeadingZeros, row.lockLeadingZeros) << pool->gameObject()->name();
+    EXPECT_EQ(this->Controller()->BallSet->template GetComponent<BallController>()->rules.playsBlackoutShow,
+              row.blackoutShow);
+}
+
+// The Play press that ends the extra balls takes the won-and-possible frame down in Tovenar,
+// Fennick and Mirazel; the frame shows its figures, with the level of bet against possible win
+// where the title's frame has one, in the many-card set where the title's four-card set is unused.
+TYPED_TEST(TitleViews, TheFrameShowsTheOfferAndAPressEndingItTakesTheFrameDownWhereTheTitleSaysSo) {
+    const ViewRow row = this->kRow;
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    ASSERT_TRUE(this->PlayToAnOffer()) << bingotest::ConsoleShown();
+    this->SettleOffer();
+    FrameController* frame = this->Frame();
+    ASSERT_TRUE(frame);
+    // Quenmoor's, Birrolet's and Halvane's ball sets do not tell their frame.
+    frame->NormalBallOver();
+    // The bet meter mid-count and grouped: the level weighs the model's bet, a tenth of the
+    // possible win, below the second threshold (0.2) and not the first (0.05).
+    engine::Transform* bet = this->Controller()->gui->transform()->Find("Bet");
+    ASSERT_TRUE(bet);
+    bet->gameObject()->template GetComponent<engine::TextMesh>()->text = "1,000";
+    const int32_t possible = TypeParam::Model::Instance().iBet() * 10;
+    MessageDictionary record;
+    record.Set(ProtocolFields::uiPossible, engine::Any(possible));
+    record.Set(ProtocolFields::uiCardWin, engine::Any(int32_t{25}));
+    frame->HU_Number(record);
+    EXPECT_EQ(frame->level(), row.possibleLevel ? 1 : 0);
+    ASSERT_TRUE(this->FramesUp(*frame)) << "the offer shows the frame";
+    const auto& unused = row.manyCardFrames ? frame->m_ary_goWonAndPossible_4 : frame->m_ary_goWonAndPossible_20;
+    for (const auto& object : unused) EXPECT_FALSE(object->activeSelf());
+    auto* clips = this->ShownFrames(*frame)[0]->template GetComponent<engine::Animation>();
+    ASSERT_TRUE(clips);
+    bool levelPlays = false;
+    for (const char* clip : {"PossibleLevel0", "PossibleLevel1", "PossibleLevel2"})
+        levelPlays |= clips->IsPlaying(clip);
+    EXPECT_EQ(levelPlays, row.possibleLevel);
+    engine::Transform* text = this->ShownFrames(*frame)[0]->transform()->Find("Text");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->gameObject()->template GetComponent<engine::TextMesh>()->text, std::to_string(possible));
+    this->Meters()->Spin();
+    EXPECT_EQ(this->FramesUp(*frame), !row.endHidesFrame);
+}
+
+// The Play press that asks for the deal takes the frame down, except in Birrolet.
+TYPED_TEST(TitleViews, APressAskingForTheDealTakesTheFrameDownWhereTheTitleSaysSo) {
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    FrameController* frame = this->Frame();
+    ASSERT_TRUE(frame);
+    frame->SwitchLayoutByCount(4);
+    ASSERT_TRUE(this->FramesUp(*frame));
+    this->Meters()->Spin();
+    EXPECT_EQ(this->FramesUp(*frame), !this->kRow.dealHidesFrame);
+}
+
+// Records the title effects the meters ask for.
+class EffectRecorder : public ITitleSounds {
+public:
+    void PlayEffect(TitleEffect effect) override { played.push_back(effect); }
+    void StopMusic() override {}
+    std::vector<TitleEffect> played;
+};
+
+// The win count under the machine lock, the second press that finishes it, and the digits of the
+// win that waits and of the final win.
+TYPED_TEST(TitleViews, TheWinCountKeepsTheTitlesLockSoundAndDigits) {
+    const ViewRow row = this->kRow;
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    CreditController* meters = this->Meters();
+    ASSERT_TRUE(meters && meters->win);
+    meters->AutoTakeWin = false;
+    meters->_credit = 1000;
+    meters->_loan = 0;
+    meters->Win(123456789);
+    engine::Engine::Tick();
+    EXPECT_EQ(meters->win->text(),
+              row.restingWinEvery || !meters->rules.countInSinglePrecision ? Every(123456789) : Single(123456789))
+        << "the win waiting";
+    meters->TakeWin();
+    PBController::SetMachineLock(true);
+    const uint64_t held = meters->_credit;
+    engine::Engine::Tick();
+    EXPECT_EQ(meters->_credit == held, row.lockHoldsCount) << "under the lock";
+    PBController::SetMachineLock(false);
+    ITitleSounds* before = ITitleSounds::Current();
+    EffectRecorder effects;
+    ITitleSounds::Register(&effects);
+    meters->TakeWin();
+    ITitleSounds::Register(before);
+    EXPECT_EQ(std::count(effects.played.begin(), effects.played.end(), TitleEffect::ScoringEnd),
+              row.finishEndSound ? 1 : 0);
+    EXPECT_EQ(meters->_credit, 123457789u);
+    meters->rollingSpeed = 2'000'000'000;
+    meters->Win(123456789);
+    meters->TakeWin();
+    ASSERT_TRUE(this->FramesUntil([&] { return meters->state() == CreditState::None; }, 600));
+    EXPECT_EQ(meters->win->text(),
+              row.restingWinEvery || !meters->rules.countInSinglePrecision ? Every(123456789) : Single(123456789))
+        << "the final win once counted";
+    meters->CancelInvoke();
+}
+
+// The use-winnings question dims Change number with Play and the information button in Fennick
+// and Mirazel, and the answer lights all three again; the other titles leave Change number be.
+TYPED_TEST(TitleViews, TheUseWinningsQuestionDimsTheTitlesButtons) {
+    constexpr bool kChangeNumber = TypeParam::kGame == GameType::Fennick || TypeParam::kGame == GameType::Mirazel;
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    CreditController* meters = this->Meters();
+    EXPECT_EQ(meters->rules.offerDialogsTakeChangeNumber, kChangeNumber);
+    auto* panel = this->Controller()
+                      ->gui->transform()
+                      ->Find("UI_BoardUnder")
+                      ->gameObject()
+                      ->template GetComponent<ButtonController>();
+    ASSERT_TRUE(panel);
+    ASSERT_FALSE(panel->IsDimmed("Button_ChangeNumber"));
+    meters->UseWinning(100);
+    EXPECT_TRUE(panel->IsDimmed("Button_Play"));
+    EXPECT_EQ(panel->IsDimmed("Button_ChangeNumber"), kChangeNumber);
+    meters->UseWinningNo();
+    EXPECT_FALSE(panel->IsDimmed("Button_Play"));
+    EXPECT_FALSE(panel->IsDimmed("Button_ChangeNumber"));
+}
+
+// The mini game's black cover silences the game where the title's board asks the button bar to.
+TYPED_TEST(TitleViews, TheBlackCoverSilencesTheGameWhereTheTitleSaysSo) {
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    auto* board = engine::Object::FindObjectOfType<MessageBoardController>();
+    ASSERT_TRUE(board && board->MiniGameBlackScene);
+    engine::AudioListener::SetVolume(1.0f);
+    board->ControlMiniGameBlackScene(true);
+    EXPECT_TRUE(board->MiniGameBlackScene->activeSelf());
+    EXPECT_EQ(engine::AudioListener::volume() == 0.0f, this->kRow.coverMutes);
+    board->ControlMiniGameBlackScene(false);
+    EXPECT_FALSE(board->MiniGameBlackScene->activeSelf());
+    engine::AudioListener::SetVolume(1.0f);
+}
+
+// Notes the lobby's "GameDisconnect".
+class LobbyProbe : public engine::Behaviour {
+public:
+    void GameDisconnect() { ++told; }
+    int told = 0;
+};
+
+// Two cells kept against the Parts in every title, and the one that differs: an untimed message
+// ends the game where the title's board says so; a timed one never does (its notice is a
+// reminder after which the flow plays on); and an untimed message shown while a timed one counts
+// down stays up, so a lock notice never vanishes while the machine is still locked.
+TYPED_TEST(TitleViews, TheBoardEndsTheGameOnlyForAnUntimedMessageAndKeepsItUp) {
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    auto* board = engine::Object::FindObjectOfType<MessageBoardController>();
+    ASSERT_TRUE(board && board->tmTitle);
+    engine::GameObject* lobby = engine::GameObject::Create("LobbyController");
+    auto* probe = lobby->AddComponent<LobbyProbe>();
+    int idled = 0;
+    const engine::Delegate<void()> onIdle([&idled] { ++idled; });
+    board->OnIdleEvent.Add(onIdle);
+    board->Show("Reminder", "A notice", 1.5f);
+    EXPECT_EQ(probe->told, 0) << "a reminder passes";
+    board->Show("System Lock", "Over Credit Limit");
+    EXPECT_EQ(probe->told, this->kRow.showEndsGame ? 1 : 0);
+    ASSERT_FALSE(this->FramesUntil([&] { return idled > 0; }, 200)) << "the lock notice went idle";
+    EXPECT_EQ(board->tmTitle->text, "System Lock");
+    board->Idle();
+    EXPECT_EQ(idled, 1);
+    board->OnIdleEvent.Remove(onIdle);
+    engine::Object::DestroyImmediate(lobby);
+}
+
+// A blackout win raises the board where the title has a blackout show, and its ticker's move-in
+// ends the ticker's show where the title's panel has that clip end.
+TYPED_TEST(TitleViews, TheBlackoutBoardAndTheTickerFollowTheTitlesRules) {
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    auto* balls = this->Controller()->BallSet->template GetComponent<BallController>();
+    auto* board = engine::Object::FindObjectOfType<BlackoutJackpotBingo>();
+    ASSERT_TRUE(balls && board && board->WinnderBoard);
+    board->HitBlackoutJackpot(5000);
+    balls->PlayBlackoutJackpot();
+    auto* clips = board->WinnderBoard->template GetComponent<engine::Animation>();
+    ASSERT_TRUE(clips);
+    EXPECT_EQ(clips->IsPlaying("jackpotWinnerUp"), this->kRow.blackoutShow);
+    board->StopBlackoutJackot();
+    auto* jackpot = engine::Object::FindObjectOfType<JackpotController>();
+    ASSERT_TRUE(jackpot);
+    jackpot->BrocastHitJackPotInfo();
+    jackpot->MoveInDone();
+    EXPECT_EQ(jackpot->m_bShowHit, !this->kRow.moveInEndsTicker);
+}
+
+}  // namespace
+
+ENGINE_TYPE(LobbyProbe, "Tests.LobbyProbe") {
+    type.Base<engine::Behaviour>().Method("GameDisconnect", &LobbyProbe::GameDisconnect);
 }
