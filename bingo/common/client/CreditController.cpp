@@ -46,7 +46,8 @@ ENGINE_TYPE(CreditMeterRules, "Korvane.Bingo.Client.CreditMeterRules") {
         .Field("countHoldsOnMachineLock", &CreditMeterRules::countHoldsOnMachineLock)
         .Field("spinHidesFrameToDeal", &CreditMeterRules::spinHidesFrameToDeal)
         .Field("spinHidesFrameToEnd", &CreditMeterRules::spinHidesFrameToEnd)
-        .Field("offerDialogsTakeChangeNumber", &CreditMeterRules::offerDialogsTakeChangeNumber);
+        .Field("offerDialogsTakeChangeNumber", &CreditMeterRules::offerDialogsTakeChangeNumber)
+        .Field("cashOutEmptiesCredit", &CreditMeterRules::cashOutEmptiesCredit);
 }
 
 ENGINE_TYPE(CreditController, "Korvane.Bingo.Client.CreditController") {
@@ -665,7 +666,10 @@ void CreditController::CashOut() {
 }
 
 void CreditController::CashOutStep2() {
-    if (PatternBingoModel* m = PatternBingoModel::Current()) _credit = m->TotalCredit();
+    if (rules.cashOutEmptiesCredit)
+        _credit = 0;
+    else if (PatternBingoModel* m = PatternBingoModel::Current())
+        _credit = m->TotalCredit();
     PBDebug::LogError("CashOutStep2 " + std::to_string(_credit));
     SetText(credit, Whole(_credit));
     gameObject()->SendMessage("Hide", engine::SendMessageOptions::DontRequireReceiver);

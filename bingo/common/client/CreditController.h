@@ -49,9 +49,11 @@ struct CreditMeterRules {
     bool spinHidesFrameToDeal = true;
     // The Play presses that end the extra balls and take the win take the frame down as well.
     bool spinHidesFrameToEnd = false;
-    // The use-winnings question and the free-ball question's answers dim and light the Change
+    // The use-winnings question (and the free-ball question's answers) dim and light the Change
     // number button with Play and the information button.
     bool offerDialogsTakeChangeNumber = false;
+    // A cash-out leaves the credit meter at 0; otherwise it shows the model's credit.
+    bool cashOutEmptiesCredit = false;
     // A jackpot runs into the credit at the win count's rate, `rollingSpeed` credits a second;
     // otherwise 300 / denomination times faster, so its money meter falls 300 x `rollingSpeed`
     // a second whatever the denomination.

@@ -1911,10 +1911,12 @@ TYPED_TEST(TitleViews, TheWinCountKeepsTheTitlesLockSoundAndDigits) {
     meters->CancelInvoke();
 }
 
-// The use-winnings question dims Change number with Play and the information button in Fennick
-// and Mirazel, and the answer lights all three again; the other titles leave Change number be.
+// The use-winnings question dims Change number with Play and the information button in Tovenar,
+// Fennick and Mirazel, and the answer lights all three again; the other titles leave Change
+// number be.
 TYPED_TEST(TitleViews, TheUseWinningsQuestionDimsTheTitlesButtons) {
-    constexpr bool kChangeNumber = TypeParam::kGame == GameType::Fennick || TypeParam::kGame == GameType::Mirazel;
+    constexpr bool kChangeNumber = TypeParam::kGame == GameType::Tovenar || TypeParam::kGame == GameType::Fennick ||
+                                   TypeParam::kGame == GameType::Mirazel;
     ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
     CreditController* meters = this->Meters();
     EXPECT_EQ(meters->rules.offerDialogsTakeChangeNumber, kChangeNumber);
@@ -1931,6 +1933,26 @@ TYPED_TEST(TitleViews, TheUseWinningsQuestionDimsTheTitlesButtons) {
     meters->UseWinningNo();
     EXPECT_FALSE(panel->IsDimmed("Button_Play"));
     EXPECT_FALSE(panel->IsDimmed("Button_ChangeNumber"));
+    // Asked while a win waits, the question brings the win meter to the win in the title's digits.
+    meters->AutoTakeWin = false;
+    meters->Win(123456789);
+    meters->UseWinning(100);
+    const bool single = meters->rules.countInSinglePrecision || meters->rules.finishShowsWinInSinglePrecision;
+    EXPECT_EQ(meters->win->text(), single ? Single(123456789) : Every(123456789));
+    meters->UseWinningNo();
+}
+
+// A cash-out leaves the credit meter at 0 in Tovenar, Fennick and Mirazel, at the model's credit
+// elsewhere.
+TYPED_TEST(TitleViews, ACashOutShowsTheTitlesCredit) {
+    constexpr bool kEmpties = TypeParam::kGame == GameType::Tovenar || TypeParam::kGame == GameType::Fennick ||
+                              TypeParam::kGame == GameType::Mirazel;
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    CreditController* meters = this->Meters();
+    EXPECT_EQ(meters->rules.cashOutEmptiesCredit, kEmpties);
+    meters->CashOut();
+    EXPECT_EQ(meters->_credit, kEmpties ? 0u : TypeParam::Model::Instance().TotalCredit());
+    EXPECT_EQ(meters->credit->text(), Every(meters->_credit));
 }
 
 // The mini game's black cover silences the game where the title's board asks the button bar to.
