@@ -21,6 +21,7 @@ ENGINE_TYPE(Korvane::Bingo::Common::GUIScore, "Korvane.Bingo.Common.GUIScore") {
         .Field("ImageDot", &C::ImageDot)
         .Field("ImageComma", &C::ImageComma)
         .Field("m_bEnableScore", &C::m_bEnableScore)
+        .Field("lockDigitsWithLeadingZeros", &C::lockDigitsWithLeadingZeros)
         .Method("SetScore", &C::SetScore)
         .Method("SetScoreImmediate", &C::SetScoreImmediate)
         .Method("SetScoreEnable", &C::SetScoreEnable)
@@ -57,7 +58,8 @@ GUIScore::GUIScore(const GUIScore& other)
       ImageDollar(other.ImageDollar),
       ImageDot(other.ImageDot),
       ImageComma(other.ImageComma),
-      m_bEnableScore(other.m_bEnableScore) {}
+      m_bEnableScore(other.m_bEnableScore),
+      lockDigitsWithLeadingZeros(other.lockDigitsWithLeadingZeros) {}
 
 void GUIScore::Start() {
     m_Tween = GetComponent<CustomTweenScale>();
@@ -151,7 +153,7 @@ void GUIScore::SetLock(uint64_t value) {
         m_ulLockValue[static_cast<size_t>(p)] = value % 10;
         const bool leading = value < 10;
         value /= 10;
-        if (leading) break;
+        if (leading && !lockDigitsWithLeadingZeros) break;
     }
 }
 

@@ -46,6 +46,9 @@ public:
     int32_t m_iLevelId = 1;
     int32_t m_itempLevelId = 1;
     bool m_bEnableScore = true;
+    // The target's digits for the lock test fill every wheel, leading zeros included; otherwise
+    // the wheels left of the target's leading digit keep the digits an earlier target left there.
+    bool lockDigitsWithLeadingZeros = false;
     float offset = 0.0f;
     int32_t iCurrentPostion = 0;
     int32_t iNewPostion = 0;
@@ -69,6 +72,9 @@ public:
 
     // The texture offset a wheel was last drawn at.
     float wheelOffset(int32_t i) const { return wheelOffsets_[static_cast<size_t>(i)]; }
+    // Wheel i and every wheel left of it stand on the target's digits, as the last roll step
+    // found them.
+    bool wheelLocked(int32_t i) const { return GetLock(i); }
 
 protected:
     void Start() override;

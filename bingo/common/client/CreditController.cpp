@@ -10,9 +10,11 @@
 #include "bingo/common/client/ButtonController.h"
 #include "bingo/common/client/Model1.h"
 #include "bingo/common/client/PBController.h"
+#include "bingo/common/client/views/FrameController.h"
 #include "bingo/common/client/views/IBallController.h"
 #include "bingo/common/client/views/ViewRef.h"
 #include "engine/anim/Animation.h"
+#include "engine/assets/ValueConverters.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
@@ -33,6 +35,20 @@ namespace Korvane::Bingo::Client {
 
 using engine::Any;
 using RIZori::PatternBingoModel;
+
+ENGINE_TYPE(CreditMeterRules, "Korvane.Bingo.Client.CreditMeterRules") {
+    type.Field("countInSinglePrecision", &CreditMeterRules::countInSinglePrecision)
+        .Field("jackpotCountKeepsEveryDigit", &CreditMeterRules::jackpotCountKeepsEveryDigit)
+        .Field("finishShowsWinInSinglePrecision", &CreditMeterRules::finishShowsWinInSinglePrecision)
+        .Field("jackpotCountsAtWinRate", &CreditMeterRules::jackpotCountsAtWinRate)
+        .Field("restingWinKeepsEveryDigit", &CreditMeterRules::restingWinKeepsEveryDigit)
+        .Field("finishPlaysEndSound", &CreditMeterRules::finishPlaysEndSound)
+        .Field("countHoldsOnMachineLock", &CreditMeterRules::countHoldsOnMachineLock)
+        .Field("spinHidesFrameToDeal", &CreditMeterRules::spinHidesFrameToDeal)
+        .Field("spinHidesFrameToEnd", &CreditMeterRules::spinHidesFrameToEnd)
+        .Field("offerDialogsTakeChangeNumber", &CreditMeterRules::offerDialogsTakeChangeNumber)
+        .Field("cashOutEmptiesCredit", &CreditMeterRules::cashOutEmptiesCredit);
+}
 
 ENGINE_TYPE(CreditController, "Korvane.Bingo.Client.CreditController") {
     type.Base<engine::Behaviour>()
@@ -58,9 +74,7 @@ ENGINE_TYPE(CreditController, "Korvane.Bingo.Client.CreditController") {
         .Field("JackpotWin", &CreditController::JackpotWin)
         .Field("LoanBackground", &CreditController::LoanBackground)
         .Field("rollingSpeed", &CreditController::rollingSpeed)
-        .Field("countInSinglePrecision", &CreditController::countInSinglePrecision)
-        .Field("jackpotCountKeepsEveryDigit", &CreditController::jackpotCountKeepsEveryDigit)
-        .Field("finishShowsWinInSinglePrecision", &CreditController::finishShowsWinInSinglePrecision)
+        .Field("rules", &CreditController::rules)
         .Field("ScoringSound", &CreditController::ScoringSound)
         .Field("ScoringEndSound", &CreditController::ScoringEndSound)
         .Field("InsertBillSound", &CreditController::InsertBillSound)
@@ -121,6 +135,12 @@ ENGINE_TYPE(CreditController, "Korvane.Bingo.Client.CreditController") {
 }
 
 namespace {
+
+[[maybe_unused]] const bool kRecords = [] {
+    engine::ValueConverters::RegisterRecord<CreditMeterRules>();
+    return true;
+}();
+
 constexpr float kEndDelay = 0.1f;
 
 void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
@@ -197,14 +217,18 @@ void CreditController::Start() {
     _loan = 0;
     m_ulFinalWin = 0;
     m_bIsLockTakeWin = false;
-    machineLock_ = engine::Delegate<void(bool)>::Bind(this, &CreditController::OnMachineLock);
-    PBController::OnMachineLockChanged().Add(machineLock_);
+    if (rules.countHoldsOnMachineLock) {
+        machineLock_ = engine::Delegate<void(bool)>::Bind(this, &CreditController::OnMachineLock);
+        PBController::OnMachineLockChanged().Add(machineLock_);
+    }
 }
 
 void CreditController::OnDestroy() { Model1::Instance().Save(*this); }
 
 // The lock event is static: it must never keep a released meter.
-CreditController::~CreditController() { PBController::OnMachineLockChanged().Remove(machineLock_); }
+CreditController::~CreditController() {
+    if (machineLock_) PBController::OnMachineLockChanged().Remove(machineLock_);
+}
 
 void CreditController::OnMachineLock(bool locked) {
     m_Islock = locked;
@@ -294,7 +318,7 @@ void CreditController::StopSound() {
 }
 
 std::string CreditController::Rolling(uint64_t value) const {
-    return countInSinglePrecision ? SinglePrecision(value) : Whole(value);
+    return rules.countInSinglePrecision ? SinglePrecision(value) : Whole(value);
 }
 
 void CreditController::ShowCredit(bool rolling) { SetText(credit, rolling ? Rolling(_credit) : Whole(_credit)); }
@@ -327,10 +351,11 @@ void CreditController::TakeWin() {
             ShowCredit(true);
             const double d = GetDenom();
             SetText(money, Money(_credit, d));
-            SetText(win, finishShowsWinInSinglePrecision ? SinglePrecision(m_ulFinalWin) : Rolling(m_ulFinalWin));
+            SetText(win, rules.finishShowsWinInSinglePrecision ? SinglePrecision(m_ulFinalWin) : Rolling(m_ulFinalWin));
             SetText(moneyWin, Money(m_ulFinalWin, d));
             m_AudioIsPaused = false;
             StopSound();
+            if (rules.finishPlaysEndSound) PlayEffect(TitleEffect::ScoringEnd, ScoringEndSound);
             break;
         }
     }
@@ -354,15 +379,15 @@ void CreditController::Update() {
         if (_credit != _creditTarget) {
             PatternBingoModel* m = PatternBingoModel::Current();
             const float denomValue = m ? m->fCurrentDenom() : 1.0f;
-            const uint64_t step = RollStep(GetDenomSpeed(), dt);
+            const uint64_t step = RollStep(rules.jackpotCountsAtWinRate ? 1.0 : GetDenomSpeed(), dt);
             _credit += step;
             const auto moneyStep = static_cast<uint64_t>(std::nearbyint(static_cast<double>(step) * denomValue));
             m_lJackpotAmountUseMoney = m_lJackpotAmountUseMoney > moneyStep ? m_lJackpotAmountUseMoney - moneyStep : 0;
             if (_credit >= _creditTarget) _credit = _creditTarget;
-            ShowCredit(!jackpotCountKeepsEveryDigit);
+            ShowCredit(!rules.jackpotCountKeepsEveryDigit);
             SetText(money, Money(_credit, d));
-            SetText(JackpotWin, "-" + (jackpotCountKeepsEveryDigit ? Whole(m_lJackpotAmountUseMoney)
-                                                                   : Rolling(m_lJackpotAmountUseMoney)));
+            SetText(JackpotWin, "-" + (rules.jackpotCountKeepsEveryDigit ? Whole(m_lJackpotAmountUseMoney)
+                                                                         : Rolling(m_lJackpotAmountUseMoney)));
         } else {
             ScheduleEnd();
         }
@@ -370,12 +395,12 @@ void CreditController::Update() {
     switch (m_CreditState) {
         case CreditState::Win:
             _win = _winTarget;
-            SetText(win, Rolling(_win));
+            SetText(win, rules.restingWinKeepsEveryDigit ? Whole(_win) : Rolling(_win));
             break;
         case CreditState::TakeWin:
             if (_credit == _creditTarget) {
                 _win = _winTarget = 0;
-                SetText(win, Rolling(m_ulFinalWin));
+                SetText(win, rules.restingWinKeepsEveryDigit ? Whole(m_ulFinalWin) : Rolling(m_ulFinalWin));
                 SetText(moneyWin, Money(m_ulFinalWin, d));
                 m_CreditState = CreditState::None;
                 ScheduleEnd();
@@ -421,10 +446,12 @@ void CreditController::Spin() {
             break;
         case GameState::PlayExtraBall:
             PBNotificationCenter::Instance().PostNotification(this, BingoNotice::GameEnd);
+            if (rules.spinHidesFrameToEnd) HideFrame();
             break;
         case GameState::Settlement:
         case GameState::HitJackPot:
             TakeWin();
+            if (rules.spinHidesFrameToEnd && state == GameState::Settlement) HideFrame();
             if (m_CreditState == CreditState::None) {
                 ScheduleEnd();
             } else if (m_CreditState == CreditState::TakeWin) {
@@ -432,17 +459,23 @@ void CreditController::Spin() {
             }
             break;
         default:
-            if (engine::Transform* frame = transform()->Find("Frame"))
-                frame->gameObject()->SendMessage("Hide", engine::SendMessageOptions::DontRequireReceiver);
+            if (rules.spinHidesFrameToDeal) HideFrame();
             PBNotificationCenter::Instance().PostNotification(this, BingoNotice::StartDealing);
             break;
     }
 }
 
+void CreditController::HideFrame() {
+    if (engine::Transform* frame = transform()->Find("Frame"))
+        frame->gameObject()->SendMessage("Hide", engine::SendMessageOptions::DontRequireReceiver);
+    else if (FrameController* shared = GetComponent<FrameController>())
+        shared->Hide();
+}
+
 void CreditController::JackpotWinAction(uint64_t totalWin) {
     if (JackpotWin) {
         JackpotWin->SetEnabled(true);
-        JackpotWin->SetText("-" + Rolling(totalWin));
+        JackpotWin->SetText("-" + (rules.jackpotCountKeepsEveryDigit ? Whole(totalWin) : Rolling(totalWin)));
     }
     PatternBingoModel* m = PatternBingoModel::Current();
     const float denomValue = m ? m->fCurrentDenom() : 1.0f;
@@ -633,7 +666,10 @@ void CreditController::CashOut() {
 }
 
 void CreditController::CashOutStep2() {
-    if (PatternBingoModel* m = PatternBingoModel::Current()) _credit = m->TotalCredit();
+    if (rules.cashOutEmptiesCredit)
+        _credit = 0;
+    else if (PatternBingoModel* m = PatternBingoModel::Current())
+        _credit = m->TotalCredit();
     PBDebug::LogError("CashOutStep2 " + std::to_string(_credit));
     SetText(credit, Whole(_credit));
     gameObject()->SendMessage("Hide", engine::SendMessageOptions::DontRequireReceiver);

@@ -25,6 +25,41 @@ namespace Korvane::Bingo::Client {
 
 enum class CreditState : int32_t { None = 0, Win = 1, TakeWin = 2 };
 
+// What a title's credit meters do their own way, as the title's scene gives it.
+struct CreditMeterRules {
+    // A count in progress shows the credit, the win and the jackpot as single-precision figures
+    // (seven significant digits, 123,456,789 as 123,456,800) until the next exact refresh; a
+    // title whose meters keep every digit sets it off.
+    bool countInSinglePrecision = true;
+    // A jackpot counted into the credit shows every digit of the credit and the jackpot meter,
+    // whatever the win count shows.
+    bool jackpotCountKeepsEveryDigit = false;
+    // A press that shows the whole win at once (the second press that finishes a count, the
+    // use-winnings question) shows it in single precision, even where the count itself keeps
+    // every digit.
+    bool finishShowsWinInSinglePrecision = false;
+    // The win that waits to be taken, and the final win once the count has ended, keep every
+    // digit, whatever the count in progress shows.
+    bool restingWinKeepsEveryDigit = false;
+    // The second press that finishes a count also plays the count's end sound at once.
+    bool finishPlaysEndSound = false;
+    // The machine lock holds the count and pauses its sound; otherwise the count runs on.
+    bool countHoldsOnMachineLock = true;
+    // The Play press that asks for the deal takes the won-and-possible frame down.
+    bool spinHidesFrameToDeal = true;
+    // The Play presses that end the extra balls and take the win take the frame down as well.
+    bool spinHidesFrameToEnd = false;
+    // The use-winnings question (and the free-ball question's answers) dim and light the Change
+    // number button with Play and the information button.
+    bool offerDialogsTakeChangeNumber = false;
+    // A cash-out leaves the credit meter at 0; otherwise it shows the model's credit.
+    bool cashOutEmptiesCredit = false;
+    // A jackpot runs into the credit at the win count's rate, `rollingSpeed` credits a second;
+    // otherwise 300 / denomination times faster, so its money meter falls 300 x `rollingSpeed`
+    // a second whatever the denomination.
+    bool jackpotCountsAtWinRate = false;
+};
+
 // The credit, bet, win, loan and cash meters on the GUI root, the count of a round's win (and of
 // a jackpot) into the credit, and the routing of a Play press by game state. Its own figures are
 // 64-bit so a count can run while the model already holds the final ones.
@@ -44,16 +79,7 @@ public:
         JackpotWin;
     engine::Ref<engine::GameObject> LoanBackground;
     int32_t rollingSpeed = 1;
-    // A count in progress shows the credit, the win and the jackpot as single-precision figures
-    // (seven significant digits, 123,456,789 as 123,456,800) until the next exact refresh; a
-    // title whose meters keep every digit sets it off.
-    bool countInSinglePrecision = true;
-    // A jackpot counted into the credit shows every digit of the credit and the jackpot meter,
-    // whatever the win count shows.
-    bool jackpotCountKeepsEveryDigit = false;
-    // A count finished at once by a second press shows the final win in single precision, even
-    // where the count itself keeps every digit.
-    bool finishShowsWinInSinglePrecision = false;
+    CreditMeterRules rules;
     std::shared_ptr<engine::AudioClip> ScoringSound, ScoringEndSound, InsertBillSound;
     bool AutoTakeWin = false;
     float AutoTakeWinInterval = 0;
@@ -161,12 +187,16 @@ private:
     void RequestDenom();
     // `buttons` holds the std::vector<std::string> of their paths.
     void SendToBoardUnder(std::string_view message, const engine::Any& buttons);
+    // The buttons the extra-ball questions dim and light again, as the title's rules give them.
+    const engine::Any& OfferButtons() const;
     void SendToParent(std::string_view message, const engine::Any& value);
     void RecoverDenomAndPanel();
     // Takes a preset's index (0 to 6); any other is logged and changes nothing.
     bool TakeDenomIndex(int32_t index);
     uint64_t TargetOr(uint64_t add, int64_t loan, const char* where);
     void ShowCredit(bool rolling);
+    // The won-and-possible frame: the child "Frame", or the frame view on this object.
+    void HideFrame();
     // A figure of a count in progress, in the title's precision.
     std::string Rolling(uint64_t value) const;
     void ScheduleEnd();

@@ -33,12 +33,18 @@ void Post(const void* sender, int32_t code, const Any& data) {
 // Boxed once: a message argument is copied into its box, and these go out every round.
 const Any kRoundButtons(std::vector<std::string>{"Button_Play", "Button_AutoPlay", "Button_Stop"});
 const Any kOfferButtons(std::vector<std::string>{"Button_Play", "Button_Info/Info"});
+const Any kOfferButtonsWithChangeNumber(std::vector<std::string>{"Button_ChangeNumber", "Button_Play",
+                                                                 "Button_Info/Info"});
 const Any kInfoButton(std::vector<std::string>{"Button_Info/Info"});
 }  // namespace
 
 void CreditController::SendToBoardUnder(std::string_view message, const Any& buttons) {
     if (engine::Transform* under = transform()->Find("UI_BoardUnder"))
         under->gameObject()->SendMessage(message, buttons, engine::SendMessageOptions::DontRequireReceiver);
+}
+
+const Any& CreditController::OfferButtons() const {
+    return rules.offerDialogsTakeChangeNumber ? kOfferButtonsWithChangeNumber : kOfferButtons;
 }
 
 void CreditController::SendToParent(std::string_view message, const Any& value) {
@@ -103,11 +109,13 @@ void CreditController::PlayInsertBillSound(float fDelay) { Invoke("PlayInsertBil
 
 void CreditController::UseWinning(uint32_t amount) {
     Lights(44, false);
-    SendToBoardUnder("DimButton", kOfferButtons);
+    SendToBoardUnder("DimButton", OfferButtons());
     if (m_CreditState == CreditState::Win) {
         _win = _winTarget;
+        const bool single = rules.countInSinglePrecision || rules.finishShowsWinInSinglePrecision;
         if (engine::Text* label = win.Get())
-            label->SetText(engine::NetFormat::ToString(static_cast<float>(_win), "#,##0"));
+            label->SetText(single ? engine::NetFormat::ToString(static_cast<float>(_win), "#,##0")
+                                  : engine::NetFormat::ToString(_win, "#,##0"));
     }
     m_uiUseWinningAmount = amount;
     if (useWinnings)
@@ -117,7 +125,7 @@ void CreditController::UseWinning(uint32_t amount) {
 
 void CreditController::UseWinningYes() {
     Lights(44, true);
-    SendToBoardUnder("UnDimButton", kOfferButtons);
+    SendToBoardUnder("UnDimButton", OfferButtons());
     Post(this, BingoNotice::UseWinnings, Any(true));
     SetMaskScreen(false);
 }
@@ -128,7 +136,7 @@ void CreditController::CloseLoanDialog() {
 
 void CreditController::UseWinningNo() {
     Lights(44, true);
-    SendToBoardUnder("UnDimButton", kOfferButtons);
+    SendToBoardUnder("UnDimButton", OfferButtons());
     if (useWinnings) useWinnings->SendMessage("Close", engine::SendMessageOptions::DontRequireReceiver);
     Post(this, BingoNotice::UseWinnings, Any(false));
     if (engine::Transform* parent = transform()->parent())
@@ -190,12 +198,12 @@ void CreditController::FreeBallCancelNo() {
     PBDebug::LogError("FreeBallCancelNo");
     SetMaskScreen(false);
     SendToParent("FreeBallCancelDialog", Any(false));
-    SendToBoardUnder("UnDimButton", kOfferButtons);
+    SendToBoardUnder("UnDimButton", OfferButtons());
 }
 
 void CreditController::FreeBallCancelYes() {
     SendToParent("FreeBallCancelDialog", Any(false));
-    SendToBoardUnder("UnDimButton", kOfferButtons);
+    SendToBoardUnder("UnDimButton", OfferButtons());
     Spin();
     SetMaskScreen(false);
 }

@@ -525,7 +525,7 @@ TEST_F(BallViews, ASqueezedDealtBallWaitsOnTheBigBallForItsClipOncePerRound) {
         json set = Source();
         for (json& component : set["root"]["components"])
             if (component["type"] == "Korvane.Bingo.Client.Ball888Controller")
-                component["fields"]["squeezeDealtBalls"] = squeezes;
+                component["fields"]["rules"]["squeezeDealtBalls"] = squeezes;
         if (balls) Object::DestroyImmediate(balls->gameObject());
         Place(&set);
         int asked = 0;
@@ -766,6 +766,97 @@ const auto kSqueezeRows = ::testing::Values(ManualSqueezeRow{"quenmoor", true}, 
 const auto kSqueezeRowName = [](const ::testing::TestParamInfo<ManualSqueezeRow>& info) { return info.param.title; };
 INSTANTIATE_TEST_SUITE_P(Titles, ManualSqueeze, kSqueezeRows, kSqueezeRowName);
 INSTANTIATE_TEST_SUITE_P(Titles, SqueezeClip, kSqueezeRows, kSqueezeRowName);
+
+// A title's ball set at the wild ball and around a bought ball: when the GUI hears "WildBall" (as
+// the show starts, or once its full-screen sequence has ended), and which steps silence the card
+// module's one-to-bingo alert and which give it back.
+struct AlertRow {
+    std::string title;
+    bool wildTellsGuiFirst;
+    bool wildSilences, purchaseSilences, revealSilences, offerRestores;
+    friend void PrintTo(const AlertRow& row, std::ostream* out) { *out << row.title; }
+};
+
+class BallSetAlerts : public BallViews, public ::testing::WithParamInterface<AlertRow> {
+protected:
+    BallSetAlerts() : BallViews(GetParam().title) {}
+    // The tray after its deal, its first price on show.
+    void ToTheOffer() {
+        Place();
+        ASSERT_TRUE(Errors().empty()) << Errors().front();
+        StartRound(true);
+        ASSERT_TRUE(RunUntil([&] { return cards->Count("NormalBallOver") == 1; }));
+        balls->SetExtraBallCredit(100);
+        Engine::RunFor(0.2);
+        cards->heard.clear();
+        gui->heard.clear();
+    }
+};
+
+TEST_P(BallSetAlerts, TheWildBallTellsTheGuiAtTheTitlesMoment) {
+    const AlertRow& row = GetParam();
+    ASSERT_NO_FATAL_FAILURE(ToTheOffer());
+    EXPECT_EQ(balls->rules.wildBallTellsGuiFirst, row.wildTellsGuiFirst);
+    BallEnterData wild;
+    wild.id = 36;
+    wild.number = 100;
+    balls->gameObject()->SendMessage("SetWildBall", Any(wild));
+    ASSERT_TRUE(balls->IsWildPlaying());
+    EXPECT_EQ(gui->Count("WildBall"), row.wildTellsGuiFirst ? 1 : 0) << "as the show starts";
+    EXPECT_EQ(cards->Count("Silent"), row.wildSilences ? 1 : 0);
+    Engine::RunFor(1.0);
+    EXPECT_EQ(gui->Count("WildBall"), row.wildTellsGuiFirst ? 1 : 0) << "while the full-screen show runs";
+    ASSERT_TRUE(RunUntil([&] { return balls->wildBallTextAnimation->IsPlaying(); })) << "the full-screen show ends";
+    EXPECT_EQ(gui->Count("WildBall"), 1) << "told once";
+    ASSERT_TRUE(RunUntil([&] { return !balls->IsWildPlaying(); }));
+    EXPECT_EQ(cards->Count("Sound"), 1) << "the alert given back once the wild ball's sound ends";
+    EXPECT_TRUE(Errors().empty());
+}
+
+TEST_P(BallSetAlerts, ThePurchaseAndTheRevealSilenceTheAlertWhereTheTitleSaysSoAndTheNextPriceGivesItBack) {
+    const AlertRow& row = GetParam();
+    ASSERT_NO_FATAL_FAILURE(ToTheOffer());
+    balls->ExtraBallClicked(31);
+    ASSERT_EQ(scene->Count("ExtraBallClicked 31"), 1);
+    EXPECT_EQ(cards->Count("Silent"), row.purchaseSilences ? 1 : 0) << "the purchase";
+
+    // A squeezed ball, then a plain one that wins a line.
+    cards->heard.clear();
+    BallEnterData bought;
+    bought.id = 31;
+    bought.number = 45;
+    bought.slow = std::make_shared<BallSlowData>(BallSlowData{{}, true});
+    balls->gameObject()->SendMessage("SetExtraBallData", Any(bought));
+    Engine::RunFrames(1);
+    EXPECT_EQ(cards->Count("Silent"), row.revealSilences ? 1 : 0) << "the squeeze";
+    balls->APPUsePassSqueezing();
+    ASSERT_TRUE(RunUntil([&] { return cards->Count("ReadyOver 30") == 1; }));
+    cards->heard.clear();
+    bought.id = 32;
+    bought.number = 46;
+    bought.slow = std::make_shared<BallSlowData>(BallSlowData{{0}, false});
+    balls->gameObject()->SendMessage("SetExtraBallData", Any(bought));
+    ASSERT_TRUE(RunUntil([&] { return cards->Count("Show 31,0") == 1; }));
+    EXPECT_EQ(cards->Count("Silent"), row.revealSilences ? 1 : 0) << "the announcement";
+    ASSERT_TRUE(RunUntil([&] { return cards->Count("ReadyOver 31") == 1; }));
+
+    cards->heard.clear();
+    balls->SetExtraBallCredit(100);
+    EXPECT_EQ(cards->Count("Sound"), row.offerRestores ? 1 : 0) << "the next price";
+    EXPECT_TRUE(Errors().empty());
+}
+
+// Quenmoor and Birrolet tell the GUI when the full-screen show ends; Tovenar, Fennick and Mirazel
+// as it starts. Tovenar's purchase silences the alert instead of the wild ball and the reveal;
+// Fennick's reveal leaves it alone and its next price does not give it back. (Halvane's set, the
+// shared one's rules with a lucky punch of its own, is held by the title rules' table.)
+INSTANTIATE_TEST_SUITE_P(Titles, BallSetAlerts,
+                         ::testing::Values(AlertRow{"quenmoor", false, true, false, true, true},
+                                           AlertRow{"birrolet", false, true, false, true, true},
+                                           AlertRow{"tovenar", true, false, true, false, true},
+                                           AlertRow{"fennick", true, true, false, false, false},
+                                           AlertRow{"mirazel", true, true, false, true, true}),
+                         [](const ::testing::TestParamInfo<AlertRow>& info) { return info.param.title; });
 
 // Birrolet's balls run 1 to 60: a number beyond them shows the empty ball.
 TEST_F(BirroletBallViews, TheBigBallShowsTheEmptyBallForANumberBeyondSixty) {

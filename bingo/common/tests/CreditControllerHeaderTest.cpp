@@ -15,7 +15,7 @@ TEST(CreditControllerHeader, AControllerMadeFromTheHeaderAloneStartsWithNoMeters
     EXPECT_FALSE(meters->credit);
     EXPECT_FALSE(meters->win);
     EXPECT_FALSE(meters->LoanBackground);
-    EXPECT_TRUE(meters->countInSinglePrecision);
+    EXPECT_TRUE(meters->rules.countInSinglePrecision);
     EXPECT_EQ(meters->state(), CreditState::None);
 }
 

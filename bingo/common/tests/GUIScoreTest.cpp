@@ -143,4 +143,26 @@ TEST_F(GUIScoreTest, RetargetMidRollAndDropsBelowTheShownAmount) {
     EXPECT_EQ(Drawn(), "9999999999");
 }
 
+// After a roll to a large target and a drop below it, a new target's digits cover the wheels left
+// of its leading digit: with leading zeros they count as locked once they stand on 0; without,
+// the wheels keep the digits the large target left there.
+TEST_F(GUIScoreTest, TheLockTestFillsTheWheelsLeftOfTheTargetWithZerosWhereTheMeterSaysSo) {
+    for (const bool zeros : {false, true}) {
+        SCOPED_TRACE(zeros);
+        score->lockDigitsWithLeadingZeros = zeros;
+        score->SetScoreImmediate(1);
+        RollTo(1'000'000, 200000);
+        score->SetScore(3'000);
+        Engine::RunFrames(1);
+        ASSERT_EQ(Drawn(), "0000003000");
+        score->SetScore(5'000);
+        Engine::RunFrames(1);
+        EXPECT_TRUE(score->wheelLocked(2)) << "the wheels left of the large target's digit";
+        EXPECT_EQ(score->wheelLocked(5), zeros);
+        RollTo(5'000, 200000);
+        Engine::RunFrames(2);
+        EXPECT_EQ(Drawn(), "0000005000");
+    }
+}
+
 }  // namespace

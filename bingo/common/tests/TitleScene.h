@@ -271,17 +271,19 @@ protected:
         for (const auto* layout : {&frame->m_ary_goWonAndPossible_20, &frame->m_ary_goWonAndPossible_4})
             for (const auto& object : *layout) EXPECT_FALSE(object->activeSelf());
     }
-    // The best-number prompt of a wild ball takes the won-and-possible frame down and plays the
-    // four-card prompt.
+    // The best-number prompt of a wild ball takes the won-and-possible frame down (the set the
+    // title shows at one card) and plays the four-card prompt.
     void TakesTheFrameDownForTheBestNumberPrompt() {
         ASSERT_TRUE(OpenAtIdle(100000));
         auto* frame = Controller()->gui->template GetComponent<Korvane::Bingo::Client::FrameController>();
         ASSERT_NE(frame, nullptr);
         frame->SwitchLayoutByCount(1);
-        ASSERT_TRUE(frame->m_ary_goWonAndPossible_4[0]->activeSelf());
+        const auto& shown =
+            frame->rules.manyCardFramesAlways ? frame->m_ary_goWonAndPossible_20 : frame->m_ary_goWonAndPossible_4;
+        ASSERT_TRUE(shown[0]->activeSelf());
         Controller()->gui->SendMessage("WildBall");
-        EXPECT_FALSE(frame->m_ary_goWonAndPossible_4[0]->activeSelf());
-        EXPECT_FALSE(frame->m_ary_goWonAndPossible_4[1]->activeSelf());
+        EXPECT_FALSE(shown[0]->activeSelf());
+        EXPECT_FALSE(shown[1]->activeSelf());
         engine::Transform* best = Controller()->gui->transform()->Find("MessageLines/BestNumber");
         ASSERT_NE(best, nullptr);
         EXPECT_TRUE(best->gameObject()->activeSelf());

@@ -6,6 +6,7 @@
 #include "bingo/common/client/views/BallSprites.h"
 #include "bingo/common/client/views/BingoBallEnter.h"
 #include "bingo/common/client/views/BlackoutJackpotBingo.h"
+#include "engine/assets/ValueConverters.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
@@ -18,6 +19,22 @@
 
 using namespace engine;
 using RIZori::PatternBingoModel;
+
+ENGINE_TYPE(Korvane::Bingo::Client::BallSetRules, "Korvane.Bingo.Client.BallSetRules") {
+    using R = Korvane::Bingo::Client::BallSetRules;
+    type.Field("squeezeDealtBalls", &R::squeezeDealtBalls)
+        .Field("buttonSkipsSqueeze", &R::buttonSkipsSqueeze)
+        .Field("playsBlackoutShow", &R::playsBlackoutShow)
+        .Field("announcementsEndBlackoutShow", &R::announcementsEndBlackoutShow)
+        .Field("playNextBallTogglesOneByOne", &R::playNextBallTogglesOneByOne)
+        .Field("playNextBallDealsAtOnce", &R::playNextBallDealsAtOnce)
+        .Field("wildBallTellsGuiFirst", &R::wildBallTellsGuiFirst)
+        .Field("wildBallSilencesAlert", &R::wildBallSilencesAlert)
+        .Field("purchaseSilencesAlert", &R::purchaseSilencesAlert)
+        .Field("revealSilencesAlert", &R::revealSilencesAlert)
+        .Field("offerRestoresAlert", &R::offerRestoresAlert)
+        .Field("hintBonusPatterns", &R::hintBonusPatterns);
+}
 
 ENGINE_TYPE(Korvane::Bingo::Client::BallController, "Korvane.Bingo.Client.BallController") {
     using C = Korvane::Bingo::Client::BallController;
@@ -54,17 +71,13 @@ ENGINE_TYPE(Korvane::Bingo::Client::BallController, "Korvane.Bingo.Client.BallCo
         .Field("extraBallReadyOverDelay", &C::extraBallReadyOverDelay)
         .Field("SqueezeBonusDecorator", &C::SqueezeBonusDecorator)
         .Field("squeezeManually", &C::squeezeManually)
-        .Field("squeezeDealtBalls", &C::squeezeDealtBalls)
         .Field("squeezeFirstTimeTo", &C::squeezeFirstTimeTo)
-        .Field("buttonSkipsSqueeze", &C::buttonSkipsSqueeze)
         .Field("slowSound", &C::slowSound)
         .Field("freeBallSound", &C::freeBallSound)
         .Field("wildBallSound", &C::wildBallSound)
         .Field("buyExtraBallSound", &C::buyExtraBallSound)
         .Field("m_clsBlackoutJackpotBingo", &C::m_clsBlackoutJackpotBingo)
-        .Field("announcementsEndBlackoutShow", &C::announcementsEndBlackoutShow)
-        .Field("playNextBallTogglesOneByOne", &C::playNextBallTogglesOneByOne)
-        .Field("playNextBallDealsAtOnce", &C::playNextBallDealsAtOnce)
+        .Field("rules", &C::rules)
         .Field("insufficientCreditClipLength", &C::insufficientCreditClipLength)
         .Method("PlayBall", &C::PlayBall)
         .Method("ReallyPlay", &C::ReallyPlay)
@@ -119,6 +132,11 @@ ENGINE_TYPE(Korvane::Bingo::Client::BallController, "Korvane.Bingo.Client.BallCo
 namespace Korvane::Bingo::Client {
 
 namespace {
+
+[[maybe_unused]] const bool kRecords = [] {
+    engine::ValueConverters::RegisterRecord<BallSetRules>();
+    return true;
+}();
 
 constexpr int32_t kInsufficientCredit = -20000;
 const Color kGrey{0.5f, 0.5f, 0.5f, 1.0f};
@@ -189,17 +207,13 @@ BallController::BallController(const BallController& other)
       extraBallReadyOverDelay(other.extraBallReadyOverDelay),
       SqueezeBonusDecorator(other.SqueezeBonusDecorator),
       squeezeManually(other.squeezeManually),
-      squeezeDealtBalls(other.squeezeDealtBalls),
       squeezeFirstTimeTo(other.squeezeFirstTimeTo),
-      buttonSkipsSqueeze(other.buttonSkipsSqueeze),
       slowSound(other.slowSound),
       freeBallSound(other.freeBallSound),
       wildBallSound(other.wildBallSound),
       buyExtraBallSound(other.buyExtraBallSound),
       m_clsBlackoutJackpotBingo(other.m_clsBlackoutJackpotBingo),
-      announcementsEndBlackoutShow(other.announcementsEndBlackoutShow),
-      playNextBallTogglesOneByOne(other.playNextBallTogglesOneByOne),
-      playNextBallDealsAtOnce(other.playNextBallDealsAtOnce),
+      rules(other.rules),
       insufficientCreditClipLength(other.insufficientCreditClipLength),
       patternSource(other.patternSource),
       squeezeSource(other.squeezeSource) {}
@@ -394,7 +408,7 @@ void BallController::Reached(int32_t index) {
     if (i < 0 || i >= totalBall_ + totalExtraBall) return;
     const bool dealt = i < totalBall_;
     if (dealt && i != _ballCount) return;
-    if (dealt && squeezeDealtBalls && !m_ary_bIsShowSqueeze[static_cast<size_t>(i)] && Squeezed(i)) {
+    if (dealt && rules.squeezeDealtBalls && !m_ary_bIsShowSqueeze[static_cast<size_t>(i)] && Squeezed(i)) {
         squeezeShow_ = StartCoroutine(SquitBigBallBeforeReached());
         return;
     }
@@ -487,7 +501,7 @@ void BallController::PlayPatternSFX() {
     const int32_t k = m_iBallEnterDataSlowIndex;
     const int32_t shown = _ballCount - 1;
     if (k > 0) {
-        if (BlackoutJackpotBingo* show = announcementsEndBlackoutShow ? m_clsBlackoutJackpotBingo.Get() : nullptr)
+        if (BlackoutJackpotBingo* show = rules.announcementsEndBlackoutShow ? m_clsBlackoutJackpotBingo.Get() : nullptr)
             show->StopBlackoutJackot();
         ToPatterns("SetToTargetDirectly");
         m_ary_iBallIndexAndPatternIndex = {shown, k - 1};
@@ -584,7 +598,7 @@ void BallController::TogglePlayBallOneByOne() {
 void BallController::PlayNextBall() {
     // Before the round's deal the tray still holds the last round's balls: none is brought early.
     if (!dealBegun_) return;
-    if (playNextBallDealsAtOnce) {
+    if (rules.playNextBallDealsAtOnce) {
         const ITitleSounds* jingles = ITitleSounds::Jingles();
         if (IsInvoking("PlayPatternSFX") || (jingles && jingles->PatternJinglePlaying()) ||
             (audio() && audio()->isPlaying()))
@@ -593,11 +607,11 @@ void BallController::PlayNextBall() {
         return;
     }
     if (!playBallOneByOne || _ballCount > 29) {
-        if (playNextBallTogglesOneByOne) TogglePlayBallOneByOne();
+        if (rules.playNextBallTogglesOneByOne) TogglePlayBallOneByOne();
         return;
     }
     if (IsInvoking("PlayPatternSFX")) return;
-    if (!playNextBallTogglesOneByOne && JinglePlaying()) return;
+    if (!rules.playNextBallTogglesOneByOne && JinglePlaying()) return;
     Reached(_ballCount - 1);
 }
 
@@ -718,13 +732,34 @@ void BallController::SqueezeHint(bool enableSound) {
             EnableSqueezeBonusDecorator();
             m_bHasBeenTriggerSqueeze = true;
         }
-    } else if (!squeezes) {
-        DisableSqueezeBonusDecorator();
-        m_bHasBeenTriggerSqueeze = false;
+    } else if (rules.hintBonusPatterns.empty()) {
+        if (!squeezes) {
+            DisableSqueezeBonusDecorator();
+            m_bHasBeenTriggerSqueeze = false;
+        } else {
+            PlaySqueezeBonusLighting();
+        }
     } else {
+        // The hint outlives its squeeze while a bonus pattern is still in reach, and no longer.
+        if (!squeezes) {
+            m_bHasBeenTriggerSqueeze = false;
+            SqueezeHintLapsed();
+        }
+        if (!BonusHintPossible()) DisableSqueezeBonusDecorator();
         PlaySqueezeBonusLighting();
     }
-    if (enableSound) EnableReadyBingoSound();
+    if (enableSound && rules.offerRestoresAlert) EnableReadyBingoSound();
+}
+
+bool BallController::BonusHintPossible() const {
+    if (rules.hintBonusPatterns.empty()) return true;
+    const PatternBingoModel* model = Model();
+    if (!model) return false;
+    return std::ranges::any_of(model->Cards(), [&](const auto& card) {
+        return card && std::ranges::any_of(card->vec_iPossiblePatternID(), [&](int32_t id) {
+                   return std::ranges::find(rules.hintBonusPatterns, id) != rules.hintBonusPatterns.end();
+               });
+    });
 }
 
 void BallController::SetFreeBall() {
@@ -762,6 +797,7 @@ void BallController::ExtraBallClicked(int32_t index) {
     Transform* parent = transform()->parent();
     if (parent) parent->gameObject()->SendMessage("ExtraBallClicked", Any(index));
     StopSqueezeBonusLighting();
+    if (rules.purchaseSilencesAlert) DisableReadyBingoSound();
     if (parent) return;
     BallEnterData data;
     data.id = index;
@@ -782,8 +818,7 @@ void BallController::SetExtraBallData(const BallEnterData& data) {
         WaitAndSetExtraBallData(0, data);
         return;
     }
-    // A title playing its own music gives a squeezed ball its own music on the stage.
-    if (!ITitleSounds::Music()) ToCards("Silent", Any(true));
+    if (rules.revealSilencesAlert) DisableReadyBingoSound();
     if (squeezeManually) {
         StartManualSqueeze(data);
         return;
@@ -822,8 +857,7 @@ void BallController::WaitAndSetExtraBallDataPart2() {
         Invoke("WaitAndSetExtraBallDataPart3", extraBallReadyOverDelay);
         return;
     }
-    // A title playing its own music ducks it under the jingles instead.
-    if (!ITitleSounds::Music()) ToCards("Silent", Any(true));
+    if (rules.revealSilencesAlert) DisableReadyBingoSound();
     float total = 0;
     for (int32_t pattern : m_cBallEnterData.slow->pattern) total += PatternSoundLength(pattern, false);
     m_iBallEnterDataSlowIndex = 0;
@@ -865,7 +899,7 @@ void BallController::PoseSqueeze(float time) {
 
 void BallController::Update() {
     if (!m_bSqueezing) return;
-    if (buttonSkipsSqueeze && m_fSqueezeTime >= squeezeFirstTimeTo && m_fSqueezeTime < m_fSqueezeLength &&
+    if (rules.buttonSkipsSqueeze && m_fSqueezeTime >= squeezeFirstTimeTo && m_fSqueezeTime < m_fSqueezeLength &&
         Input::GetButtonDown("ExtraBall")) {
         EndManualSqueeze(0.3f);
         return;
@@ -881,7 +915,8 @@ void BallController::APPUsePassSqueezing() {
 
 void BallController::SetWildBall(const BallEnterData& data) {
     if (!usable_) return;
-    ToCards("Silent", Any(true));
+    if (rules.wildBallTellsGuiFirst) TellGuiWildBall();
+    if (rules.wildBallSilencesAlert) DisableReadyBingoSound();
     if (SequenceController* free = freeBallAnimation.Get(); free && free->IsPlaying()) {
         free->Stop();
         free->Hide();
@@ -899,6 +934,10 @@ void BallController::SetWildBall(const BallEnterData& data) {
 
 void BallController::OnFullscreenComplete(const std::string&) {
     ShowAndPlay(wildBallTextAnimation);
+    if (!rules.wildBallTellsGuiFirst) TellGuiWildBall();
+}
+
+void BallController::TellGuiWildBall() const {
     if (GameObject* gui = Gui()) gui->SendMessage("WildBall", SendMessageOptions::DontRequireReceiver);
 }
 
@@ -977,7 +1016,7 @@ void BallController::DisableReadyBingoSound() { ToCards("Silent", Any(true)); }
 
 void BallController::EnableSqueezeBonusDecorator() {
     Animation* decorator = SqueezeBonusDecorator.Get();
-    if (!decorator) return;
+    if (!decorator || !BonusHintPossible()) return;
     decorator->gameObject()->SetActive(true);
     decorator->Play(ShowBonusHintAnimName);
     const std::shared_ptr<AnimationClip> lighting = decorator->GetClip(ShowBonusLightingName);
@@ -1017,6 +1056,7 @@ void BallController::RecoverGameEndSqueezeBonusDecorator() {
 }
 
 void BallController::PlayBlackoutJackpot() {
+    if (!rules.playsBlackoutShow) return;
     if (const PatternBingoModel* model = Model(); model && model->bRecoverPlayedBlackoutJackpot()) return;
     if (BlackoutJackpotBingo* show = m_clsBlackoutJackpotBingo.Get())
         show->PlayBlackoutJackpot();
@@ -1078,7 +1118,7 @@ void BallController::RecoverData(const std::vector<int32_t>& ary_iBallNumber, in
     RecoverData(ary_iBallNumber);
     if (!usable_) return;
     EnableExtraballBlocker();
-    if (GameObject* gui = Gui()) gui->SendMessage("WildBall", SendMessageOptions::DontRequireReceiver);
+    TellGuiWildBall();
     ToggleBigBallRednerer(true);
     ChangeBigBallSpriteByNumber(100);
     if (SpriteRenderer* wild = wildBallTextSprite.Get()) wild->SetEnabled(true);

@@ -26,6 +26,41 @@ namespace Korvane::Bingo::Client {
 
 class BingoBallEnter;
 
+// What a title's ball set does its own way, as the title's scene gives it.
+struct BallSetRules {
+    // A dealt ball the model squeezes is first shown on the big ball, its squeeze clip run, before
+    // it rolls in.
+    bool squeezeDealtBalls = false;
+    // In a manual squeeze the cabinet's "ExtraBall" button, once `squeezeFirstTimeTo` has passed,
+    // skips to the squeeze's end as the touch skip does.
+    bool buttonSkipsSqueeze = false;
+    // The blackout jackpot's win raises its show (notice 21017); a title without one leaves the
+    // board down.
+    bool playsBlackoutShow = true;
+    // Each announcement that closes the one before also takes the blackout-jackpot show down.
+    bool announcementsEndBlackoutShow = false;
+    // The play press while dealing switches one-by-one dealing when it is off (or the dealt balls
+    // are out); without it the press only brings the next ball of a one-by-one deal, and only
+    // once the announcement sound is quiet.
+    bool playNextBallTogglesOneByOne = true;
+    // The play press while dealing deals the next ball at once, one by one or not, unless a
+    // pattern sound plays or is due (it goes before the setting above).
+    bool playNextBallDealsAtOnce = false;
+    // The wild ball tells the GUI "WildBall" as its show starts; otherwise once its full-screen
+    // sequence has ended (or was cut short).
+    bool wildBallTellsGuiFirst = false;
+    // The card module's one-to-bingo alert is silenced ("Silent") by the wild ball's show, by the
+    // touch that buys an extra ball, and by a bought ball's squeeze and announcements; the next
+    // price gives it back.
+    bool wildBallSilencesAlert = true;
+    bool purchaseSilencesAlert = false;
+    bool revealSilencesAlert = true;
+    bool offerRestoresAlert = true;
+    // The squeeze-bonus hint shows only while some card can still complete one of these patterns
+    // one number away; empty, it follows the squeezing cards alone.
+    std::vector<int32_t> hintBonusPatterns;
+};
+
 // The ball set: deals the 30 balls of a round one after another (each ball's arrival deals the
 // next), pauses every ball in flight while the patterns a ball completes are announced, shows the
 // latest ball on the big ball, and runs the extra-ball phase: price or free ball, purchase click,
@@ -69,25 +104,11 @@ public:
     float extraBallReadyOverDelay = 0.5f;
     engine::Ref<engine::Animation> SqueezeBonusDecorator;
     bool squeezeManually = false;
-    // A dealt ball the model squeezes is first shown on the big ball, its squeeze clip run, before
-    // it rolls in (the bingo Fennick's tray).
-    bool squeezeDealtBalls = false;
     float squeezeFirstTimeTo = 0.5f;
-    // In a manual squeeze the cabinet's "ExtraBall" button, once `squeezeFirstTimeTo` has passed,
-    // skips to the squeeze's end as the touch skip does.
-    bool buttonSkipsSqueeze = false;
     std::shared_ptr<engine::AudioClip> slowSound, freeBallSound, wildBallSound, buyExtraBallSound;
     // The blackout-jackpot show; found beside the ball set under the jackpot meters when unset.
     engine::Ref<BlackoutJackpotBingo> m_clsBlackoutJackpotBingo;
-    // Each announcement that closes the one before also takes the blackout-jackpot show down.
-    bool announcementsEndBlackoutShow = false;
-    // The play press while dealing switches one-by-one dealing when it is off (or the dealt balls
-    // are out); without it the press only brings the next ball of a one-by-one deal, and only
-    // once the announcement sound is quiet.
-    bool playNextBallTogglesOneByOne = true;
-    // The play press while dealing deals the next ball at once, one by one or not, unless a
-    // pattern sound plays or is due (it goes before the setting above).
-    bool playNextBallDealsAtOnce = false;
+    BallSetRules rules;
     // Length of the message panel's insufficient-extra-ball clip.
     float insufficientCreditClipLength = 1.5f;
     std::string ShowBonusHintAnimName = "_Mgs1ToBonus";
@@ -230,6 +251,13 @@ protected:
     float PatternSoundLength(int32_t pattern, bool blackoutJackpot) const;
     void ShowBigBall(bool on);
     void SqueezeHint(bool enableSound);
+    // Some card can still complete one of the rules' bonus patterns one number away (always, when
+    // the rules name none).
+    bool BonusHintPossible() const;
+    // The squeeze the hint was shown for has passed while a bonus pattern is still in reach.
+    virtual void SqueezeHintLapsed() {}
+    // "WildBall" to the GUI: the best-number prompt and the frame's hide follow it.
+    void TellGuiWildBall() const;
     engine::Coroutine SquitBigBallBeforeReached();
     bool Squeezed(int32_t index) const;
     // A title's own squeeze show hooks in here.

@@ -7,7 +7,9 @@
 #include "bingo/common/PopupButton.h"
 #include "bingo/common/TimmerStorage.h"
 #include "bingo/common/client/PBController.h"
+#include "bingo/common/client/views/BallController.h"
 #include "bingo/common/client/views/IBallController.h"
+#include "engine/assets/ValueConverters.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Log.h"
@@ -21,6 +23,18 @@
 ENGINE_ENUM(Korvane::Bingo::Client::LockSounds, "Korvane.Bingo.Client.LockSounds",
             {{0, "MuteBoth"}, {1, "MuteOwn"}, {2, "StopMusic"}, {3, "LeaveAlone"}});
 
+ENGINE_TYPE(Korvane::Bingo::Client::CardModuleRules, "Korvane.Bingo.Client.CardModuleRules") {
+    using R = Korvane::Bingo::Client::CardModuleRules;
+    type.Field("presentedWinLightsIcon", &R::presentedWinLightsIcon)
+        .Field("alertWaitsForExtraBallMusic", &R::alertWaitsForExtraBallMusic)
+        .Field("cardCountLaysOutAgain", &R::cardCountLaysOutAgain)
+        .Field("lockSounds", &R::lockSounds)
+        .Field("cardPresentsEachWin", &R::cardPresentsEachWin)
+        .Field("alertRestartsEachBall", &R::alertRestartsEachBall)
+        .Field("oneMusicChannel", &R::oneMusicChannel)
+        .Field("winEndTellsBallSetSqueeze", &R::winEndTellsBallSetSqueeze);
+}
+
 ENGINE_TYPE(Korvane::Bingo::Client::CardModuleController, "Korvane.Bingo.Client.CardModuleController") {
     using C = Korvane::Bingo::Client::CardModuleController;
     type.Base<engine::Behaviour>()
@@ -30,11 +44,7 @@ ENGINE_TYPE(Korvane::Bingo::Client::CardModuleController, "Korvane.Bingo.Client.
         .Field("BallSet", &C::BallSet)
         .Field("decorations", &C::decorations)
         .Field("twentyCardsBackground", &C::twentyCardsBackground)
-        .Field("presentedWinLightsIcon", &C::presentedWinLightsIcon)
-        .Field("alertWaitsForExtraBallMusic", &C::alertWaitsForExtraBallMusic)
-        .Field("cardCountLaysOutAgain", &C::cardCountLaysOutAgain)
-        .Field("lockSounds", &C::lockSounds)
-        .Field("cardPresentsEachWin", &C::cardPresentsEachWin)
+        .Field("rules", &C::rules)
         .Method("BallEnter", &C::BallEnter)
         .Method("Ready", &C::Ready)
         .Method("ShowBallAndPattern", &C::ShowBallAndPattern)
@@ -56,6 +66,11 @@ using RIZori::PatternBingoModel;
 using RIZori::PBCard;
 
 namespace {
+
+[[maybe_unused]] const bool kRecords = [] {
+    engine::ValueConverters::RegisterRecord<CardModuleRules>();
+    return true;
+}();
 
 constexpr int32_t kCards = 4;
 constexpr int32_t kLastDealtBall = 29;
@@ -298,7 +313,7 @@ void CardModuleController::OnNotify(const Notification& notify) {
     switch (notify.m_iMsgCode) {
         case BingoNotice::CardsInPlayChanged:
             m_iCardCount = model->iCardCount();
-            if (cardCountLaysOutAgain) {
+            if (rules.cardCountLaysOutAgain) {
                 SwitchLayout(m_iCardCount);
                 CloseCardByCount(m_iCardCount);
                 break;
@@ -348,7 +363,7 @@ void CardModuleController::PlayClip(const char* clip) {
 void CardModuleController::OnMachineLockChanged(bool locked) {
     engine::AudioSource* own = m_Audio.Get();
     engine::AudioSource* music = m_ExtraBallBGM.Get();
-    switch (lockSounds) {
+    switch (rules.lockSounds) {
         case LockSounds::LeaveAlone: return;
         case LockSounds::StopMusic:
             if (!locked) {
@@ -362,13 +377,13 @@ void CardModuleController::OnMachineLockChanged(bool locked) {
         case LockSounds::MuteOwn:
             if (!own) return;
             own->mute = locked;
-            if (lockSounds == LockSounds::MuteBoth && music) music->mute = locked;
+            if (rules.lockSounds == LockSounds::MuteBoth && music) music->mute = locked;
             return;
     }
 }
 
 bool CardModuleController::ExtraBallMusicHeld() const {
-    if (lockSounds != LockSounds::StopMusic) return false;
+    if (rules.lockSounds != LockSounds::StopMusic) return false;
     const GameState state = PBController::iCurrentState();
     return PBController::MachineLock() ||
            (state != GameState::PlayExtraBall && state != GameState::WaitingForChooseWildBall);
@@ -525,15 +540,21 @@ bool CardModuleController::TitleOneToBingo(ITitleSounds& music, int32_t iBallIdx
 bool CardModuleController::TryToPlayOneToBingo(int32_t iBallIdx) {
     if (ITitleSounds* music = ITitleSounds::Music()) return TitleOneToBingo(*music, iBallIdx, false);
     const bool oneToBingo = OneToBingoOnShownCards(iBallIdx);
-    if (alertWaitsForExtraBallMusic) {
+    if (rules.alertWaitsForExtraBallMusic) {
         oneToBingo_ = oneToBingo;
         if (!playedExtraBallMusic_) return oneToBingo;
     }
     engine::AudioSource* own = m_Audio.Get();
     engine::AudioSource* music = m_ExtraBallBGM.Get();
+    if (rules.oneMusicChannel) {
+        if (oneToBingo)
+            PlayOnTheChannel(own, rules.alertRestartsEachBall);
+        else if (own && own->isPlaying())
+            PlayOnTheChannel(music, false);
+        return oneToBingo;
+    }
     if (oneToBingo) {
-        // A tension sound already running keeps running rather than starting over each ball.
-        if (own && !own->isPlaying()) own->Play();
+        if (own && (rules.alertRestartsEachBall || !own->isPlaying())) own->Play();
         if (music) music->Stop();
         if (Common::CustomTweenFloat* tween = m_ExtraBallTweenFloat.Get()) tween->RevertPlay(false);
     } else if (own && own->isPlaying()) {
@@ -561,7 +582,7 @@ void CardModuleController::ShowBallAndPattern(const std::vector<int32_t>& ballAn
     int32_t c = -1, p = -1, pay = 0;
     if (!WonEntry(*model, b, ballAndPattern[1], c, p, pay)) return;
     m_vec_iTempBestCard.push_back(c);
-    if (presentedWinLightsIcon && m_cPatterns) m_cPatterns->Toggle(p);
+    if (rules.presentedWinLightsIcon && m_cPatterns) m_cPatterns->Toggle(p);
     ClaimBlackout(ballAndPattern);
     if (p == model->BlackoutID())
         PBNotificationCenter::Instance().PostNotification(this, BingoNotice::SurroundSound, b < 30);
@@ -588,7 +609,7 @@ void CardModuleController::ShowBallAndPattern(const std::vector<int32_t>& ballAn
     if (MainCardController* card = Card(c)) {
         card->SetiCurrentBlinkPatternID(p);
         card->ShowScenario(b);
-        if (cardPresentsEachWin) card->ShowPattern(b, p);
+        if (rules.cardPresentsEachWin) card->ShowPattern(b, p);
     }
     SendToRoot("ShowWonPatternPay", engine::Any(pay));
 }
@@ -630,6 +651,11 @@ void CardModuleController::ShowBallAndPatternOver(const std::vector<int32_t>& ba
         card->SetbIsBlinkHitPattern(false);
         card->StandBy();
     }
+    if (rules.winEndTellsBallSetSqueeze)
+        if (engine::GameObject* set = m_cBallController.Get())
+            if (const auto* balls = set->GetComponent<BallController>())
+                set->SendMessage("SwitchReadyLuckyPunch", engine::Any(balls->HasSqueezePattern()),
+                                 engine::SendMessageOptions::DontRequireReceiver);
 }
 
 void CardModuleController::ReadyOver(int32_t iBallIdx) {
@@ -741,7 +767,7 @@ void CardModuleController::StartExtraBallBGM() {
         if (!NextBallSqueezed()) music->PlayMusic(TitleMusic::ExtraBalls, true);
         return;
     }
-    if (alertWaitsForExtraBallMusic) {
+    if (rules.alertWaitsForExtraBallMusic) {
         engine::AudioSource* own = m_Audio.Get();
         if (!playedExtraBallMusic_) {
             playedExtraBallMusic_ = true;
@@ -758,14 +784,27 @@ void CardModuleController::StartExtraBallBGM() {
         if (Common::CustomTweenFloat* tween = m_ExtraBallTweenFloat.Get()) tween->Play(false);
         return;
     }
+    if (rules.oneMusicChannel) {
+        PlayOnTheChannel(m_ExtraBallBGM.Get(), false);
+        return;
+    }
     if (engine::AudioSource* music = m_ExtraBallBGM.Get()) music->Play();
     if (Common::CustomTweenFloat* tween = m_ExtraBallTweenFloat.Get()) tween->Play(false);
+}
+
+void CardModuleController::PlayOnTheChannel(engine::AudioSource* track, bool restart) {
+    if (!track) return;
+    for (engine::AudioSource* other : {m_Audio.Get(), m_ExtraBallBGM.Get()})
+        if (other && other != track) other->Stop();
+    track->SetVolume(1.0f);
+    // A track already sounding runs on unless it starts over.
+    if (restart || !track->isPlaying()) track->Play();
 }
 
 void CardModuleController::EnterExtraBalls(int32_t iLastBall) {
     // Where the title plays the music, or the alert waits for the music, the music itself minds a
     // card one from bingo.
-    if (ITitleSounds::Music() || alertWaitsForExtraBallMusic)
+    if (ITitleSounds::Music() || rules.alertWaitsForExtraBallMusic)
         StartExtraBallBGM();
     else
         ICardModuleController::EnterExtraBalls(iLastBall);
@@ -788,6 +827,10 @@ void CardModuleController::Silent(bool silent) {
     }
     engine::AudioSource* own = m_Audio.Get();
     engine::AudioSource* music = m_ExtraBallBGM.Get();
+    if (rules.oneMusicChannel) {
+        SilenceTheChannel(silent, own, music);
+        return;
+    }
     Common::CustomTweenFloat* tween = m_ExtraBallTweenFloat.Get();
     if (own && own->isPlaying()) {
         own->SetVolume(silent ? 0.0f : 1.0f);
@@ -799,6 +842,24 @@ void CardModuleController::Silent(bool silent) {
     }
 }
 
+void CardModuleController::SilenceTheChannel(bool silent, engine::AudioSource* own, engine::AudioSource* music) {
+    const auto sounding = [&]() -> engine::AudioSource* {
+        if (own && own->isPlaying()) return own;
+        return music && music->isPlaying() ? music : nullptr;
+    };
+    if (silent) {
+        if (engine::AudioSource* track = sounding()) {
+            track->Stop();
+            silencedTrack_ = track;
+        }
+        return;
+    }
+    // Only what the silence stopped comes back, and only while the phase's music may sound.
+    engine::AudioSource* track = silencedTrack_.Get();
+    silencedTrack_ = {};
+    if (track && !sounding() && !ExtraBallMusicHeld()) PlayOnTheChannel(track, false);
+}
+
 void CardModuleController::CloseAudio() {
     if (ITitleSounds* music = ITitleSounds::Music()) {
         playedExtraBallMusic_ = oneToBingo_ = false;
@@ -806,6 +867,12 @@ void CardModuleController::CloseAudio() {
         return;
     }
     playedExtraBallMusic_ = oneToBingo_ = false;
+    silencedTrack_ = {};
+    if (rules.oneMusicChannel) {
+        for (engine::AudioSource* source : {m_Audio.Get(), m_ExtraBallBGM.Get()})
+            if (source) source->Stop();
+        return;
+    }
     if (Common::CustomTweenFloat* tween = m_ExtraBallTweenFloat.Get()) tween->SetEnabled(false);
     const std::array<engine::Ref<engine::AudioSource>, 2> sounds{m_Audio, m_ExtraBallBGM};
     for (size_t i = 0; i < sounds.size(); ++i) {

@@ -38,15 +38,8 @@ enum class LockSounds {
     LeaveAlone,  // the lock does nothing to either
 };
 
-class CardModuleController : public engine::Behaviour, public ICardModuleController, public INotification {
-public:
-    engine::Ref<engine::GameObject> Card_Main;  // the main-card template
-    engine::Ref<engine::GameObject> Card_L;     // the large-card template
-    engine::Ref<engine::GameObject> Card_S;     // the small-card template
-    engine::Ref<engine::GameObject> BallSet;    // the ball controller's object; found by name when unset
-    // Shown only in the four-card layout, and drawn only in the twenty-card one; either may be unset.
-    engine::Ref<engine::GameObject> decorations;
-    std::vector<engine::Ref<engine::Renderer>> twentyCardsBackground;
+// What a title's card module does its own way, as the title's scene gives it.
+struct CardModuleRules {
     // Each presented win lights its pattern's icon as its presentation starts, rather than the
     // ball's won icons lighting together once the ball is over.
     bool presentedWinLightsIcon = false;
@@ -61,6 +54,28 @@ public:
     // A large card presents each win of its own as it is shown (`ShowPattern`: its squeeze blinks
     // rest, its strokes are drawn); otherwise the card only blinks the pattern.
     bool cardPresentsEachWin = true;
+    // The alert starts over at every ball that finds a card one number from a blackout; otherwise
+    // an alert already sounding runs on.
+    bool alertRestartsEachBall = false;
+    // The alert and the extra-ball music are the two tracks of one music channel: "Silent" stops
+    // the track that sounds and gives it back from its start, and closing the sounds stops them at
+    // once; otherwise "Silent" lowers them and closing fades them out.
+    bool oneMusicChannel = false;
+    // The end of each win's presentation tells the ball set whether a card still squeezes, so the
+    // squeeze's ready pose ("SwitchReadyLuckyPunch") follows the cards.
+    bool winEndTellsBallSetSqueeze = false;
+};
+
+class CardModuleController : public engine::Behaviour, public ICardModuleController, public INotification {
+public:
+    engine::Ref<engine::GameObject> Card_Main;  // the main-card template
+    engine::Ref<engine::GameObject> Card_L;     // the large-card template
+    engine::Ref<engine::GameObject> Card_S;     // the small-card template
+    engine::Ref<engine::GameObject> BallSet;    // the ball controller's object; found by name when unset
+    // Shown only in the four-card layout, and drawn only in the twenty-card one; either may be unset.
+    engine::Ref<engine::GameObject> decorations;
+    std::vector<engine::Ref<engine::Renderer>> twentyCardsBackground;
+    CardModuleRules rules;
 
     // Small cards by card id.
     static constexpr int32_t kSmallCards = 20;
@@ -76,11 +91,7 @@ public:
           BallSet(other.BallSet),
           decorations(other.decorations),
           twentyCardsBackground(other.twentyCardsBackground),
-          presentedWinLightsIcon(other.presentedWinLightsIcon),
-          alertWaitsForExtraBallMusic(other.alertWaitsForExtraBallMusic),
-          cardCountLaysOutAgain(other.cardCountLaysOutAgain),
-          lockSounds(other.lockSounds),
-          cardPresentsEachWin(other.cardPresentsEachWin) {}
+          rules(other.rules) {}
 
     void OnNotify(const Notification& notify) override;
 
@@ -188,6 +199,9 @@ private:
     // number from a blackout (answers true then).
     bool FirstExtraBallMusic(ITitleSounds& music);
     Common::CustomTweenFloat* CreateCloseFade(const engine::Ref<engine::AudioSource>& sound);
+    void SilenceTheChannel(bool silent, engine::AudioSource* own, engine::AudioSource* music);
+    // The one channel plays `track` at full volume, the other track stopped.
+    void PlayOnTheChannel(engine::AudioSource* track, bool restart);
 
     std::array<engine::Ref<CardController>, kSmallCards> m_ary_cCard_S;
     std::array<engine::Ref<MainCardController>, 4> m_ary_cCard_L;
@@ -211,6 +225,8 @@ private:
     bool showWildBall_ = false;
     bool playedExtraBallMusic_ = false, oneToBingo_ = false, lastPossible_ = false;
     bool lockSubscribed_ = false;
+    // The track "Silent" stopped on a one-channel module, played again when the sound comes back.
+    engine::Ref<engine::AudioSource> silencedTrack_;
 };
 
 }  // namespace Korvane::Bingo::Client

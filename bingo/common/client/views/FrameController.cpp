@@ -8,11 +8,17 @@
 #include "bingo/common/client/views/IBallController.h"
 #include "bingo/common/client/views/ViewRef.h"
 #include "engine/anim/Animation.h"
+#include "engine/assets/ValueConverters.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
 
 #include <optional>
 #include <string>
+
+ENGINE_TYPE(Korvane::Bingo::Client::FrameRules, "Korvane.Bingo.Client.FrameRules") {
+    using R = Korvane::Bingo::Client::FrameRules;
+    type.Field("manyCardFramesAlways", &R::manyCardFramesAlways).Field("showsPossibleLevel", &R::showsPossibleLevel);
+}
 
 ENGINE_TYPE(Korvane::Bingo::Client::FrameController, "Korvane.Bingo.Client.FrameController") {
     using C = Korvane::Bingo::Client::FrameController;
@@ -20,7 +26,7 @@ ENGINE_TYPE(Korvane::Bingo::Client::FrameController, "Korvane.Bingo.Client.Frame
         .Field("m_ary_goWonAndPossible_20", &C::m_ary_goWonAndPossible_20)
         .Field("m_ary_goWonAndPossible_4", &C::m_ary_goWonAndPossible_4)
         .Field("betPossibleRatioLevels", &C::betPossibleRatioLevels)
-        .Field("manyCardFramesAlways", &C::manyCardFramesAlways)
+        .Field("rules", &C::rules)
         .Method("HU_Number", &C::HU_Number)
         .Method("NormalBallOver", &C::NormalBallOver)
         .Method("StandBy", &C::StandBy)
@@ -33,6 +39,11 @@ namespace Korvane::Bingo::Client {
 using RIZori::PatternBingoModel;
 
 namespace {
+
+[[maybe_unused]] const bool kFrameRecords = [] {
+    engine::ValueConverters::RegisterRecord<FrameRules>();
+    return true;
+}();
 
 constexpr int32_t kCodes[] = {BingoNotice::CardsInPlayChanged, BingoNotice::NormalBallsShown, BingoNotice::BetChanged};
 
@@ -118,6 +129,10 @@ void FrameController::HU_Number(const MessageDictionary& record) {
         }
         PatternBingoModel* model = Model();
         if (model) SwitchLayoutByCount(model->iCardCount());
+        if (!rules.showsPossibleLevel) {
+            ShowFigures(record);
+            return;
+        }
         // The model's bet, not the meter's text, which may be counting or formatted.
         const int64_t bet = model ? model->iBet() : 0;
         // Single precision, as the thresholds are, so a ratio equal to a threshold is not below it.
@@ -128,10 +143,14 @@ void FrameController::HU_Number(const MessageDictionary& record) {
     }
     engine::GameObject* frame = Element(m_ary_goWonAndPossible_20, 0);
     if (!frame || !frame->activeSelf()) frame = Element(m_ary_goWonAndPossible_4, 0);
-    if (frame && frame->activeSelf())
+    if (rules.showsPossibleLevel && frame && frame->activeSelf())
         if (auto* clips = frame->GetComponent<engine::Animation>())
             clips->Play("PossibleLevel" + std::to_string(level_));
-    if (possible) ShowText(0, *possible);
+    ShowFigures(record);
+}
+
+void FrameController::ShowFigures(const MessageDictionary& record) {
+    if (const engine::Any* possible = record.Find(ProtocolFields::uiPossible)) ShowText(0, *possible);
     if (const engine::Any* won = record.Find(ProtocolFields::uiCardWin)) ShowText(1, *won);
 }
 
@@ -158,7 +177,7 @@ void FrameController::Hide() {
 }
 
 void FrameController::SwitchLayoutByCount(int32_t count) {
-    const bool many = manyCardFramesAlways || count >= 5;
+    const bool many = rules.manyCardFramesAlways || count >= 5;
     for (const auto& frame : m_ary_goWonAndPossible_20)
         if (engine::GameObject* object = frame.Get()) object->SetActive(many);
     for (const auto& frame : m_ary_goWonAndPossible_4)

@@ -11,6 +11,15 @@
 
 namespace Korvane::Bingo::Client {
 
+// What a title's won-and-possible frame does its own way, as the title's scene gives it.
+struct FrameRules {
+    // The many-card frame set shows at every card count (a title whose four-card set is unused).
+    bool manyCardFramesAlways = false;
+    // The possible-win frame plays the level clip of bet against possible win; otherwise the
+    // frames only show their figures.
+    bool showsPossibleLevel = true;
+};
+
 // The possible-win and won frames shown once the dealt balls are over, in the layout for more than
 // four cards or for four and fewer; the possible-win frame plays a level clip that grows as the
 // bet becomes small against the possible win.
@@ -21,8 +30,7 @@ public:
     std::vector<engine::Ref<engine::GameObject>> m_ary_goWonAndPossible_4;
     // Bet ÷ possible win below the first is level 2, below the second level 1, else level 0.
     std::vector<float> betPossibleRatioLevels{0.01f, 0.1f};
-    // The many-card frame set shows at every card count (a title whose four-card set is unused).
-    bool manyCardFramesAlways = false;
+    FrameRules rules;
 
     void OnNotify(const Notification& notify) override;
     void HU_Number(const MessageDictionary& record);
@@ -44,6 +52,8 @@ protected:
 
 private:
     void ShowText(int32_t element, const engine::Any& value);
+    // The possible win and the won amount of the record, where it holds them, in both layouts.
+    void ShowFigures(const MessageDictionary& record);
 
     MessageDictionary m_dic_CreditInfo;
     // The record's argument to the parent, kept between sends so its nodes are reused.

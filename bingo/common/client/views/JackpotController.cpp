@@ -35,6 +35,7 @@ ENGINE_TYPE(Korvane::Bingo::Client::JackpotController, "Korvane.Bingo.Client.Jac
         .Field("m_bIsShowJPServerOffLine", &C::m_bIsShowJPServerOffLine)
         .Field("m_clsscript_JPBrocast", &C::m_clsscript_JPBrocast)
         .Field("MegaBingoJackpot", &C::MegaBingoJackpot)
+        .Field("moveInEndsTicker", &C::moveInEndsTicker)
         .Method("HideJP_Win", &C::HideJP_Win)
         .Method("JPServerOffLine", &C::JPServerOffLine)
         .Method("TestPoolScore", &C::TestPoolScore)
@@ -44,6 +45,7 @@ ENGINE_TYPE(Korvane::Bingo::Client::JackpotController, "Korvane.Bingo.Client.Jac
         .Method("JackPotServerOffMoveOut", &C::JackPotServerOffMoveOut)
         .Method("JackPotMoveDone", &C::JackPotMoveDone)
         .Method("jackpotMoveIn", &C::jackpotMoveIn)
+        .Method("MoveInDone", &C::MoveInDone)
         .Method("AdjustPoolPosition", &C::AdjustPoolPosition);
 }
 
@@ -63,6 +65,7 @@ JackpotController::JackpotController(const JackpotController& other)
       m_bIsShowJPServerOffLine(other.m_bIsShowJPServerOffLine),
       m_clsscript_JPBrocast(other.m_clsscript_JPBrocast),
       MegaBingoJackpot(other.MegaBingoJackpot),
+      moveInEndsTicker(other.moveInEndsTicker),
       jackpotMeter_(other.jackpotMeter_),
       blackoutMeter_(other.blackoutMeter_) {}
 
@@ -252,6 +255,12 @@ void JackpotController::JackPotMoveDone() {
     if (auto* animation = GetComponent<Animation>()) animation->Stop();
     if (Transform* marquee = m_clsscript_JPBrocast.Get())
         marquee->gameObject()->SendMessage("moveIn", SendMessageOptions::DontRequireReceiver);
+}
+
+void JackpotController::MoveInDone() {
+    if (!moveInEndsTicker) return;
+    if (auto* animation = GetComponent<Animation>()) animation->Stop();
+    m_bShowHit = false;
 }
 
 // The move-in is the default clip's part after 1.01 s.

@@ -42,6 +42,9 @@ public:
     engine::Ref<engine::Transform> MegaBingoJackpot;
     bool m_bIsMoveInIng = false;
     int32_t m_iCurrentBlakcout = 1;
+    // The ticker's move-in ends its show, so the next queued item or notice may run; otherwise a
+    // ticker shows once and stays.
+    bool moveInEndsTicker = false;
 
     JackpotController() = default;
     JackpotController(const JackpotController& other);
@@ -64,6 +67,8 @@ public:
     void JackPotServerOffMoveOut() { BrocastHitJackPotInfo(); }
     void JackPotMoveDone();
     void jackpotMoveIn();
+    // The move-in clip's end, also passed up by a pool meter's "MoveInDone".
+    void MoveInDone();
     // The pools keep the places the scene gives them; the clips still call this.
     void AdjustPoolPosition() {}
     void TestPoolScore();

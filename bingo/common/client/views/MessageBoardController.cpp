@@ -2,6 +2,7 @@
 
 #include "bingo/base/PBDebug.h"
 #include "engine/anim/Animation.h"
+#include "engine/assets/ValueConverters.h"
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
@@ -10,6 +11,11 @@
 
 using namespace engine;
 
+ENGINE_TYPE(Korvane::Bingo::Client::MessageBoardRules, "Korvane.Bingo.Client.MessageBoardRules") {
+    using R = Korvane::Bingo::Client::MessageBoardRules;
+    type.Field("showEndsGame", &R::showEndsGame).Field("blackCoverMutes", &R::blackCoverMutes);
+}
+
 ENGINE_TYPE(Korvane::Bingo::Client::MessageBoardController, "Korvane.Bingo.Client.MessageBoardController") {
     using C = Korvane::Bingo::Client::MessageBoardController;
     type.Base<Behaviour>()
@@ -17,13 +23,20 @@ ENGINE_TYPE(Korvane::Bingo::Client::MessageBoardController, "Korvane.Bingo.Clien
         .Field("tmContent", &C::tmContent)
         .Field("MiniGameBlackScene", &C::MiniGameBlackScene)
         .Field("OriginLockBackground", &C::OriginLockBackground)
-        .Field("showEndsGame", &C::showEndsGame)
+        .Field("rules", &C::rules)
         .Method("ShowTest", &C::ShowTest)
         .Method("IdleTest", &C::IdleTest)
         .Method("HideTest", &C::HideTest);
 }
 
 namespace Korvane::Bingo::Client {
+
+namespace {
+[[maybe_unused]] const bool kBoardRecords = [] {
+    engine::ValueConverters::RegisterRecord<MessageBoardRules>();
+    return true;
+}();
+}  // namespace
 
 void MessageBoardController::Start() {
     Animation* animation = GetComponent<Animation>();
@@ -62,7 +75,7 @@ void MessageBoardController::PlayClip(const char* clipName) {
 void MessageBoardController::Show(const std::string& sTitle, const std::string& sContent) {
     m_bShowWhile = false;
     m_fDisplayTime = 0;
-    if (showEndsGame) {
+    if (rules.showEndsGame) {
         LobbyController = GameObject::Find("LobbyController");
         if (GameObject* lobby = LobbyController.Get())
             lobby->SendMessage("GameDisconnect", SendMessageOptions::DontRequireReceiver);
@@ -113,7 +126,7 @@ void MessageBoardController::Hide() {
 }
 
 void MessageBoardController::ControlMiniGameBlackScene(bool r_IsOpenBlackScene) {
-    if (Transform* parent = transform()->parent())
+    if (Transform* parent = rules.blackCoverMutes ? transform()->parent() : nullptr)
         if (Transform* bar = parent->Find("UI_BoardUnder"))
             bar->gameObject()->SendMessage("MuteControl", Any(r_IsOpenBlackScene),
                                            SendMessageOptions::DontRequireReceiver);

@@ -9,6 +9,16 @@
 
 namespace Korvane::Bingo::Client {
 
+// What a title's message board does its own way, as the title's scene gives it.
+struct MessageBoardRules {
+    // A message without a display time ends the game (the lobby is told); a title whose board
+    // only shows its messages leaves that to its controller.
+    bool showEndsGame = true;
+    // The mini game's black cover also silences the game, through the button bar's
+    // "MuteControl"; otherwise the cover only hides the screen.
+    bool blackCoverMutes = true;
+};
+
 // The system message board (title and content) with its show, idle and hide clips, an optional
 // display time, and the black screen over the main scene during the jackpot mini game.
 class MessageBoardController : public engine::Behaviour, public IMessageBoardController {
@@ -24,9 +34,7 @@ public:
     float m_fDisplayTime = 0;
     bool m_bShowWhile = false;
     engine::Ref<engine::GameObject> LobbyController;
-    // A message without a display time ends the game (the lobby is told); a title whose board
-    // only shows its messages leaves that to its controller.
-    bool showEndsGame = true;
+    MessageBoardRules rules;
 
     MessageBoardController() = default;
     MessageBoardController(const MessageBoardController& other) = default;
@@ -40,7 +48,7 @@ public:
     void Hide();
     void ControlMiniGameBlackScene(bool r_IsOpenBlackScene) override;
     bool IsShowing() const override { return showing_; }
-    bool ShowEndsGame() const override { return showEndsGame; }
+    bool ShowEndsGame() const override { return rules.showEndsGame; }
     bool IsBlackMiniGameScene() const { return m_IsBlackMiniGameScene; }
 
     void ShowTest() { Show("System Pause", ""); }

@@ -6,6 +6,7 @@
 #include "bingo/common/client/views/FrameController.h"
 #include "bingo/host/SceneRecorder.h"
 #include "engine/anim/Animation.h"
+#include "engine/assets/ValueConverters.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -15,6 +16,11 @@
 #include <system_error>
 
 using namespace engine;
+
+ENGINE_TYPE(Korvane::Bingo::Client::MessageHubRules, "Korvane.Bingo.Client.MessageHubRules") {
+    using R = Korvane::Bingo::Client::MessageHubRules;
+    type.Field("roundStartHidesFrame", &R::roundStartHidesFrame).Field("wildBallHidesFrame", &R::wildBallHidesFrame);
+}
 
 ENGINE_TYPE(Korvane::Bingo::Client::SymbolMessageController, "Korvane.Bingo.Client.SymbolMessageController") {
     using C = Korvane::Bingo::Client::SymbolMessageController;
@@ -38,11 +44,10 @@ ENGINE_TYPE(Korvane::Bingo::Client::SymbolMessageController, "Korvane.Bingo.Clie
         .Field("ticketOutAnimation", &C::ticketOutAnimation)
         .Field("frame", &C::frame)
         .Field("Buttons", &C::Buttons)
-        .Field("roundStartHidesFrame", &C::roundStartHidesFrame)
         .Field("GameInfoMessage", &C::GameInfoMessage)
         .Field("GameDoorCloseInfoMessage", &C::GameDoorCloseInfoMessage)
         .Field("strWarningMsgPrefix", &C::strWarningMsgPrefix)
-        .Field("wildBallHidesFrame", &C::wildBallHidesFrame)
+        .Field("rules", &C::rules)
         .Method("ShowMessage", &C::ShowMessage)
         .Method("ShowMessageCenter", &C::ShowMessageCenter)
         .Method("Clear", &C::Clear)
@@ -84,6 +89,11 @@ ENGINE_TYPE(Korvane::Bingo::Client::SymbolMessageController, "Korvane.Bingo.Clie
 namespace Korvane::Bingo::Client {
 
 namespace {
+[[maybe_unused]] const bool kHubRecords = [] {
+    engine::ValueConverters::RegisterRecord<MessageHubRules>();
+    return true;
+}();
+
 constexpr const char* kInsufficientCredit = "Insufficient Credit";
 constexpr int32_t kWildBallFontSize = 25;
 constexpr int32_t kFourCardLayout = 4;
@@ -153,7 +163,7 @@ void SymbolMessageController::WildBall() {
     if (TextMesh* line = mainMessage.Get()) line->fontSize = kWildBallFontSize;
     Show(bestNumber, true);
     int32_t cards = kFourCardLayout;
-    if (wildBallHidesFrame && !transform()->Find("Frame")) {
+    if (rules.wildBallHidesFrame && !transform()->Find("Frame")) {
         GameObject* view = frame.Get() ? frame.Get() : gameObject();
         if (auto* shown = view->GetComponent<FrameController>()) shown->Hide();
     }
@@ -173,7 +183,7 @@ void SymbolMessageController::WildBall() {
 void SymbolMessageController::RoundStart() {
     // Sent to the frame itself, also where it shares this object: no other view there takes
     // this message.
-    if (roundStartHidesFrame)
+    if (rules.roundStartHidesFrame)
         if (GameObject* view = frame.Get()) view->SendMessage("Hide", SendMessageOptions::DontRequireReceiver);
     ToButtons("SwitchButtons", engine::Any(false));
 }

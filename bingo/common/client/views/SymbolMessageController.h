@@ -11,6 +11,14 @@
 
 namespace Korvane::Bingo::Client {
 
+// What a title's message hub does its own way, as the title's scene gives it.
+struct MessageHubRules {
+    // A round's start takes the frame view down before the buttons go off.
+    bool roundStartHidesFrame = false;
+    // The best-number prompt takes the won-and-possible frame down, wherever the scene keeps it.
+    bool wildBallHidesFrame = false;
+};
+
 // Bit positions of the cabinet's status flags.
 enum class HardwareStatus : int32_t { Door = 0, TicketOut = 1, Lock = 2, SAS = 3, TicketPrinter = 4 };
 
@@ -31,10 +39,7 @@ public:
         ticketOutAnimation, frame, Buttons;
     engine::Ref<engine::TextMesh> GameInfoMessage, GameDoorCloseInfoMessage;
     std::string strWarningMsgPrefix;
-    // A round's start takes the frame view down before the buttons go off.
-    bool roundStartHidesFrame = false;
-    // The best-number prompt takes the won-and-possible frame down, wherever the scene keeps it.
-    bool wildBallHidesFrame = false;
+    MessageHubRules rules;
 
     SymbolMessageController() = default;
     SymbolMessageController(const SymbolMessageController& other) = default;

@@ -7,6 +7,7 @@
 #include "bingo/base/BingoNotice.h"
 #include "bingo/birrolet/model/PatternBingoManager.h"
 #include "bingo/birrolet/server/Birrolet.h"
+#include "bingo/common/GUIScore.h"
 #include "bingo/common/PopupButton.h"
 #include "bingo/common/PopupButtonBase.h"
 #include "bingo/common/PopupButtonForDenomUse.h"
@@ -25,7 +26,9 @@
 #include "bingo/common/client/views/FrameController.h"
 #include "bingo/common/client/views/IPopupButton.h"
 #include "bingo/common/client/views/ITitleSounds.h"
+#include "bingo/common/client/views/JackpotController.h"
 #include "bingo/common/client/views/MessageBoardController.h"
+#include "bingo/common/client/views/SymbolMessageController.h"
 #include "bingo/common/client/views/UIUnderController.h"
 #include "bingo/common/panels/SoundPlayer.h"
 #include "bingo/common/tests/ModelOverHostBase.h"
@@ -634,6 +637,27 @@ TYPED_TEST(TitleMeters, AJackpotIsCountedToEveryCreditOfItsAmount) {
     EXPECT_EQ(meters->_creditTarget, 1000 + static_cast<uint64_t>(std::floor(123456789 / denom)));
 }
 
+// The title's meters carry its digit rules, and a jackpot runs into the credit at 300 /
+// denomination times the win count's rate, except in Fennick, whose jackpot count runs at the win
+// count's own rate.
+TYPED_TEST(TitleMeters, AJackpotRunsIntoTheCreditAtTheTitlesRate) {
+    constexpr bool kAtWinRate = TypeParam::kGame == GameType::Fennick;
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    auto* meters = this->Meters();
+    ASSERT_NE(meters, nullptr);
+    EXPECT_EQ(meters->rules.countInSinglePrecision, this->kDigits.count);
+    EXPECT_EQ(meters->rules.jackpotCountKeepsEveryDigit, this->kDigits.jackpotEveryDigit);
+    EXPECT_EQ(meters->rules.jackpotCountsAtWinRate, kAtWinRate);
+    meters->AutoTakeWin = false;
+    meters->_credit = 1000;
+    meters->_loan = 0;
+    meters->JackpotWinAction(123456789);
+    meters->StartJackpotTakeWin();
+    engine::Engine::Tick();
+    const double perSecond = meters->rollingSpeed * (kAtWinRate ? 1.0 : meters->GetDenomSpeed());
+    EXPECT_NEAR(static_cast<double>(meters->_credit - 1000), engine::Time::deltaTime() * perSecond, 1.0);
+}
+
 // A second press finishes a win count at once: the final win shows in single precision where
 // the title's count does or where its finish alone does.
 TYPED_TEST(TitleMeters, ACountFinishedAtOnceShowsTheFinalWinInTheTitlesDigits) {
@@ -700,7 +724,7 @@ TYPED_TEST(TitleExtraBall, TheMachineLockTreatsTheCardModulesSoundsByTheTitlesRu
     ASSERT_NO_FATAL_FAILURE(this->IntoAnAutoPlayedOffer(AutoPlayManager::ExtraBallType::Ask));
     auto* module = this->Controller()->CardModule->template GetComponent<CardModuleController>();
     ASSERT_TRUE(module);
-    EXPECT_EQ(module->lockSounds, kRule);
+    EXPECT_EQ(module->rules.lockSounds, kRule);
     engine::AudioSource* own = module->OneToBingoSound();
     engine::AudioSource* music = module->ExtraBallBGM();
     ASSERT_TRUE(own);
@@ -727,7 +751,7 @@ TYPED_TEST(TitleExtraBall, TheMachineLockTreatsTheCardModulesSoundsByTheTitlesRu
 
 // The phase entered again with no extra ball left to buy (a wild ball that ended the round):
 // Tovenar's passes on before its music starts; the others start their music first, which the
-// phase's end then fades.
+// phase's end then fades (Halvane's, one music channel, stops it at once).
 TYPED_TEST(TitleExtraBall, APhaseEnteredWithNoBallLeftPassesOnBeforeItsMusicWhereTheTitleSaysSo) {
     constexpr bool kOfferFirst = TypeParam::kGame == GameType::Tovenar;
     ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
@@ -743,20 +767,23 @@ TYPED_TEST(TitleExtraBall, APhaseEnteredWithNoBallLeftPassesOnBeforeItsMusicWher
     EXPECT_NE(this->State(), GameState::PlayExtraBall);
     // Fennick's music is its audio manager's, not the module's.
     constexpr bool kModuleMusic = TypeParam::kGame != GameType::Fennick;
+    constexpr bool kClosesAtOnce = TypeParam::kGame == GameType::Halvane;
     ASSERT_TRUE(music);
-    EXPECT_EQ(music->isPlaying(), kModuleMusic && !kOfferFirst);
+    EXPECT_EQ(music->isPlaying(), kModuleMusic && !kOfferFirst && !kClosesAtOnce);
     if (kOfferFirst) {
         EXPECT_FALSE(own && own->isPlaying());
     }
 }
 
-// The phase's end with the ready-bingo alert sounding: Tovenar's stops the alert at once; the
-// others' alert goes on as it fades with the music (or, in Fennick, as its music stops).
+// The phase's end with the ready-bingo alert sounding: Tovenar's stops the alert at once, and so
+// does Halvane's close of its one music channel; the others' alert goes on as it fades with the
+// music (or, in Fennick, as its music stops).
 TYPED_TEST(TitleExtraBall, ThePhasesEndStopsTheAlertAtOnceWhereTheTitleSaysSo) {
     using Korvane::Bingo::Client::AutoPlayManager;
     constexpr bool kStops = TypeParam::kGame == GameType::Tovenar;
     ASSERT_NO_FATAL_FAILURE(this->IntoAnAutoPlayedOffer(AutoPlayManager::ExtraBallType::Ask));
     EXPECT_EQ(this->Controller()->extraBall.endStopsAlert, kStops);
+    constexpr bool kClosesAtOnce = TypeParam::kGame == GameType::Halvane;
     auto* module = this->Controller()->CardModule->template GetComponent<CardModuleController>();
     ASSERT_TRUE(module);
     engine::AudioSource* own = module->OneToBingoSound();
@@ -764,7 +791,7 @@ TYPED_TEST(TitleExtraBall, ThePhasesEndStopsTheAlertAtOnceWhereTheTitleSaysSo) {
     own->Play();
     this->Controller()->Machine()->ChangeCurrentStateTo(GameState::FinishExtraBall);
     EXPECT_NE(this->State(), GameState::FinishExtraBall);
-    EXPECT_EQ(own->isPlaying(), !kStops);
+    EXPECT_EQ(own->isPlaying(), !kStops && !kClosesAtOnce);
 }
 
 TYPED_TEST(TitleExtraBall, StopInTheExtraBallPhaseEndsTheTitlesAutoPlay) {
@@ -1172,9 +1199,11 @@ class TitleCover : public bingotest::TitleScene<T> {};
 TYPED_TEST_SUITE(TitleCover, SceneTitles, TitleName);
 
 // The mini game's black cover over the game silences it where the title's panel says so, and
-// leaves the sound as it is in Halvane and Fennick, whose panels do nothing on it (Mirazel's gives
-// no rule: the shared panel silences it).
-constexpr bool CoverMutes(GameType title) { return title != GameType::Halvane && title != GameType::Fennick; }
+// leaves the sound as it is in Halvane and Fennick, whose panels do nothing on it, and in Mirazel,
+// whose message board only shows the cover.
+constexpr bool CoverMutes(GameType title) {
+    return title != GameType::Halvane && title != GameType::Fennick && title != GameType::Mirazel;
+}
 TYPED_TEST(TitleCover, TheMiniGamesCoverSilencesTheGameWhereTheTitleSaysSo) {
     ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
     auto* board = engine::Object::FindObjectOfType<MessageBoardController>();
@@ -1255,7 +1284,8 @@ struct PieceRules {
 };
 constexpr PieceRules PieceRulesOf(GameType title) {
     switch (title) {
-        case GameType::Quenmoor:
+        // Quenmoor's Part leaves open what ends its blackout show; it ends as the others' do.
+        case GameType::Quenmoor: return {false, false, true, false, true, false, false};
         case GameType::Birrolet: return {false, false, true, false, false, false, false};
         case GameType::Halvane: return {true, false, true, false, true, false, false};
         case GameType::Tovenar: return {true, true, true, true, false, true, true};
@@ -1368,12 +1398,15 @@ TYPED_TEST(TitlePieces, TheCardModuleLightsAndPlaysByTheTitlesRules) {
     ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
     auto* module = this->Controller()->CardModule->template GetComponent<CardModuleController>();
     ASSERT_TRUE(module);
-    EXPECT_EQ(module->presentedWinLightsIcon, this->kRules.presentedWinLightsIcon);
-    EXPECT_EQ(module->alertWaitsForExtraBallMusic, this->kRules.alertWaitsForExtraBallMusic);
+    EXPECT_EQ(module->rules.presentedWinLightsIcon, this->kRules.presentedWinLightsIcon);
+    EXPECT_EQ(module->rules.alertWaitsForExtraBallMusic, this->kRules.alertWaitsForExtraBallMusic);
     // A large card presents each win of its own (its squeeze blinks rest while it does) only where
     // the title's card does so; elsewhere the card blinks the win and its squeeze cells go on.
     const bool presentsEachWin = TypeParam::kGame == GameType::Fennick || TypeParam::kGame == GameType::Mirazel;
-    EXPECT_EQ(module->cardPresentsEachWin, presentsEachWin);
+    EXPECT_EQ(module->rules.cardPresentsEachWin, presentsEachWin);
+    // Halvane's module tells its ball set, as each win's presentation ends, whether a card still
+    // squeezes (the lucky punch's ready pose).
+    EXPECT_EQ(module->rules.winEndTellsBallSetSqueeze, TypeParam::kGame == GameType::Halvane);
 }
 
 // Reaches a card's one-to-bingo mark as its own scenario would set it.
@@ -1402,6 +1435,65 @@ TYPED_TEST(TitleReadyBingoMusic, ACardOneFromBingoBeforeThePhaseStartsTheMusicUn
         module->StartExtraBallBGM();
         EXPECT_TRUE(module->OneToBingoSound()->isPlaying()) << "the phase opens with the ready-bingo music";
     }
+}
+
+// A card one ball from bingo at two balls in a row: Quenmoor's and Birrolet's module play the
+// alert again at the second, from its start (a clip played again starts over); the others' let
+// the alert that sounds run on.
+constexpr bool AlertRestartsEachBall(GameType title) {
+    return title == GameType::Quenmoor || title == GameType::Birrolet;
+}
+
+TYPED_TEST(TitleReadyBingoMusic, TheAlertStartsOverAtEachBallWhereTheTitleSaysSo) {
+    constexpr bool kRestarts = AlertRestartsEachBall(TypeParam::kGame);
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    auto* module = this->Controller()->CardModule->template GetComponent<CardModuleController>();
+    ASSERT_TRUE(module && module->OneToBingoSound());
+    EXPECT_EQ(module->rules.alertRestartsEachBall, kRestarts);
+    // Idle's fade of the module's sounds is over.
+    for (int i = 0; i < 8; ++i) engine::Engine::Tick();
+    for (CardControllerBase* card : engine::Object::FindObjectsOfType<CardControllerBase>()) OneToBingoMark::Set(*card);
+    if (PieceRulesOf(TypeParam::kGame).alertWaitsForExtraBallMusic) module->StartExtraBallBGM();
+    engine::AudioSource* alert = module->OneToBingoSound();
+    for (const int32_t ball : {30, 31, 32}) {
+        SCOPED_TRACE(ball);
+        EXPECT_TRUE(module->TryToPlayOneToBingo(ball));
+        ASSERT_TRUE(alert->isPlaying());
+        if (ball > 30) {
+            EXPECT_EQ(alert->time() == 0, kRestarts) << "at " << alert->time() << " s";
+        }
+        // A clip started between frames moves from the second frame on.
+        for (int i = 0; i < 2; ++i) engine::Engine::Tick();
+        ASSERT_GT(alert->time(), 0) << "the alert sounds on";
+    }
+}
+
+// The extra-ball music silenced and given back, then closed at the phase's end: Halvane's alert and
+// music are one music channel, which "Silent" stops and gives back from its start and the close
+// stops at once; the others' "Silent" fades the music (it sounds on) and the close fades it out.
+TYPED_TEST(TitleReadyBingoMusic, SilenceAndCloseStopOrFadeTheMusicByTheTitlesRule) {
+    constexpr bool kOneChannel = TypeParam::kGame == GameType::Halvane;
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    ASSERT_TRUE(this->PlayToAnOffer()) << bingotest::ConsoleShown();
+    this->SettleOffer();
+    auto* module = this->Controller()->CardModule->template GetComponent<CardModuleController>();
+    ASSERT_TRUE(module && module->ExtraBallBGM());
+    EXPECT_EQ(module->rules.oneMusicChannel, kOneChannel);
+    engine::AudioSource* music = module->ExtraBallBGM();
+    ASSERT_TRUE(music->isPlaying()) << "the phase plays its music";
+    ASSERT_GT(music->time(), 0);
+    module->Silent(true);
+    EXPECT_EQ(music->isPlaying(), !kOneChannel) << "silenced";
+    module->Silent(false);
+    ASSERT_TRUE(music->isPlaying()) << "given back";
+    EXPECT_EQ(music->time() == 0, kOneChannel) << "from its start on one channel";
+    if (kOneChannel) {
+        EXPECT_EQ(music->volume(), 1.0f);
+    }
+    module->CloseAudio();
+    EXPECT_EQ(music->isPlaying(), !kOneChannel) << "closed";
+    for (int i = 0; i < 8; ++i) engine::Engine::Tick();
+    EXPECT_FALSE(music->isPlaying()) << "the close's fade is over";
 }
 
 // Fennick's ready-bingo music is its audio manager's, and it waits for the phase as well: a card
@@ -1629,7 +1721,7 @@ TYPED_TEST(TitleSets, ACardCountChangeClosesTheCardsByTheTitlesRule) {
     auto& m = TypeParam::Model::Instance();
     auto* module = this->Controller()->CardModule->template GetComponent<CardModuleController>();
     ASSERT_TRUE(module);
-    EXPECT_EQ(module->cardCountLaysOutAgain, this->kRules.cardCountLaysOutAgain);
+    EXPECT_EQ(module->rules.cardCountLaysOutAgain, this->kRules.cardCountLaysOutAgain);
     for (int32_t id = 0; id < 4; ++id)
         PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::OpenCard, id);
     ASSERT_EQ(m.iCardCount(), 4);
@@ -2159,3 +2251,376 @@ TYPED_TEST(TitlePanel, ThePanelOperationsTreatAutoPlayStopAndTheTogglesByTheTitl
 }
 
 }  // namespace
+
+namespace {
+
+// The ball set as each title's scene sets it up: the moment the wild ball tells the GUI, which
+// steps silence the card module's alert (the wild ball's show, the purchase, the squeeze and the
+// announcements of a bought ball) and whether the next price gives it back, and the squeeze-bonus
+// hint: Quenmoor's, Birrolet's and Halvane's sets carry it, Halvane's only while a card can still
+// complete its BigCross (17) or SuperSquare (19); Tovenar's, Fennick's and Mirazel's have none.
+struct BallSetRow {
+    bool wildTellsGuiFirst, wildSilences, purchaseSilences, revealSilences, offerRestores;
+    bool hint;
+    std::vector<int32_t> hintBonusPatterns;
+};
+BallSetRow BallSetRowOf(GameType title) {
+    switch (title) {
+        case GameType::Quenmoor:
+        case GameType::Birrolet: return {false, true, false, true, true, true, {}};
+        case GameType::Halvane: return {false, true, false, true, true, true, {17, 19}};
+        case GameType::Tovenar: return {true, false, true, false, true, false, {}};
+        case GameType::Fennick: return {true, true, false, false, false, false, {}};
+        default: return {true, true, false, true, true, false, {}};
+    }
+}
+
+// Notes the "WildBall" the GUI is told.
+class WildBallProbe : public engine::Behaviour {
+public:
+    void WildBall() { ++told; }
+    int told = 0;
+};
+
+template <class T>
+class TitleBallSet : public bingotest::TitleScene<T> {};
+TYPED_TEST_SUITE(TitleBallSet, SceneTitles, TitleName);
+
+TYPED_TEST(TitleBallSet, TheBallSetCarriesTheTitlesRules) {
+    const BallSetRow row = BallSetRowOf(TypeParam::kGame);
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    auto* balls = this->Controller()->BallSet->template GetComponent<BallController>();
+    ASSERT_TRUE(balls);
+    const BallSetRules& rules = balls->rules;
+    EXPECT_EQ(rules.wildBallTellsGuiFirst, row.wildTellsGuiFirst);
+    EXPECT_EQ(rules.wildBallSilencesAlert, row.wildSilences);
+    EXPECT_EQ(rules.purchaseSilencesAlert, row.purchaseSilences);
+    EXPECT_EQ(rules.revealSilencesAlert, row.revealSilences);
+    EXPECT_EQ(rules.offerRestoresAlert, row.offerRestores);
+    EXPECT_EQ(static_cast<bool>(balls->SqueezeBonusDecorator), row.hint);
+    EXPECT_EQ(rules.hintBonusPatterns, row.hintBonusPatterns);
+    EXPECT_EQ(this->Controller()->BallSet->transform()->Find("SqueezeBonusDecorator") != nullptr, row.hint);
+}
+
+// The wild ball's show tells the GUI "WildBall" (the best-number prompt and the frame's hide
+// follow it) as it starts in Tovenar, Fennick and Mirazel, and only when its full-screen sequence
+// has ended in Quenmoor, Birrolet and Halvane; once in each.
+TYPED_TEST(TitleBallSet, TheWildBallTellsTheGuiAtTheTitlesMoment) {
+    const BallSetRow row = BallSetRowOf(TypeParam::kGame);
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    auto* balls = this->Controller()->BallSet->template GetComponent<BallController>();
+    ASSERT_TRUE(balls && balls->wildBallTextAnimation);
+    auto* gui = this->Controller()->gui->template AddComponent<WildBallProbe>();
+    BallEnterData wild;
+    wild.id = 30;
+    wild.number = 100;
+    balls->gameObject()->SendMessage("SetWildBall", engine::Any(wild));
+    ASSERT_TRUE(balls->IsWildPlaying());
+    EXPECT_EQ(gui->told, row.wildTellsGuiFirst ? 1 : 0) << "as the show starts";
+    engine::Engine::Tick();
+    EXPECT_FALSE(balls->wildBallTextAnimation->IsPlaying()) << "the full-screen show still runs";
+    EXPECT_EQ(gui->told, row.wildTellsGuiFirst ? 1 : 0);
+    ASSERT_TRUE(this->FramesUntil([&] { return balls->wildBallTextAnimation->IsPlaying(); }, 40));
+    EXPECT_EQ(gui->told, 1) << "once the full-screen show has ended";
+    balls->BallStandBy();
+}
+
+}  // namespace
+
+ENGINE_TYPE(WildBallProbe, "Tests.WildBallProbe") {
+    type.Base<engine::Behaviour>().Method("WildBall", &WildBallProbe::WildBall);
+}
+
+namespace {
+
+// The jackpot, frame, message and credit views as each title's Part gives them: a row per title.
+struct ViewRow {
+    // Credit meters: the win waiting and the final win keep every digit; a second press plays the
+    // end sound; the machine lock holds the count; the deal press and the presses that end the
+    // extra balls and take the win take the frame down.
+    bool restingWinEvery, finishEndSound, lockHoldsCount, dealHidesFrame, endHidesFrame;
+    // Frame: the many-card set at every count; the possible-win level clip.
+    bool manyCardFrames, possibleLevel;
+    // Message board: an untimed message ends the game; the black cover silences the game (Halvane's
+    // board asks the button bar, whose mute does nothing there).
+    bool showEndsGame, coverMutes;
+    // Message hub: a round's start and the best-number prompt take the frame down.
+    bool roundStartHidesFrame, wildBallHidesFrame;
+    // Jackpot meters: the ticker's move-in ends its show; the pool meters lock on every target
+    // digit, leading zeros included; a blackout win raises the board.
+    bool moveInEndsTicker, lockLeadingZeros, blackoutShow;
+};
+constexpr ViewRow ViewRowOf(GameType title) {
+    switch (title) {
+        case GameType::Quenmoor:
+            return {false, false, true, true, false, false, true, true, true, false, false, false, false, true};
+        case GameType::Birrolet:
+            return {false, false, true, false, false, false, true, true, true, false, false, false, false, false};
+        case GameType::Halvane:
+            return {false, true, false, true, false, false, true, false, false, false, false, false, false, true};
+        case GameType::Tovenar:
+            return {false, false, true, true, true, false, true, true, true, true, true, true, true, false};
+        case GameType::Fennick:
+            return {false, false, false, true, true, true, false, false, false, true, true, true, false, true};
+        default: return {true, false, true, true, true, true, false, false, false, true, true, true, false, true};
+    }
+}
+
+template <class T>
+class TitleViews : public bingotest::TitleScene<T> {
+protected:
+    static constexpr ViewRow kRow = ViewRowOf(T::kGame);
+    static FrameController* Frame() { return TitleViews::Controller()->gui->template GetComponent<FrameController>(); }
+    // Frames of the layout the title shows at four cards.
+    static const std::vector<engine::Ref<engine::GameObject>>& ShownFrames(const FrameController& frame) {
+        return frame.rules.manyCardFramesAlways ? frame.m_ary_goWonAndPossible_20 : frame.m_ary_goWonAndPossible_4;
+    }
+    static bool FramesUp(const FrameController& frame) {
+        const auto& frames = ShownFrames(frame);
+        return !frames.empty() && frames[0] && frames[0]->activeSelf();
+    }
+};
+TYPED_TEST_SUITE(TitleViews, SceneTitles, TitleName);
+
+TYPED_TEST(TitleViews, TheViewsCarryTheTitlesRules) {
+    const ViewRow row = this->kRow;
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    const CreditMeterRules& meters = this->Meters()->rules;
+    EXPECT_EQ(meters.restingWinKeepsEveryDigit, row.restingWinEvery);
+    EXPECT_EQ(meters.finishPlaysEndSound, row.finishEndSound);
+    EXPECT_EQ(meters.countHoldsOnMachineLock, row.lockHoldsCount);
+    EXPECT_EQ(meters.spinHidesFrameToDeal, row.dealHidesFrame);
+    EXPECT_EQ(meters.spinHidesFrameToEnd, row.endHidesFrame);
+    ASSERT_TRUE(this->Frame());
+    EXPECT_EQ(this->Frame()->rules.manyCardFramesAlways, row.manyCardFrames);
+    EXPECT_EQ(this->Frame()->rules.showsPossibleLevel, row.possibleLevel);
+    const auto* board = engine::Object::FindObjectOfType<MessageBoardController>();
+    ASSERT_TRUE(board);
+    EXPECT_EQ(board->rules.showEndsGame, row.showEndsGame);
+    const auto* hub = this->Controller()->gui->template GetComponent<SymbolMessageController>();
+    ASSERT_TRUE(hub);
+    EXPECT_EQ(hub->rules.roundStartHidesFrame, row.roundStartHidesFrame);
+    EXPECT_EQ(hub->rules.wildBallHidesFrame, row.wildBallHidesFrame);
+    const auto* jackpot = engine::Object::FindObjectOfType<JackpotController>();
+    ASSERT_TRUE(jackpot);
+    EXPECT_EQ(jackpot->moveInEndsTicker, row.moveInEndsTicker);
+    const auto pools = engine::Object::FindObjectsOfType<Korvane::Bingo::Common::GUIScore>();
+    ASSERT_FALSE(pools.empty());
+    for (const auto* pool : pools)
+        EXPECT_EQ(pool->lockDigitsWithLeadingZeros, row.lockLeadingZeros) << pool->gameObject()->name();
+    EXPECT_EQ(this->Controller()->BallSet->template GetComponent<BallController>()->rules.playsBlackoutShow,
+              row.blackoutShow);
+}
+
+// The Play press that ends the extra balls takes the won-and-possible frame down in Tovenar,
+// Fennick and Mirazel; the frame shows its figures, with the level of bet against possible win
+// where the title's frame has one, in the many-card set where the title's four-card set is unused.
+TYPED_TEST(TitleViews, TheFrameShowsTheOfferAndAPressEndingItTakesTheFrameDownWhereTheTitleSaysSo) {
+    const ViewRow row = this->kRow;
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    ASSERT_TRUE(this->PlayToAnOffer()) << bingotest::ConsoleShown();
+    this->SettleOffer();
+    FrameController* frame = this->Frame();
+    ASSERT_TRUE(frame);
+    // Quenmoor's, Birrolet's and Halvane's ball sets do not tell their frame.
+    frame->NormalBallOver();
+    // The bet meter mid-count and grouped: the level weighs the model's bet, a tenth of the
+    // possible win, below the second threshold (0.2) and not the first (0.05).
+    engine::Transform* bet = this->Controller()->gui->transform()->Find("Bet");
+    ASSERT_TRUE(bet);
+    bet->gameObject()->template GetComponent<engine::TextMesh>()->text = "1,000";
+    const int32_t possible = TypeParam::Model::Instance().iBet() * 10;
+    MessageDictionary record;
+    record.Set(ProtocolFields::uiPossible, engine::Any(possible));
+    record.Set(ProtocolFields::uiCardWin, engine::Any(int32_t{25}));
+    frame->HU_Number(record);
+    EXPECT_EQ(frame->level(), row.possibleLevel ? 1 : 0);
+    ASSERT_TRUE(this->FramesUp(*frame)) << "the offer shows the frame";
+    const auto& unused = row.manyCardFrames ? frame->m_ary_goWonAndPossible_4 : frame->m_ary_goWonAndPossible_20;
+    for (const auto& object : unused) EXPECT_FALSE(object->activeSelf());
+    auto* clips = this->ShownFrames(*frame)[0]->template GetComponent<engine::Animation>();
+    ASSERT_TRUE(clips);
+    bool levelPlays = false;
+    for (const char* clip : {"PossibleLevel0", "PossibleLevel1", "PossibleLevel2"})
+        levelPlays |= clips->IsPlaying(clip);
+    EXPECT_EQ(levelPlays, row.possibleLevel);
+    engine::Transform* text = this->ShownFrames(*frame)[0]->transform()->Find("Text");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->gameObject()->template GetComponent<engine::TextMesh>()->text, std::to_string(possible));
+    this->Meters()->Spin();
+    EXPECT_EQ(this->FramesUp(*frame), !row.endHidesFrame);
+}
+
+// The Play press that asks for the deal takes the frame down, except in Birrolet.
+TYPED_TEST(TitleViews, APressAskingForTheDealTakesTheFrameDownWhereTheTitleSaysSo) {
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    FrameController* frame = this->Frame();
+    ASSERT_TRUE(frame);
+    frame->SwitchLayoutByCount(4);
+    ASSERT_TRUE(this->FramesUp(*frame));
+    this->Meters()->Spin();
+    EXPECT_EQ(this->FramesUp(*frame), !this->kRow.dealHidesFrame);
+}
+
+// Records the title effects the meters ask for.
+class EffectRecorder : public ITitleSounds {
+public:
+    void PlayEffect(TitleEffect effect) override { played.push_back(effect); }
+    void StopMusic() override {}
+    std::vector<TitleEffect> played;
+};
+
+// The win count under the machine lock, the second press that finishes it, and the digits of the
+// win that waits and of the final win.
+TYPED_TEST(TitleViews, TheWinCountKeepsTheTitlesLockSoundAndDigits) {
+    const ViewRow row = this->kRow;
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    CreditController* meters = this->Meters();
+    ASSERT_TRUE(meters && meters->win);
+    meters->AutoTakeWin = false;
+    meters->_credit = 1000;
+    meters->_loan = 0;
+    meters->Win(123456789);
+    engine::Engine::Tick();
+    EXPECT_EQ(meters->win->text(),
+              row.restingWinEvery || !meters->rules.countInSinglePrecision ? Every(123456789) : Single(123456789))
+        << "the win waiting";
+    meters->TakeWin();
+    PBController::SetMachineLock(true);
+    const uint64_t held = meters->_credit;
+    engine::Engine::Tick();
+    EXPECT_EQ(meters->_credit == held, row.lockHoldsCount) << "under the lock";
+    PBController::SetMachineLock(false);
+    ITitleSounds* before = ITitleSounds::Current();
+    EffectRecorder effects;
+    ITitleSounds::Register(&effects);
+    meters->TakeWin();
+    ITitleSounds::Register(before);
+    EXPECT_EQ(std::count(effects.played.begin(), effects.played.end(), TitleEffect::ScoringEnd),
+              row.finishEndSound ? 1 : 0);
+    EXPECT_EQ(meters->_credit, 123457789u);
+    meters->rollingSpeed = 2'000'000'000;
+    meters->Win(123456789);
+    meters->TakeWin();
+    ASSERT_TRUE(this->FramesUntil([&] { return meters->state() == CreditState::None; }, 600));
+    EXPECT_EQ(meters->win->text(),
+              row.restingWinEvery || !meters->rules.countInSinglePrecision ? Every(123456789) : Single(123456789))
+        << "the final win once counted";
+    meters->CancelInvoke();
+}
+
+// The use-winnings question dims Change number with Play and the information button in Tovenar,
+// Fennick and Mirazel, and the answer lights all three again; the other titles leave Change
+// number be.
+TYPED_TEST(TitleViews, TheUseWinningsQuestionDimsTheTitlesButtons) {
+    constexpr bool kChangeNumber = TypeParam::kGame == GameType::Tovenar || TypeParam::kGame == GameType::Fennick ||
+                                   TypeParam::kGame == GameType::Mirazel;
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    CreditController* meters = this->Meters();
+    EXPECT_EQ(meters->rules.offerDialogsTakeChangeNumber, kChangeNumber);
+    auto* panel = this->Controller()
+                      ->gui->transform()
+                      ->Find("UI_BoardUnder")
+                      ->gameObject()
+                      ->template GetComponent<ButtonController>();
+    ASSERT_TRUE(panel);
+    ASSERT_FALSE(panel->IsDimmed("Button_ChangeNumber"));
+    meters->UseWinning(100);
+    EXPECT_TRUE(panel->IsDimmed("Button_Play"));
+    EXPECT_EQ(panel->IsDimmed("Button_ChangeNumber"), kChangeNumber);
+    meters->UseWinningNo();
+    EXPECT_FALSE(panel->IsDimmed("Button_Play"));
+    EXPECT_FALSE(panel->IsDimmed("Button_ChangeNumber"));
+    // Asked while a win waits, the question brings the win meter to the win in the title's digits.
+    meters->AutoTakeWin = false;
+    meters->Win(123456789);
+    meters->UseWinning(100);
+    const bool single = meters->rules.countInSinglePrecision || meters->rules.finishShowsWinInSinglePrecision;
+    EXPECT_EQ(meters->win->text(), single ? Single(123456789) : Every(123456789));
+    meters->UseWinningNo();
+}
+
+// A cash-out leaves the credit meter at 0 in Tovenar, Fennick and Mirazel, at the model's credit
+// elsewhere.
+TYPED_TEST(TitleViews, ACashOutShowsTheTitlesCredit) {
+    constexpr bool kEmpties = TypeParam::kGame == GameType::Tovenar || TypeParam::kGame == GameType::Fennick ||
+                              TypeParam::kGame == GameType::Mirazel;
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    CreditController* meters = this->Meters();
+    EXPECT_EQ(meters->rules.cashOutEmptiesCredit, kEmpties);
+    meters->CashOut();
+    EXPECT_EQ(meters->_credit, kEmpties ? 0u : TypeParam::Model::Instance().TotalCredit());
+    EXPECT_EQ(meters->credit->text(), Every(meters->_credit));
+}
+
+// The mini game's black cover silences the game where the title's board asks the button bar to.
+TYPED_TEST(TitleViews, TheBlackCoverSilencesTheGameWhereTheTitleSaysSo) {
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    auto* board = engine::Object::FindObjectOfType<MessageBoardController>();
+    ASSERT_TRUE(board && board->MiniGameBlackScene);
+    engine::AudioListener::SetVolume(1.0f);
+    board->ControlMiniGameBlackScene(true);
+    EXPECT_TRUE(board->MiniGameBlackScene->activeSelf());
+    EXPECT_EQ(engine::AudioListener::volume() == 0.0f, this->kRow.coverMutes);
+    board->ControlMiniGameBlackScene(false);
+    EXPECT_FALSE(board->MiniGameBlackScene->activeSelf());
+    engine::AudioListener::SetVolume(1.0f);
+}
+
+// Notes the lobby's "GameDisconnect".
+class LobbyProbe : public engine::Behaviour {
+public:
+    void GameDisconnect() { ++told; }
+    int told = 0;
+};
+
+// Two cells kept against the Parts in every title, and the one that differs: an untimed message
+// ends the game where the title's board says so; a timed one never does (its notice is a
+// reminder after which the flow plays on); and an untimed message shown while a timed one counts
+// down stays up, so a lock notice never vanishes while the machine is still locked.
+TYPED_TEST(TitleViews, TheBoardEndsTheGameOnlyForAnUntimedMessageAndKeepsItUp) {
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    auto* board = engine::Object::FindObjectOfType<MessageBoardController>();
+    ASSERT_TRUE(board && board->tmTitle);
+    engine::GameObject* lobby = engine::GameObject::Create("LobbyController");
+    auto* probe = lobby->AddComponent<LobbyProbe>();
+    int idled = 0;
+    const engine::Delegate<void()> onIdle([&idled] { ++idled; });
+    board->OnIdleEvent.Add(onIdle);
+    board->Show("Reminder", "A notice", 1.5f);
+    EXPECT_EQ(probe->told, 0) << "a reminder passes";
+    board->Show("System Lock", "Over Credit Limit");
+    EXPECT_EQ(probe->told, this->kRow.showEndsGame ? 1 : 0);
+    ASSERT_FALSE(this->FramesUntil([&] { return idled > 0; }, 200)) << "the lock notice went idle";
+    EXPECT_EQ(board->tmTitle->text, "System Lock");
+    board->Idle();
+    EXPECT_EQ(idled, 1);
+    board->OnIdleEvent.Remove(onIdle);
+    engine::Object::DestroyImmediate(lobby);
+}
+
+// A blackout win raises the board where the title has a blackout show, and its ticker's move-in
+// ends the ticker's show where the title's panel has that clip end.
+TYPED_TEST(TitleViews, TheBlackoutBoardAndTheTickerFollowTheTitlesRules) {
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    auto* balls = this->Controller()->BallSet->template GetComponent<BallController>();
+    auto* board = engine::Object::FindObjectOfType<BlackoutJackpotBingo>();
+    ASSERT_TRUE(balls && board && board->WinnderBoard);
+    board->HitBlackoutJackpot(5000);
+    balls->PlayBlackoutJackpot();
+    auto* clips = board->WinnderBoard->template GetComponent<engine::Animation>();
+    ASSERT_TRUE(clips);
+    EXPECT_EQ(clips->IsPlaying("jackpotWinnerUp"), this->kRow.blackoutShow);
+    board->StopBlackoutJackot();
+    auto* jackpot = engine::Object::FindObjectOfType<JackpotController>();
+    ASSERT_TRUE(jackpot);
+    jackpot->BrocastHitJackPotInfo();
+    jackpot->MoveInDone();
+    EXPECT_EQ(jackpot->m_bShowHit, !this->kRow.moveInEndsTicker);
+}
+
+}  // namespace
+
+ENGINE_TYPE(LobbyProbe, "Tests.LobbyProbe") {
+    type.Base<engine::Behaviour>().Method("GameDisconnect", &LobbyProbe::GameDisconnect);
+}

@@ -248,9 +248,9 @@ TEST_F(FennickScene, AnUnlockThatSendsTheDealBackToIdleStillAsksForItThere) {
     EXPECT_EQ(deals.Count(BingoNotice::StartDealing), 2) << Shown();
 }
 
-// The possible-win frame weighs the model's bet against the possible win, whatever the bet
-// meter's text shows (here mid-count and grouped).
-TEST_F(FennickScene, ThePossibleWinFrameWeighsTheModelsBetNotTheMetersText) {
+// Fennick's possible-win frame shows its figures without a level of bet against possible win
+// (its thresholds are a scene value the frame does not use), whatever the bet meter's text.
+TEST_F(FennickScene, ThePossibleWinFrameShowsNoLevelOfBetAgainstPossibleWin) {
     Open(1000);
     Tap(kPlay);
     ASSERT_TRUE(FramesUntil([&] { return State() == GameState::PlayExtraBall; })) << Shown();
@@ -263,11 +263,14 @@ TEST_F(FennickScene, ThePossibleWinFrameWeighsTheModelsBetNotTheMetersText) {
     const int32_t possible = model->iBet() * 10;
     frames->NormalBallOver();
     frames->HU_Number(MessageDictionary{{102, engine::Any(possible)}, {103, engine::Any(int32_t{0})}});
-    const auto& levels = frames->betPossibleRatioLevels;
-    ASSERT_EQ(levels.size(), 2u);
-    const float ratio = static_cast<float>(model->iBet()) / static_cast<float>(possible);
-    EXPECT_EQ(frames->level(), ratio < levels[0] ? 2 : ratio < levels[1] ? 1 : 0);
-    EXPECT_EQ(frames->level(), 1) << "a bet of 10 against 100";
+    EXPECT_EQ(frames->level(), 0) << "a bet of 10 against 100";
+    auto* clips = frames->m_ary_goWonAndPossible_20[0]->GetComponent<engine::Animation>();
+    ASSERT_NE(clips, nullptr);
+    for (const char* level : {"PossibleLevel0", "PossibleLevel1", "PossibleLevel2"})
+        EXPECT_FALSE(clips->IsPlaying(level));
+    engine::Transform* text = frames->m_ary_goWonAndPossible_20[0]->transform()->Find("Text");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->gameObject()->GetComponent<engine::TextMesh>()->text, std::to_string(possible));
 }
 
 // Idle arms its buttons whatever becomes of the lobby's bet-amount upload: one never answered or
@@ -1015,11 +1018,12 @@ TEST_F(FennickScene, TheWildBallsWaitRestsChangeNumberAndACreditChangeHidesTheFr
     }
     ASSERT_EQ(State(), GameState::WaitingForChooseWildBall) << Shown();
     EXPECT_TRUE(panel->IsDimmed("Button_ChangeNumber"));
+    // Fennick's frame shows its many-card set at every card count.
     frame->SwitchLayoutByCount(1);
-    ASSERT_TRUE(frame->m_ary_goWonAndPossible_4[0]->activeSelf());
+    ASSERT_TRUE(frame->m_ary_goWonAndPossible_20[0]->activeSelf());
     PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::CreditChanged);
-    EXPECT_FALSE(frame->m_ary_goWonAndPossible_4[0]->activeSelf());
-    EXPECT_FALSE(frame->m_ary_goWonAndPossible_4[1]->activeSelf());
+    EXPECT_FALSE(frame->m_ary_goWonAndPossible_20[0]->activeSelf());
+    EXPECT_FALSE(frame->m_ary_goWonAndPossible_20[1]->activeSelf());
     const std::string best = Shown();
     const size_t at = best.find("best: ");
     ASSERT_NE(at, std::string::npos) << best;

@@ -5,6 +5,7 @@
 #include "bingo/common/SymbolButton.h"
 #include "bingo/common/client/NonBestNumberDialogController.h"
 #include "bingo/common/client/views/BallController.h"
+#include "bingo/common/client/views/CardModuleController.h"
 #include "bingo/common/client/views/Duradez888IconController.h"
 #include "bingo/common/client/views/MessageBoardController.h"
 #include "bingo/common/client/views/TextureManager.h"
@@ -1098,10 +1099,86 @@ TEST_F(HalvaneScene, TheSqueezeHintEndsWithTheRoundsSettlement) {
     ASSERT_TRUE(FramesUntil([&] { return State() == GameState::Settlement; })) << Shown();
     auto* balls = engine::Object::FindObjectOfType<Korvane::Bingo::Halvane::Ball888Controller>();
     ASSERT_TRUE(balls && balls->SqueezeBonusDecorator);
-    balls->EnableSqueezeBonusDecorator();
-    ASSERT_TRUE(balls->SqueezeBonusDecorator->gameObject()->activeSelf());
+    // Up as an offer that found a bonus pattern in reach leaves it.
+    balls->SqueezeBonusDecorator->gameObject()->SetActive(true);
+    balls->SwitchReadyLuckyPunch(true);
     ASSERT_TRUE(FramesUntil([&] { return AtIdle(); })) << Shown();
     EXPECT_FALSE(balls->SqueezeBonusDecorator->gameObject()->activeSelf());
+    ASSERT_TRUE(balls->luckyPunchCharacter);
+    EXPECT_FALSE(balls->luckyPunchCharacter->IsReadyLuckyPunch());
+}
+
+// The end of each win's presentation readies the lucky punch exactly while a card still squeezes.
+TEST_F(HalvaneScene, TheEndOfAWinsPresentationReadiesTheLuckyPunchWhileACardSqueezes) {
+    ASSERT_TRUE(OpenAtIdle(1000000)) << Shown();
+    int64_t before = 0;
+    ASSERT_TRUE(PlayToAWinningOffer(before)) << Shown();
+    auto& model = PatternBingoManager::Instance();
+    auto* balls = engine::Object::FindObjectOfType<Korvane::Bingo::Halvane::Ball888Controller>();
+    auto* module = Controller()->CardModule->GetComponent<CardModuleController>();
+    ASSERT_TRUE(balls && balls->luckyPunchCharacter && module);
+    int32_t won = -1;
+    for (int32_t b = 0; b < 30 && won < 0; ++b)
+        if (const auto* cards = model.QueryWonCardID(b); cards && !cards->empty()) won = b;
+    ASSERT_GE(won, 0) << "the round won on a dealt ball";
+    const bool squeezes = balls->HasSqueezePattern();
+    for (const bool was : {true, false}) {
+        balls->SwitchReadyLuckyPunch(was);
+        module->ShowBallAndPatternOver({won, 0});
+        EXPECT_EQ(balls->luckyPunchCharacter->IsReadyLuckyPunch(), squeezes) << "ready before: " << was;
+    }
+}
+
+// The seed whose first round, every extra ball bought, leaves card 3 one number from its
+// Blackout after the eighth with its BigCross and SuperSquare already won.
+using HalvaneHintTitle =
+    bingotest::SceneTitle<Tormelis::Halvane::Halvane, PatternBingoManager, BingoProtocol::GameType::Halvane, 55>;
+class HalvaneHintScene : public bingotest::TitleScene<HalvaneHintTitle> {};
+
+// The one-ball-to-bonus hint shows at an offer only while some card can still complete its
+// BigCross or SuperSquare one number away: a card one number from its Blackout alone shows none.
+TEST_F(HalvaneHintScene, TheOneBallToBonusHintShowsOnlyWhileABonusPatternIsInReach) {
+    ASSERT_TRUE(OpenAtIdle(1000000)) << Shown();
+    auto& model = PatternBingoManager::Instance();
+    const auto* balls = engine::Object::FindObjectOfType<BallController>();
+    ASSERT_TRUE(balls && balls->SqueezeBonusDecorator);
+    const auto hintUp = [&] { return balls->SqueezeBonusDecorator->gameObject()->activeSelf(); };
+    const auto bonusInReach = [&] {
+        return std::any_of(model.Cards().begin(), model.Cards().end(), [](const auto& card) {
+            const auto& possible = card->vec_iPossiblePatternID();
+            return std::any_of(possible.begin(), possible.end(), [](int32_t id) { return id == 17 || id == 19; });
+        });
+    };
+    const auto blackoutOnlyAway = [&] {
+        return std::any_of(model.Cards().begin(), model.Cards().end(), [&](const auto& card) {
+            return card->ary_bIsSqueeze()[static_cast<size_t>(balls->ballCount() - 1)];
+        });
+    };
+    Tap(kPlay);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::PlayExtraBall; })) << Shown();
+    ASSERT_TRUE(OfferSettled());
+    int heldBack = 0;
+    while (State() == GameState::PlayExtraBall && model.bCanPlayExtraBall()) {
+        SCOPED_TRACE(balls->ballCount());
+        if (hintUp()) {
+            EXPECT_TRUE(bonusInReach()) << Shown();
+        } else if (blackoutOnlyAway() && !bonusInReach()) {
+            ++heldBack;
+        }
+        const int32_t bought = model.iCurrentExtraBallIdx();
+        Tap(kExtraBall);
+        ASSERT_TRUE(FramesUntil([&] { return model.iCurrentExtraBallIdx() > bought || model.bTriggerWildBall(); }))
+            << Shown();
+        if (model.bTriggerWildBall()) {
+            PBNotificationCenter::Instance().PostNotification(
+                nullptr, BingoNotice::SetWildBall,
+                std::to_string(std::max(model.iWildBestPossibleCardID(), 0)) + "_" +
+                    std::to_string(model.iPossibleCandidate()));
+            ASSERT_TRUE(FramesUntil([&] { return State() == GameState::PlayExtraBall || AtIdle(); })) << Shown();
+        }
+        ASSERT_TRUE(OfferSettled());
+    }
+    EXPECT_GT(heldBack, 0) << "no offer found a card one number from its Blackout alone";
 }
 
 // The lucky punch's ready pose ends with the extra balls, before the settlement counts the win;
@@ -1113,7 +1190,9 @@ TEST_F(HalvaneScene, TheLuckyPunchsReadyPoseEndsWithTheExtraBalls) {
     SettleOffer();
     auto* balls = engine::Object::FindObjectOfType<Korvane::Bingo::Halvane::Ball888Controller>();
     ASSERT_TRUE(balls && balls->SqueezeBonusDecorator && balls->luckyPunchCharacter);
-    balls->EnableSqueezeBonusDecorator();
+    // Up as an offer that found a bonus pattern in reach leaves it.
+    balls->SqueezeBonusDecorator->gameObject()->SetActive(true);
+    balls->SwitchReadyLuckyPunch(true);
     ASSERT_TRUE(balls->luckyPunchCharacter->IsReadyLuckyPunch());
     Controller()->Machine()->ChangeCurrentStateTo(GameState::FinishExtraBall);
     ASSERT_EQ(State(), GameState::Settlement);

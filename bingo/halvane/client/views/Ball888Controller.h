@@ -45,6 +45,8 @@ public:
     // it, with the round's settlement.
     void extraBallsEnded() override { SwitchReadyLuckyPunch(false); }
     void settlementEnded() override { DisableSqueezeBonusDecorator(); }
+    // The squeeze gone, the lucky punch is no longer ready, though the hint may stay.
+    void SqueezeHintLapsed() override { SwitchReadyLuckyPunch(false); }
     void DisplayRemainExtraBall(const std::vector<Client::BallEnterData>& records) override;
     // What the big ball shows now: the decoy during a lucky punch, else the ball's number.
     int32_t ShownNumber() const { return shownNumber_; }

@@ -1110,6 +1110,8 @@ TEST_F(MirazelScene, TheTwentyCardFramesShowAtEveryCardCount) {
 // At four cards Mirazel shows its twenty-card frames.
 TEST_F(MirazelScene, ARoundsStartTakesTheFramesDown) { TakesTheFramesDownAsARoundStarts(4); }
 
+TEST_F(MirazelScene, TheBestNumberPromptTakesTheFrameDown) { TakesTheFrameDownForTheBestNumberPrompt(); }
+
 // The pattern pays are written in thousands from a thousand ("3-" for 3,000) and in millions
 // from a million ("1.5/").
 TEST_F(MirazelScene, PatternPaysAreWrittenInThousandsFromAThousand) {
