@@ -59,6 +59,17 @@ void operator delete(void* p) noexcept { Uncounted(p); }
 void operator delete[](void* p) noexcept { Uncounted(p); }
 void operator delete(void* p, size_t) noexcept { Uncounted(p); }
 void operator delete[](void* p, size_t) noexcept { Uncounted(p); }
+// The aligned forms too (a parsed document's pages are aligned blocks).
+void* operator new(size_t size, std::align_val_t alignment) {
+    const auto align = std::max(static_cast<size_t>(alignment), sizeof(void*));
+    if (void* p = Counted(std::aligned_alloc(align, (std::max<size_t>(size, 1) + align - 1) / align * align))) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](size_t size, std::align_val_t alignment) { return operator new(size, alignment); }
+void operator delete(void* p, std::align_val_t) noexcept { Uncounted(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { Uncounted(p); }
+void operator delete(void* p, size_t, std::align_val_t) noexcept { Uncounted(p); }
+void operator delete[](void* p, size_t, std::align_val_t) noexcept { Uncounted(p); }
 
 namespace {
 
@@ -221,7 +232,9 @@ const std::string& Document(const benchmark::State& state) {
 // A thread that runs one side's work when asked, so that each side allocates from a heap of its own:
 // glibc's malloc gives each thread an arena of its own. Timed on one heap, each side's parse met the
 // memory the other side had just freed or given back (RapidJSON's parse of the spin reply took about
-// half as long again as alone).
+// half as long again as alone). The arenas share malloc's thresholds, which move with what is freed:
+// they are fixed instead, each heap keeping what it frees for its next parse and mapping no block
+// apart, so that neither side's frees change where the other's blocks come from.
 class Side {
 public:
     static Side& Ours() {
@@ -247,6 +260,11 @@ public:
 
 private:
     Side() : thread_([this] { Serve(); }) {}
+    // Set before the first side's thread starts.
+    static bool KeepFreedMemory() {
+        static const bool kept = mallopt(M_MMAP_THRESHOLD, 32 << 20) == 1 && mallopt(M_TRIM_THRESHOLD, 1 << 30) == 1;
+        return kept;
+    }
     ~Side() {
         {
             std::lock_guard lock(mutex_);
@@ -276,6 +294,7 @@ private:
     bool posted_ = false;
     bool stop_ = false;
     int64_t taken_ = 0;
+    bool heapsFixed_ = KeepFreedMemory();
     std::thread thread_;
 };
 
