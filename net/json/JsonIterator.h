@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/json/Json.h"
+#include "net/json/JsonArena.h"
 #include "net/json/JsonParsedContainer.h"
 
 #include <cstddef>
@@ -40,14 +41,25 @@ public:
     // Defined in net/JsonNode.h.
     inline JsonEntry operator*() const;
     Arrow operator->() const { return Arrow(*this); }
+    // A parsed container's members run on past a page's first word (JsonArena::NextWord); a made
+    // node's lie side by side wherever they are.
     JsonIterator& operator++() {
         ++at_;
+        if ((reinterpret_cast<uintptr_t>(at_) & (JsonArena::kPageSize - 1)) == 0 && !IsMade(owner_)) [[unlikely]] {
+            ++at_;
+        }
         return *this;
     }
     friend bool operator==(const JsonIterator& a, const JsonIterator& b) { return a.at_ == b.at_; }
 
 private:
-    // The member's value (a cell of the document, or a made entry's), and what holds the members
+    friend class JsonKey;
+    // Set in owner_ for a made node's entry list.
+    static constexpr uintptr_t kMadeEntries = 1;
+    static bool IsMade(const void* owner) { return (reinterpret_cast<uintptr_t>(owner) & kMadeEntries) != 0; }
+    static const void* Made(const void* owner) { return static_cast<const char*>(owner) - kMadeEntries; }
+
+    // The member's value (in place in the document, or a made entry's), and what holds the members
     // (see JsonKey). Two words, so that an iterator is returned in registers.
     const Json* at_ = nullptr;
     const void* owner_ = nullptr;

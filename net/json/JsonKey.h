@@ -35,9 +35,11 @@ public:
 
 private:
     friend class JsonIterator;
-    // `owner` holds the member: a parsed object's or array's JsonParsedContainer when `value` is a
-    // cell, a made node's JsonEntryList otherwise.
+    // `owner` holds the member: a parsed object's or array's JsonParsedContainer, or a made node's
+    // JsonEntryList as JsonIterator marks it.
     JsonKey(const Json& value, const void* owner) : value_(&value), owner_(owner) {}
+    // A made member's key, its entry list's (`owner`, as JsonIterator marks it).
+    [[gnu::cold]] static std::string_view MadeView(const void* owner, const Json* value);
 
     const Json* value_;
     const void* owner_;

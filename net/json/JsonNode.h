@@ -9,6 +9,7 @@
 #include "net/json/JsonPositionText.h"
 #include "net/json/JsonSlot.h"
 
+#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -109,23 +110,22 @@ struct JsonNode {
     int32_t Count();
 
     // The same for the compact members of a document.
-    static bool LookupParsed(JsonParsedContainer& members, JsonArena& document, std::string_view key, Json* value);
-    static bool LookupParsedPosition(JsonParsedContainer& members, JsonArena& document, int32_t position, Json* value);
+    static bool LookupParsed(JsonParsedContainer& members, std::string_view key, Json* value);
+    static bool LookupParsedPosition(JsonParsedContainer& members, int32_t position, Json* value);
 
     // What a value refers to: the node of a built or an edited value (null otherwise), the slot
-    // of a parsed value as the reader left it (null otherwise; a null's for a null member), and
-    // the document of a parsed value.
+    // of a parsed value as the reader left it (null otherwise), and the document of a parsed value.
     static JsonNode* NodeOf(const Json& value) { return value.Node(); }
     static const JsonSlot* SlotOf(const Json& value) {
         return value.IsParsed() && !value.Node() ? value.ParsedSlot() : nullptr;
     }
     static JsonArena* DocumentOf(const Json& value) { return value.Document(); }
 
-    // A handle to a slot of `document` that takes a count on it (absent for a null).
-    static Json Handle(JsonSlot* slot, JsonArena* document) {
+    // A handle to a slot of a document that takes a count on it (absent for a null).
+    static Json Handle(JsonSlot* slot) {
         if (slot->kind() == JsonSlot::Kind::Null) return {};
-        document->Retain();
-        return Json(slot, document);
+        JsonArena::Of(slot)->Retain();
+        return Json(JsonSlot::Refer(slot));
     }
     // A member value held by a node of document `owner`: one in the same document holds no count
     // on it (Disown), so a document is not kept alive by its own edited members; Reown gives the
@@ -140,15 +140,14 @@ struct JsonNode {
     static void ForgetDisowned(Json& value, JsonArena* owner) {
         if (owner && value.Document() == owner) value.Forget();
     }
-    static bool IsCell(const Json& value) { return value.document_ & Json::kCell; }
-    // The text StringValue gives for a literal, number or text slot of `document` (none for a null
-    // or a container), in place.
-    static std::optional<std::string_view> ScalarView(JsonSlot slot, const JsonArena* document) {
+    // The text StringValue gives for a literal, number or text slot at `at`, a slot of its
+    // document (none for a null or a container), in place.
+    static std::optional<std::string_view> ScalarView(JsonSlot slot, const JsonSlot* at) {
         switch (slot.kind()) {
+            case JsonSlot::Kind::String: return JsonArena::Of(at)->TextOfString(slot);
             case JsonSlot::Kind::True: return engine::NetFormat::BoolText(true);
             case JsonSlot::Kind::False: return engine::NetFormat::BoolText(false);
-            case JsonSlot::Kind::Number:
-            case JsonSlot::Kind::String: return document->TextOf(slot);
+            case JsonSlot::Kind::Number: return JsonArena::Of(at)->TextOf(slot);
             case JsonSlot::Kind::Null:
             case JsonSlot::Kind::Array:
             case JsonSlot::Kind::Object:
@@ -156,8 +155,8 @@ struct JsonNode {
         }
         return std::nullopt;
     }
-    static std::optional<std::string> ScalarText(JsonSlot slot, const JsonArena* document) {
-        const std::optional<std::string_view> text = ScalarView(slot, document);
+    static std::optional<std::string> ScalarText(JsonSlot slot, const JsonSlot* at) {
+        const std::optional<std::string_view> text = ScalarView(slot, at);
         return text ? std::optional<std::string>(*text) : std::nullopt;
     }
     // A plain number's value as T straight from its slot, as the number's text reads; false for
@@ -167,8 +166,12 @@ struct JsonNode {
         if (!slot.IsPlainNumber()) return false;
         const uint32_t digits = slot.Digits();
         if constexpr (std::is_same_v<T, double>) {
+            // A whole number needs no division (the digits and the powers are exact in a double, so
+            // the quotient is the number correctly rounded).
             static constexpr double kPowers[JsonSlot::kFractionLimit] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7};
-            const double value = static_cast<double>(digits) / kPowers[slot.Fraction()];
+            const uint32_t fraction = slot.Fraction();
+            double value = static_cast<double>(digits);
+            if (fraction) value /= kPowers[fraction];
             out = slot.Negative() && value != 0 ? -value : value;
             return true;
         } else if constexpr (std::is_integral_v<T>) {
@@ -193,14 +196,16 @@ struct JsonNode {
 };
 
 // The handle operations every read goes through, inline.
-inline Json::Json(const Json& other) noexcept {
-    if (other.IsCell()) {
-        PointAt(other);
+inline void Json::ReferTo(const Json& value) noexcept {
+    word_ = JsonSlot::Refer(&value.word_);
+    JsonArena::Of(&value.word_)->Retain();
+}
+inline Json::Json(const Json& other) noexcept : word_(other.word_) {
+    if (word_.IsInPlace()) {
+        ReferTo(other);
     } else {
-        word_ = other.word_;
-        document_ = other.document_;
+        Retain();
     }
-    Retain();
 }
 inline Json& Json::operator=(const Json& other) noexcept {
     Json kept(other);
@@ -215,30 +220,40 @@ inline Json& Json::operator=(Json&& other) noexcept {
     return *this;
 }
 inline Json::~Json() { Release(); }
-// Only for a value that is no cell, whose document_ is its document as it is.
+// Only for a value that is not in place: a handle counts on its document, a built value on its node.
 inline void Json::Retain() const {
-    if (document_) {
-        reinterpret_cast<JsonArena*>(document_)->Retain();
+    if (word_.IsRefer()) {
+        JsonArena::Of(word_.Target())->Retain();
     } else if (!IsAbsent()) {
         ++BuiltNode()->refs;
     }
 }
-// A handle to a parsed value counts on its document, which goes with its last count.
+// A handle's document goes with its last count. A value in place is never released: it is the
+// document's own.
 inline void Json::Release() {
-    if (document_) {
-        if (!IsCell()) JsonArena::Return(reinterpret_cast<JsonArena*>(document_));
-    } else if (!IsAbsent()) {
+    if (word_.kind() != JsonSlot::Kind::Edited) return;
+    if (word_.IsRefer()) {
+        JsonArena::Return(JsonArena::Of(word_.Target()));
+    } else if (!word_.IsEditedInPlace()) {
         JsonNode* node = BuiltNode();
         if (--node->refs == 0) FreeHeapTree(node);
     }
 }
-inline JsonNode* Json::Node() const {
-    if (!IsParsed()) return IsAbsent() ? nullptr : BuiltNode();
-    const JsonSlot slot = *ParsedSlot();
-    return slot.kind() == JsonSlot::Kind::Edited ? slot.Node() : nullptr;
+inline JsonArena* Json::Document() const {
+    if (word_.IsRefer()) return JsonArena::Of(word_.Target());
+    return IsInPlace() ? JsonArena::Of(&word_) : nullptr;
 }
-// A member as the reader left it (a cell) answers here from its own word, whose kind is its
-// value's; a word of kind Edited (an edited cell, a handle, a built value) is read out of line.
+inline JsonNode* Json::Node() const {
+    if (word_.kind() != JsonSlot::Kind::Edited) return nullptr;
+    JsonSlot word = word_;
+    if (word.IsRefer()) {
+        word = *word.Target();
+        if (word.kind() != JsonSlot::Kind::Edited) return nullptr;
+    }
+    return word.Node();
+}
+// A member as the reader left it answers here from its own word, whose kind is its value's; a
+// word of kind Edited (an edited member, a handle, a built value) is read out of line.
 inline bool Json::ForceNumber() const {
     if (word_.kind() != JsonSlot::Kind::Edited) return word_.ForceNumber();
     return ReadForceNumber();
@@ -254,28 +269,24 @@ inline bool Json::IsObject() const {
     return ReadIsObject();
 }
 inline std::optional<std::string> Json::StringValue() const {
-    if (!word_.MayBeContainer()) return JsonNode::ScalarText(word_, Document());
+    if (!word_.MayBeContainer()) return JsonNode::ScalarText(word_, &word_);
     return ReadStringValue();
 }
 inline std::optional<std::string_view> Json::StringView(std::string& scratch) const {
-    if (!word_.MayBeContainer()) return JsonNode::ScalarView(word_, Document());
+    if (!word_.MayBeContainer()) return JsonNode::ScalarView(word_, &word_);
     return ReadStringView(scratch);
 }
 // A handle to a parsed value reads through to the slot it refers to.
 inline double Json::DoubleValue() const {
     double plain;
     if (JsonNode::ReadPlainNumber(word_, plain)) return plain;
-    if (word_.kind() == JsonSlot::Kind::Edited && document_ && JsonNode::ReadPlainNumber(*word_.Target(), plain)) {
-        return plain;
-    }
+    if (word_.IsRefer() && JsonNode::ReadPlainNumber(*word_.Target(), plain)) return plain;
     return ReadDouble();
 }
 inline int32_t Json::IntValue() const {
     int32_t plain;
     if (JsonNode::ReadPlainNumber(word_, plain)) return plain;
-    if (word_.kind() == JsonSlot::Kind::Edited && document_ && JsonNode::ReadPlainNumber(*word_.Target(), plain)) {
-        return plain;
-    }
+    if (word_.IsRefer() && JsonNode::ReadPlainNumber(*word_.Target(), plain)) return plain;
     return ReadInt();
 }
 // Lookups in a parsed object or array as the reader left it go straight to its members.
@@ -285,8 +296,8 @@ inline Json Json::operator[](std::string_view key) const {
         if (slot.kind() == JsonSlot::Kind::Object || slot.kind() == JsonSlot::Kind::Array) {
             JsonParsedContainer* members = slot.Container();
             if (!members) return {};
-            const uint32_t member = members->Find(key, *Document());
-            return member == members->Count() ? Json() : JsonNode::Handle(&members->SlotAt(member), Document());
+            const uint32_t member = members->Find(key);
+            return member == members->Count() ? Json() : JsonNode::Handle(&members->SlotAt(member));
         }
     }
     return GetValue(*this, key);
@@ -297,7 +308,7 @@ inline Json Json::operator[](int32_t position) const {
         if (slot.kind() == JsonSlot::Kind::Array) {
             JsonParsedContainer* members = slot.Container();
             if (!members || position < 0 || static_cast<uint32_t>(position) >= members->Count()) return {};
-            return JsonNode::Handle(&members->SlotAt(static_cast<uint32_t>(position)), Document());
+            return JsonNode::Handle(&members->SlotAt(static_cast<uint32_t>(position)));
         }
     }
     return PositionValue(position);
@@ -313,50 +324,63 @@ inline int32_t Json::Count() const {
 }
 [[gnu::always_inline]] inline JsonIterator Json::begin() const { return Entries(false); }
 [[gnu::always_inline]] inline JsonIterator Json::end() const { return Entries(true); }
-// A cell's members are walked from here; any other value's out of line. A walk's steps are kept
+// A member's members are walked from here; any other value's out of line. A walk's steps are kept
 // inline (a call per step or per walk costs as much as the step itself).
 [[gnu::always_inline]] inline JsonIterator Json::Entries(bool end) const {
     if (word_.IsContainer()) return JsonIterator(word_.Container(), end);
     return OtherEntries(end);
 }
-inline JsonSlot& JsonParsedContainer::SlotAt(uint32_t member) { return Cells()[member].word_; }
-inline const JsonParsedContainer::Key* JsonParsedContainer::Keys() const {
-    return isArray_ ? nullptr : reinterpret_cast<const Key*>(this) - count_;
+[[gnu::always_inline]] inline const Json* JsonParsedContainer::CellAt(uint32_t member) const {
+    return IsSpread() ? SpreadCellAt(member) : Cells() + member;
 }
+// Past the last member, as a walk's steps reach it (over a page's first word).
+[[gnu::always_inline]] inline const Json* JsonParsedContainer::End() const {
+    if (IsSpread()) return SpreadCellAt(count_);
+    const Json* end = Cells() + count_;
+    return JsonArena::NextWord(end - 1);
+}
+// Less a word for each page's first word between them (none within a page).
+[[gnu::always_inline]] inline uint32_t JsonParsedContainer::MemberOf(const Json* cell) const {
+    const auto first = reinterpret_cast<uintptr_t>(Cells());
+    const auto at = reinterpret_cast<uintptr_t>(cell);
+    constexpr int kPageShift = std::countr_zero(JsonArena::kPageSize);
+    return static_cast<uint32_t>((at - first) / sizeof(Json) - ((at >> kPageShift) - (first >> kPageShift)));
+}
+inline JsonSlot& JsonParsedContainer::SlotAt(uint32_t member) { return const_cast<Json*>(CellAt(member))->word_; }
 
 [[gnu::always_inline]] inline JsonIterator::JsonIterator(const JsonParsedContainer* container, bool end) {
     if (!container) return;
-    at_ = container->Cells() + (end ? container->Count() : 0);
+    at_ = end ? container->End() : container->Cells();
     owner_ = container;
 }
 inline JsonIterator::JsonIterator(const JsonEntryList& entries, bool end)
-    : at_(entries.Values() + (end ? entries.size() : 0)), owner_(&entries) {}
+    : at_(entries.Values() + (end ? entries.size() : 0)),
+      owner_(reinterpret_cast<const char*>(&entries) + kMadeEntries) {}
 
 // Defined here, where the node is complete; every member read of a walk comes here.
 [[gnu::always_inline]] inline JsonEntry JsonIterator::operator*() const {
     return JsonEntry{JsonKey(*at_, owner_), *at_};
 }
 
-// A cell's key is its container's (the member's number is where the cell is among the container's),
-// a made member's its entry list's.
-inline std::string_view JsonKey::View() const {
-    if (!JsonNode::IsCell(*value_)) {
-        const auto* entries = static_cast<const JsonEntryList*>(owner_);
-        return entries->KeyAt(static_cast<size_t>(value_ - entries->Values()));
-    }
+// A parsed member's key is its container's (the member's number is where its value is among the
+// container's), a made member's its entry list's.
+[[gnu::always_inline]] inline std::string_view JsonKey::View() const {
+    if (JsonIterator::IsMade(owner_)) [[unlikely]]
+        return MadeView(owner_, value_);
     const auto* container = static_cast<const JsonParsedContainer*>(owner_);
-    const auto member = static_cast<uint32_t>(value_ - container->Cells());
+    const uint32_t member = container->MemberOf(value_);
     if (const JsonParsedContainer::Key* keys = container->Keys()) {
-        return keys[member].View(JsonNode::DocumentOf(*value_)->Text());
+        return keys[member].View(JsonArena::Of(container)->Text());
     }
     if (!spelled_)
         spelled_ = static_cast<uint8_t>(std::to_chars(digits_, digits_ + sizeof digits_, member).ptr - digits_);
     return {digits_, spelled_};
 }
-inline size_t JsonKey::size() const {
-    if (!JsonNode::IsCell(*value_)) return View().size();
+[[gnu::always_inline]] inline size_t JsonKey::size() const {
+    if (JsonIterator::IsMade(owner_)) [[unlikely]]
+        return MadeView(owner_, value_).size();
     const auto* container = static_cast<const JsonParsedContainer*>(owner_);
-    const auto member = static_cast<uint32_t>(value_ - container->Cells());
+    const uint32_t member = container->MemberOf(value_);
     if (const JsonParsedContainer::Key* keys = container->Keys()) return keys[member].Size();
     size_t digits = 1;
     for (uint32_t rest = member; rest >= 10; rest /= 10) ++digits;

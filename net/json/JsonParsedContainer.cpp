@@ -3,6 +3,7 @@
 #include "net/json/JsonArena.h"
 #include "net/json/JsonNode.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <functional>
@@ -40,35 +41,62 @@ bool SameText(const char* text, std::string_view key) {
 
 static_assert(std::is_trivially_copyable_v<JsonSlot> && sizeof(JsonSlot) == 8);
 static_assert(sizeof(JsonParsedContainer) == 8 && alignof(JsonParsedContainer) <= JsonSlot::kPointerAlignment);
-// Cells lie side by side in the arena, which frees them without their destructor: a cell holds no
-// count to give back.
-static_assert(sizeof(Json) == 16 && alignof(Json) <= JsonSlot::kPointerAlignment);
+// A member's value in place is its slot word alone: the arena frees members without their
+// destructor, as a value in place holds no count to give back.
+static_assert(sizeof(Json) == sizeof(JsonSlot) && alignof(Json) <= JsonSlot::kPointerAlignment &&
+              std::is_trivially_copyable_v<JsonSlot>);
 static_assert(sizeof(JsonParsedContainer::Key) == 8);
 
+namespace {
+constexpr size_t kWordsPerPage = JsonArena::kPageSize / sizeof(Json);
+}  // namespace
+
 JsonParsedContainer* JsonParsedContainer::Make(JsonArena& arena, bool isArray, std::span<const JsonSlot> values,
-                                               std::span<const JsonTextRange> keys) {
+                                               std::span<const Key> keys) {
     const size_t count = values.size();
     const size_t keyCount = isArray ? 0 : count;
     const size_t indexRoom = keyCount > kLinearLimit ? sizeof(uint32_t*) : 0;
-    // The index room and the keys come first, so that a search reads the keys beside the count.
-    char* block = static_cast<char*>(
-        arena.Store(indexRoom + keyCount * sizeof(Key) + sizeof(JsonParsedContainer) + count * sizeof(Json)));
-    auto* container =
-        new (block + indexRoom + keyCount * sizeof(Key)) JsonParsedContainer(static_cast<uint32_t>(count), isArray);
-    Json* cells = container->Cells();
-    for (size_t i = 0; i < count; ++i) new (cells + i) Json(Json::Cell(values[i], &arena));
-    Key* kept = const_cast<Key*>(container->Keys());
-    const char* text = arena.Text();
-    for (size_t k = 0; k < keyCount; ++k) {
-        if (keys[k].size >= Key::kSizeLimit) throw std::length_error("Json key of 16 MiB or more");
-        new (kept + k) Key(keys[k], text[keys[k].offset]);
+    const size_t keyBytes = indexRoom + keyCount * sizeof(Key);
+    const size_t block = keyBytes + sizeof(JsonParsedContainer) + count * sizeof(Json);
+    if (block <= JsonArena::kBlockLimit) {
+        // The index room and the keys come first, so that a search reads the keys beside the count.
+        char* at = static_cast<char*>(arena.Store(block));
+        auto* container = new (at + keyBytes) JsonParsedContainer(static_cast<uint32_t>(count), isArray, false);
+        auto* cells = const_cast<Json*>(container->Cells());
+        for (size_t i = 0; i < count; ++i) new (cells + i) Json(values[i]);
+        if (keyCount) std::memcpy(at + indexRoom, keys.data(), keyCount * sizeof(Key));
+        if (indexRoom) container->Index() = nullptr;
+        return container;
     }
+    // Too large for a page: the keys apart, and the values on from the container over pages.
+    Key* kept = nullptr;
+    if (keyCount) {
+        kept = reinterpret_cast<Key*>(static_cast<char*>(arena.StoreRaw(keyBytes)) + indexRoom);
+        std::memcpy(static_cast<void*>(kept), keys.data(), keyCount * sizeof(Key));
+    }
+    const size_t before = keyCount ? sizeof(Key*) : 0;
+    char* at = static_cast<char*>(arena.StoreSpread(before, count));
+    if (kept) *reinterpret_cast<Key**>(at - before) = kept;
+    auto* container = new (at) JsonParsedContainer(static_cast<uint32_t>(count), isArray, true);
+    // Each page's first word skipped.
+    auto* cell = const_cast<Json*>(container->Cells());
+    for (size_t i = 0; i < count; ++i, cell = JsonArena::NextWord(cell)) new (cell) Json(values[i]);
     if (indexRoom) container->Index() = nullptr;
     return container;
 }
 
-uint32_t JsonParsedContainer::Find(std::string_view key, JsonArena& arena) {
-    if (isArray_) {
+const Json* JsonParsedContainer::SpreadCellAt(uint32_t member) const {
+    const auto first = reinterpret_cast<uintptr_t>(Cells());
+    const size_t inFirst = kWordsPerPage - (first & (JsonArena::kPageSize - 1)) / sizeof(Json);
+    if (member < inFirst) return Cells() + member;
+    const size_t rest = member - inFirst;
+    const uintptr_t page = (first & ~uintptr_t{JsonArena::kPageSize - 1}) + JsonArena::kPageSize;
+    return reinterpret_cast<const Json*>(page + rest / (kWordsPerPage - 1) * JsonArena::kPageSize +
+                                         (1 + rest % (kWordsPerPage - 1)) * sizeof(Json));
+}
+
+uint32_t JsonParsedContainer::Find(std::string_view key) {
+    if (IsArray()) {
         // An array's keys are its positions in plain decimal.
         if (key.empty() || key.size() > 10 || (key.front() == '0' && key.size() > 1)) return count_;
         uint64_t position = 0;
@@ -79,7 +107,7 @@ uint32_t JsonParsedContainer::Find(std::string_view key, JsonArena& arena) {
         return position < count_ ? static_cast<uint32_t>(position) : count_;
     }
     const Key* keys = Keys();
-    const char* text = arena.Text();
+    const char* text = JsonArena::Of(this)->Text();
     if (count_ <= kLinearLimit) {
         // Keys of one size mostly differ in their first character, which is kept beside the size.
         if (key.size() >= Key::kSizeLimit) return count_;
@@ -89,7 +117,7 @@ uint32_t JsonParsedContainer::Find(std::string_view key, JsonArena& arena) {
         }
         return count_;
     }
-    if (!Index()) MakeIndex(arena);
+    if (!Index()) MakeIndex();
     const uint32_t* index = Index();
     const size_t mask = index[0] - 1;
     for (size_t i = Hash(key) & mask;; i = (i + 1) & mask) {
@@ -99,9 +127,10 @@ uint32_t JsonParsedContainer::Find(std::string_view key, JsonArena& arena) {
     }
 }
 
-void JsonParsedContainer::MakeIndex(JsonArena& arena) {
+void JsonParsedContainer::MakeIndex() {
+    JsonArena& arena = *JsonArena::Of(this);
     const uint32_t slots = std::bit_ceil(2 * count_);
-    auto* index = static_cast<uint32_t*>(arena.Store(sizeof(uint32_t) * (1 + size_t{slots})));
+    auto* index = static_cast<uint32_t*>(arena.StoreRaw(sizeof(uint32_t) * (1 + size_t{slots})));
     index[0] = slots;
     std::memset(index + 1, 0, sizeof(uint32_t) * slots);
     const Key* keys = Keys();
