@@ -61,8 +61,10 @@ void operator delete(void* p, size_t) noexcept { Uncounted(p); }
 void operator delete[](void* p, size_t) noexcept { Uncounted(p); }
 // The aligned forms too (a parsed document's pages are aligned blocks).
 void* operator new(size_t size, std::align_val_t alignment) {
-    const auto align = std::max(static_cast<size_t>(alignment), sizeof(void*));
-    if (void* p = Counted(std::aligned_alloc(align, (std::max<size_t>(size, 1) + align - 1) / align * align))) return p;
+    void* p = nullptr;
+    if (posix_memalign(&p, std::max(static_cast<size_t>(alignment), sizeof(void*)), size ? size : 1) == 0) {
+        return Counted(p);
+    }
     throw std::bad_alloc();
 }
 void* operator new[](size_t size, std::align_val_t alignment) { return operator new(size, alignment); }

@@ -283,7 +283,7 @@ std::optional<std::string> Json::ReadStringValue() const {
 }
 
 std::optional<std::string_view> Json::ReadStringView(std::string& scratch) const {
-    // A handle to a parsed scalar as the reader left it is read from its slot alone.
+    // A scalar in place, or a handle to one, as the reader left it is read from its slot alone.
     if (IsParsed() && !ParsedSlot()->MayBeContainer()) return JsonNode::ScalarView(*ParsedSlot(), ParsedSlot());
     if (IsAbsent()) return std::nullopt;
     if (IsArray() || IsObject()) {

@@ -3,14 +3,13 @@
 #include "net/json/JsonNode.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <memory>
 #include <new>
 #include <stdexcept>
 
 namespace {
-constexpr size_t kWord = sizeof(void*);
-constexpr size_t kWordsPerPage = JsonArena::kPageSize / kWord;
 // The copy of a text up to this long lies in the first page, beside the document itself.
 constexpr size_t kTextInPage = 1024;
 // A chunk past the first is at most this many pages (8 MiB), the first at most twice that.
@@ -24,7 +23,8 @@ static_assert(JsonArena::kNullText == kAfterText.substr(0, 4));
 
 JsonArena* JsonArena::Make(std::string_view text) {
     // The document, its root and a short text's copy lie in its first page.
-    static_assert(sizeof(Chunk) + sizeof(JsonArena) + sizeof(JsonSlot) + kTextInPage + 8 <= kPageSize);
+    static_assert(sizeof(Chunk) + sizeof(JsonArena) + sizeof(JsonSlot) + kTextInPage + 8 <= kPageSize &&
+                  alignof(JsonArena) <= sizeof(JsonArena*));
     if (text.size() + kAfterText.size() >= JsonSlot::kTextLimit) throw std::length_error("Json text of 1 GiB or more");
     // A reply's values, keys and members take up to about twice its text; the first chunk takes
     // the first part of that (beside the document itself, and a short text's copy), and later ones
@@ -33,14 +33,13 @@ JsonArena* JsonArena::Make(std::string_view text) {
     const size_t firstBytes = sizeof(Chunk) + sizeof(JsonArena) + sizeof(JsonSlot) + (copy <= kTextInPage ? copy : 0) +
                               text.size() + text.size() / 4;
     const size_t firstPages = std::clamp<size_t>((firstBytes + kPageSize - 1) / kPageSize, 1, 2 * kChunkPagesMax);
-    Chunk* first = NewChunk(firstPages);
+    Chunk* first = NewChunk(firstPages * kPageSize, kPageSize);
     // The document lies in its own first page, after the chunk's words.
     return new (first + 1) JsonArena(text, first, firstPages);
 }
 
 JsonArena::JsonArena(std::string_view text, Chunk* first, size_t pages)
     : textSize_(text.size()), chunkBytes_(pages * kPageSize), chunks_(first) {
-    first->document = this;
     first->next = nullptr;
     char* page = reinterpret_cast<char*>(first);
     cursor_ = reinterpret_cast<char*>(this + 1);
@@ -57,6 +56,7 @@ JsonArena::JsonArena(std::string_view text, Chunk* first, size_t pages)
     }
     std::memcpy(text_, text.data(), text.size());
     std::memcpy(text_ + text.size(), kAfterText.data(), kAfterText.size());
+    MarkPage(reinterpret_cast<char*>(first));
 }
 
 JsonArena::~JsonArena() {
@@ -75,13 +75,23 @@ void JsonArena::Free(JsonArena* arena) {
     arena->~JsonArena();  // it lies in its first chunk, the last of the list
     while (chunk) {
         Chunk* next = chunk->next;
-        ::operator delete(chunk, std::align_val_t{kPageSize});
+        ::operator delete(chunk, std::align_val_t{chunk->alignment});
         chunk = next;
     }
 }
 
-JsonArena::Chunk* JsonArena::NewChunk(size_t pages) {
-    return static_cast<Chunk*>(::operator new(pages* kPageSize, std::align_val_t{kPageSize}));
+JsonArena::Chunk* JsonArena::NewChunk(size_t bytes, size_t alignment) {
+    auto* chunk = static_cast<Chunk*>(::operator new(bytes, std::align_val_t{alignment}));
+    chunk->alignment = alignment;
+    return chunk;
+}
+
+const uint64_t* JsonArena::LargeChunkAt(const void* at) {
+    const auto address = reinterpret_cast<uintptr_t>(at);
+    for (uintptr_t alignment = 2 * kPageSize;; alignment *= 2) {
+        const auto* words = reinterpret_cast<const uint64_t*>(address & ~(alignment - 1));
+        if ((words[0] & kPageMark) == kPageMark) return words;
+    }
 }
 
 size_t JsonArena::NextChunkPages() const {
@@ -98,7 +108,7 @@ size_t JsonArena::NextChunkPages() const {
 void* JsonArena::StoreOnNextPage(size_t size) {
     if (pageEnd_ == chunkEnd_) {
         const size_t pages = NextChunkPages();
-        Chunk* chunk = NewChunk(pages);
+        Chunk* chunk = NewChunk(pages * kPageSize, kPageSize);
         chunk->next = chunks_;
         chunks_ = chunk;
         chunkBytes_ += pages * kPageSize;
@@ -114,19 +124,16 @@ void* JsonArena::StoreOnNextPage(size_t size) {
     return block;
 }
 
-void* JsonArena::StoreSpread(size_t before, size_t words) {
-    // The chunk's own two words, the room before, the word, then the run, a page's first word
-    // skipped on each further page.
-    const size_t needed = 2 + before / kWord + 1 + words;
-    const size_t pages = (needed + kWordsPerPage - 2) / (kWordsPerPage - 1);
-    Chunk* chunk = NewChunk(pages);
+void* JsonArena::StoreLarge(size_t size) {
+    // Aligned to its size, so that each value in it finds the chunk's first word (LargeChunkWord).
+    const size_t bytes = sizeof(Chunk) + size;
+    const size_t alignment = std::max(kPageSize, std::bit_ceil(bytes));
+    Chunk* chunk = NewChunk(bytes, alignment);
+    MarkPage(reinterpret_cast<char*>(chunk));
     chunk->next = chunks_->next;  // behind the chunk the values go on in
     chunks_->next = chunk;
-    chunkBytes_ += pages * kPageSize;
-    char* page = reinterpret_cast<char*>(chunk);
-    chunk->document = this;
-    for (size_t p = 1; p < pages; ++p) *reinterpret_cast<JsonArena**>(page + p * kPageSize) = this;
-    return reinterpret_cast<char*>(chunk + 1) + before;
+    chunkBytes_ += bytes;
+    return chunk + 1;
 }
 
 void* JsonArena::StoreRaw(size_t size) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "net/json/Json.h"
-#include "net/json/JsonArena.h"
 #include "net/json/JsonParsedContainer.h"
 
 #include <cstddef>
@@ -41,13 +40,8 @@ public:
     // Defined in net/JsonNode.h.
     inline JsonEntry operator*() const;
     Arrow operator->() const { return Arrow(*this); }
-    // A parsed container's members run on past a page's first word (JsonArena::NextWord); a made
-    // node's lie side by side wherever they are.
     JsonIterator& operator++() {
         ++at_;
-        if ((reinterpret_cast<uintptr_t>(at_) & (JsonArena::kPageSize - 1)) == 0 && !IsMade(owner_)) [[unlikely]] {
-            ++at_;
-        }
         return *this;
     }
     friend bool operator==(const JsonIterator& a, const JsonIterator& b) { return a.at_ == b.at_; }

@@ -84,9 +84,10 @@ JsonNode* JsonNode::MakeHeap() {
 void JsonNode::DestroyHeap(JsonNode* node) { delete node; }
 
 bool JsonNode::LookupParsed(JsonParsedContainer& members, std::string_view key, Json* value) {
-    const uint32_t member = members.Find(key);
+    const JsonArena::Place place = JsonArena::PlaceOf(&members);
+    const uint32_t member = members.Find(key, place.text);
     if (member == members.Count()) return false;
-    if (value) *value = Handle(&members.SlotAt(member));
+    if (value) *value = Handle(&members.SlotAt(member), place.document);
     return true;
 }
 

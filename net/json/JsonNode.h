@@ -9,7 +9,6 @@
 #include "net/json/JsonPositionText.h"
 #include "net/json/JsonSlot.h"
 
-#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -122,9 +121,10 @@ struct JsonNode {
     static JsonArena* DocumentOf(const Json& value) { return value.Document(); }
 
     // A handle to a slot of a document that takes a count on it (absent for a null).
-    static Json Handle(JsonSlot* slot) {
+    static Json Handle(JsonSlot* slot) { return Handle(slot, JsonArena::Of(slot)); }
+    static Json Handle(JsonSlot* slot, JsonArena* document) {
         if (slot->kind() == JsonSlot::Kind::Null) return {};
-        JsonArena::Of(slot)->Retain();
+        document->Retain();
         return Json(JsonSlot::Refer(slot));
     }
     // A member value held by a node of document `owner`: one in the same document holds no count
@@ -142,12 +142,12 @@ struct JsonNode {
     }
     // The text StringValue gives for a literal, number or text slot at `at`, a slot of its
     // document (none for a null or a container), in place.
-    static std::optional<std::string_view> ScalarView(JsonSlot slot, const JsonSlot* at) {
+    [[gnu::always_inline]] static std::optional<std::string_view> ScalarView(JsonSlot slot, const JsonSlot* at) {
         switch (slot.kind()) {
-            case JsonSlot::Kind::String: return JsonArena::Of(at)->TextOfString(slot);
+            case JsonSlot::Kind::String: return JsonArena::TextOfString(at);
             case JsonSlot::Kind::True: return engine::NetFormat::BoolText(true);
             case JsonSlot::Kind::False: return engine::NetFormat::BoolText(false);
-            case JsonSlot::Kind::Number: return JsonArena::Of(at)->TextOf(slot);
+            case JsonSlot::Kind::Number: return JsonArena::TextOf(at);
             case JsonSlot::Kind::Null:
             case JsonSlot::Kind::Array:
             case JsonSlot::Kind::Object:
@@ -296,8 +296,10 @@ inline Json Json::operator[](std::string_view key) const {
         if (slot.kind() == JsonSlot::Kind::Object || slot.kind() == JsonSlot::Kind::Array) {
             JsonParsedContainer* members = slot.Container();
             if (!members) return {};
-            const uint32_t member = members->Find(key);
-            return member == members->Count() ? Json() : JsonNode::Handle(&members->SlotAt(member));
+            // The document is looked up before the search, which hides the look.
+            const JsonArena::Place place = JsonArena::PlaceOf(members);
+            const uint32_t member = members->Find(key, place.text);
+            return member == members->Count() ? Json() : JsonNode::Handle(&members->SlotAt(member), place.document);
         }
     }
     return GetValue(*this, key);
@@ -308,7 +310,7 @@ inline Json Json::operator[](int32_t position) const {
         if (slot.kind() == JsonSlot::Kind::Array) {
             JsonParsedContainer* members = slot.Container();
             if (!members || position < 0 || static_cast<uint32_t>(position) >= members->Count()) return {};
-            return JsonNode::Handle(&members->SlotAt(static_cast<uint32_t>(position)));
+            return JsonNode::Handle(&members->SlotAt(static_cast<uint32_t>(position)), JsonArena::Of(members));
         }
     }
     return PositionValue(position);
@@ -330,27 +332,11 @@ inline int32_t Json::Count() const {
     if (word_.IsContainer()) return JsonIterator(word_.Container(), end);
     return OtherEntries(end);
 }
-[[gnu::always_inline]] inline const Json* JsonParsedContainer::CellAt(uint32_t member) const {
-    return IsSpread() ? SpreadCellAt(member) : Cells() + member;
-}
-// Past the last member, as a walk's steps reach it (over a page's first word).
-[[gnu::always_inline]] inline const Json* JsonParsedContainer::End() const {
-    if (IsSpread()) return SpreadCellAt(count_);
-    const Json* end = Cells() + count_;
-    return JsonArena::NextWord(end - 1);
-}
-// Less a word for each page's first word between them (none within a page).
-[[gnu::always_inline]] inline uint32_t JsonParsedContainer::MemberOf(const Json* cell) const {
-    const auto first = reinterpret_cast<uintptr_t>(Cells());
-    const auto at = reinterpret_cast<uintptr_t>(cell);
-    constexpr int kPageShift = std::countr_zero(JsonArena::kPageSize);
-    return static_cast<uint32_t>((at - first) / sizeof(Json) - ((at >> kPageShift) - (first >> kPageShift)));
-}
-inline JsonSlot& JsonParsedContainer::SlotAt(uint32_t member) { return const_cast<Json*>(CellAt(member))->word_; }
+inline JsonSlot& JsonParsedContainer::SlotAt(uint32_t member) { return const_cast<Json*>(Cells())[member].word_; }
 
 [[gnu::always_inline]] inline JsonIterator::JsonIterator(const JsonParsedContainer* container, bool end) {
     if (!container) return;
-    at_ = end ? container->End() : container->Cells();
+    at_ = container->Cells() + (end ? container->Count() : 0);
     owner_ = container;
 }
 inline JsonIterator::JsonIterator(const JsonEntryList& entries, bool end)
@@ -368,9 +354,9 @@ inline JsonIterator::JsonIterator(const JsonEntryList& entries, bool end)
     if (JsonIterator::IsMade(owner_)) [[unlikely]]
         return MadeView(owner_, value_);
     const auto* container = static_cast<const JsonParsedContainer*>(owner_);
-    const uint32_t member = container->MemberOf(value_);
+    const auto member = static_cast<uint32_t>(value_ - container->Cells());
     if (const JsonParsedContainer::Key* keys = container->Keys()) {
-        return keys[member].View(JsonArena::Of(container)->Text());
+        return keys[member].View(JsonArena::TextAt(container));
     }
     if (!spelled_)
         spelled_ = static_cast<uint8_t>(std::to_chars(digits_, digits_ + sizeof digits_, member).ptr - digits_);
@@ -380,7 +366,7 @@ inline JsonIterator::JsonIterator(const JsonEntryList& entries, bool end)
     if (JsonIterator::IsMade(owner_)) [[unlikely]]
         return MadeView(owner_, value_).size();
     const auto* container = static_cast<const JsonParsedContainer*>(owner_);
-    const uint32_t member = container->MemberOf(value_);
+    const auto member = static_cast<uint32_t>(value_ - container->Cells());
     if (const JsonParsedContainer::Key* keys = container->Keys()) return keys[member].Size();
     size_t digits = 1;
     for (uint32_t rest = member; rest >= 10; rest /= 10) ++digits;

@@ -57,45 +57,32 @@ JsonParsedContainer* JsonParsedContainer::Make(JsonArena& arena, bool isArray, s
     const size_t keyCount = isArray ? 0 : count;
     const size_t indexRoom = keyCount > kLinearLimit ? sizeof(uint32_t*) : 0;
     const size_t keyBytes = indexRoom + keyCount * sizeof(Key);
-    const size_t block = keyBytes + sizeof(JsonParsedContainer) + count * sizeof(Json);
-    if (block <= JsonArena::kBlockLimit) {
+    const size_t valueBytes = sizeof(JsonParsedContainer) + count * sizeof(Json);
+    JsonParsedContainer* container;
+    Key* kept;
+    if (keyBytes + valueBytes <= JsonArena::kBlockLimit) {
         // The index room and the keys come first, so that a search reads the keys beside the count.
-        char* at = static_cast<char*>(arena.Store(block));
-        auto* container = new (at + keyBytes) JsonParsedContainer(static_cast<uint32_t>(count), isArray, false);
-        auto* cells = const_cast<Json*>(container->Cells());
-        for (size_t i = 0; i < count; ++i) new (cells + i) Json(values[i]);
-        if (keyCount) std::memcpy(at + indexRoom, keys.data(), keyCount * sizeof(Key));
-        if (indexRoom) container->Index() = nullptr;
-        return container;
+        char* at = static_cast<char*>(arena.Store(keyBytes + valueBytes));
+        container = new (at + keyBytes)
+            JsonParsedContainer(static_cast<uint32_t>(count), isArray ? Layout::Array : Layout::Object);
+        kept = reinterpret_cast<Key*>(at + indexRoom);
+    } else {
+        // Too large for a page: a chunk of its own, and an object's keys apart.
+        const size_t before = keyCount ? sizeof(Key*) : 0;
+        char* at = static_cast<char*>(arena.StoreLarge(before + valueBytes)) + before;
+        container = new (at)
+            JsonParsedContainer(static_cast<uint32_t>(count), isArray ? Layout::Array : Layout::ObjectKeysApart);
+        kept = keyCount ? reinterpret_cast<Key*>(static_cast<char*>(arena.StoreRaw(keyBytes)) + indexRoom) : nullptr;
+        if (kept) *reinterpret_cast<Key**>(at - before) = kept;
     }
-    // Too large for a page: the keys apart, and the values on from the container over pages.
-    Key* kept = nullptr;
-    if (keyCount) {
-        kept = reinterpret_cast<Key*>(static_cast<char*>(arena.StoreRaw(keyBytes)) + indexRoom);
-        std::memcpy(static_cast<void*>(kept), keys.data(), keyCount * sizeof(Key));
-    }
-    const size_t before = keyCount ? sizeof(Key*) : 0;
-    char* at = static_cast<char*>(arena.StoreSpread(before, count));
-    if (kept) *reinterpret_cast<Key**>(at - before) = kept;
-    auto* container = new (at) JsonParsedContainer(static_cast<uint32_t>(count), isArray, true);
-    // Each page's first word skipped.
-    auto* cell = const_cast<Json*>(container->Cells());
-    for (size_t i = 0; i < count; ++i, cell = JsonArena::NextWord(cell)) new (cell) Json(values[i]);
+    auto* cells = const_cast<Json*>(container->Cells());
+    for (size_t i = 0; i < count; ++i) new (cells + i) Json(values[i]);
+    for (size_t k = 0; k < keyCount; ++k) new (kept + k) Key(keys[k]);
     if (indexRoom) container->Index() = nullptr;
     return container;
 }
 
-const Json* JsonParsedContainer::SpreadCellAt(uint32_t member) const {
-    const auto first = reinterpret_cast<uintptr_t>(Cells());
-    const size_t inFirst = kWordsPerPage - (first & (JsonArena::kPageSize - 1)) / sizeof(Json);
-    if (member < inFirst) return Cells() + member;
-    const size_t rest = member - inFirst;
-    const uintptr_t page = (first & ~uintptr_t{JsonArena::kPageSize - 1}) + JsonArena::kPageSize;
-    return reinterpret_cast<const Json*>(page + rest / (kWordsPerPage - 1) * JsonArena::kPageSize +
-                                         (1 + rest % (kWordsPerPage - 1)) * sizeof(Json));
-}
-
-uint32_t JsonParsedContainer::Find(std::string_view key) {
+uint32_t JsonParsedContainer::Find(std::string_view key, const char* text) {
     if (IsArray()) {
         // An array's keys are its positions in plain decimal.
         if (key.empty() || key.size() > 10 || (key.front() == '0' && key.size() > 1)) return count_;
@@ -107,7 +94,6 @@ uint32_t JsonParsedContainer::Find(std::string_view key) {
         return position < count_ ? static_cast<uint32_t>(position) : count_;
     }
     const Key* keys = Keys();
-    const char* text = JsonArena::Of(this)->Text();
     if (count_ <= kLinearLimit) {
         // Keys of one size mostly differ in their first character, which is kept beside the size.
         if (key.size() >= Key::kSizeLimit) return count_;
@@ -117,7 +103,7 @@ uint32_t JsonParsedContainer::Find(std::string_view key) {
         }
         return count_;
     }
-    if (!Index()) MakeIndex();
+    if (!Index()) MakeIndex(text);
     const uint32_t* index = Index();
     const size_t mask = index[0] - 1;
     for (size_t i = Hash(key) & mask;; i = (i + 1) & mask) {
@@ -127,14 +113,13 @@ uint32_t JsonParsedContainer::Find(std::string_view key) {
     }
 }
 
-void JsonParsedContainer::MakeIndex() {
+void JsonParsedContainer::MakeIndex(const char* text) {
     JsonArena& arena = *JsonArena::Of(this);
     const uint32_t slots = std::bit_ceil(2 * count_);
     auto* index = static_cast<uint32_t*>(arena.StoreRaw(sizeof(uint32_t) * (1 + size_t{slots})));
     index[0] = slots;
     std::memset(index + 1, 0, sizeof(uint32_t) * slots);
     const Key* keys = Keys();
-    const char* text = arena.Text();
     const size_t mask = slots - 1;
     for (uint32_t k = 0; k < count_; ++k) {
         size_t i = Hash(keys[k].View(text)) & mask;

@@ -19,8 +19,7 @@ struct JsonTextRange {
 
 // An object or array as the reader left it in the document arena: its member values side by side
 // after it, each a value of the document in place (a Json a walk hands out as it is), and an
-// object's keys before it (duplicates already merged). A container too large for one page runs its
-// members on over the next pages, past each page's first word (JsonArena::NextWord), and keeps its
+// object's keys before it (duplicates already merged). An object too large for a page keeps its
 // keys apart, with their address before it.
 class JsonParsedContainer {
 public:
@@ -54,42 +53,31 @@ public:
     static JsonParsedContainer* Make(JsonArena& arena, bool isArray, std::span<const JsonSlot> values,
                                      std::span<const Key> keys);
 
-    bool IsArray() const { return layout_ == Layout::Array || layout_ == Layout::SpreadArray; }
+    bool IsArray() const { return layout_ == Layout::Array; }
     uint32_t Count() const { return count_; }
-    // The first member's value, and where the one of member `member` lies (Count() for where a walk
-    // ends; defined in net/JsonNode.h, where values are complete).
+    // The members' values (SlotAt is defined in net/JsonNode.h, where values are complete).
     const Json* Cells() const { return reinterpret_cast<const Json*>(this + 1); }
-    inline const Json* CellAt(uint32_t member) const;
-    inline const Json* End() const;
-    // The member whose value lies at `cell`.
-    inline uint32_t MemberOf(const Json* cell) const;
     inline JsonSlot& SlotAt(uint32_t member);
     // Keys of an object's values; null for an array.
     const Key* Keys() const {
-        if (layout_ == Layout::Object) [[likely]]
+        if (layout_ == Layout::Object) [[likely]] {
             return reinterpret_cast<const Key*>(this) - count_;
-        return layout_ == Layout::SpreadObject ? *(reinterpret_cast<const Key* const*>(this) - 1) : nullptr;
+        }
+        return layout_ == Layout::ObjectKeysApart ? *(reinterpret_cast<const Key* const*>(this) - 1) : nullptr;
     }
     // The member number of `key` (for an array, of the position it spells in plain decimal), or
-    // Count() when there is none.
-    uint32_t Find(std::string_view key);
+    // Count() when there is none; `text` is the document's.
+    uint32_t Find(std::string_view key, const char* text);
 
 private:
-    // An object's keys lie before it, or apart with their address before it where its members
-    // run on over pages.
-    enum class Layout : uint8_t { Object, Array, SpreadObject, SpreadArray };
+    // An object's keys lie before it, or apart with their address before it.
+    enum class Layout : uint8_t { Object, Array, ObjectKeysApart };
 
-    JsonParsedContainer(uint32_t count, bool isArray, bool spread)
-        : count_(count),
-          layout_(spread ? (isArray ? Layout::SpreadArray : Layout::SpreadObject)
-                         : (isArray ? Layout::Array : Layout::Object)) {}
-    bool IsSpread() const { return layout_ == Layout::SpreadObject || layout_ == Layout::SpreadArray; }
+    JsonParsedContainer(uint32_t count, Layout layout) : count_(count), layout_(layout) {}
     // A large object's key index (its slot count first), made at its first search; the object
     // keeps room for the pointer before its keys.
     uint32_t*& Index() { return *(reinterpret_cast<uint32_t**>(const_cast<Key*>(Keys())) - 1); }
-    void MakeIndex();
-    // Where a member of a container spread over pages lies.
-    const Json* SpreadCellAt(uint32_t member) const;
+    void MakeIndex(const char* text);
 
     uint32_t count_;
     Layout layout_;
