@@ -244,6 +244,8 @@ private:
     JsonArena* Document() const;
     // The node of a built value.
     JsonNode* BuiltNode() const { return word_.Node(); }
+    // A handle's target slot, or else the value's own word.
+    inline const JsonSlot& ReadSlot() const;
     // The slot of a parsed value: its own in place, or the one a handle refers to.
     const JsonSlot* ParsedSlot() const { return word_.IsRefer() ? word_.Target() : &word_; }
     JsonSlot* ParsedSlot() { return const_cast<JsonSlot*>(static_cast<const Json*>(this)->ParsedSlot()); }

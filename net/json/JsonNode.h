@@ -289,10 +289,13 @@ inline int32_t Json::IntValue() const {
     if (word_.IsRefer() && JsonNode::ReadPlainNumber(*word_.Target(), plain)) return plain;
     return ReadInt();
 }
-// Lookups in a parsed object or array as the reader left it go straight to its members.
+// Lookups in a parsed object or array as the reader left it go straight to its members. The slot
+// read is a handle's target's, or the value's own word (a built value's and the absent node's are
+// of no container kind).
+inline const JsonSlot& Json::ReadSlot() const { return word_.IsRefer() ? *word_.Target() : word_; }
 inline Json Json::operator[](std::string_view key) const {
-    if (IsParsed()) {
-        const JsonSlot slot = *ParsedSlot();
+    {
+        const JsonSlot slot = ReadSlot();
         if (slot.kind() == JsonSlot::Kind::Object || slot.kind() == JsonSlot::Kind::Array) {
             JsonParsedContainer* members = slot.Container();
             if (!members) return {};
@@ -305,8 +308,8 @@ inline Json Json::operator[](std::string_view key) const {
     return GetValue(*this, key);
 }
 inline Json Json::operator[](int32_t position) const {
-    if (IsParsed()) {
-        const JsonSlot slot = *ParsedSlot();
+    {
+        const JsonSlot slot = ReadSlot();
         if (slot.kind() == JsonSlot::Kind::Array) {
             JsonParsedContainer* members = slot.Container();
             if (!members || position < 0 || static_cast<uint32_t>(position) >= members->Count()) return {};
@@ -316,8 +319,8 @@ inline Json Json::operator[](int32_t position) const {
     return PositionValue(position);
 }
 inline int32_t Json::Count() const {
-    if (IsParsed()) {
-        const JsonSlot slot = *ParsedSlot();
+    {
+        const JsonSlot slot = ReadSlot();
         if (slot.kind() == JsonSlot::Kind::Object || slot.kind() == JsonSlot::Kind::Array) {
             return slot.Container() ? static_cast<int32_t>(slot.Container()->Count()) : 0;
         }
