@@ -9,6 +9,7 @@
 #include "net/json/JsonPositionText.h"
 #include "net/json/JsonSlot.h"
 
+#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -172,7 +173,8 @@ struct JsonNode {
             const uint32_t fraction = slot.Fraction();
             double value = static_cast<double>(digits);
             if (fraction) value /= kPowers[fraction];
-            out = slot.Negative() && value != 0 ? -value : value;
+            // The sign set as the text has it, and then -0 made 0, as the number scan reads it.
+            out = std::bit_cast<double>(std::bit_cast<uint64_t>(value) | uint64_t{slot.Negative()} << 63) + 0.0;
             return true;
         } else if constexpr (std::is_integral_v<T>) {
             if (slot.Fraction()) return false;
