@@ -47,14 +47,8 @@ public:
     friend bool operator==(const JsonIterator& a, const JsonIterator& b) { return a.at_ == b.at_; }
 
 private:
-    friend class JsonKey;
-    // Set in owner_ for a made node's entry list.
-    static constexpr uintptr_t kMadeEntries = 1;
-    static bool IsMade(const void* owner) { return (reinterpret_cast<uintptr_t>(owner) & kMadeEntries) != 0; }
-    static const void* Made(const void* owner) { return static_cast<const char*>(owner) - kMadeEntries; }
-
     // The member's value (in place in the document, or a made entry's), and what holds the members
     // (see JsonKey). Two words, so that an iterator is returned in registers.
     const Json* at_ = nullptr;
-    const void* owner_ = nullptr;
+    const JsonMembers* owner_ = nullptr;
 };

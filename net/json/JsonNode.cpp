@@ -65,8 +65,8 @@ void JsonNode::Body::Expand(JsonArena* owner) {
     if (!keys) map.SetDensePositions();
 }
 
-std::string_view JsonKey::MadeView(const void* owner, const Json* value) {
-    const auto* entries = static_cast<const JsonEntryList*>(JsonIterator::Made(owner));
+std::string_view JsonKey::MadeView(const JsonMembers* owner, const Json* value) {
+    const auto* entries = static_cast<const JsonEntryList*>(owner);
     return entries->KeyAt(static_cast<size_t>(value - entries->Values()));
 }
 

@@ -345,8 +345,7 @@ inline JsonSlot& JsonParsedContainer::SlotAt(uint32_t member) { return const_cas
     owner_ = container;
 }
 inline JsonIterator::JsonIterator(const JsonEntryList& entries, bool end)
-    : at_(entries.Values() + (end ? entries.size() : 0)),
-      owner_(reinterpret_cast<const char*>(&entries) + kMadeEntries) {}
+    : at_(entries.Values() + (end ? entries.size() : 0)), owner_(&entries) {}
 
 // Defined here, where the node is complete; every member read of a walk comes here.
 [[gnu::always_inline]] inline JsonEntry JsonIterator::operator*() const {
@@ -356,23 +355,38 @@ inline JsonIterator::JsonIterator(const JsonEntryList& entries, bool end)
 // A parsed member's key is its container's (the member's number is where its value is among the
 // container's), a made member's its entry list's.
 [[gnu::always_inline]] inline std::string_view JsonKey::View() const {
-    if (JsonIterator::IsMade(owner_)) [[unlikely]]
-        return MadeView(owner_, value_);
+    using Layout = JsonMembers::Layout;
     const auto* container = static_cast<const JsonParsedContainer*>(owner_);
+    if (owner_->layout() == Layout::Object) [[likely]] {
+        return (reinterpret_cast<const JsonParsedContainer::Key*>(value_) - (container->Count() + 1))
+            ->View(JsonArena::TextAt(container));
+    }
     const auto member = static_cast<uint32_t>(value_ - container->Cells());
-    if (const JsonParsedContainer::Key* keys = container->Keys()) {
-        return keys[member].View(JsonArena::TextAt(container));
+    switch (owner_->layout()) {
+        case Layout::Object:
+        case Layout::ObjectKeysApart: return container->Keys()[member].View(JsonArena::TextAt(container));
+        case Layout::Array: break;
+        case Layout::Made: return MadeView(owner_, value_);
     }
     if (!spelled_)
         spelled_ = static_cast<uint8_t>(std::to_chars(digits_, digits_ + sizeof digits_, member).ptr - digits_);
     return {digits_, spelled_};
 }
 [[gnu::always_inline]] inline size_t JsonKey::size() const {
-    if (JsonIterator::IsMade(owner_)) [[unlikely]]
-        return MadeView(owner_, value_).size();
+    using Layout = JsonMembers::Layout;
     const auto* container = static_cast<const JsonParsedContainer*>(owner_);
+    // An object's keys end where its container begins, so a member's key lies the count and one
+    // more words before its value (see View).
+    if (owner_->layout() == Layout::Object) [[likely]] {
+        return (reinterpret_cast<const JsonParsedContainer::Key*>(value_) - (container->Count() + 1))->Size();
+    }
     const auto member = static_cast<uint32_t>(value_ - container->Cells());
-    if (const JsonParsedContainer::Key* keys = container->Keys()) return keys[member].Size();
+    switch (owner_->layout()) {
+        case Layout::Object:
+        case Layout::ObjectKeysApart: return container->Keys()[member].Size();
+        case Layout::Array: break;
+        case Layout::Made: return MadeView(owner_, value_).size();
+    }
     size_t digits = 1;
     for (uint32_t rest = member; rest >= 10; rest /= 10) ++digits;
     return digits;

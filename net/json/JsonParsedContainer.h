@@ -17,11 +17,28 @@ struct JsonTextRange {
     std::string_view View(const char* text) const { return {text + offset, size}; }
 };
 
+// What holds the members a walk steps through (JsonIterator, JsonKey): a parsed object's or array's
+// container, or a made node's entry list, which its layout tells apart. Their values lie side by
+// side alike.
+class JsonMembers {
+public:
+    // A parsed object's keys lie before it, or apart with their address before it; a made node's
+    // are its entry list's.
+    enum class Layout : uint8_t { Object, Array, ObjectKeysApart, Made };
+    Layout layout() const { return layout_; }
+
+protected:
+    JsonMembers(uint32_t count, Layout layout) : count_(count), layout_(layout) {}
+
+    uint32_t count_;
+    Layout layout_;
+};
+
 // An object or array as the reader left it in the document arena: its member values side by side
 // after it, each a value of the document in place (a Json a walk hands out as it is), and an
 // object's keys before it (duplicates already merged). An object too large for a page keeps its
 // keys apart, with their address before it.
-class JsonParsedContainer {
+class JsonParsedContainer : public JsonMembers {
 public:
     // A key of an object: where it starts in the document's text, and its size with its first
     // character above it, so that a search tells most keys apart without reading their text.
@@ -70,15 +87,9 @@ public:
     uint32_t Find(std::string_view key, const char* text);
 
 private:
-    // An object's keys lie before it, or apart with their address before it.
-    enum class Layout : uint8_t { Object, Array, ObjectKeysApart };
-
-    JsonParsedContainer(uint32_t count, Layout layout) : count_(count), layout_(layout) {}
+    JsonParsedContainer(uint32_t count, Layout layout) : JsonMembers(count, layout) {}
     // A large object's key index (its slot count first), made at its first search; the object
     // keeps room for the pointer before its keys.
     uint32_t*& Index() { return *(reinterpret_cast<uint32_t**>(const_cast<Key*>(Keys())) - 1); }
     void MakeIndex(const char* text);
-
-    uint32_t count_;
-    Layout layout_;
 };
