@@ -226,6 +226,8 @@ public:
 private:
     class JsonReader;
     friend class JsonWriter;
+    // Parse of a text that is not empty; `quick` as JsonReader takes it.
+    static Json ParseText(std::string_view text, bool quick);
     friend class JsonIterator;
     friend class JsonArena;
     friend class JsonParsedContainer;

@@ -121,6 +121,9 @@ struct JsonNode {
     }
     static JsonArena* DocumentOf(const Json& value) { return value.Document(); }
 
+    // Json::Parse with every token read by the full tokenizer, as the quick pass must read alike.
+    static Json ParseByFullTokenizer(std::string_view text);
+
     // A handle to a slot of a document that takes a count on it (absent for a null).
     static Json Handle(JsonSlot* slot) { return Handle(slot, JsonArena::Of(slot)); }
     static Json Handle(JsonSlot* slot, JsonArena* document) {

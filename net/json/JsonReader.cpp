@@ -79,8 +79,12 @@ constexpr size_t kLinearKeyLimit = 16;
 
 }  // namespace
 
-Json::JsonReader::JsonReader(std::string_view json)
-    : _json(json), _jsonLength(json.size()), arena_(JsonArena::Make(json)), copy_(arena_->MutableText()) {
+Json::JsonReader::JsonReader(std::string_view json, bool quick)
+    : _json(json),
+      _jsonLength(json.size()),
+      quick_(quick),
+      arena_(JsonArena::Make(json)),
+      copy_(arena_->MutableText()) {
     arena_->Retain();  // held while reading, so a failed branch cannot free it early
 }
 
@@ -262,7 +266,7 @@ void Json::JsonReader::Read() {
 // looks for the text's end only where it stopped. Ahead of the reading, the copy is the text.
 [[gnu::always_inline]] inline bool Json::JsonReader::ReadQuick(Quick& out) {
     using enum JsonReaderToken;
-    if (token_ == ReadEnd || inQuote()) return false;
+    if (token_ == ReadEnd || inQuote() || !quick_) return false;
     const char* s = copy_;
     const size_t n = _jsonLength;
     size_t i = static_cast<size_t>(_offset + 1);
@@ -389,10 +393,18 @@ word:
 Json Json::Parse(std::optional<std::string_view> text) {
     if (!text) return New();
     if (text->empty()) return Json(std::string());
-    JsonReader reader(*text);
+    return ParseText(*text, true);
+}
+
+Json Json::ParseText(std::string_view text, bool quick) {
+    JsonReader reader(text, quick);
     JsonArena* document = reader.Arena();
     document->Root() = reader.ReadSlot(0);
     return JsonNode::Handle(&document->Root());
+}
+
+Json JsonNode::ParseByFullTokenizer(std::string_view text) {
+    return text.empty() ? Json::Parse(text) : Json::ParseText(text, false);
 }
 
 JsonTextRange Json::JsonReader::KeepElsewhere() {

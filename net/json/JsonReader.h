@@ -16,7 +16,8 @@ class JsonArena;
 // missing elements read as null, text after the first value ignored.
 class Json::JsonReader {
 public:
-    explicit JsonReader(std::string_view json);
+    // `quick`: common tokens are read by the quick pass (off only to hold it to the full tokenizer).
+    explicit JsonReader(std::string_view json, bool quick = true);
     ~JsonReader();
     JsonReader(const JsonReader&) = delete;
     JsonReader& operator=(const JsonReader&) = delete;
@@ -88,6 +89,7 @@ private:
     bool _inQuoteSingle = false;
     bool _inQuoteDouble = false;
     bool _skipComma = false;
+    bool quick_;
     JsonReaderToken token_ = JsonReaderToken::NumberOrBoolOrNull;
     JsonArena* arena_;
     char* copy_;  // the arena's copy of the text
