@@ -24,7 +24,7 @@ static_assert(JsonArena::kNullText == kAfterText.substr(0, 4));
 JsonArena* JsonArena::Make(std::string_view text) {
     // The document, its root and a short text's copy lie in its first page.
     static_assert(sizeof(Chunk) + sizeof(JsonArena) + sizeof(JsonSlot) + kTextInPage + 8 <= kPageSize &&
-                  alignof(JsonArena) <= sizeof(JsonArena*));
+                  alignof(JsonArena) <= alignof(Chunk));
     if (text.size() + kAfterText.size() >= JsonSlot::kTextLimit) throw std::length_error("Json text of 1 GiB or more");
     // A reply's values, keys and members take up to about twice its text; the first chunk takes
     // the first part of that (beside the document itself, and a short text's copy), and later ones

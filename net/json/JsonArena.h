@@ -96,8 +96,8 @@ public:
     JsonNode* Edit(JsonSlot& slot);
 
 private:
-    // A chunk of whole pages, aligned to a page, or a large block's, aligned to its size; its
-    // first page's second word links the next.
+    // A chunk of whole pages, aligned to a page, or a large block's, aligned to its size: its first
+    // words are its first page's, then the next chunk and how it is aligned.
     struct Chunk {
         uint64_t text;
         uint64_t document;
@@ -116,9 +116,6 @@ private:
     // Set on the word a page of a document begins with: a pattern no value in place has (only a
     // handle's word has the Refer tag) and no chunk's or block's address has.
     static constexpr uint64_t kPageMark = (uint64_t{1} << 63) | 7;
-    // The chunk of a large block that `at` lies in, past its first page: the chunk's alignment, its
-    // size's, is found as the first mark at an ever coarser alignment, since every word of the chunk
-    // at a page's alignment but its first is a value in place (LargeChunkAt).
     // The first words of the page (or large block's chunk) `at` lies in: the marked text, the document.
     [[gnu::always_inline]] static const uint64_t* PageAt(const void* at) {
         const auto* page = reinterpret_cast<const uint64_t*>(reinterpret_cast<uintptr_t>(at) & ~(kPageSize - 1));
@@ -126,6 +123,9 @@ private:
             page = LargeChunkAt(at);
         return page;
     }
+    // The chunk of a large block that `at` lies in, past the chunk's first page: its alignment, its
+    // size's, is the first coarser one whose word is marked, since every word of the chunk at a
+    // page's alignment but its first is a value in place.
     [[gnu::cold]] static const uint64_t* LargeChunkAt(const void* at);
     void MarkPage(char* page) const {
         auto* words = reinterpret_cast<uint64_t*>(page);
@@ -147,7 +147,7 @@ private:
     size_t textSize_;
     bool ownText_ = false;
     size_t read_ = 0;
-    // Bytes of the chunks so far, and how many of them the values took.
+    // Bytes of the chunks so far.
     size_t chunkBytes_ = 0;
     char* cursor_ = nullptr;
     char* pageEnd_ = nullptr;
