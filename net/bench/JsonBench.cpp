@@ -7,12 +7,18 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <cstdlib>
 #include <ctime>
+#include <memory>
+#include <mutex>
 #include <new>
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
+#include <thread>
+#include <type_traits>
 
 // Counting replacements of the global allocation functions: bytes live and their peak, so a
 // benchmark can show what a parsed tree costs beside its text (RapidJSON allocates with malloc
@@ -53,6 +59,19 @@ void operator delete(void* p) noexcept { Uncounted(p); }
 void operator delete[](void* p) noexcept { Uncounted(p); }
 void operator delete(void* p, size_t) noexcept { Uncounted(p); }
 void operator delete[](void* p, size_t) noexcept { Uncounted(p); }
+// The aligned forms too (a parsed document's pages are aligned blocks).
+void* operator new(size_t size, std::align_val_t alignment) {
+    void* p = nullptr;
+    if (posix_memalign(&p, std::max(static_cast<size_t>(alignment), sizeof(void*)), size ? size : 1) == 0) {
+        return Counted(p);
+    }
+    throw std::bad_alloc();
+}
+void* operator new[](size_t size, std::align_val_t alignment) { return operator new(size, alignment); }
+void operator delete(void* p, std::align_val_t) noexcept { Uncounted(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { Uncounted(p); }
+void operator delete(void* p, size_t, std::align_val_t) noexcept { Uncounted(p); }
+void operator delete[](void* p, size_t, std::align_val_t) noexcept { Uncounted(p); }
 
 namespace {
 
@@ -212,24 +231,116 @@ const std::string& Document(const benchmark::State& state) {
     return state.range(0) == 0 ? SpinReply::Text() : SpinReply::History();
 }
 
-// Times `ours` and `theirs` in turn on the same text, so the ratio sees the same machine load.
+// A thread that runs one side's work when asked, so that each side allocates from a heap of its own:
+// glibc's malloc gives each thread an arena of its own. Timed on one heap, each side's parse met the
+// memory the other side had just freed or given back (RapidJSON's parse of the spin reply took about
+// half as long again as alone). The arenas share malloc's thresholds, which move with what is freed:
+// they are fixed instead, each heap keeping what it frees for its next parse and mapping no block
+// apart, so that neither side's frees change where the other's blocks come from.
+class Side {
+public:
+    static Side& Ours() {
+        static Side side;
+        return side;
+    }
+    static Side& Theirs() {
+        static Side side;
+        return side;
+    }
+
+    // Runs `work` on this side's thread and gives the thread's processor time it took.
+    template <class Work>
+    int64_t Time(Work&& work) {
+        std::unique_lock lock(mutex_);
+        call_ = [](void* context) { (*static_cast<std::remove_reference_t<Work>*>(context))(); };
+        context_ = &work;
+        posted_ = true;
+        changed_.notify_all();
+        changed_.wait(lock, [this] { return !posted_; });
+        return taken_;
+    }
+
+private:
+    Side() : thread_([this] { Serve(); }) {}
+    // Set before the first side's thread starts.
+    static bool KeepFreedMemory() {
+        static const bool kept = mallopt(M_MMAP_THRESHOLD, 32 << 20) == 1 && mallopt(M_TRIM_THRESHOLD, 1 << 30) == 1;
+        return kept;
+    }
+    ~Side() {
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        changed_.notify_all();
+        thread_.join();
+    }
+
+    void Serve() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            changed_.wait(lock, [this] { return posted_ || stop_; });
+            if (!posted_) return;
+            const int64_t start = ThreadCpuNanoseconds();
+            call_(context_);
+            taken_ = ThreadCpuNanoseconds() - start;
+            posted_ = false;
+            changed_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    void (*call_)(void*) = nullptr;
+    void* context_ = nullptr;
+    bool posted_ = false;
+    bool stop_ = false;
+    int64_t taken_ = 0;
+    bool heapsFixed_ = KeepFreedMemory();
+    std::thread thread_;
+};
+
+// Times `ours` and `theirs` in turn on the same text, so the ratio sees the same machine load, each
+// on its own side's thread and heap.
 template <class Ours, class Theirs>
 void VersusRapidJson(benchmark::State& state, Ours ours, Theirs theirs) {
     const std::string& text = Document(state);
     int64_t oursNs = 0, theirsNs = 0;
     for (auto _ : state) {
-        const int64_t start = ThreadCpuNanoseconds();
-        ours(text);
-        const int64_t middle = ThreadCpuNanoseconds();
-        theirs(text);
-        theirsNs += ThreadCpuNanoseconds() - middle;
-        oursNs += middle - start;
+        const int64_t oursTaken = Side::Ours().Time([&] { ours(text); });
+        const int64_t theirsTaken = Side::Theirs().Time([&] { theirs(text); });
+        oursNs += oursTaken;
+        theirsNs += theirsTaken;
+        // The sides' time is the iteration's (this thread only waits), so the row runs as long as others.
+        state.SetIterationTime(static_cast<double>(oursTaken + theirsTaken) / 1e9);
     }
     const double iterations = static_cast<double>(state.iterations());
     state.counters["json_us"] = static_cast<double>(oursNs) / 1000 / iterations;
     state.counters["rapidjson_us"] = static_cast<double>(theirsNs) / 1000 / iterations;
     state.counters["ratio"] = static_cast<double>(oursNs) / static_cast<double>(theirsNs);
 }
+
+// Trees parsed beforehand, each on its side's heap, and freed there.
+class ParsedTrees {
+public:
+    explicit ParsedTrees(const std::string& text) {
+        Side::Ours().Time([&] { ours_ = Json::Parse(text); });
+        Side::Theirs().Time([&] {
+            theirs_ = std::make_unique<rapidjson::Document>();
+            theirs_->Parse(text.data(), text.size());
+        });
+    }
+    ~ParsedTrees() {
+        Side::Ours().Time([&] { ours_ = Json(); });
+        Side::Theirs().Time([&] { theirs_.reset(); });
+    }
+    const Json& Ours() const { return ours_; }
+    const rapidjson::Document& Theirs() const { return *theirs_; }
+
+private:
+    Json ours_;
+    std::unique_ptr<rapidjson::Document> theirs_;
+};
 
 // Visits every value of a tree; returns the count of scalars that are not null (a parsed null is
 // the absent node), as RapidJSON's walk below counts them: reading the values is Read's part.
@@ -309,7 +420,15 @@ double Read(const rapidjson::Value& value) {
             sum = static_cast<double>(text.size());
         }
     } else if (value.IsBool()) {
-        sum = value.GetBool() ? 4 : 5;
+        // Our side reads a boolean as its text ("True" or "False"): the copying read copies it too.
+        const std::string_view literal = value.GetBool() ? "True" : "False";
+        if constexpr (texts == Texts::InPlace) {
+            sum = static_cast<double>(literal.size());
+        } else {
+            std::string text(literal);
+            benchmark::DoNotOptimize(text);
+            sum = static_cast<double>(text.size());
+        }
     }
     return sum;
 }
@@ -348,23 +467,19 @@ void BM_JsonParseAndReadVsRapidJson(benchmark::State& state) {
 
 // Visiting every value of trees parsed beforehand, both in turn: the reading alone.
 void BM_JsonWalkVsRapidJson(benchmark::State& state) {
-    const Json ours = Json::Parse(Document(state));
-    rapidjson::Document theirs;
-    theirs.Parse(Document(state).data(), Document(state).size());
+    const ParsedTrees trees(Document(state));
     VersusRapidJson(
-        state, [&ours](const std::string&) { benchmark::DoNotOptimize(Walk(ours)); },
-        [&theirs](const std::string&) { benchmark::DoNotOptimize(Walk(theirs)); });
+        state, [&trees](const std::string&) { benchmark::DoNotOptimize(Walk(trees.Ours())); },
+        [&trees](const std::string&) { benchmark::DoNotOptimize(Walk(trees.Theirs())); });
 }
 
 // Reading every key and value of trees parsed beforehand, both in turn.
 template <Texts texts>
 void ReadVsRapidJson(benchmark::State& state) {
-    const Json ours = Json::Parse(Document(state));
-    rapidjson::Document theirs;
-    theirs.Parse(Document(state).data(), Document(state).size());
+    const ParsedTrees trees(Document(state));
     VersusRapidJson(
-        state, [&ours](const std::string&) { benchmark::DoNotOptimize(Read<texts>(ours)); },
-        [&theirs](const std::string&) { benchmark::DoNotOptimize(Read<texts>(theirs)); });
+        state, [&trees](const std::string&) { benchmark::DoNotOptimize(Read<texts>(trees.Ours())); },
+        [&trees](const std::string&) { benchmark::DoNotOptimize(Read<texts>(trees.Theirs())); });
 }
 void BM_JsonReadVsRapidJson(benchmark::State& state) { ReadVsRapidJson<Texts::InPlace>(state); }
 // The same with every text copied out, on both sides.
@@ -372,13 +487,11 @@ void BM_JsonReadCopiesVsRapidJson(benchmark::State& state) { ReadVsRapidJson<Tex
 
 // Looking members up by key as a reply's consumer does: each free round's fields by name.
 void BM_JsonLookupVsRapidJson(benchmark::State& state) {
-    const Json ours = Json::Parse(SpinReply::Text());
-    rapidjson::Document theirs;
-    theirs.Parse(SpinReply::Text().data(), SpinReply::Text().size());
+    const ParsedTrees trees(SpinReply::Text());
     VersusRapidJson(
         state,
-        [&ours](const std::string&) {
-            const Json rounds = ours["entity"]["freeRounds"];
+        [&trees](const std::string&) {
+            const Json rounds = trees.Ours()["entity"]["freeRounds"];
             double sum = 0;
             for (int32_t i = 0; i < rounds.Count(); ++i) {
                 const Json round = rounds[i];
@@ -387,8 +500,8 @@ void BM_JsonLookupVsRapidJson(benchmark::State& state) {
             }
             benchmark::DoNotOptimize(sum);
         },
-        [&theirs](const std::string&) {
-            const rapidjson::Value& rounds = theirs["entity"]["freeRounds"];
+        [&trees](const std::string&) {
+            const rapidjson::Value& rounds = trees.Theirs()["entity"]["freeRounds"];
             double sum = 0;
             for (rapidjson::SizeType i = 0; i < rounds.Size(); ++i) {
                 const rapidjson::Value& round = rounds[i];
@@ -437,6 +550,11 @@ void PeakMemory(benchmark::State& state, const std::string& text, bool read) {
     SetBytes(state, text);
     state.counters["peak_bytes"] = peak;
     state.counters["peak_x_text"] = peak / static_cast<double>(text.size());
+    // Beside it, what RapidJSON's pool holds of the parsed document (its parse's stack is freed by then).
+    rapidjson::Document theirs;
+    theirs.Parse(text.data(), text.size());
+    state.counters["rapidjson_pool_x_text"] =
+        static_cast<double>(theirs.GetAllocator().Capacity()) / static_cast<double>(text.size());
 }
 
 void BM_JsonPeakMemorySpinReply(benchmark::State& state) { PeakMemory(state, SpinReply::Text(), false); }
@@ -469,13 +587,13 @@ void BM_JsonAppendAndIndex(benchmark::State& state) {
 
 BENCHMARK(BM_JsonParse);
 BENCHMARK(BM_RapidJsonParse);
-BENCHMARK(BM_JsonParseVsRapidJson)->Arg(0)->Arg(1);
-BENCHMARK(BM_JsonParseAndWalkVsRapidJson)->Arg(0)->Arg(1);
-BENCHMARK(BM_JsonParseAndReadVsRapidJson)->Arg(0)->Arg(1);
-BENCHMARK(BM_JsonWalkVsRapidJson)->Arg(0)->Arg(1);
-BENCHMARK(BM_JsonReadVsRapidJson)->Arg(0)->Arg(1);
-BENCHMARK(BM_JsonReadCopiesVsRapidJson)->Arg(0)->Arg(1);
-BENCHMARK(BM_JsonLookupVsRapidJson)->Arg(0);
+BENCHMARK(BM_JsonParseVsRapidJson)->Arg(0)->Arg(1)->UseManualTime();
+BENCHMARK(BM_JsonParseAndWalkVsRapidJson)->Arg(0)->Arg(1)->UseManualTime();
+BENCHMARK(BM_JsonParseAndReadVsRapidJson)->Arg(0)->Arg(1)->UseManualTime();
+BENCHMARK(BM_JsonWalkVsRapidJson)->Arg(0)->Arg(1)->UseManualTime();
+BENCHMARK(BM_JsonReadVsRapidJson)->Arg(0)->Arg(1)->UseManualTime();
+BENCHMARK(BM_JsonReadCopiesVsRapidJson)->Arg(0)->Arg(1)->UseManualTime();
+BENCHMARK(BM_JsonLookupVsRapidJson)->Arg(0)->UseManualTime();
 BENCHMARK(BM_NlohmannParse);
 BENCHMARK(BM_NlohmannOrderedParse);
 BENCHMARK(BM_JsonPeakMemorySpinReply)->Iterations(3);

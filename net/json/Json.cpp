@@ -29,8 +29,8 @@ void Json::FreeHeapTree(JsonNode* node) {
             JsonEntryList& entries = map->entries;
             for (size_t i = entries.size(); i-- > 0 && !descend;) {
                 Json& value = entries.ValueAt(i);
-                JsonNode* child = value.IsAbsent() ? nullptr : value.BuiltNode();
                 JsonArena* document = value.Document();
+                JsonNode* child = value.IsAbsent() || document ? nullptr : value.BuiltNode();
                 value.Forget();
                 entries.erase(i);
                 if (document) {
@@ -283,8 +283,8 @@ std::optional<std::string> Json::ReadStringValue() const {
 }
 
 std::optional<std::string_view> Json::ReadStringView(std::string& scratch) const {
-    // A handle to a parsed scalar as the reader left it is read from its slot alone.
-    if (IsParsed() && !ParsedSlot()->MayBeContainer()) return JsonNode::ScalarView(*ParsedSlot(), Document());
+    // A scalar in place, or a handle to one, as the reader left it is read from its slot alone.
+    if (IsParsed() && !ParsedSlot()->MayBeContainer()) return JsonNode::ScalarView(*ParsedSlot(), ParsedSlot());
     if (IsAbsent()) return std::nullopt;
     if (IsArray() || IsObject()) {
         scratch = Stringify(*this, FormatType::Tight);
@@ -361,14 +361,14 @@ bool Json::Lookup(std::string_view key, Json* value) const {
     if (const JsonNode* node = Node()) return node->Lookup(key, value);
     const JsonSlot* slot = JsonNode::SlotOf(*this);
     JsonParsedContainer* members = slot ? slot->Container() : nullptr;
-    return members && slot->IsContainer() && JsonNode::LookupParsed(*members, *Document(), key, value);
+    return members && slot->IsContainer() && JsonNode::LookupParsed(*members, key, value);
 }
 
 bool Json::LookupPosition(int32_t position, Json* value) const {
     if (const JsonNode* node = Node()) return node->LookupPosition(position, value);
     const JsonSlot* slot = JsonNode::SlotOf(*this);
     JsonParsedContainer* members = slot ? slot->Container() : nullptr;
-    return members && slot->IsContainer() && JsonNode::LookupParsedPosition(*members, *Document(), position, value);
+    return members && slot->IsContainer() && JsonNode::LookupParsedPosition(*members, position, value);
 }
 
 Json Json::GetValue(const Json& node, std::string_view key) {

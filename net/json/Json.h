@@ -54,10 +54,10 @@ struct JsonIsNativeCollection : std::false_type {};
 // Copies share the node, as references do; equality is identity. Cycles through nodes built in
 // code are not collected. A parsed document keeps all its values in one arena, read in place and
 // freed when the last handle into the document goes (edits that point back into the same document
-// do not keep it); a handle to a parsed value also names its document. The members of a parsed
-// object or array are values in the document itself (a slot word and the document each), which a
-// walk hands out as they are (see JsonEntry); a copy of one is a handle to it. Not thread-safe: a
-// tree belongs to one thread at a time.
+// do not keep it); a handle to a parsed value refers to its slot, whose page names its document.
+// The members of a parsed object or array are values in the document itself (a slot word each),
+// which a walk hands out as they are (see JsonEntry); a copy of one is a handle to it. Not
+// thread-safe: a tree belongs to one thread at a time.
 class Json {
 public:
     enum class FormatType : int { Tight = 2, Indent = 4, Simplify = 8, Escape = 16 };
@@ -101,14 +101,11 @@ public:
     Json() noexcept = default;
     Json(std::nullptr_t) noexcept {}
     Json(const Json& other) noexcept;
-    Json(Json&& other) noexcept {
-        if (other.document_ & kCell) [[unlikely]] {
-            PointAt(other);  // a value in its document stays there
-            Retain();
+    Json(Json&& other) noexcept : word_(other.word_) {
+        if (word_.IsInPlace()) [[unlikely]] {
+            ReferTo(other);  // a value in its document stays there
             return;
         }
-        word_ = other.word_;
-        document_ = other.document_;
         other.Forget();
     }
     Json& operator=(const Json& other) noexcept;
@@ -229,59 +226,45 @@ public:
 private:
     class JsonReader;
     friend class JsonWriter;
+    // Parse of a text that is not empty; `quick` as JsonReader takes it.
+    static Json ParseText(std::string_view text, bool quick);
     friend class JsonIterator;
     friend class JsonArena;
     friend class JsonParsedContainer;
     friend struct JsonNode;
 
-    // Set in document_ on a cell: a value of a parsed document kept in the document itself, which
-    // holds no count on it. Cells are made and freed by their document alone.
-    static constexpr uintptr_t kCell = 1;
-
     explicit Json(JsonNode* node) noexcept : word_(JsonSlot::Edited(node)) {}
-    Json(JsonSlot* slot, JsonArena* document) noexcept
-        : word_(JsonSlot::Refer(slot)), document_(reinterpret_cast<uintptr_t>(document)) {}
-    // A cell of `document` holding `slot`.
-    static Json Cell(JsonSlot slot, JsonArena* document) noexcept {
-        Json cell;
-        cell.word_ = slot;
-        cell.document_ = reinterpret_cast<uintptr_t>(document) | kCell;
-        return cell;
-    }
-    // Makes this (empty) a handle to `cell`'s value, without a count yet; absent for a null.
-    void PointAt(const Json& cell) noexcept {
-        if (cell.word_.IsNull()) return;
-        word_ = JsonSlot::Refer(&cell.word_);
-        document_ = cell.document_ & ~kCell;
-    }
-    // A value of a parsed document (a cell or a handle); false for a built value and the absent node.
-    bool IsParsed() const { return document_ != 0; }
-    bool IsCell() const { return document_ & kCell; }
-    JsonArena* Document() const { return reinterpret_cast<JsonArena*>(document_ & ~kCell); }
+    explicit Json(JsonSlot word) noexcept : word_(word) {}
+    // Makes this (empty) a handle to `value`, a value in place in its document, with a count on the
+    // document; absent for a null.
+    void ReferTo(const Json& value) noexcept;
+    // A value of a parsed document: one in place (a member or the root, as the reader left it or
+    // edited), or a handle to one; false for a built value and the absent node.
+    bool IsParsed() const { return word_.IsInPlace() || word_.IsRefer(); }
+    bool IsInPlace() const { return word_.IsInPlace(); }
+    // The document of a parsed value (any other's is null): the one of the page it lies in.
+    JsonArena* Document() const;
     // The node of a built value.
     JsonNode* BuiltNode() const { return word_.Node(); }
-    // The slot of a parsed value: a cell's own, or the one a handle points at.
-    const JsonSlot* ParsedSlot() const { return IsCell() ? &word_ : word_.Target(); }
+    // A handle's target slot, or else the value's own word.
+    inline const JsonSlot& ReadSlot() const;
+    // The slot of a parsed value: its own in place, or the one a handle refers to.
+    const JsonSlot* ParsedSlot() const { return word_.IsRefer() ? word_.Target() : &word_; }
     JsonSlot* ParsedSlot() { return const_cast<JsonSlot*>(static_cast<const Json*>(this)->ParsedSlot()); }
-    // A null cell's word, as the absent node's, is 0; every other value's is not.
+    // A null in place, as the absent node, is the word 0; every other value's is not.
     bool IsAbsent() const { return word_.IsNull(); }
-    // What identity compares: a cell and the handles to it are one value, and a null member is the
-    // absent node.
+    // What identity compares: a value in place and the handles to it are one value, and a null
+    // member is the absent node.
     const void* Identity() const {
         if (IsAbsent()) return nullptr;
-        return IsCell() ? &word_ : word_.Target();
+        if (word_.IsRefer()) return word_.Target();
+        return IsInPlace() ? static_cast<const void*>(&word_) : word_.Node();
     }
     void Retain() const;
     void Release();
-    void Swap(Json& other) noexcept {
-        std::swap(word_, other.word_);
-        std::swap(document_, other.document_);
-    }
+    void Swap(Json& other) noexcept { std::swap(word_, other.word_); }
     // Lets go of the value without giving its count back.
-    void Forget() noexcept {
-        word_ = JsonSlot::Literal(JsonSlot::Kind::Null);
-        document_ = 0;
-    }
+    void Forget() noexcept { word_ = JsonSlot::Literal(JsonSlot::Kind::Null); }
     static void FreeHeapTree(JsonNode* node);
     // The node holding the value's body: a built value's, or an edited parsed value's; null for a
     // parsed value as the reader left it, and for the absent node.
@@ -289,9 +272,9 @@ private:
     // The node to edit: a parsed value gets one at its first edit. Throws on the absent node.
     JsonNode& Require();
 
-    // StringValue, ForceNumber, IsArray and IsObject past a cell as the reader left it. The walk's
-    // other way out (OtherEntries) is cold: a walk of a parsed tree meets it only at a built or
-    // edited value.
+    // StringValue, ForceNumber, IsArray and IsObject past a value in place as the reader left it.
+    // The walk's other way out (OtherEntries) is cold: a walk of a parsed tree meets it only at a
+    // built or edited value.
     std::optional<std::string> ReadStringValue() const;
     std::optional<std::string_view> ReadStringView(std::string& scratch) const;
     bool ReadForceNumber() const;
@@ -323,12 +306,11 @@ private:
 
     [[noreturn]] static void Unsupported(const char* message);
 
-    // A cell's value. Any other value's word is of kind Edited (or Null for the absent node), so
-    // that the kind alone tells the cells as the reader left them, the common case, from the rest:
-    // a built value's points at its JsonNode, a handle's at the slot of the value it refers to.
+    // A value in place is its slot. Any other value's word is of kind Edited (or Null for the
+    // absent node), so that the kind alone tells the values as the reader left them, the common
+    // case, from the rest: a built value's points at its JsonNode, a handle's at the slot of the
+    // value it refers to.
     JsonSlot word_ = JsonSlot::Literal(JsonSlot::Kind::Null);
-    // The JsonArena* of a parsed value (0 for a built one), with kCell on a cell.
-    uintptr_t document_ = 0;
 };
 
 // A member as a walk hands it out (JsonIterator): its key, and its value in place. Valid while the

@@ -3,66 +3,144 @@
 #include "net/json/JsonNode.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <memory>
 #include <new>
 #include <stdexcept>
 
 namespace {
-constexpr size_t kChunkMin = 256;
-constexpr size_t kLaterChunkMin = size_t{1} << 10;
-constexpr size_t kFirstChunkMax = size_t{8} << 20;
-constexpr size_t kChunkMax = size_t{2} << 20;
+// The copy of a text up to this long lies in the first page, beside the document itself.
+constexpr size_t kTextInPage = 1024;
+// A chunk past the first is at most this many pages (8 MiB), the first at most twice that.
+constexpr size_t kChunkPagesMax = size_t{2} << 10;
+// What follows a text in its copy: kNullText, and a closing quote that ends every run the reader
+// scans for, so that it looks for the text's end only where a run stops.
+constexpr std::string_view kAfterText = "null\"";
 }  // namespace
 
-// A reply's values, keys and members take about twice its text, so the first chunk is that large;
-// later ones are a quarter of the text, so that the unused end of the last one stays small beside
-// the document.
-JsonArena::JsonArena(std::string_view text)
-    : textSize_(text.size()),
-      nextChunk_(std::clamp<size_t>(text.size() * 2 + 64, kChunkMin, kFirstChunkMax)),
-      laterChunks_(std::clamp<size_t>(text.size() / 4, kLaterChunkMin, kChunkMax)) {
-    if (text.size() + kNullText.size() >= JsonSlot::kTextLimit) throw std::length_error("Json text of 1 GiB or more");
-    text_ = new char[text.size() + kNullText.size()];
+static_assert(JsonArena::kNullText == kAfterText.substr(0, 4));
+
+JsonArena* JsonArena::Make(std::string_view text) {
+    // The document, its root and a short text's copy lie in its first page.
+    static_assert(sizeof(Chunk) + sizeof(JsonArena) + sizeof(JsonSlot) + kTextInPage + 8 <= kPageSize &&
+                  alignof(JsonArena) <= alignof(Chunk));
+    if (text.size() + kAfterText.size() >= JsonSlot::kTextLimit) throw std::length_error("Json text of 1 GiB or more");
+    // A reply's values, keys and members take up to about twice its text; the first chunk takes
+    // the first part of that (beside the document itself, and a short text's copy), and later ones
+    // what the values so far make likely (NextChunkPages).
+    const size_t copy = text.size() + kAfterText.size();
+    const size_t firstBytes = sizeof(Chunk) + sizeof(JsonArena) + sizeof(JsonSlot) + (copy <= kTextInPage ? copy : 0) +
+                              text.size() + text.size() / 4;
+    const size_t firstPages = std::clamp<size_t>((firstBytes + kPageSize - 1) / kPageSize, 1, 2 * kChunkPagesMax);
+    Chunk* first = NewChunk(firstPages * kPageSize, kPageSize);
+    // The document lies in its own first page, after the chunk's words.
+    return new (first + 1) JsonArena(text, first, firstPages);
+}
+
+JsonArena::JsonArena(std::string_view text, Chunk* first, size_t pages)
+    : textSize_(text.size()), chunkBytes_(pages * kPageSize), chunks_(first) {
+    first->next = nullptr;
+    char* page = reinterpret_cast<char*>(first);
+    cursor_ = reinterpret_cast<char*>(this + 1);
+    pageEnd_ = page + kPageSize;
+    chunkEnd_ = page + chunkBytes_;
+    root_ = static_cast<JsonSlot*>(Store(sizeof(JsonSlot)));
+    *root_ = JsonSlot::Literal(JsonSlot::Kind::Null);
+    const size_t copySize = text.size() + kAfterText.size();
+    if (copySize <= kTextInPage) {
+        text_ = static_cast<char*>(Store(copySize));
+    } else {
+        text_ = new char[copySize];
+        ownText_ = true;
+    }
     std::memcpy(text_, text.data(), text.size());
-    std::memcpy(text_ + text.size(), kNullText.data(), kNullText.size());
+    std::memcpy(text_ + text.size(), kAfterText.data(), kAfterText.size());
+    MarkPage(reinterpret_cast<char*>(first));
 }
 
 JsonArena::~JsonArena() {
     for (JsonNode* node : edited_) node->body.Clear(this);
     for (JsonNode* node : edited_) delete node;
-    while (chunks_) {
-        Chunk* next = chunks_->next;
-        ::operator delete(chunks_);
-        chunks_ = next;
+    if (ownText_) delete[] text_;
+    while (raw_) {
+        RawBlock* next = raw_->next;
+        ::operator delete(raw_);
+        raw_ = next;
     }
-    delete[] text_;
 }
 
-void* JsonArena::Store(size_t size) {
-    size = (size + 7) & ~size_t{7};
-    if (static_cast<size_t>(limit_ - cursor_) >= size) {
-        void* block = cursor_;
-        cursor_ += size;
-        return block;
+void JsonArena::Free(JsonArena* arena) {
+    Chunk* chunk = arena->chunks_;
+    arena->~JsonArena();  // it lies in its first chunk, the last of the list
+    while (chunk) {
+        Chunk* next = chunk->next;
+        ::operator delete(chunk, std::align_val_t{chunk->alignment});
+        chunk = next;
     }
-    if (size > nextChunk_) {
-        // A large block gets a chunk of its own, so the current chunk's room is not lost.
-        auto* own = static_cast<Chunk*>(::operator new(sizeof(Chunk) + size));
-        own->next = chunks_;
-        chunks_ = own;
-        return own + 1;
+}
+
+JsonArena::Chunk* JsonArena::NewChunk(size_t bytes, size_t alignment) {
+    auto* chunk = static_cast<Chunk*>(::operator new(bytes, std::align_val_t{alignment}));
+    chunk->alignment = alignment;
+    return chunk;
+}
+
+const uint64_t* JsonArena::LargeChunkAt(const void* at) {
+    const auto address = reinterpret_cast<uintptr_t>(at);
+    for (uintptr_t alignment = 2 * kPageSize;; alignment *= 2) {
+        const auto* words = reinterpret_cast<const uint64_t*>(address & ~(alignment - 1));
+        if ((words[0] & kPageMark) == kPageMark) return words;
     }
-    const size_t bytes = std::max(size, nextChunk_);
-    nextChunk_ = laterChunks_;
-    auto* chunk = static_cast<Chunk*>(::operator new(sizeof(Chunk) + bytes));
-    chunk->next = chunks_;
-    chunks_ = chunk;
-    cursor_ = reinterpret_cast<char*>(chunk + 1);
-    limit_ = cursor_ + bytes;
+}
+
+size_t JsonArena::NextChunkPages() const {
+    // What the values took per byte of text read so far, for the text still to read, and a tenth
+    // more; at least a page, at most kChunkPagesMax.
+    const size_t used = chunkBytes_ - static_cast<size_t>(chunkEnd_ - cursor_);
+    const size_t left = textSize_ > read_ ? textSize_ - read_ : 0;
+    const double perByte = read_ ? static_cast<double>(used) / static_cast<double>(read_) : 2.0;
+    const double wanted = perByte * static_cast<double>(left) * 1.1;
+    const size_t pages = static_cast<size_t>(wanted / kPageSize) + 1;
+    return std::clamp<size_t>(pages, 1, kChunkPagesMax);
+}
+
+void* JsonArena::StoreOnNextPage(size_t size) {
+    if (pageEnd_ == chunkEnd_) {
+        const size_t pages = NextChunkPages();
+        Chunk* chunk = NewChunk(pages * kPageSize, kPageSize);
+        chunk->next = chunks_;
+        chunks_ = chunk;
+        chunkBytes_ += pages * kPageSize;
+        char* page = reinterpret_cast<char*>(chunk);
+        OpenPage(page);
+        cursor_ = reinterpret_cast<char*>(chunk + 1);
+        chunkEnd_ = page + pages * kPageSize;
+    } else {
+        OpenPage(pageEnd_);
+    }
     void* block = cursor_;
     cursor_ += size;
     return block;
+}
+
+void* JsonArena::StoreLarge(size_t size) {
+    // Aligned to its size, so that each value in it finds the chunk's first word (LargeChunkWord).
+    const size_t bytes = sizeof(Chunk) + size;
+    const size_t alignment = std::max(kPageSize, std::bit_ceil(bytes));
+    Chunk* chunk = NewChunk(bytes, alignment);
+    MarkPage(reinterpret_cast<char*>(chunk));
+    chunk->next = chunks_->next;  // behind the chunk the values go on in
+    chunks_->next = chunk;
+    chunkBytes_ += bytes;
+    return chunk + 1;
+}
+
+void* JsonArena::StoreRaw(size_t size) {
+    auto* block = static_cast<RawBlock*>(::operator new(sizeof(RawBlock) + size));
+    block->next = raw_;
+    raw_ = block;
+    return block + 1;
 }
 
 JsonNode* JsonArena::Edit(JsonSlot& slot) {
@@ -86,6 +164,6 @@ JsonNode* JsonArena::Edit(JsonSlot& slot) {
         case JsonSlot::Kind::Edited: break;
     }
     edited_.push_back(node.get());
-    slot = JsonSlot::Edited(node.get());
+    slot = JsonSlot::EditedInPlace(node.get());
     return node.release();
 }

@@ -23,28 +23,28 @@ T* Grow(T* items, uint32_t size, size_t capacity) {
 
 void JsonEntryList::Reserve(size_t capacity) {
     if (capacity <= capacity_) return;
-    values_ = Grow(values_, size_, capacity);
-    keys_ = Grow(keys_, size_, capacity);
+    values_ = Grow(values_, count_, capacity);
+    keys_ = Grow(keys_, count_, capacity);
     capacity_ = static_cast<uint32_t>(capacity);
 }
 
 void JsonEntryList::push_back(std::string key, Json value) {
-    if (size_ == capacity_) Reserve(std::max<size_t>(4, size_t{size_} * 2));
-    new (values_ + size_) Json(std::move(value));
-    new (keys_ + size_) std::string(std::move(key));
-    ++size_;
+    if (count_ == capacity_) Reserve(std::max<size_t>(4, size_t{count_} * 2));
+    new (values_ + count_) Json(std::move(value));
+    new (keys_ + count_) std::string(std::move(key));
+    ++count_;
 }
 
 void JsonEntryList::erase(size_t index) {
-    std::move(values_ + index + 1, values_ + size_, values_ + index);
-    std::move(keys_ + index + 1, keys_ + size_, keys_ + index);
-    --size_;
-    values_[size_].~Json();
-    keys_[size_].~basic_string();
+    std::move(values_ + index + 1, values_ + count_, values_ + index);
+    std::move(keys_ + index + 1, keys_ + count_, keys_ + index);
+    --count_;
+    values_[count_].~Json();
+    keys_[count_].~basic_string();
 }
 
 void JsonEntryList::Clear() {
-    for (uint32_t i = 0; i < size_; ++i) {
+    for (uint32_t i = 0; i < count_; ++i) {
         values_[i].~Json();
         keys_[i].~basic_string();
     }
@@ -52,5 +52,5 @@ void JsonEntryList::Clear() {
     ::operator delete(keys_);
     values_ = nullptr;
     keys_ = nullptr;
-    size_ = capacity_ = 0;
+    count_ = capacity_ = 0;
 }

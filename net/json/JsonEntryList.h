@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/json/Json.h"
+#include "net/json/JsonParsedContainer.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -8,15 +9,15 @@
 
 // The members of a node once they are entries: their values side by side (as a parsed object's
 // are, so a walk steps through both alike) and their keys beside them, in insertion order.
-class JsonEntryList {
+class JsonEntryList : public JsonMembers {
 public:
-    JsonEntryList() = default;
+    JsonEntryList() : JsonMembers(0, Layout::Made) {}
     JsonEntryList(const JsonEntryList&) = delete;
     JsonEntryList& operator=(const JsonEntryList&) = delete;
     ~JsonEntryList();
 
-    size_t size() const { return size_; }
-    bool empty() const { return size_ == 0; }
+    size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
     Json& ValueAt(size_t i) { return values_[i]; }
     const Json& ValueAt(size_t i) const { return values_[i]; }
     const std::string& KeyAt(size_t i) const { return keys_[i]; }
@@ -31,6 +32,5 @@ public:
 private:
     Json* values_ = nullptr;
     std::string* keys_ = nullptr;
-    uint32_t size_ = 0;
     uint32_t capacity_ = 0;
 };

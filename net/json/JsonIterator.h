@@ -47,8 +47,8 @@ public:
     friend bool operator==(const JsonIterator& a, const JsonIterator& b) { return a.at_ == b.at_; }
 
 private:
-    // The member's value (a cell of the document, or a made entry's), and what holds the members
+    // The member's value (in place in the document, or a made entry's), and what holds the members
     // (see JsonKey). Two words, so that an iterator is returned in registers.
     const Json* at_ = nullptr;
-    const void* owner_ = nullptr;
+    const JsonMembers* owner_ = nullptr;
 };

@@ -6,6 +6,7 @@
 #include <string_view>
 
 class Json;
+class JsonMembers;
 
 // The key of a member a walk hands out (JsonEntry::key). It holds only the member's value and what
 // holds the member, and reads the key when looked at: a parsed object's key in the document's
@@ -35,12 +36,14 @@ public:
 
 private:
     friend class JsonIterator;
-    // `owner` holds the member: a parsed object's or array's JsonParsedContainer when `value` is a
-    // cell, a made node's JsonEntryList otherwise.
-    JsonKey(const Json& value, const void* owner) : value_(&value), owner_(owner) {}
+    // `owner` holds the member: a parsed object's or array's JsonParsedContainer, or a made node's
+    // JsonEntryList.
+    JsonKey(const Json& value, const JsonMembers* owner) : value_(&value), owner_(owner) {}
+    // A made member's key, its entry list's.
+    [[gnu::cold]] static std::string_view MadeView(const JsonMembers* owner, const Json* value);
 
     const Json* value_;
-    const void* owner_;
+    const JsonMembers* owner_;
     // How many digits of an array position are spelt in digits_; 0 before the first look.
     mutable uint8_t spelled_ = 0;
     mutable char digits_[10];

@@ -57,12 +57,17 @@ void JsonNode::Body::Expand(JsonArena* owner) {
     for (uint32_t i = 0; i < count; ++i) {
         const JsonPositionText position(static_cast<int32_t>(i));
         const std::string_view key = keys ? keys[i].View(owner->Text()) : position.View();
-        map.entries.push_back(std::string(key), Handle(&container.SlotAt(i), owner));
+        map.entries.push_back(std::string(key), Handle(&container.SlotAt(i)));
         Disown(map.entries.ValueAt(i), owner);
     }
     members_.parsed = nullptr;
     if (count > JsonMap::LinearLimit) map.Reindex();
     if (!keys) map.SetDensePositions();
+}
+
+std::string_view JsonKey::MadeView(const JsonMembers* owner, const Json* value) {
+    const auto* entries = static_cast<const JsonEntryList*>(owner);
+    return entries->KeyAt(static_cast<size_t>(value - entries->Values()));
 }
 
 const Json::Scalar& JsonNode::None() {
@@ -78,22 +83,23 @@ JsonNode* JsonNode::MakeHeap() {
 
 void JsonNode::DestroyHeap(JsonNode* node) { delete node; }
 
-bool JsonNode::LookupParsed(JsonParsedContainer& members, JsonArena& document, std::string_view key, Json* value) {
-    const uint32_t member = members.Find(key, document);
+bool JsonNode::LookupParsed(JsonParsedContainer& members, std::string_view key, Json* value) {
+    const JsonArena::Place place = JsonArena::PlaceOf(&members);
+    const uint32_t member = members.Find(key, place.text);
     if (member == members.Count()) return false;
-    if (value) *value = Handle(&members.SlotAt(member), &document);
+    if (value) *value = Handle(&members.SlotAt(member), place.document);
     return true;
 }
 
-bool JsonNode::LookupParsedPosition(JsonParsedContainer& members, JsonArena& document, int32_t position, Json* value) {
-    if (!members.IsArray()) return LookupParsed(members, document, JsonPositionText(position).View(), value);
+bool JsonNode::LookupParsedPosition(JsonParsedContainer& members, int32_t position, Json* value) {
+    if (!members.IsArray()) return LookupParsed(members, JsonPositionText(position).View(), value);
     if (position < 0 || static_cast<uint32_t>(position) >= members.Count()) return false;
-    if (value) *value = Handle(&members.SlotAt(static_cast<uint32_t>(position)), &document);
+    if (value) *value = Handle(&members.SlotAt(static_cast<uint32_t>(position)));
     return true;
 }
 
 bool JsonNode::Lookup(std::string_view key, Json* value) const {
-    if (JsonParsedContainer* parsed = Parsed()) return LookupParsed(*parsed, *arena, key, value);
+    if (JsonParsedContainer* parsed = Parsed()) return LookupParsed(*parsed, key, value);
     const JsonMap* map = const_cast<JsonNode*>(this)->Map();
     const size_t entry = map ? map->Find(key) : JsonMap::npos;
     if (entry == JsonMap::npos) return false;
@@ -102,7 +108,7 @@ bool JsonNode::Lookup(std::string_view key, Json* value) const {
 }
 
 bool JsonNode::LookupPosition(int32_t position, Json* value) const {
-    if (JsonParsedContainer* parsed = Parsed()) return LookupParsedPosition(*parsed, *arena, position, value);
+    if (JsonParsedContainer* parsed = Parsed()) return LookupParsedPosition(*parsed, position, value);
     const JsonMap* map = const_cast<JsonNode*>(this)->Map();
     if (!map) return false;
     const JsonPositionText text(position);

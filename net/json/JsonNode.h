@@ -9,6 +9,7 @@
 #include "net/json/JsonPositionText.h"
 #include "net/json/JsonSlot.h"
 
+#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -109,23 +110,26 @@ struct JsonNode {
     int32_t Count();
 
     // The same for the compact members of a document.
-    static bool LookupParsed(JsonParsedContainer& members, JsonArena& document, std::string_view key, Json* value);
-    static bool LookupParsedPosition(JsonParsedContainer& members, JsonArena& document, int32_t position, Json* value);
+    static bool LookupParsed(JsonParsedContainer& members, std::string_view key, Json* value);
+    static bool LookupParsedPosition(JsonParsedContainer& members, int32_t position, Json* value);
 
     // What a value refers to: the node of a built or an edited value (null otherwise), the slot
-    // of a parsed value as the reader left it (null otherwise; a null's for a null member), and
-    // the document of a parsed value.
+    // of a parsed value as the reader left it (null otherwise), and the document of a parsed value.
     static JsonNode* NodeOf(const Json& value) { return value.Node(); }
     static const JsonSlot* SlotOf(const Json& value) {
         return value.IsParsed() && !value.Node() ? value.ParsedSlot() : nullptr;
     }
     static JsonArena* DocumentOf(const Json& value) { return value.Document(); }
 
-    // A handle to a slot of `document` that takes a count on it (absent for a null).
+    // Json::Parse with every token read by the full tokenizer, as the quick pass must read alike.
+    static Json ParseByFullTokenizer(std::string_view text);
+
+    // A handle to a slot of a document that takes a count on it (absent for a null).
+    static Json Handle(JsonSlot* slot) { return Handle(slot, JsonArena::Of(slot)); }
     static Json Handle(JsonSlot* slot, JsonArena* document) {
         if (slot->kind() == JsonSlot::Kind::Null) return {};
         document->Retain();
-        return Json(slot, document);
+        return Json(JsonSlot::Refer(slot));
     }
     // A member value held by a node of document `owner`: one in the same document holds no count
     // on it (Disown), so a document is not kept alive by its own edited members; Reown gives the
@@ -140,15 +144,14 @@ struct JsonNode {
     static void ForgetDisowned(Json& value, JsonArena* owner) {
         if (owner && value.Document() == owner) value.Forget();
     }
-    static bool IsCell(const Json& value) { return value.document_ & Json::kCell; }
-    // The text StringValue gives for a literal, number or text slot of `document` (none for a null
-    // or a container), in place.
-    static std::optional<std::string_view> ScalarView(JsonSlot slot, const JsonArena* document) {
+    // The text StringValue gives for a literal, number or text slot at `at`, a slot of its
+    // document (none for a null or a container), in place.
+    [[gnu::always_inline]] static std::optional<std::string_view> ScalarView(JsonSlot slot, const JsonSlot* at) {
         switch (slot.kind()) {
+            case JsonSlot::Kind::String: return JsonArena::TextOfString(at);
             case JsonSlot::Kind::True: return engine::NetFormat::BoolText(true);
             case JsonSlot::Kind::False: return engine::NetFormat::BoolText(false);
-            case JsonSlot::Kind::Number:
-            case JsonSlot::Kind::String: return document->TextOf(slot);
+            case JsonSlot::Kind::Number: return JsonArena::TextOf(at);
             case JsonSlot::Kind::Null:
             case JsonSlot::Kind::Array:
             case JsonSlot::Kind::Object:
@@ -156,8 +159,8 @@ struct JsonNode {
         }
         return std::nullopt;
     }
-    static std::optional<std::string> ScalarText(JsonSlot slot, const JsonArena* document) {
-        const std::optional<std::string_view> text = ScalarView(slot, document);
+    static std::optional<std::string> ScalarText(JsonSlot slot, const JsonSlot* at) {
+        const std::optional<std::string_view> text = ScalarView(slot, at);
         return text ? std::optional<std::string>(*text) : std::nullopt;
     }
     // A plain number's value as T straight from its slot, as the number's text reads; false for
@@ -167,9 +170,14 @@ struct JsonNode {
         if (!slot.IsPlainNumber()) return false;
         const uint32_t digits = slot.Digits();
         if constexpr (std::is_same_v<T, double>) {
+            // A whole number needs no division (the digits and the powers are exact in a double, so
+            // the quotient is the number correctly rounded).
             static constexpr double kPowers[JsonSlot::kFractionLimit] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7};
-            const double value = static_cast<double>(digits) / kPowers[slot.Fraction()];
-            out = slot.Negative() && value != 0 ? -value : value;
+            const uint32_t fraction = slot.Fraction();
+            double value = static_cast<double>(digits);
+            if (fraction) value /= kPowers[fraction];
+            // The sign set as the text has it, and then -0 made 0, as the number scan reads it.
+            out = std::bit_cast<double>(std::bit_cast<uint64_t>(value) | uint64_t{slot.Negative()} << 63) + 0.0;
             return true;
         } else if constexpr (std::is_integral_v<T>) {
             if (slot.Fraction()) return false;
@@ -193,14 +201,16 @@ struct JsonNode {
 };
 
 // The handle operations every read goes through, inline.
-inline Json::Json(const Json& other) noexcept {
-    if (other.IsCell()) {
-        PointAt(other);
+inline void Json::ReferTo(const Json& value) noexcept {
+    word_ = JsonSlot::Refer(&value.word_);
+    JsonArena::Of(&value.word_)->Retain();
+}
+inline Json::Json(const Json& other) noexcept : word_(other.word_) {
+    if (word_.IsInPlace()) {
+        ReferTo(other);
     } else {
-        word_ = other.word_;
-        document_ = other.document_;
+        Retain();
     }
-    Retain();
 }
 inline Json& Json::operator=(const Json& other) noexcept {
     Json kept(other);
@@ -215,30 +225,40 @@ inline Json& Json::operator=(Json&& other) noexcept {
     return *this;
 }
 inline Json::~Json() { Release(); }
-// Only for a value that is no cell, whose document_ is its document as it is.
+// Only for a value that is not in place: a handle counts on its document, a built value on its node.
 inline void Json::Retain() const {
-    if (document_) {
-        reinterpret_cast<JsonArena*>(document_)->Retain();
+    if (word_.IsRefer()) {
+        JsonArena::Of(word_.Target())->Retain();
     } else if (!IsAbsent()) {
         ++BuiltNode()->refs;
     }
 }
-// A handle to a parsed value counts on its document, which goes with its last count.
+// A handle's document goes with its last count. A value in place is never released: it is the
+// document's own.
 inline void Json::Release() {
-    if (document_) {
-        if (!IsCell()) JsonArena::Return(reinterpret_cast<JsonArena*>(document_));
-    } else if (!IsAbsent()) {
+    if (word_.kind() != JsonSlot::Kind::Edited) return;
+    if (word_.IsRefer()) {
+        JsonArena::Return(JsonArena::Of(word_.Target()));
+    } else if (!word_.IsEditedInPlace()) {
         JsonNode* node = BuiltNode();
         if (--node->refs == 0) FreeHeapTree(node);
     }
 }
-inline JsonNode* Json::Node() const {
-    if (!IsParsed()) return IsAbsent() ? nullptr : BuiltNode();
-    const JsonSlot slot = *ParsedSlot();
-    return slot.kind() == JsonSlot::Kind::Edited ? slot.Node() : nullptr;
+inline JsonArena* Json::Document() const {
+    if (word_.IsRefer()) return JsonArena::Of(word_.Target());
+    return IsInPlace() ? JsonArena::Of(&word_) : nullptr;
 }
-// A member as the reader left it (a cell) answers here from its own word, whose kind is its
-// value's; a word of kind Edited (an edited cell, a handle, a built value) is read out of line.
+inline JsonNode* Json::Node() const {
+    if (word_.kind() != JsonSlot::Kind::Edited) return nullptr;
+    JsonSlot word = word_;
+    if (word.IsRefer()) {
+        word = *word.Target();
+        if (word.kind() != JsonSlot::Kind::Edited) return nullptr;
+    }
+    return word.Node();
+}
+// A member as the reader left it answers here from its own word, whose kind is its value's; a
+// word of kind Edited (an edited member, a handle, a built value) is read out of line.
 inline bool Json::ForceNumber() const {
     if (word_.kind() != JsonSlot::Kind::Edited) return word_.ForceNumber();
     return ReadForceNumber();
@@ -254,57 +274,58 @@ inline bool Json::IsObject() const {
     return ReadIsObject();
 }
 inline std::optional<std::string> Json::StringValue() const {
-    if (!word_.MayBeContainer()) return JsonNode::ScalarText(word_, Document());
+    if (!word_.MayBeContainer()) return JsonNode::ScalarText(word_, &word_);
     return ReadStringValue();
 }
 inline std::optional<std::string_view> Json::StringView(std::string& scratch) const {
-    if (!word_.MayBeContainer()) return JsonNode::ScalarView(word_, Document());
+    if (!word_.MayBeContainer()) return JsonNode::ScalarView(word_, &word_);
     return ReadStringView(scratch);
 }
 // A handle to a parsed value reads through to the slot it refers to.
 inline double Json::DoubleValue() const {
     double plain;
     if (JsonNode::ReadPlainNumber(word_, plain)) return plain;
-    if (word_.kind() == JsonSlot::Kind::Edited && document_ && JsonNode::ReadPlainNumber(*word_.Target(), plain)) {
-        return plain;
-    }
+    if (word_.IsRefer() && JsonNode::ReadPlainNumber(*word_.Target(), plain)) return plain;
     return ReadDouble();
 }
 inline int32_t Json::IntValue() const {
     int32_t plain;
     if (JsonNode::ReadPlainNumber(word_, plain)) return plain;
-    if (word_.kind() == JsonSlot::Kind::Edited && document_ && JsonNode::ReadPlainNumber(*word_.Target(), plain)) {
-        return plain;
-    }
+    if (word_.IsRefer() && JsonNode::ReadPlainNumber(*word_.Target(), plain)) return plain;
     return ReadInt();
 }
-// Lookups in a parsed object or array as the reader left it go straight to its members.
+// Lookups in a parsed object or array as the reader left it go straight to its members. The slot
+// read is a handle's target's, or the value's own word (a built value's and the absent node's are
+// of no container kind).
+inline const JsonSlot& Json::ReadSlot() const { return word_.IsRefer() ? *word_.Target() : word_; }
 inline Json Json::operator[](std::string_view key) const {
-    if (IsParsed()) {
-        const JsonSlot slot = *ParsedSlot();
+    {
+        const JsonSlot slot = ReadSlot();
         if (slot.kind() == JsonSlot::Kind::Object || slot.kind() == JsonSlot::Kind::Array) {
             JsonParsedContainer* members = slot.Container();
             if (!members) return {};
-            const uint32_t member = members->Find(key, *Document());
-            return member == members->Count() ? Json() : JsonNode::Handle(&members->SlotAt(member), Document());
+            // The document is looked up before the search, which hides the look.
+            const JsonArena::Place place = JsonArena::PlaceOf(members);
+            const uint32_t member = members->Find(key, place.text);
+            return member == members->Count() ? Json() : JsonNode::Handle(&members->SlotAt(member), place.document);
         }
     }
     return GetValue(*this, key);
 }
 inline Json Json::operator[](int32_t position) const {
-    if (IsParsed()) {
-        const JsonSlot slot = *ParsedSlot();
+    {
+        const JsonSlot slot = ReadSlot();
         if (slot.kind() == JsonSlot::Kind::Array) {
             JsonParsedContainer* members = slot.Container();
             if (!members || position < 0 || static_cast<uint32_t>(position) >= members->Count()) return {};
-            return JsonNode::Handle(&members->SlotAt(static_cast<uint32_t>(position)), Document());
+            return JsonNode::Handle(&members->SlotAt(static_cast<uint32_t>(position)), JsonArena::Of(members));
         }
     }
     return PositionValue(position);
 }
 inline int32_t Json::Count() const {
-    if (IsParsed()) {
-        const JsonSlot slot = *ParsedSlot();
+    {
+        const JsonSlot slot = ReadSlot();
         if (slot.kind() == JsonSlot::Kind::Object || slot.kind() == JsonSlot::Kind::Array) {
             return slot.Container() ? static_cast<int32_t>(slot.Container()->Count()) : 0;
         }
@@ -313,16 +334,13 @@ inline int32_t Json::Count() const {
 }
 [[gnu::always_inline]] inline JsonIterator Json::begin() const { return Entries(false); }
 [[gnu::always_inline]] inline JsonIterator Json::end() const { return Entries(true); }
-// A cell's members are walked from here; any other value's out of line. A walk's steps are kept
+// A member's members are walked from here; any other value's out of line. A walk's steps are kept
 // inline (a call per step or per walk costs as much as the step itself).
 [[gnu::always_inline]] inline JsonIterator Json::Entries(bool end) const {
     if (word_.IsContainer()) return JsonIterator(word_.Container(), end);
     return OtherEntries(end);
 }
-inline JsonSlot& JsonParsedContainer::SlotAt(uint32_t member) { return Cells()[member].word_; }
-inline const JsonParsedContainer::Key* JsonParsedContainer::Keys() const {
-    return isArray_ ? nullptr : reinterpret_cast<const Key*>(this) - count_;
-}
+inline JsonSlot& JsonParsedContainer::SlotAt(uint32_t member) { return const_cast<Json*>(Cells())[member].word_; }
 
 [[gnu::always_inline]] inline JsonIterator::JsonIterator(const JsonParsedContainer* container, bool end) {
     if (!container) return;
@@ -337,27 +355,41 @@ inline JsonIterator::JsonIterator(const JsonEntryList& entries, bool end)
     return JsonEntry{JsonKey(*at_, owner_), *at_};
 }
 
-// A cell's key is its container's (the member's number is where the cell is among the container's),
-// a made member's its entry list's.
-inline std::string_view JsonKey::View() const {
-    if (!JsonNode::IsCell(*value_)) {
-        const auto* entries = static_cast<const JsonEntryList*>(owner_);
-        return entries->KeyAt(static_cast<size_t>(value_ - entries->Values()));
-    }
+// A parsed member's key is its container's (the member's number is where its value is among the
+// container's), a made member's its entry list's.
+[[gnu::always_inline]] inline std::string_view JsonKey::View() const {
+    using Layout = JsonMembers::Layout;
     const auto* container = static_cast<const JsonParsedContainer*>(owner_);
+    if (owner_->layout() == Layout::Object) [[likely]] {
+        return (reinterpret_cast<const JsonParsedContainer::Key*>(value_) - (container->Count() + 1))
+            ->View(JsonArena::TextAt(container));
+    }
     const auto member = static_cast<uint32_t>(value_ - container->Cells());
-    if (const JsonParsedContainer::Key* keys = container->Keys()) {
-        return keys[member].View(JsonNode::DocumentOf(*value_)->Text());
+    switch (owner_->layout()) {
+        case Layout::Object:
+        case Layout::ObjectKeysApart: return container->Keys()[member].View(JsonArena::TextAt(container));
+        case Layout::Array: break;
+        case Layout::Made: return MadeView(owner_, value_);
     }
     if (!spelled_)
         spelled_ = static_cast<uint8_t>(std::to_chars(digits_, digits_ + sizeof digits_, member).ptr - digits_);
     return {digits_, spelled_};
 }
-inline size_t JsonKey::size() const {
-    if (!JsonNode::IsCell(*value_)) return View().size();
+[[gnu::always_inline]] inline size_t JsonKey::size() const {
+    using Layout = JsonMembers::Layout;
     const auto* container = static_cast<const JsonParsedContainer*>(owner_);
+    // An object's keys end where its container begins, so a member's key lies the count and one
+    // more words before its value (see View).
+    if (owner_->layout() == Layout::Object) [[likely]] {
+        return (reinterpret_cast<const JsonParsedContainer::Key*>(value_) - (container->Count() + 1))->Size();
+    }
     const auto member = static_cast<uint32_t>(value_ - container->Cells());
-    if (const JsonParsedContainer::Key* keys = container->Keys()) return keys[member].Size();
+    switch (owner_->layout()) {
+        case Layout::Object:
+        case Layout::ObjectKeysApart: return container->Keys()[member].Size();
+        case Layout::Array: break;
+        case Layout::Made: return MadeView(owner_, value_).size();
+    }
     size_t digits = 1;
     for (uint32_t rest = member; rest >= 10; rest /= 10) ++digits;
     return digits;

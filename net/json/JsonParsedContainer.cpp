@@ -3,6 +3,7 @@
 #include "net/json/JsonArena.h"
 #include "net/json/JsonNode.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <functional>
@@ -40,35 +41,49 @@ bool SameText(const char* text, std::string_view key) {
 
 static_assert(std::is_trivially_copyable_v<JsonSlot> && sizeof(JsonSlot) == 8);
 static_assert(sizeof(JsonParsedContainer) == 8 && alignof(JsonParsedContainer) <= JsonSlot::kPointerAlignment);
-// Cells lie side by side in the arena, which frees them without their destructor: a cell holds no
-// count to give back.
-static_assert(sizeof(Json) == 16 && alignof(Json) <= JsonSlot::kPointerAlignment);
+// A member's value in place is its slot word alone: the arena frees members without their
+// destructor, as a value in place holds no count to give back.
+static_assert(sizeof(Json) == sizeof(JsonSlot) && alignof(Json) <= JsonSlot::kPointerAlignment &&
+              std::is_trivially_copyable_v<JsonSlot>);
 static_assert(sizeof(JsonParsedContainer::Key) == 8);
 
+namespace {
+constexpr size_t kWordsPerPage = JsonArena::kPageSize / sizeof(Json);
+}  // namespace
+
 JsonParsedContainer* JsonParsedContainer::Make(JsonArena& arena, bool isArray, std::span<const JsonSlot> values,
-                                               std::span<const JsonTextRange> keys) {
+                                               std::span<const Key> keys) {
     const size_t count = values.size();
     const size_t keyCount = isArray ? 0 : count;
     const size_t indexRoom = keyCount > kLinearLimit ? sizeof(uint32_t*) : 0;
-    // The index room and the keys come first, so that a search reads the keys beside the count.
-    char* block = static_cast<char*>(
-        arena.Store(indexRoom + keyCount * sizeof(Key) + sizeof(JsonParsedContainer) + count * sizeof(Json)));
-    auto* container =
-        new (block + indexRoom + keyCount * sizeof(Key)) JsonParsedContainer(static_cast<uint32_t>(count), isArray);
-    Json* cells = container->Cells();
-    for (size_t i = 0; i < count; ++i) new (cells + i) Json(Json::Cell(values[i], &arena));
-    Key* kept = const_cast<Key*>(container->Keys());
-    const char* text = arena.Text();
-    for (size_t k = 0; k < keyCount; ++k) {
-        if (keys[k].size >= Key::kSizeLimit) throw std::length_error("Json key of 16 MiB or more");
-        new (kept + k) Key(keys[k], text[keys[k].offset]);
+    const size_t keyBytes = indexRoom + keyCount * sizeof(Key);
+    const size_t valueBytes = sizeof(JsonParsedContainer) + count * sizeof(Json);
+    JsonParsedContainer* container;
+    Key* kept;
+    if (keyBytes + valueBytes <= JsonArena::kBlockLimit) {
+        // The index room and the keys come first, so that a search reads the keys beside the count.
+        char* at = static_cast<char*>(arena.Store(keyBytes + valueBytes));
+        container = new (at + keyBytes)
+            JsonParsedContainer(static_cast<uint32_t>(count), isArray ? Layout::Array : Layout::Object);
+        kept = reinterpret_cast<Key*>(at + indexRoom);
+    } else {
+        // Too large for a page: a chunk of its own, and an object's keys apart.
+        const size_t before = keyCount ? sizeof(Key*) : 0;
+        char* at = static_cast<char*>(arena.StoreLarge(before + valueBytes)) + before;
+        container = new (at)
+            JsonParsedContainer(static_cast<uint32_t>(count), isArray ? Layout::Array : Layout::ObjectKeysApart);
+        kept = keyCount ? reinterpret_cast<Key*>(static_cast<char*>(arena.StoreRaw(keyBytes)) + indexRoom) : nullptr;
+        if (kept) *reinterpret_cast<Key**>(at - before) = kept;
     }
+    auto* cells = const_cast<Json*>(container->Cells());
+    for (size_t i = 0; i < count; ++i) new (cells + i) Json(values[i]);
+    for (size_t k = 0; k < keyCount; ++k) new (kept + k) Key(keys[k]);
     if (indexRoom) container->Index() = nullptr;
     return container;
 }
 
-uint32_t JsonParsedContainer::Find(std::string_view key, JsonArena& arena) {
-    if (isArray_) {
+uint32_t JsonParsedContainer::Find(std::string_view key, const char* text) {
+    if (IsArray()) {
         // An array's keys are its positions in plain decimal.
         if (key.empty() || key.size() > 10 || (key.front() == '0' && key.size() > 1)) return count_;
         uint64_t position = 0;
@@ -79,7 +94,6 @@ uint32_t JsonParsedContainer::Find(std::string_view key, JsonArena& arena) {
         return position < count_ ? static_cast<uint32_t>(position) : count_;
     }
     const Key* keys = Keys();
-    const char* text = arena.Text();
     if (count_ <= kLinearLimit) {
         // Keys of one size mostly differ in their first character, which is kept beside the size.
         if (key.size() >= Key::kSizeLimit) return count_;
@@ -89,7 +103,7 @@ uint32_t JsonParsedContainer::Find(std::string_view key, JsonArena& arena) {
         }
         return count_;
     }
-    if (!Index()) MakeIndex(arena);
+    if (!Index()) MakeIndex(text);
     const uint32_t* index = Index();
     const size_t mask = index[0] - 1;
     for (size_t i = Hash(key) & mask;; i = (i + 1) & mask) {
@@ -99,13 +113,13 @@ uint32_t JsonParsedContainer::Find(std::string_view key, JsonArena& arena) {
     }
 }
 
-void JsonParsedContainer::MakeIndex(JsonArena& arena) {
+void JsonParsedContainer::MakeIndex(const char* text) {
+    JsonArena& arena = *JsonArena::Of(this);
     const uint32_t slots = std::bit_ceil(2 * count_);
-    auto* index = static_cast<uint32_t*>(arena.Store(sizeof(uint32_t) * (1 + size_t{slots})));
+    auto* index = static_cast<uint32_t*>(arena.StoreRaw(sizeof(uint32_t) * (1 + size_t{slots})));
     index[0] = slots;
     std::memset(index + 1, 0, sizeof(uint32_t) * slots);
     const Key* keys = Keys();
-    const char* text = arena.Text();
     const size_t mask = slots - 1;
     for (uint32_t k = 0; k < count_; ++k) {
         size_t i = Hash(keys[k].View(text)) & mask;

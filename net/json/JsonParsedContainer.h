@@ -17,10 +17,28 @@ struct JsonTextRange {
     std::string_view View(const char* text) const { return {text + offset, size}; }
 };
 
+// What holds the members a walk steps through (JsonIterator, JsonKey): a parsed object's or array's
+// container, or a made node's entry list, which its layout tells apart. Their values lie side by
+// side alike.
+class JsonMembers {
+public:
+    // A parsed object's keys lie before it, or apart with their address before it; a made node's
+    // are its entry list's.
+    enum class Layout : uint8_t { Object, Array, ObjectKeysApart, Made };
+    Layout layout() const { return layout_; }
+
+protected:
+    JsonMembers(uint32_t count, Layout layout) : count_(count), layout_(layout) {}
+
+    uint32_t count_;
+    Layout layout_;
+};
+
 // An object or array as the reader left it in the document arena: its member values side by side
-// after it, each a cell of the document (a Json a walk hands out in place), and an object's keys
-// before it (duplicates already merged).
-class JsonParsedContainer {
+// after it, each a value of the document in place (a Json a walk hands out as it is), and an
+// object's keys before it (duplicates already merged). An object too large for a page keeps its
+// keys apart, with their address before it.
+class JsonParsedContainer : public JsonMembers {
 public:
     // A key of an object: where it starts in the document's text, and its size with its first
     // character above it, so that a search tells most keys apart without reading their text.
@@ -47,30 +65,31 @@ public:
         uint32_t sizeAndFirst_;
     };
 
-    // Copies `values` as cells (and for an object its `keys`, one per value, in the arena's
-    // text) into `arena`. Throws std::length_error for a key of Key::kSizeLimit or longer.
+    // Copies `values` as the members' values (and for an object its `keys`, one per value) into
+    // `arena`.
     static JsonParsedContainer* Make(JsonArena& arena, bool isArray, std::span<const JsonSlot> values,
-                                     std::span<const JsonTextRange> keys);
+                                     std::span<const Key> keys);
 
-    bool IsArray() const { return isArray_; }
+    bool IsArray() const { return layout_ == Layout::Array; }
     uint32_t Count() const { return count_; }
-    Json* Cells() { return reinterpret_cast<Json*>(this + 1); }
+    // The members' values (SlotAt is defined in net/JsonNode.h, where values are complete).
     const Json* Cells() const { return reinterpret_cast<const Json*>(this + 1); }
-    // Defined in net/JsonNode.h, where cells are complete.
     inline JsonSlot& SlotAt(uint32_t member);
     // Keys of an object's values; null for an array.
-    inline const Key* Keys() const;
+    const Key* Keys() const {
+        if (layout_ == Layout::Object) [[likely]] {
+            return reinterpret_cast<const Key*>(this) - count_;
+        }
+        return layout_ == Layout::ObjectKeysApart ? *(reinterpret_cast<const Key* const*>(this) - 1) : nullptr;
+    }
     // The member number of `key` (for an array, of the position it spells in plain decimal), or
-    // Count() when there is none.
-    uint32_t Find(std::string_view key, JsonArena& arena);
+    // Count() when there is none; `text` is the document's.
+    uint32_t Find(std::string_view key, const char* text);
 
 private:
-    JsonParsedContainer(uint32_t count, bool isArray) : count_(count), isArray_(isArray) {}
+    JsonParsedContainer(uint32_t count, Layout layout) : JsonMembers(count, layout) {}
     // A large object's key index (its slot count first), made at its first search; the object
     // keeps room for the pointer before its keys.
     uint32_t*& Index() { return *(reinterpret_cast<uint32_t**>(const_cast<Key*>(Keys())) - 1); }
-    void MakeIndex(JsonArena& arena);
-
-    uint32_t count_;
-    bool isArray_;
+    void MakeIndex(const char* text);
 };

@@ -9,8 +9,10 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <unordered_map>
 #include <utility>
 
@@ -77,8 +79,12 @@ constexpr size_t kLinearKeyLimit = 16;
 
 }  // namespace
 
-Json::JsonReader::JsonReader(std::string_view json)
-    : _json(json), _jsonLength(json.size()), arena_(new JsonArena(json)), copy_(arena_->MutableText()) {
+Json::JsonReader::JsonReader(std::string_view json, bool quick)
+    : _json(json),
+      _jsonLength(json.size()),
+      quick_(quick),
+      arena_(JsonArena::Make(json)),
+      copy_(arena_->MutableText()) {
     arena_->Retain();  // held while reading, so a failed branch cannot free it early
 }
 
@@ -256,15 +262,18 @@ void Json::JsonReader::Read() {
     _offset = static_cast<ptrdiff_t>(i);
 }
 
-bool Json::JsonReader::ReadFast() {
+// The copy of the text ends in kNullText and a closing quote, where every scan below stops: each
+// looks for the text's end only where it stopped. Ahead of the reading, the copy is the text.
+[[gnu::always_inline]] inline bool Json::JsonReader::ReadQuick(Quick& out) {
     using enum JsonReaderToken;
-    if (token_ == ReadEnd || inQuote()) return false;
-    const char* s = _json.data();
+    if (token_ == ReadEnd || inQuote() || !quick_) return false;
+    const char* s = copy_;
     const size_t n = _jsonLength;
     size_t i = static_cast<size_t>(_offset + 1);
+    if (i >= n) return false;
     // Blanks, and a separator after a value that ended at a bracket, are passed over.
     for (;; ++i) {
-        while (i < n && Is(s[i], kBlank)) ++i;
+        while (Is(s[i], kBlank)) ++i;
         if (i >= n) return false;
         if (s[i] != ',' && s[i] != ':') break;
         if (Previous(i) == '[' || Previous(i) == ',') return false;  // a missing element
@@ -279,52 +288,123 @@ bool Json::JsonReader::ReadFast() {
             _skipComma = false;
             token = ArrayEnd;
             break;
-        default: token = ReadEnd; break;
+        case '"': {
+            const size_t start = i + 1;
+            size_t end = start;
+            while (!Is(s[end], kStopDoubleQuoted)) ++end;
+            if (end >= n || s[end] != '"') return false;
+            if (!ScalarEnds(end + 1)) return false;
+            const auto size = static_cast<uint32_t>(end - start);
+            // An empty text is kept as Keep keeps it, at offset 0.
+            out.range = size ? JsonTextRange{static_cast<uint32_t>(start), size} : JsonTextRange{0, 0};
+            out.slot = JsonSlot::Text(JsonSlot::Kind::String, out.range.offset, size);
+            out.token = token_ = String;
+            return true;
+        }
+        default: {
+            if (Is(s[i], kStopPlain)) return false;
+            const size_t end = ReadWord(i, out.slot);
+            if (end >= n || !ScalarEnds(end)) return false;
+            out.range = {static_cast<uint32_t>(i), static_cast<uint32_t>(end - i)};
+            out.token = token_ = NumberOrBoolOrNull;
+            return true;
+        }
     }
-    if (token != ReadEnd) {
-        Clear();
-        token_ = token;
-        _offset = static_cast<ptrdiff_t>(i);
-        return true;
-    }
-    size_t start = i;
-    size_t end;
-    if (s[i] == '"') {
-        start = i + 1;
-        end = start;
-        while (end < n && !Is(s[end], kStopDoubleQuoted)) ++end;
-        if (end >= n || s[end] != '"') return false;
-        token = String;
-        i = end + 1;
-    } else {
-        if (Is(s[i], kStopPlain)) return false;
-        end = i + 1;
-        while (end < n && !Is(s[end], kStopPlain)) ++end;
-        token = NumberOrBoolOrNull;
-        i = end;
-    }
-    while (i < n && Is(s[i], kBlank)) ++i;
-    if (i >= n) return false;
+    out.range = {0, 0};  // a bracket read as a key is the empty text, as Read leaves it
+    out.token = token_ = token;
+    _offset = static_cast<ptrdiff_t>(i);
+    return true;
+}
+
+// After a scalar that ends before `i`: blanks, then a separator (taken) or a closing bracket (left).
+[[gnu::always_inline]] inline bool Json::JsonReader::ScalarEnds(size_t i) {
+    const char* s = copy_;
+    while (Is(s[i], kBlank)) ++i;
+    if (i >= _jsonLength) return false;
     switch (s[i]) {
         case ',':
-        case ':': _offset = static_cast<ptrdiff_t>(i); break;
+        case ':': _offset = static_cast<ptrdiff_t>(i); return true;
         case ']':
-        case '}': _offset = static_cast<ptrdiff_t>(i) - 1; break;
+        case '}': _offset = static_cast<ptrdiff_t>(i) - 1; return true;
         default: return false;
     }
-    Clear();
-    token_ = token;
-    slice_ = std::string_view(s + start, end - start);
-    return true;
+}
+
+// The bare word from `i`, which is no stop: its slot, a literal or a number (see NumberSlot),
+// read in the one pass that finds where it ends; gives that end.
+[[gnu::always_inline]] inline size_t Json::JsonReader::ReadWord(size_t i, JsonSlot& slot) const {
+    using Kind = JsonSlot::Kind;
+    const char* const s = copy_;
+    const char* p = s + i;
+    switch (*p) {
+        case 'n':
+        case 't':
+            if (Is(p[4], kStopPlain)) {
+                if (std::memcmp(p, "null", 4) == 0) {
+                    slot = JsonSlot::Literal(Kind::Null);
+                    return i + 4;
+                }
+                if (std::memcmp(p, "true", 4) == 0) {
+                    slot = JsonSlot::Literal(Kind::True);
+                    return i + 4;
+                }
+            }
+            break;
+        case 'f':
+            if (Is(p[5], kStopPlain) && std::memcmp(p, "false", 5) == 0) {
+                slot = JsonSlot::Literal(Kind::False);
+                return i + 5;
+            }
+            break;
+        default: {
+            // "-"? ("0" | [1-9][0-9]{0,8}) ("." [0-9]{1,7})? with its digits below kDigitsLimit.
+            const bool negative = *p == '-';
+            p += negative;
+            if (!IsDecimal(*p)) break;
+            uint32_t digits = static_cast<uint32_t>(*p++ - '0');
+            if (digits != 0) {
+                for (const char* const stop = p + 8; IsDecimal(*p); ++p) {
+                    if (p == stop) goto word;
+                    digits = digits * 10 + static_cast<uint32_t>(*p - '0');
+                }
+            }
+            uint32_t fraction = 0;
+            if (*p == '.') {
+                ++p;
+                for (; IsDecimal(*p); ++p, ++fraction) {
+                    if (fraction + 1 == JsonSlot::kFractionLimit || digits >= JsonSlot::kDigitsLimit) goto word;
+                    digits = digits * 10 + static_cast<uint32_t>(*p - '0');
+                }
+                if (fraction == 0) break;
+            }
+            if (!Is(*p, kStopPlain) || digits >= JsonSlot::kDigitsLimit) break;
+            slot = JsonSlot::PlainNumber(static_cast<uint32_t>(i), digits, fraction, negative);
+            return static_cast<size_t>(p - s);
+        }
+    }
+word:
+    // Any other bare word is a number's text.
+    while (!Is(*p, kStopPlain)) ++p;
+    const size_t end = static_cast<size_t>(p - s);
+    slot = JsonSlot::Text(Kind::Number, static_cast<uint32_t>(i), static_cast<uint32_t>(end - i));
+    return end;
 }
 
 Json Json::Parse(std::optional<std::string_view> text) {
     if (!text) return New();
     if (text->empty()) return Json(std::string());
-    JsonReader reader(*text);
+    return ParseText(*text, true);
+}
+
+Json Json::ParseText(std::string_view text, bool quick) {
+    JsonReader reader(text, quick);
     JsonArena* document = reader.Arena();
     document->Root() = reader.ReadSlot(0);
-    return JsonNode::Handle(&document->Root(), document);
+    return JsonNode::Handle(&document->Root());
+}
+
+Json JsonNode::ParseByFullTokenizer(std::string_view text) {
+    return text.empty() ? Json::Parse(text) : Json::ParseText(text, false);
 }
 
 JsonTextRange Json::JsonReader::KeepElsewhere() {
@@ -337,7 +417,8 @@ JsonTextRange Json::JsonReader::KeepElsewhere() {
 }
 
 // A number in short plain form keeps its digits in the slot (JsonSlot::PlainNumber); any other
-// number text, or a bare word, only where it is.
+// number text, or a bare word, only where it is. The form's text is the one its digits spell
+// (a single leading zero, no more), so its size is the kept text's.
 JsonSlot Json::JsonReader::NumberSlot(JsonTextRange kept) const {
     const JsonSlot text = JsonSlot::Text(JsonSlot::Kind::Number, kept.offset, kept.size);
     const char* p = copy_ + kept.offset;
@@ -345,33 +426,50 @@ JsonSlot Json::JsonReader::NumberSlot(JsonTextRange kept) const {
     const bool negative = p != end && *p == '-';
     p += negative;
     if (p == end || !IsDecimal(*p)) return text;
-    uint32_t digits = 0;
-    if (*p == '0') {
-        ++p;
-    } else {
+    uint32_t digits = static_cast<uint32_t>(*p - '0');
+    ++p;
+    if (digits != 0) {
         // Nine digits at most, so the integer cannot overflow before its check.
-        for (const char* const stop = p + 9; p != end && p != stop && IsDecimal(*p); ++p) {
+        for (const char* const stop = p + 8; p != end && IsDecimal(*p); ++p) {
+            if (p == stop) return text;
             digits = digits * 10 + static_cast<uint32_t>(*p - '0');
         }
     }
     uint32_t fraction = 0;
     if (p != end && *p == '.') {
         ++p;
-        for (; p != end && fraction < JsonSlot::kFractionLimit && IsDecimal(*p); ++p, ++fraction) {
-            if (digits >= JsonSlot::kDigitsLimit) return text;
+        for (; p != end && IsDecimal(*p); ++p, ++fraction) {
+            if (fraction + 1 == JsonSlot::kFractionLimit || digits >= JsonSlot::kDigitsLimit) return text;
             digits = digits * 10 + static_cast<uint32_t>(*p - '0');
         }
-        if (fraction == 0 || fraction == JsonSlot::kFractionLimit) return text;
+        if (fraction == 0) return text;
     }
     if (p != end || digits >= JsonSlot::kDigitsLimit) return text;
-    const JsonSlot plain = JsonSlot::PlainNumber(kept.offset, digits, fraction, negative);
-    return plain.TextSize() == kept.size ? plain : text;
+    return JsonSlot::PlainNumber(kept.offset, digits, fraction, negative);
 }
 
 JsonSlot Json::JsonReader::ReadSlot(int depth) {
     using enum JsonReaderToken;
+    Quick quick;
+    if (ReadQuick(quick)) {
+        switch (quick.token) {
+            case String:
+            case NumberOrBoolOrNull: return quick.slot;
+            case ArrayStart: return ReadArray(depth);
+            case ArrayEnd: return JsonSlot::Literal(JsonSlot::Kind::Null);
+            case ObjectStart: return ReadObject(depth);
+            case ObjectEnd:
+            case ReadEnd: break;
+        }
+        throw CastError(Offset());
+    }
+    return ReadSlotInFull(depth);
+}
+
+JsonSlot Json::JsonReader::ReadSlotInFull(int depth) {
+    using enum JsonReaderToken;
     using Kind = JsonSlot::Kind;
-    ReadToken();
+    Read();
     switch (Token()) {
         case String: {
             const JsonTextRange text = Keep();
@@ -394,14 +492,33 @@ JsonSlot Json::JsonReader::ReadSlot(int depth) {
 }
 
 JsonSlot Json::JsonReader::ReadArray(int depth) {
+    using enum JsonReaderToken;
     using Kind = JsonSlot::Kind;
     if (depth >= MaxDepth) throw CastError(Offset());
     const size_t base = slots_.size();
     for (;;) {
-        const JsonSlot item = ReadSlot(depth + 1);
-        if (item.kind() == Kind::Null && Token() == JsonReaderToken::ArrayEnd) break;
+        Quick quick;
+        JsonSlot item;
+        if (ReadQuick(quick)) {
+            if (quick.token == String || quick.token == NumberOrBoolOrNull) {
+                slots_.push_back(quick.slot);
+                continue;
+            }
+            if (quick.token == ArrayEnd) break;
+            if (quick.token == ArrayStart) {
+                item = ReadArray(depth + 1);
+            } else if (quick.token == ObjectStart) {
+                item = ReadObject(depth + 1);
+            } else {
+                throw CastError(Offset());
+            }
+        } else {
+            item = ReadSlotInFull(depth + 1);
+            if (item.kind() == Kind::Null && Token() == ArrayEnd) break;
+        }
         slots_.push_back(item);
     }
+    arena_->NoteRead(Offset());
     const std::span<const JsonSlot> items(slots_.data() + base, slots_.size() - base);
     JsonParsedContainer* array = items.empty() ? nullptr : JsonParsedContainer::Make(*arena_, true, items, {});
     slots_.resize(base);
@@ -414,18 +531,26 @@ JsonSlot Json::JsonReader::ReadObject(int depth) {
     if (depth >= MaxDepth) throw CastError(Offset());
     const size_t base = slots_.size();
     const size_t keyBase = keys_.size();
-    uint64_t seen = 0;                                   // KeyBit of every key so far, while the object is small
-    std::unordered_map<std::string_view, size_t> index;  // key to member number, once the object is large
+    uint64_t seen = 0;  // KeyBit of every key so far, while the object is small
+    std::unique_ptr<std::unordered_map<std::string_view, size_t>> index;  // key to member, once large
     for (;;) {
-        ReadToken();
-        const JsonReaderToken token = Token();
+        Quick quick;
+        JsonReaderToken token;
+        JsonTextRange key;
+        if (ReadQuick(quick)) {
+            token = quick.token;
+            key = quick.range;
+        } else {
+            Read();
+            token = Token();
+            key = token == ObjectEnd || token == ArrayStart || token == ArrayEnd ? JsonTextRange{0, 0} : Keep();
+        }
         if (token == ObjectEnd) break;
         if (token == ArrayStart || token == ArrayEnd) throw CastError(Offset());
-        const JsonTextRange key = Keep();
         const std::string_view name = key.View(copy_);
         const size_t members = keys_.size() - keyBase;
         size_t same = members;
-        if (index.empty()) {
+        if (!index) {
             const uint64_t bit = KeyBit(name);
             if (seen & bit) {
                 for (size_t k = 0; k < members; ++k) {
@@ -436,7 +561,7 @@ JsonSlot Json::JsonReader::ReadObject(int depth) {
                 }
             }
             seen |= bit;
-        } else if (auto found = index.find(name); found != index.end()) {
+        } else if (auto found = index->find(name); found != index->end()) {
             same = found->second;
         }
         const JsonSlot value = ReadSlot(depth + 1);
@@ -444,18 +569,21 @@ JsonSlot Json::JsonReader::ReadObject(int depth) {
             slots_[base + same] = value;
             continue;
         }
-        keys_.push_back(key);
+        if (key.size >= JsonParsedContainer::Key::kSizeLimit) throw std::length_error("Json key of 16 MiB or more");
+        keys_.push_back(JsonParsedContainer::Key(key, copy_[key.offset]));
         slots_.push_back(value);
-        if (!index.empty()) {
-            index.emplace(name, members);
+        if (index) {
+            index->emplace(name, members);
         } else if (members + 1 > kLinearKeyLimit) {
-            for (size_t k = 0; k <= members; ++k) index.emplace(keys_[keyBase + k].View(copy_), k);
+            index = std::make_unique<std::unordered_map<std::string_view, size_t>>();
+            for (size_t k = 0; k <= members; ++k) index->emplace(keys_[keyBase + k].View(copy_), k);
         }
     }
+    arena_->NoteRead(Offset());
     const std::span<const JsonSlot> values(slots_.data() + base, slots_.size() - base);
-    const std::span<const JsonTextRange> keys(keys_.data() + keyBase, keys_.size() - keyBase);
+    const std::span<const JsonParsedContainer::Key> keys(keys_.data() + keyBase, keys_.size() - keyBase);
     JsonParsedContainer* object = values.empty() ? nullptr : JsonParsedContainer::Make(*arena_, false, values, keys);
     slots_.resize(base);
-    keys_.resize(keyBase);
+    keys_.erase(keys_.begin() + static_cast<ptrdiff_t>(keyBase), keys_.end());
     return JsonSlot::Members(JsonSlot::Kind::Object, object);
 }

@@ -16,7 +16,8 @@ class JsonArena;
 // missing elements read as null, text after the first value ignored.
 class Json::JsonReader {
 public:
-    explicit JsonReader(std::string_view json);
+    // `quick`: common tokens are read by the quick pass (off only to hold it to the full tokenizer).
+    explicit JsonReader(std::string_view json, bool quick = true);
     ~JsonReader();
     JsonReader(const JsonReader&) = delete;
     JsonReader& operator=(const JsonReader&) = delete;
@@ -33,13 +34,20 @@ public:
     size_t Offset() const;
 
 private:
+    // A token the quick pass read: a scalar's slot and its text's place, or a bracket.
+    struct Quick {
+        JsonReaderToken token;
+        JsonSlot slot;
+        JsonTextRange range;
+    };
     // Reads the next token as Read does when it has one of the common forms (a bracket, or a bare
     // word or a quoted text without escapes followed by a separator or a closing bracket); false,
-    // changing nothing, for any other.
-    bool ReadFast();
-    void ReadToken() {
-        if (!ReadFast()) Read();
-    }
+    // changing nothing, for any other. A scalar's slot is made in the same pass.
+    bool ReadQuick(Quick& out);
+    bool ScalarEnds(size_t i);
+    size_t ReadWord(size_t i, JsonSlot& slot) const;
+    // ReadSlot by the full tokenizer.
+    JsonSlot ReadSlotInFull(int depth);
     // Text runs that lie side by side in the input stay a view; anything else goes to the buffer.
     void Append(std::string_view run);
     void AppendCode(uint32_t code);
@@ -77,13 +85,15 @@ private:
     bool useBuffer_ = false;
     // The token is a missing element, read as null.
     bool missing_ = false;
+
     bool _inQuoteSingle = false;
     bool _inQuoteDouble = false;
     bool _skipComma = false;
+    bool quick_;
     JsonReaderToken token_ = JsonReaderToken::NumberOrBoolOrNull;
     JsonArena* arena_;
     char* copy_;  // the arena's copy of the text
     // Values and keys of the objects and arrays being read, innermost last.
     std::vector<JsonSlot> slots_;
-    std::vector<JsonTextRange> keys_;
+    std::vector<JsonParsedContainer::Key> keys_;
 };

@@ -1,17 +1,20 @@
 #pragma once
 
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 
 class JsonParsedContainer;
 struct JsonNode;
 
-// One value of a parsed document in one word, as the reader left it: a literal, a text of the
+// One value in one word: of a parsed document as the reader left it, a literal, a text of the
 // document (where it starts in the document's text and how long it is), or the members of an
-// object or array (none when it is empty); once edited, the node that took its place. A word
-// rather than a node per value keeps a document within a few times its text. A short number in
-// plain form ("-12.5") keeps its digits as an integer and the count of them after the point in
-// place of its size, which they spell, so that it is read without its text.
+// object or array (none when it is empty); any other value's word is of kind Edited: the node of a
+// value built in code, the node that took a parsed value's place once it was edited, or a handle's
+// reference to the slot of a parsed value. A word rather than a node per value keeps a document
+// within a few times its text. A short number in plain form ("-12.5") keeps its digits as an
+// integer and the count of them after the point in place of its size, which they spell, so that it
+// is read without its text.
 class JsonSlot {
     static constexpr int kKindBits = 3;
     static constexpr int kTextBits = 30;
@@ -48,17 +51,22 @@ public:
     }
     // `members` is null for an empty object or array.
     static JsonSlot Members(Kind kind, JsonParsedContainer* members) { return Pointer(kind, members); }
+    // A value built in code: its heap node.
     static JsonSlot Edited(JsonNode* node) { return Pointer(Kind::Edited, node); }
-    // A handle's word (Json): the slot it refers to, with the kind Edited.
-    static JsonSlot Refer(const JsonSlot* target) { return Pointer(Kind::Edited, target); }
+    // A slot of a document once its value is edited: the node the document keeps for it.
+    static JsonSlot EditedInPlace(JsonNode* node) { return JsonSlot(Pointer(Kind::Edited, node).word_ | kInPlaceTag); }
+    // A handle's word (Json): the slot it refers to.
+    static JsonSlot Refer(const JsonSlot* target) { return JsonSlot(Pointer(Kind::Edited, target).word_ | kReferTag); }
 
     Kind kind() const { return static_cast<Kind>(word_ & kKindMask); }
     uint32_t TextOffset() const { return static_cast<uint32_t>(word_ >> kOffsetShift) & (kTextLimit - 1); }
-    uint32_t TextSize() const {
-        return IsPlainNumber() ? PlainNumberSize() : static_cast<uint32_t>(word_ >> kKindBits) & (kTextLimit - 1);
-    }
+    uint32_t TextSize() const { return IsPlainNumber() ? PlainNumberSize() : StringSize(); }
+    // The size of a String's text (or of any text but a plain number's).
+    uint32_t StringSize() const { return static_cast<uint32_t>(word_ >> kKindBits) & (kTextLimit - 1); }
     // A number made by PlainNumber, and what it keeps.
-    bool IsPlainNumber() const { return (word_ & kPlainNumber) != 0; }
+    bool IsPlainNumber() const {
+        return (word_ & (kPlainNumber | kKindMask)) == (kPlainNumber | static_cast<uint64_t>(Kind::Number));
+    }
     uint32_t Digits() const { return static_cast<uint32_t>(word_ >> kKindBits) & (kDigitsLimit - 1); }
     uint32_t Fraction() const { return static_cast<uint32_t>(word_ >> kFractionShift) & (kFractionLimit - 1); }
     bool Negative() const { return ((word_ >> kNegativeShift) & 1) != 0; }
@@ -72,9 +80,19 @@ public:
         return count + (fraction ? 1 : 0) + (Negative() ? 1 : 0);
     }
     JsonParsedContainer* Container() const { return reinterpret_cast<JsonParsedContainer*>(word_ & ~kKindMask); }
-    // For a slot of kind Edited alone (whose kind bits are known, so the address is read in one step).
-    JsonNode* Node() const { return reinterpret_cast<JsonNode*>(word_ - static_cast<uint64_t>(Kind::Edited)); }
-    JsonSlot* Target() const { return reinterpret_cast<JsonSlot*>(word_ - static_cast<uint64_t>(Kind::Edited)); }
+    // For a word of kind Edited alone: its node (built or edited in place), or a handle's slot.
+    JsonNode* Node() const { return reinterpret_cast<JsonNode*>(word_ & kAddressMask); }
+    JsonSlot* Target() const { return reinterpret_cast<JsonSlot*>(word_ & kAddressMask); }
+    // A handle's word; an edited slot's word.
+    bool IsRefer() const {
+        return (word_ & (kReferTag | kKindMask)) == (kReferTag | static_cast<uint64_t>(Kind::Edited));
+    }
+    bool IsEditedInPlace() const {
+        return (word_ & (kInPlaceTag | kKindMask)) == (kInPlaceTag | static_cast<uint64_t>(Kind::Edited));
+    }
+    // A word only a slot of a document holds (a value as the reader left it, other than null, or an
+    // edited one), where a value held elsewhere is a handle, a built value or the absent node.
+    bool IsInPlace() const { return kind() != Kind::Edited ? word_ != 0 : (word_ & kInPlaceTag) != 0; }
 
     // The flags a node built in code would have: a number forces number text; a non-empty array
     // also counts as an object, and an empty object as neither.
@@ -94,11 +112,17 @@ private:
     static_assert(Kind::Array < Kind::Object && Kind::Object < Kind::Edited,
                   "MayBeContainer: the kinds with members last");
     static constexpr uint64_t kKindMask = (uint64_t{1} << kKindBits) - 1;
+    // Above the addresses a process is given (47 or 48 bits): what an Edited word points at.
+    static constexpr uint64_t kReferTag = uint64_t{1} << 63;
+    static constexpr uint64_t kInPlaceTag = uint64_t{1} << 62;
+    static constexpr uint64_t kAddressMask = ~(kReferTag | kInPlaceTag | kKindMask);
 
     explicit JsonSlot(uint64_t word) : word_(word) {}
     template <class T>
     static JsonSlot Pointer(Kind kind, T* target) {
-        return JsonSlot(static_cast<uint64_t>(reinterpret_cast<uintptr_t>(target)) | static_cast<uint64_t>(kind));
+        const auto address = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(target));
+        assert((address & ~kAddressMask) == 0);
+        return JsonSlot(address | static_cast<uint64_t>(kind));
     }
 
     uint64_t word_ = 0;

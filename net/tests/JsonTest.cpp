@@ -767,6 +767,97 @@ TEST(JsonParse, AKeyOf16MiBOrMoreIsRefused) {
     for (const JsonEntry& entry : tree) EXPECT_EQ(entry.key.size(), shorter.size());
 }
 
+// A parsed document keeps its members in pages: arrays and objects of every size, past what a page
+// holds or ending where one does, read each member as written, by a walk (key and value), by
+// position or key, through a copy that outlives the tree, and after an edit through a copy.
+TEST(JsonParse, EveryMemberOfContainersOfEverySizeReadsAsWritten) {
+    std::vector<int> sizes;
+    for (int n = 1; n <= 600; ++n) sizes.push_back(n);
+    for (int n : {1020, 1021, 1022, 1023, 1024, 1025, 2046, 4000}) sizes.push_back(n);
+    auto number = [](int n, int i) { return std::to_string(n * 1000 + i); };
+    auto word = [](int n, int i) { return "v" + std::to_string(n) + "." + std::to_string(i); };
+    std::string text = "[";
+    for (int n : sizes) {
+        text += "[";
+        for (int i = 0; i < n; ++i) text += (i ? "," : "") + number(n, i);
+        text += "],{";
+        for (int i = 0; i < n; ++i)
+            text += std::string(i ? "," : "") + "\"k" + std::to_string(i) + "\":\"" + word(n, i) + "\"";
+        text += "},";
+    }
+    text.back() = ']';
+    Json tree = Json::Parse(text);
+    ASSERT_EQ(tree.ToString(), text);
+    ASSERT_EQ(tree.Count(), static_cast<int32_t>(2 * sizes.size()));
+    std::vector<Json> kept;
+    for (size_t c = 0; c < sizes.size(); ++c) {
+        const int n = sizes[c];
+        const Json array = tree[static_cast<int32_t>(2 * c)];
+        const Json object = tree[static_cast<int32_t>(2 * c + 1)];
+        ASSERT_EQ(array.Count(), n);
+        ASSERT_EQ(object.Count(), n);
+        int i = 0;
+        for (const JsonEntry& entry : array) {
+            ASSERT_EQ(entry.key.View(), std::to_string(i)) << n;
+            ASSERT_EQ(entry.key.size(), std::to_string(i).size()) << n;
+            ASSERT_EQ(entry.value.IntValue(), n * 1000 + i) << n;
+            ++i;
+        }
+        ASSERT_EQ(i, n);
+        i = 0;
+        for (const JsonEntry& entry : object) {
+            ASSERT_EQ(entry.key.View(), "k" + std::to_string(i)) << n;
+            ASSERT_EQ(entry.key.size(), ("k" + std::to_string(i)).size()) << n;
+            ASSERT_EQ(entry.value.StringValue(), word(n, i)) << n;
+            ++i;
+        }
+        ASSERT_EQ(i, n);
+        for (int at : {0, n / 2, n - 1}) {
+            EXPECT_EQ(array[at].IntValue(), n * 1000 + at) << n;
+            EXPECT_EQ(array[std::to_string(at)].IntValue(), n * 1000 + at) << n;
+            EXPECT_EQ(object["k" + std::to_string(at)].StringValue(), word(n, at)) << n;
+        }
+        EXPECT_TRUE(array[n] == nullptr);
+        EXPECT_TRUE(object["k" + std::to_string(n)] == nullptr);
+        if (n % 97 == 0 || n > 1000) {
+            for (const JsonEntry& entry : array) kept.push_back(entry.value);
+            for (const JsonEntry& entry : object) kept.push_back(entry.value);
+        }
+    }
+    // Edits through copies of a large array and of its last member show in the next walk; a copy
+    // of the member is the value, which the array's new last member does not replace.
+    Json large = tree[static_cast<int32_t>(2 * sizes.size() - 2)];
+    Json last = large[sizes.back() - 1];
+    last.Set("edited", true);
+    EXPECT_EQ(kept[kept.size() - sizes.back() - 1].ToString(), "{\"edited\":1}");
+    large.Set(sizes.back() - 1, "last");
+    int walked = 0;
+    for (const JsonEntry& entry : large) {
+        if (++walked == sizes.back()) {
+            EXPECT_EQ(entry.value.StringValue(), "last");
+        }
+    }
+    EXPECT_EQ(walked, sizes.back());
+    EXPECT_EQ(last.ToString(), "{\"edited\":1}");
+    // The copies keep the document.
+    tree = Json();
+    large = Json();
+    last = Json();
+    size_t k = 0;
+    for (size_t c = 0; c < sizes.size(); ++c) {
+        const int n = sizes[c];
+        if (n % 97 != 0 && n <= 1000) continue;
+        for (int i = 0; i < n; ++i, ++k) {
+            if (n != sizes.back() || i != n - 1) {
+                EXPECT_EQ(kept[k].IntValue(), n * 1000 + i);
+            }
+        }
+        for (int i = 0; i < n; ++i, ++k) EXPECT_EQ(kept[k].StringValue(), word(n, i));
+    }
+    EXPECT_EQ(k, kept.size());
+    EXPECT_EQ(kept[kept.size() - sizes.back() - 1].ToString(), "{\"edited\":1}");
+}
+
 TEST(JsonEdit, LargeObjectsFindEveryKey) {
     Json object = Json::New();
     for (int i = 0; i < 200; ++i) object.Set("k" + std::to_string(i), i);
