@@ -2509,10 +2509,10 @@ TYPED_TEST(TitleViews, TheWinCountKeepsTheTitlesLockSoundAndDigits) {
     meters->CancelInvoke();
 }
 
-// The use-winnings question dims Change number with Play and the information button in Tovenar,
-// Fennick and Mirazel, and the answer lights all three again; the other titles leave Change
-// number be.
-TYPED_TEST(TitleViews, TheUseWinningsQuestionDimsTheTitlesButtons) {
+// The use-winnings question, and the free-ball question where the title asks it (Halvane, Fennick,
+// Mirazel), dim Change number with Play and the information button in Tovenar, Fennick and
+// Mirazel, and the answers light all three again; the other titles leave Change number be.
+TYPED_TEST(TitleViews, TheExtraBallQuestionsDimTheTitlesButtons) {
     constexpr bool kChangeNumber = TypeParam::kGame == GameType::Tovenar || TypeParam::kGame == GameType::Fennick ||
                                    TypeParam::kGame == GameType::Mirazel;
     ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
@@ -2531,6 +2531,16 @@ TYPED_TEST(TitleViews, TheUseWinningsQuestionDimsTheTitlesButtons) {
     meters->UseWinningNo();
     EXPECT_FALSE(panel->IsDimmed("Button_Play"));
     EXPECT_FALSE(panel->IsDimmed("Button_ChangeNumber"));
+    if (this->FreeBallQuestion()) {
+        ASSERT_TRUE(this->PanelColliderOn("Button_ChangeNumber"));
+        meters->ShowFreeBallCancelDialog();
+        EXPECT_FALSE(this->PanelColliderOn("Button_Play"));
+        EXPECT_FALSE(this->PanelColliderOn("Button_Info/Info"));
+        EXPECT_EQ(this->PanelColliderOn("Button_ChangeNumber"), !kChangeNumber) << "the free-ball question";
+        meters->FreeBallCancelNo();
+        for (const char* button : {"Button_Play", "Button_Info/Info", "Button_ChangeNumber"})
+            EXPECT_TRUE(this->PanelColliderOn(button)) << button << " after No";
+    }
     // Asked while a win waits, the question brings the win meter to the win in the title's digits.
     meters->AutoTakeWin = false;
     meters->Win(123456789);
