@@ -1137,6 +1137,51 @@ TYPED_TEST(TitleJackpot, AnUnlockRunsTheJackpotCheckAgainWhereTheTitleSaysSo) {
     EXPECT_EQ(this->State(), GameState::HitJackPot);
 }
 
+// A jackpot hit waiting as the placed wild ball's show ends, with no extra ball left on offer:
+// Fennick pays it then (the winner board shows no amount, the credit meter counts the hit) and
+// passes on from the phase, which has nothing left to sell; the other titles leave it to the
+// round's end.
+TYPED_TEST(TitleJackpot, AJackpotWaitingAsTheWildBallIsPlacedIsPaidThenOnlyWithAnOfferWhereTheTitleSaysSo) {
+    constexpr bool kPaidWithoutOffer = TypeParam::kGame == GameType::Fennick;
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    auto& m = TypeParam::Model::Instance();
+    ASSERT_FALSE(m.bCanPlayExtraBall()) << "no round, no extra ball on offer";
+    auto* controller = this->Controller();
+    EXPECT_EQ(controller->extraBall.wildBallJackpotNeedsOffer, !kPaidWithoutOffer);
+    MessageDictionary broadcast;
+    broadcast.Set(PacketKey::Kind,
+                  engine::Any(static_cast<int32_t>(BingoProtocol::udeServerPacketHeader::GP_BrocastHitJackpot)));
+    m.ServerPacketIn(broadcast);
+    ASSERT_EQ(m.iHitJackpotCount(), 1);
+    controller->Machine()->ChangeCurrentStateTo(GameState::WaitingForChooseWildBall);
+    ASSERT_EQ(this->State(), GameState::WaitingForChooseWildBall);
+    controller->ExtraBallReadyOver();
+    if (!kPaidWithoutOffer) {
+        EXPECT_NE(this->State(), GameState::HitJackPot);
+        EXPECT_EQ(controller->udeGameStateForJackpot(), GameState::None);
+        EXPECT_EQ(m.iHitJackpotCount(), 1) << "left to the round's end";
+        return;
+    }
+    ASSERT_EQ(this->State(), GameState::HitJackPot);
+    EXPECT_EQ(controller->udeGameStateForJackpot(), GameState::WaitingForChooseWildBall);
+    engine::Transform* board = controller->transform()->Find("JackpotWinnerBoard");
+    ASSERT_TRUE(board);
+    EXPECT_TRUE(board->gameObject()->template GetComponentsInChildren<engine::TextMesh>(true).empty())
+        << "the winner board shows no amount";
+    MessageDictionary hit;
+    hit.Set(PacketKey::Kind, engine::Any(static_cast<int32_t>(BingoProtocol::udeServerPacketHeader::GP_HitJackPot)));
+    hit.Set(JackpotHitReply::Won, engine::Any(int32_t{500}));
+    hit.Set(JackpotHitReply::Money, engine::Any(static_cast<uint32_t>(1000500)));
+    m.ServerPacketIn(hit);
+    EXPECT_EQ(m.iHitJackpotCount(), 0);
+    EXPECT_EQ(this->State(), GameState::HitJackPot) << "the board shows";
+    controller->gameObject()->SendMessage("WinJackPotIsClose");
+    ASSERT_TRUE(this->FramesUntil([&] { return this->State() != GameState::HitJackPot; }, 40));
+    EXPECT_EQ(controller->udeGameStateForJackpot(), GameState::None);
+    EXPECT_NE(this->State(), GameState::PlayExtraBall) << "nothing left to sell: the phase passes on";
+    EXPECT_NE(this->State(), GameState::WaitingForChooseWildBall);
+}
+
 }  // namespace
 
 namespace {
