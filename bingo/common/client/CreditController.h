@@ -49,8 +49,8 @@ struct CreditMeterRules {
     bool spinHidesFrameToDeal = true;
     // The Play presses that end the extra balls and take the win take the frame down as well.
     bool spinHidesFrameToEnd = false;
-    // The use-winnings question (and the free-ball question's answers) dim and light the Change
-    // number button with Play and the information button.
+    // The use-winnings and free-ball questions dim the Change number button with Play and the
+    // information button, and their answers light it again.
     bool offerDialogsTakeChangeNumber = false;
     // A cash-out leaves the credit meter at 0; otherwise it shows the model's credit.
     bool cashOutEmptiesCredit = false;

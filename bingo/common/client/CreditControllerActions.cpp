@@ -186,8 +186,9 @@ void CreditController::ChooseNonBestNumberNo() {
 }
 
 // The parent raises the ball tray's blocker while the question is open, so neither a tap on a ball
-// nor auto play acts behind it.
+// nor auto play acts behind it. The question dims the buttons its answers light again.
 void CreditController::ShowFreeBallCancelDialog() {
+    SendToBoardUnder("DimButton", OfferButtons());
     SendToParent("FreeBallCancelDialog", Any(true));
     if (engine::Transform* dialog = transform()->Find("Dialog/FreeBallCancelDialog"))
         dialog->gameObject()->SendMessage("UsingDialog", engine::SendMessageOptions::DontRequireReceiver);

@@ -62,7 +62,8 @@ ENGINE_TYPE(ExtraBallRules, "Korvane.Bingo.Client.ExtraBallRules") {
         .Field("wildBallAutoTicksUnderEveryPolicy", &ExtraBallRules::wildBallAutoTicksUnderEveryPolicy)
         .Field("entryChecksOfferFirst", &ExtraBallRules::entryChecksOfferFirst)
         .Field("endStopsAlert", &ExtraBallRules::endStopsAlert)
-        .Field("wildBallPressWaits", &ExtraBallRules::wildBallPressWaits);
+        .Field("wildBallPressWaits", &ExtraBallRules::wildBallPressWaits)
+        .Field("wildBallJackpotNeedsOffer", &ExtraBallRules::wildBallJackpotNeedsOffer);
 }
 ENGINE_TYPE(InitRules, "Korvane.Bingo.Client.InitRules") {
     type.Field("deactivatesCards", &InitRules::deactivatesCards)

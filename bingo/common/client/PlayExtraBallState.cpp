@@ -223,9 +223,8 @@ void PlayExtraBallState::FreeBallCancelGame() {
         Spin();
         return;
     }
-    // Change-number stays as the phase left it: its collider is off from the round's start.
-    static const Any buttons(Paths{"Button_Info/Info", "Button_Play"});
-    SendToGui("UI_BoardUnder", "DimButton", buttons);
+    // The credit controller dims the title's buttons as it opens the question and lights them again
+    // with its answer.
     Send(goGui, "ShowFreeBallCancelDialog");
 }
 

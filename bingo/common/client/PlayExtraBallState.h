@@ -30,6 +30,10 @@ struct ExtraBallRules {
     // (3 s, 4 with a multiplier) has run out and while the non-best-number question is closed;
     // otherwise as soon as the wild ball's show has played (the cabinet keys wait either way).
     bool wildBallPressWaits = true;
+    // A jackpot hit waiting as the placed wild ball's show ends is paid then only while another
+    // extra ball is on offer (otherwise at the round's end); elsewhere it is paid then in any case,
+    // and the phase passes on once it is paid.
+    bool wildBallJackpotNeedsOffer = true;
 };
 
 // Sells the extra balls the game server offers one by one, shows each bought ball, hands a wild

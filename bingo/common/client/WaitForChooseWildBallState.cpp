@@ -121,7 +121,8 @@ void WaitForChooseWildBallState::HideFrame() const {
 
 void WaitForChooseWildBallState::ExtraBallReadyOver() {
     const auto& m = Model();
-    if (m.iHitJackpotCount() >= 1 && m.bCanPlayExtraBall() && m_cPBController) {
+    const bool needsOffer = !m_cPBController || m_cPBController->extraBall.wildBallJackpotNeedsOffer;
+    if (m.iHitJackpotCount() >= 1 && (m.bCanPlayExtraBall() || !needsOffer) && m_cPBController) {
         m_cPBController->SetudeGameStateForJackpot(CurrentMachineState());
         ChangeState(GameState::HitJackPot);
         return;

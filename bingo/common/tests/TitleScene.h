@@ -662,12 +662,20 @@ protected:
         }
         return false;
     }
+    // Whether the lower panel's button at `path` has its collider on (a hidden one takes a touch
+    // once it shows).
+    static bool PanelColliderOn(const std::string& path) {
+        engine::Transform* button = Controller()->gui->transform()->Find("UI_BoardUnder/" + path);
+        auto* collider = button ? button->gameObject()->GetComponent<engine::Collider>() : nullptr;
+        return collider && collider->enabled();
+    }
     // At a free offer, End asks first: the question holds the phase and the ball tray (frames
-    // pass, nothing is paid), No goes back to the offer, and the change-number key's question
-    // answered Yes ends the round without the free ball, paying the round's win once. Where the
-    // key has the Play key's rule (`keyEnds` false) it does nothing with no menu open, and End
-    // asks again.
-    void ExpectTheFreeBallQuestion(const std::function<std::string()>& shown = ConsoleShown, bool keyEnds = true) {
+    // pass, nothing is paid) and takes `held` (lower-panel buttons) out of touch, No goes back to
+    // the offer with them in touch again, and the change-number key's question answered Yes ends
+    // the round without the free ball, paying the round's win once. Where the key has the Play
+    // key's rule (`keyEnds` false) it does nothing with no menu open, and End asks again.
+    void ExpectTheFreeBallQuestion(const std::function<std::string()>& shown, const std::vector<std::string>& held,
+                                   bool keyEnds = true) {
         auto& model = *RIZori::PatternBingoModel::Current();
         ASSERT_TRUE(PlayToAFreeOffer()) << "no round came to a free extra ball\n" << shown();
         const int64_t credit = host->TotalCredit();
@@ -688,12 +696,14 @@ protected:
             << shown();
         EXPECT_EQ(shown().find("[CancelExtraBall]"), std::string::npos) << "the question takes the taps\n" << shown();
         EXPECT_EQ(host->TotalCredit(), credit);
+        for (const std::string& button : held) EXPECT_FALSE(PanelColliderOn(button)) << button << " under the question";
 
         Tap("PBController/GUI/Dialog/FreeBallCancelDialog/No");
         for (int i = 0; i < 8; ++i) engine::Engine::Tick();
         EXPECT_EQ(State(), GameState::PlayExtraBall) << shown();
         EXPECT_FALSE(FreeBallQuestionShown());
         EXPECT_FALSE(BallTrayBlocked());
+        for (const std::string& button : held) EXPECT_TRUE(PanelColliderOn(button)) << button << " after No";
         EXPECT_EQ(model.iNextExtraBallCredit(), 0) << "the free ball is still on offer";
         EXPECT_NE(shown().find("extra ball offered: 0 credits (free)"), std::string::npos) << shown();
         EXPECT_NE(shown().find("[CancelExtraBall] tap " + std::string(kEnd)), std::string::npos) << shown();

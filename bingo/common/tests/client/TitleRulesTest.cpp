@@ -1137,6 +1137,51 @@ TYPED_TEST(TitleJackpot, AnUnlockRunsTheJackpotCheckAgainWhereTheTitleSaysSo) {
     EXPECT_EQ(this->State(), GameState::HitJackPot);
 }
 
+// A jackpot hit waiting as the placed wild ball's show ends, with no extra ball left on offer:
+// Fennick pays it then (the winner board shows no amount, the credit meter counts the hit) and
+// passes on from the phase, which has nothing left to sell; the other titles leave it to the
+// round's end.
+TYPED_TEST(TitleJackpot, AJackpotWaitingAsTheWildBallIsPlacedIsPaidThenOnlyWithAnOfferWhereTheTitleSaysSo) {
+    constexpr bool kPaidWithoutOffer = TypeParam::kGame == GameType::Fennick;
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    auto& m = TypeParam::Model::Instance();
+    ASSERT_FALSE(m.bCanPlayExtraBall()) << "no round, no extra ball on offer";
+    auto* controller = this->Controller();
+    EXPECT_EQ(controller->extraBall.wildBallJackpotNeedsOffer, !kPaidWithoutOffer);
+    MessageDictionary broadcast;
+    broadcast.Set(PacketKey::Kind,
+                  engine::Any(static_cast<int32_t>(BingoProtocol::udeServerPacketHeader::GP_BrocastHitJackpot)));
+    m.ServerPacketIn(broadcast);
+    ASSERT_EQ(m.iHitJackpotCount(), 1);
+    controller->Machine()->ChangeCurrentStateTo(GameState::WaitingForChooseWildBall);
+    ASSERT_EQ(this->State(), GameState::WaitingForChooseWildBall);
+    controller->ExtraBallReadyOver();
+    if (!kPaidWithoutOffer) {
+        EXPECT_NE(this->State(), GameState::HitJackPot);
+        EXPECT_EQ(controller->udeGameStateForJackpot(), GameState::None);
+        EXPECT_EQ(m.iHitJackpotCount(), 1) << "left to the round's end";
+        return;
+    }
+    ASSERT_EQ(this->State(), GameState::HitJackPot);
+    EXPECT_EQ(controller->udeGameStateForJackpot(), GameState::WaitingForChooseWildBall);
+    engine::Transform* board = controller->transform()->Find("JackpotWinnerBoard");
+    ASSERT_TRUE(board);
+    EXPECT_TRUE(board->gameObject()->template GetComponentsInChildren<engine::TextMesh>(true).empty())
+        << "the winner board shows no amount";
+    MessageDictionary hit;
+    hit.Set(PacketKey::Kind, engine::Any(static_cast<int32_t>(BingoProtocol::udeServerPacketHeader::GP_HitJackPot)));
+    hit.Set(JackpotHitReply::Won, engine::Any(int32_t{500}));
+    hit.Set(JackpotHitReply::Money, engine::Any(static_cast<uint32_t>(1000500)));
+    m.ServerPacketIn(hit);
+    EXPECT_EQ(m.iHitJackpotCount(), 0);
+    EXPECT_EQ(this->State(), GameState::HitJackPot) << "the board shows";
+    controller->gameObject()->SendMessage("WinJackPotIsClose");
+    ASSERT_TRUE(this->FramesUntil([&] { return this->State() != GameState::HitJackPot; }, 40));
+    EXPECT_EQ(controller->udeGameStateForJackpot(), GameState::None);
+    EXPECT_NE(this->State(), GameState::PlayExtraBall) << "nothing left to sell: the phase passes on";
+    EXPECT_NE(this->State(), GameState::WaitingForChooseWildBall);
+}
+
 }  // namespace
 
 namespace {
@@ -2188,6 +2233,76 @@ TYPED_TEST(TitlePanel, TheHelpTakesThePanelAwayWhileItShowsWhereTheTitleSaysSo) 
     EXPECT_TRUE(this->Touchable("Button_Play"));
 }
 
+// The information button opens no menu in any title: its tap asks for the help (Tovenar's shows
+// its own pictures), its menu's entries sit on the panel for good (Tovenar's as icons that take no
+// tap), and nothing a player taps sets the button open (Mirazel's own rule: it is never open). So
+// a bet or card-count change at rest closes nothing (no "Click" reaches the button), and the
+// change-number key keeps the rule it has with no menu open.
+TYPED_TEST(TitlePanel, TheInformationButtonOpensNoMenuForACardOrBetChangeToClose) {
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    auto* info = this->Info();
+    ASSERT_TRUE(info);
+    auto* clicks = info->gameObject()->template AddComponent<ClickProbe>();
+    this->Tap(this->kInfo);
+    if (this->kRules.infoButtonOpensHelp) {
+        ASSERT_EQ(this->HelpLine(), "help: page 1 of 3");
+        this->Tap("PBController/GUI/HelpView/HelpButtons/Button_Return");
+    }
+    for (const char* entry : {"Speed", "Volume"})
+        if (this->Touchable(std::string("Button_Info/Root/") + entry)) this->Tap(std::string(this->kMenu) + entry);
+    EXPECT_FALSE(info->bIsOpen());
+    ASSERT_TRUE(this->FramesUntil([] { return TitlePanel<TypeParam>::AtIdle(); }));
+    auto& m = TypeParam::Model::Instance();
+    const int32_t bet = m.iBet(), cards = m.iCardCount();
+    bingotest::Recorder notes({BingoNotice::BetChanged, BingoNotice::CardsInPlayChanged, BingoNotice::ChangeCards});
+    this->Tap("PBController/GUI/UI_BoardUnder/Button_CardBet/BtnIncreaseBet");
+    this->Tap("PBController/GUI/UI_BoardUnder/Button_CardCount/BtnSubCard");
+    EXPECT_EQ(notes.Count(BingoNotice::BetChanged), 1);
+    EXPECT_EQ(notes.Count(BingoNotice::CardsInPlayChanged), 1);
+    EXPECT_NE(m.iBet(), bet);
+    EXPECT_NE(m.iCardCount(), cards);
+    EXPECT_EQ(clicks->clicks, 0) << "nothing to close";
+    EXPECT_FALSE(info->bIsOpen());
+    ASSERT_TRUE(this->FramesUntil([] { return TitlePanel<TypeParam>::AtIdle(); }));
+    this->PressButtonKey("ChangeNumber");
+    EXPECT_EQ(notes.Count(BingoNotice::ChangeCards), this->kRules.changeNumberKeyAlone ? 1 : 0);
+    EXPECT_EQ(clicks->clicks, 0);
+}
+
+// Keeps the cash-out messages that reach the GUI object.
+class CashOutProbe : public engine::Behaviour {
+public:
+    void Cashout() { ++cashouts; }
+    void CashOut() { ++cashOuts; }
+    int cashouts = 0, cashOuts = 0;
+};
+
+}  // namespace
+
+ENGINE_TYPE(CashOutProbe, "Tests.CashOutProbe") {
+    type.Base<engine::Behaviour>().Method("Cashout", &CashOutProbe::Cashout).Method("CashOut", &CashOutProbe::CashOut);
+}
+
+namespace {
+
+// The information menu's Return entry: no title's panel carries it, and were an entry to report
+// it, Quenmoor's, Birrolet's, Halvane's, Fennick's and Mirazel's panels send "Cashout", which no
+// part of theirs answers, while Tovenar's information button reports no entry at all, so its
+// panel's rule (the credit controller's "CashOut") is never reached. No title cashes out.
+TYPED_TEST(TitlePanel, TheInformationMenusReturnCashesNothingOut) {
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    auto* info = this->Info();
+    ASSERT_TRUE(info);
+    EXPECT_FALSE(this->UnderChild("Button_Info/Root/Return"));
+    auto* probe = this->Controller()->gui->template AddComponent<CashOutProbe>();
+    const uint64_t credit = this->Meters()->_credit;
+    info->ButtonClicked(ButtonMessage::Return);
+    EXPECT_EQ(probe->cashouts, this->kRules.infoButtonOpensHelp ? 0 : 1);
+    EXPECT_EQ(probe->cashOuts, 0);
+    EXPECT_EQ(this->Meters()->_credit, credit);
+    EXPECT_TRUE(this->AtIdle());
+}
+
 // The information button takes a tap at every rest, not only before the first round: Idle's entry
 // gives it its touch back after the round's deal took it.
 TYPED_TEST(TitlePanel, TheInformationButtonTakesATapAgainAtTheRestAfterARound) {
@@ -2196,6 +2311,73 @@ TYPED_TEST(TitlePanel, TheInformationButtonTakesATapAgainAtTheRestAfterARound) {
     ASSERT_NO_FATAL_FAILURE(this->PlayARoundToIdle());
     EXPECT_TRUE(this->Touchable("Button_Info/Info")) << bingotest::ConsoleShown();
     this->Tap(this->kInfo);
+}
+
+// Where the round's states, the lower panel's view and Idle's entry meet, the panel's touch as each
+// title's own states give it: the deal rests the information button (Quenmoor, Birrolet, Halvane;
+// Tovenar's, Fennick's and Mirazel's deals leave it), the extra-ball phase gives it back in every
+// title and leaves Change number where leaving Idle put it (Tovenar keeps every collider); the rest
+// after a round arms the whole panel again, and without money Idle's entry takes Auto play (all
+// but Fennick) and the denomination (Quenmoor, Birrolet, Halvane) away, while auto play's end of
+// its run for want of credit gives Play its touch in every title.
+struct SeamRow {
+    bool dealRestsInfo, extraKeepsChangeNumber, poorDimsAutoPlay, poorDimsDenom;
+};
+constexpr SeamRow SeamRowOf(GameType title) {
+    switch (title) {
+        case GameType::Tovenar: return {false, true, true, false};
+        case GameType::Fennick: return {false, false, false, false};
+        case GameType::Mirazel: return {false, false, true, false};
+        default: return {true, false, true, true};
+    }
+}
+
+TYPED_TEST(TitlePanel, TheRoundsStatesThePanelViewAndIdlesEntryLeaveThePanelInTouchByTheTitlesRule) {
+    const SeamRow row = SeamRowOf(TypeParam::kGame);
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    std::vector<std::string> panel{"Button_Play",
+                                   "Button_AutoPlay",
+                                   "Button_ChangeNumber",
+                                   "Button_Info/Info",
+                                   "Button_Denom/Denom",
+                                   "Button_CardBet/BtnIncreaseBet",
+                                   "Button_CardBet/BtnDecreaseBet",
+                                   "Button_CardCount/BtnAddCard",
+                                   "Button_CardCount/BtnSubCard"};
+    if (!this->kRules.infoButtonOpensHelp) panel.push_back("Button_Info/Root/Help");
+    bool offered = false;
+    for (int round = 0; round < 12 && !offered; ++round) {
+        this->Tap(this->kPlay);
+        ASSERT_TRUE(this->FramesUntil([] { return TitlePanel<TypeParam>::State() == GameState::DealingBall; }))
+            << bingotest::ConsoleShown();
+        EXPECT_EQ(this->Touchable("Button_Info/Info"), !row.dealRestsInfo) << "the deal, round " << round;
+        ASSERT_TRUE(this->FramesUntil([] {
+            return TitlePanel<TypeParam>::State() == GameState::PlayExtraBall || TitlePanel<TypeParam>::AtIdle();
+        })) << bingotest::ConsoleShown();
+        if (this->State() == GameState::PlayExtraBall) {
+            offered = true;
+            this->SettleOffer();
+            EXPECT_TRUE(this->Touchable("Button_Info/Info")) << "the extra-ball phase";
+            EXPECT_EQ(this->Touchable("Button_ChangeNumber"), row.extraKeepsChangeNumber) << "the extra-ball phase";
+            EXPECT_TRUE(this->Touchable("Button_End"));
+            this->Tap(this->kEnd);
+            for (int i = 0; i < 8; ++i) engine::Engine::Tick();
+            if (this->FreeBallQuestionShown()) this->Tap("PBController/GUI/Dialog/FreeBallCancelDialog/Yes");
+            ASSERT_TRUE(this->FramesUntil([] { return TitlePanel<TypeParam>::AtIdle(); })) << bingotest::ConsoleShown();
+        }
+        for (const std::string& button : panel)
+            EXPECT_TRUE(this->Touchable(button)) << button << " at the rest after round " << round;
+    }
+    EXPECT_TRUE(offered) << "no round offered extra balls";
+
+    this->Close();
+    ASSERT_TRUE(this->OpenAtIdle(0)) << bingotest::ConsoleShown();
+    this->Controller()->Machine()->ChangeCurrentStateTo(GameState::Idle);
+    ASSERT_TRUE(this->FramesUntil([] { return TitlePanel<TypeParam>::AtIdle(); }, 40));
+    EXPECT_TRUE(this->Touchable("Button_Play")) << "without money";
+    EXPECT_EQ(this->Touchable("Button_AutoPlay"), !row.poorDimsAutoPlay) << "without money";
+    EXPECT_EQ(this->Touchable("Button_Denom/Denom"), !row.poorDimsDenom) << "without money";
+    EXPECT_TRUE(this->Touchable("Button_Info/Info")) << "without money";
 }
 
 // The lower panel's view as Idle is left: Play and Auto play keep their touch where the title
@@ -2509,10 +2691,10 @@ TYPED_TEST(TitleViews, TheWinCountKeepsTheTitlesLockSoundAndDigits) {
     meters->CancelInvoke();
 }
 
-// The use-winnings question dims Change number with Play and the information button in Tovenar,
-// Fennick and Mirazel, and the answer lights all three again; the other titles leave Change
-// number be.
-TYPED_TEST(TitleViews, TheUseWinningsQuestionDimsTheTitlesButtons) {
+// The use-winnings question, and the free-ball question where the title asks it (Halvane, Fennick,
+// Mirazel), dim Change number with Play and the information button in Tovenar, Fennick and
+// Mirazel, and the answers light all three again; the other titles leave Change number be.
+TYPED_TEST(TitleViews, TheExtraBallQuestionsDimTheTitlesButtons) {
     constexpr bool kChangeNumber = TypeParam::kGame == GameType::Tovenar || TypeParam::kGame == GameType::Fennick ||
                                    TypeParam::kGame == GameType::Mirazel;
     ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
@@ -2531,6 +2713,16 @@ TYPED_TEST(TitleViews, TheUseWinningsQuestionDimsTheTitlesButtons) {
     meters->UseWinningNo();
     EXPECT_FALSE(panel->IsDimmed("Button_Play"));
     EXPECT_FALSE(panel->IsDimmed("Button_ChangeNumber"));
+    if (this->FreeBallQuestion()) {
+        ASSERT_TRUE(this->PanelColliderOn("Button_ChangeNumber"));
+        meters->ShowFreeBallCancelDialog();
+        EXPECT_FALSE(this->PanelColliderOn("Button_Play"));
+        EXPECT_FALSE(this->PanelColliderOn("Button_Info/Info"));
+        EXPECT_EQ(this->PanelColliderOn("Button_ChangeNumber"), !kChangeNumber) << "the free-ball question";
+        meters->FreeBallCancelNo();
+        for (const char* button : {"Button_Play", "Button_Info/Info", "Button_ChangeNumber"})
+            EXPECT_TRUE(this->PanelColliderOn(button)) << button << " after No";
+    }
     // Asked while a win waits, the question brings the win meter to the win in the title's digits.
     meters->AutoTakeWin = false;
     meters->Win(123456789);

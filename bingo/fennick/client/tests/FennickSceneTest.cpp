@@ -334,7 +334,7 @@ class FennickFreeBallScene : public bingotest::TitleScene<FennickFreeBallTitle> 
 
 TEST_F(FennickFreeBallScene, EndingThePhaseOnAFreeBallAsksFirstAndAutoPlayLeavesTheAnswerToThePlayer) {
     ASSERT_TRUE(OpenAtIdle(1000000)) << Shown();
-    ExpectTheFreeBallQuestion(Shown, /*keyEnds=*/false);
+    ExpectTheFreeBallQuestion(Shown, {"Button_Info/Info", "Button_Play", "Button_ChangeNumber"}, /*keyEnds=*/false);
     ExpectAutoPlayToLeaveTheFreeBallToThePlayer(Shown);
 }
 

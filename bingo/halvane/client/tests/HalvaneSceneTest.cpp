@@ -874,7 +874,7 @@ TEST_F(HalvaneScene, ARoundLeftForHomeInItsExtraBallPhasePaysOnceWhenReopened) {
 // play buying none, opens on a free one.
 TEST_F(HalvaneScene, EndingThePhaseOnAFreeBallAsksFirstAndAutoPlayLeavesTheAnswerToThePlayer) {
     ASSERT_NO_FATAL_FAILURE(Open(1000000));
-    ExpectTheFreeBallQuestion(Shown);
+    ExpectTheFreeBallQuestion(Shown, {"Button_Info/Info", "Button_Play"});
     ExpectAutoPlayToLeaveTheFreeBallToThePlayer(Shown);
 }
 

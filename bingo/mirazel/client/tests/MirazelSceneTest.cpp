@@ -619,7 +619,7 @@ class MirazelFreeBallScene : public bingotest::TitleScene<MirazelFreeBallTitle> 
 
 TEST_F(MirazelFreeBallScene, EndingThePhaseOnAFreeBallAsksFirstAndAutoPlayLeavesTheAnswerToThePlayer) {
     ASSERT_TRUE(OpenAtIdle(1000000)) << Shown();
-    ExpectTheFreeBallQuestion(Shown, /*keyEnds=*/false);
+    ExpectTheFreeBallQuestion(Shown, {"Button_Info/Info", "Button_Play", "Button_ChangeNumber"}, /*keyEnds=*/false);
     ExpectAutoPlayToLeaveTheFreeBallToThePlayer(Shown);
 }
 
