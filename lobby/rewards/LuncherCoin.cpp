@@ -90,7 +90,8 @@ void LuncherCoin::Init(RewardFXType rewardFX, Transform* startPos, Transform* en
 }
 
 void LuncherCoin::OnScrollMoney() {
-    if (_scrollMoney) _scrollMoney();
+    // The credit runs once, and nothing of the reward stays with the coins still flying.
+    if (Callback credit = std::exchange(_scrollMoney, nullptr)) credit();
     Log::Info("LuncherCoin", "OnScrollMoney");
 }
 

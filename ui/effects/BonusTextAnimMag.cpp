@@ -3,6 +3,9 @@
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
 
+#include <functional>
+#include <utility>
+
 using namespace engine;
 
 ENGINE_TYPE(BonusTextAnimMag, "BonusTextAnimMag") {
@@ -59,14 +62,20 @@ void BonusTextAnimMag::PlayCollectCoin() {
     if (!Launcher()) return;
     GameObject* canvas = GameObject::FindWithTag("MainCanvas");
     Transform* parent = canvas ? canvas->transform() : nullptr;
+    // The coins take the credit and the finish over: the text keeps nothing of the reward, and a
+    // second launch credits nothing more.
+    std::function<void()> credit = std::exchange(ScrollMoney, nullptr);
+    std::function<void()> finished = std::exchange(MotionFinishCallBack, nullptr);
     switch (rewardFX) {
         case CustomStartEndPos:
-            Launcher()(parent, rewardFX, lightFXPos.Get(), coinEndPos.Get(), coinTurnDir, ScrollMoney,
-                       MotionFinishCallBack);
+            Launcher()(parent, rewardFX, lightFXPos.Get(), coinEndPos.Get(), coinTurnDir, std::move(credit),
+                       std::move(finished));
             break;
         case CustomStartPos:
-            Launcher()(parent, rewardFX, lightFXPos.Get(), nullptr, Vector2(), ScrollMoney, MotionFinishCallBack);
+            Launcher()(parent, rewardFX, lightFXPos.Get(), nullptr, Vector2(), std::move(credit), std::move(finished));
             break;
-        default: Launcher()(parent, rewardFX, nullptr, nullptr, Vector2(), ScrollMoney, MotionFinishCallBack); break;
+        default:
+            Launcher()(parent, rewardFX, nullptr, nullptr, Vector2(), std::move(credit), std::move(finished));
+            break;
     }
 }

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,24 @@ TEST_F(RewardFxTest, TheAmountPopsUpAndTheCoinsCreditOnceThenTheEffectEnds) {
     EXPECT_EQ(calls, (std::vector<std::string>{"scroll", "finished"}));
     EXPECT_FALSE(canvasObject->transform()->Find("RewardFX"));
     EXPECT_FALSE(canvasObject->transform()->Find("Canvas_FX"));
+}
+
+// What a credit holds (a reply's reward list) goes as it is paid, while the coins still fly: an
+// effect left on screen as the app quits holds nothing of the reward.
+TEST_F(RewardFxTest, TheCreditLetsGoOfWhatItHoldsOnceItIsPaid) {
+    auto reply = std::make_shared<int>(0);
+    const std::weak_ptr<int> held = reply;
+    RewardFx::OnReward(
+        canvasObject, int64_t{500}, RewardFXType::Mission,
+        [reply, this] { calls.push_back("scroll " + std::to_string(*reply)); }, Count(calls, "finished"));
+    reply.reset();
+    engine::Engine::RunFor(0.5);
+    EXPECT_FALSE(held.expired()) << "unpaid, the credit is still to run";
+    for (int frame = 0; calls.empty() && frame < 640; ++frame) engine::Engine::RunFor(1.0f / 64);
+    EXPECT_EQ(calls, (std::vector<std::string>{"scroll 0"})) << "paid, with the coins still to finish";
+    EXPECT_TRUE(held.expired()) << "paid, the credit holds nothing";
+    engine::Engine::RunFor(5);
+    EXPECT_EQ(calls, (std::vector<std::string>{"scroll 0", "finished"}));
 }
 
 // A scene's fixed coin show pops its own amount from its own node and credits nothing.
