@@ -355,32 +355,36 @@ TEST_F(AutoPlayTest, TheStoredOptionsAreHonouredAndExactLimitsStop) {
         EXPECT_EQ(AutoPlayCheckCmd::ShouldStop(c.options, c.credit, c.winMultiple), c.stops) << c.what;
 }
 
-TEST_F(AutoPlayTest, AStopFromTheCancelButtonOrTheLobbyMenuEndsTheSeriesAfterTheSpinUnderWay) {
+TEST_F(AutoPlayTest, TheCancelButtonEndsTheSeriesAfterTheSpinUnderWay) {
+    StartSeries(10);
+    midSpin = [this](int round) {
+        if (round != 2) return;
+        button->OnAutoPlayCancelClick();
+        EXPECT_FALSE(autoPlay->isAutoPlaying());
+        EXPECT_EQ(state->curState, GameState::Spin) << "the spin runs on";
+    };
+    EXPECT_EQ(PlaySeries({}), 2);
+    EXPECT_EQ(ended, 2) << "the stopped spin played to its end";
+    EXPECT_EQ(midSpinPresses, 0) << "stopping auto-play never presses spin";
+    EXPECT_EQ(state->curState, GameState::Idle);
+    midSpin = {};
+}
+
+// The lobby menu only reports its press and broadcasts it: none of auto play's stop rules is a
+// menu opened, so the series plays its count whether the menu opens, stays open or closes.
+TEST_F(AutoPlayTest, TheLobbyMenuOpenedAndClosedLeavesTheSeriesRunning) {
     engine::GameObject* lobbyRoot = engine::GameObject::Create("LobbyMenu");
     engine::Ref<Korvane::Slot::LobbyButtonView> lobby = lobbyRoot->AddComponent<Korvane::Slot::LobbyButtonView>();
-    struct Case {
-        const char* what;
-        std::function<void()> stop;
-    } cases[] = {
-        {"cancel button", [this] { button->OnAutoPlayCancelClick(); }},
-        {"lobby menu opened", [&lobby] { lobby->OnMenuClick(); }},
+    StartSeries(10);
+    midSpin = [this, &lobby](int round) {
+        if (round != 2 && round != 5) return;
+        lobby->OnMenuClick();
+        EXPECT_TRUE(autoPlay->isAutoPlaying()) << "round " << round;
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        started = ended = midSpinPresses = 0;
-        StartSeries(10);
-        midSpin = [this, &c](int round) {
-            if (round != 2) return;
-            c.stop();
-            EXPECT_FALSE(autoPlay->isAutoPlaying());
-            EXPECT_EQ(state->curState, GameState::Spin) << "the spin runs on";
-        };
-        EXPECT_EQ(PlaySeries({}), 2);
-        EXPECT_EQ(ended, 2) << "the stopped spin played to its end";
-        EXPECT_EQ(midSpinPresses, 0) << "stopping auto-play never presses spin";
-        EXPECT_EQ(state->curState, GameState::Idle);
-        midSpin = {};
-    }
+    EXPECT_EQ(PlaySeries({}), 10);
+    EXPECT_EQ(ended, 10);
+    EXPECT_FALSE(autoPlay->isAutoPlaying()) << "the count ended it";
+    midSpin = {};
     lobby->OnMenuClick();
     EXPECT_EQ(PlaySeries({}), 0) << "the menu with auto-play off starts nothing";
     engine::Object::DestroyImmediate(lobbyRoot);
