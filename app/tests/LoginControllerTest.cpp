@@ -255,8 +255,9 @@ TEST_F(LoginControllerTest, AGuestIsCreatedLogsInAndTheSerialLoadFillsTheBarBefo
 
 // At 30 frames a second, with every exchange over before the next frame, the frames from the
 // rules' OK to the lobby stage are the same from run to run: the bar's 0.02 s a unit (2 s, 60
-// frames, in all), a frame a step, and the frame more a start-up request waits where the web
-// service sends it on the frame after the previous answer. A step that waits longer shows here.
+// frames, in all), a frame a step, a frame more for each bundle's last poll, and the frame more a
+// start-up request waits where the web service sends it on the frame after the previous answer.
+// A step that waits longer shows here.
 TEST_F(LoginControllerTest, TheSerialLoadTakesTheBarsTimeAndAFrameAStep) {
     engine::Engine::UseManualClock(1.0f / 30);
     StartApp();
@@ -271,10 +272,17 @@ TEST_F(LoginControllerTest, TheSerialLoadTakesTheBarsTimeAndAFrameAStep) {
     }
     ASSERT_EQ(LobbyStandIn::woken, 1) << ShownText();
     EXPECT_GT(steps, 20);
+    // A bundle load polls every 0.01 s and is answered at the poll after the one that finds its
+    // request finished: a frame more for each bundle downloaded from the server, whose transfer is
+    // still going at the load's first look (a packaged file is read at once).
+    int32_t downloads = 0;
+    for (const auto& [url, entry] : LobbyAssetBundleManager::Instance()->AssetBundleCacheData)
+        if (!url.starts_with("file://")) ++downloads;
+    EXPECT_GT(downloads, 20);
     // The other 8: the sign-in's lobby requests, the tables, the start-up requests that wait for
     // the web service's next send, and the change to the lobby stage. The request gateway's login
     // goes on beside them and takes none.
-    EXPECT_EQ(frames, 60 + steps + 8);
+    EXPECT_EQ(frames, 60 + steps + downloads + 8);
 }
 
 // The request-id session opens beside the start-up: a gateway that never answers holds up no step
