@@ -91,7 +91,6 @@ std::string CurrentToken() {
 }
 
 int32_t SystemStringForStatus(int32_t statuscode) {
-    if (LobbyStatus::IsRefusal(statuscode)) return 41;
     if (statuscode == LobbyStatus::SignedInElsewhere) return 27;
     if (LobbyStatus::IsSessionEnded(statuscode)) return 13;
     if (LobbyStatus::IsNoReply(statuscode)) return 28;
@@ -366,15 +365,7 @@ engine::Coroutine MainControl::RefreshJWT() {
 // ---- status codes and forced logout ----
 
 void MainControl::CommonResponseError(int32_t statuscode, const std::string&) {
-    const std::string message =
-        SystemStringSource::Get(SystemStringForStatus(statuscode)) + "\n(" + std::to_string(statuscode) + ")";
-    // A signed-in player's request the server turned down (a claim paid before, a record that does
-    // not match) ends that request, not the session: the player is told and plays on.
-    if (LobbyStatus::IsRefusal(statuscode) && !CurrentToken().empty()) {
-        CSMessage::createOkUI(message);
-        return;
-    }
-    ForceLogout(message);
+    ForceLogout(SystemStringSource::Get(SystemStringForStatus(statuscode)) + "\n(" + std::to_string(statuscode) + ")");
     if (statuscode == LobbyStatus::SignedInElsewhere || LobbyStatus::IsNoReply(statuscode)) RemoveWebServiceEvent();
 }
 

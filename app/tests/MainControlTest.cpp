@@ -251,11 +251,15 @@ TEST_F(MainControlTest, OkDialogsTakeSystemStringOneAsTheirDefaultWording) {
     EXPECT_EQ(MessageManager::QueuedCount(), 1u);
 }
 
+// A signed-in player's request the server turns down (1001, 1002) ends the session as every other
+// failed status does.
 TEST_F(MainControlTest, EveryFailedStatusEndsInOneCodedForcedLogout) {
     const std::pair<int32_t, const char*> cases[] = {
         {1700, "S13\n(1700)"}, {1702, "S13\n(1702)"}, {1704, "S13\n(1704)"}, {1710, "S13\n(1710)"},
         {1703, "S27\n(1703)"}, {-1, "S28\n(-1)"},     {-2, "S28\n(-2)"},     {-3, "S28\n(-3)"},
-        {1204, "S37\n(1204)"}, {1711, "S36\n(1711)"}, {1699, "S36\n(1699)"}, {-4, "S36\n(-4)"}};
+        {1204, "S37\n(1204)"}, {1711, "S36\n(1711)"}, {1699, "S36\n(1699)"}, {-4, "S36\n(-4)"},
+        {1001, "S36\n(1001)"}, {1002, "S36\n(1002)"}};
+    WebService::hooks().getJWT = [] { return std::string("token"); };
     for (const auto& [code, text] : cases) {
         SCOPED_TRACE(code);
         MessageManager::ClearAllMessage();
@@ -265,26 +269,6 @@ TEST_F(MainControlTest, EveryFailedStatusEndsInOneCodedForcedLogout) {
         ASSERT_TRUE(RunUntil([] { return Shown() != nullptr; }));
         EXPECT_EQ(Shown()->Content->text(), text);
         EXPECT_EQ(MessageManager::QueuedCount(), 0u);
-        EXPECT_TRUE(root_->IsDoForceLogout);
-    }
-}
-
-// A signed-in player's request the server refuses says so and the session goes on; before a
-// sign-in there is no session to keep, and a refusal signs out as any failure does.
-TEST_F(MainControlTest, ARefusalOfASignedInPlayersRequestSaysSoWithoutSigningOut) {
-    for (const int32_t code : {1001, 1002}) {
-        SCOPED_TRACE(code);
-        MessageManager::ClearAllMessage();
-        root_->IsDoForceLogout = false;
-        WebService::hooks().getJWT = [] { return std::string("token"); };
-        root_->CommonResponseError(code, "ignored");
-        ASSERT_TRUE(RunUntil([] { return Shown() != nullptr; }));
-        EXPECT_EQ(Shown()->Content->text(), "S41\n(" + std::to_string(code) + ")");
-        EXPECT_FALSE(root_->IsDoForceLogout);
-
-        MessageManager::ClearAllMessage();
-        WebService::hooks().getJWT = [] { return std::string(); };
-        root_->CommonResponseError(code, "ignored");
         EXPECT_TRUE(root_->IsDoForceLogout);
     }
 }

@@ -164,18 +164,17 @@ TEST_F(MailTest, ASecondTapWhileAClaimIsInFlightSendsNothing) {
     ASSERT_TRUE(RunUntil([&] { return claims() == 3u; }));
 }
 
-// A claim the server does not accept goes to the common error handler, which signs out only for a
-// reply that ends the session; the box and its rows stay as they were, nothing paid.
+// A claim the server does not accept goes to the common error handler, whose forced logout names
+// the code; the box and its rows stay as they were, nothing paid.
 TEST_F(MailTest, AClaimNotAcceptedGoesToTheCommonErrorHandlerAndLeavesTheBoxAsItWas) {
     struct Case {
         const char* name;
         int32_t status;
-        bool signsOut;
     };
     const Case cases[] = {
-        {"the mail is gone", LobbyStatus::RequestRefused, false},
-        {"a claim the server cannot read", LobbyStatus::BadRequest, false},
-        {"the session ended", LobbyStatus::TokenRefused, true},
+        {"the mail is gone", LobbyStatus::RequestRefused},
+        {"a claim the server cannot read", LobbyStatus::BadRequest},
+        {"the session ended", LobbyStatus::TokenRefused},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -195,7 +194,7 @@ TEST_F(MailTest, AClaimNotAcceptedGoesToTheCommonErrorHandlerAndLeavesTheBoxAsIt
 
         Rows(*panel).at(0)->OnClickCollect();
         ASSERT_TRUE(RunUntil([&] { return root_->IsDoForceLogout || MessageManager::CurrentMessage() != nullptr; }));
-        EXPECT_EQ(root_->IsDoForceLogout, c.signsOut);
+        EXPECT_TRUE(root_->IsDoForceLogout);
         EXPECT_NE(DialogText().find("(" + std::to_string(c.status) + ")"), std::string::npos) << DialogText();
         engine::Engine::RunFor(2.5f);
         EXPECT_EQ(user_->Credit, start);
