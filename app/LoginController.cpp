@@ -110,7 +110,7 @@ void LoginController::Awake() {
     SetText(RepairText, Sys(6));
     for (auto* hidden : {&GuestLoginMessage, &CreateBtn_Android, &LoginBtn}) SetShown(*hidden, false);
     LoadServiceSetting();
-    engine::sdk::Platform::Attribution().RequestTrackingAuthorization([](engine::sdk::TrackingAuthorizationStatus) {});
+    if (const auto& ask = StartupRequestHooks::Instance().requestTrackingAuthorization) ask();
 }
 
 namespace {
@@ -804,7 +804,6 @@ void LoginController::AfterTableLoaded() {
     const StartupRequestHooks& features = StartupRequestHooks::Instance();
     if (features.purchaseManagerInit) features.purchaseManagerInit();
     if (features.advertManagerInit) features.advertManagerInit();
-    if (features.attributionStart) features.attributionStart();
     PanelManager::Instance().ExInitialize();
     CommonSourceManager::Instance()->Initialize(fail);
     if (GameDatasManager::Contains<Common::Data::AdvData>()) GameDatasManager::Get<Common::Data::AdvData>().Init();

@@ -10,6 +10,7 @@
 #include "app/LoginController.h"
 #include "app/RequestIdSession.h"
 #include "app/SocialLoginHooks.h"
+#include "app/StartupRequestHooks.h"
 #include "app/SystemStringSource.h"
 #include "app/bridge/GameBridge.h"
 #include "app/lobby/LobbyPanels.h"
@@ -157,6 +158,7 @@ void MainControl::Initial() {
     };
     engine::Tweens::SetCapacity(200, 10);
     GlobalInputManager::Initialize();
+    if (const auto& attribution = StartupRequestHooks::Instance().attributionInit) attribution();
     if (FpsObj) FpsObj->SetActive(false);
     LanguageManager::Initialize();
     SystemString::Init();
@@ -165,6 +167,7 @@ void MainControl::Initial() {
         SystemStringSource::Lookup() = [](int32_t id) { return SystemString::GetString(id); };
     // No bingo game runs yet: the hub starts without a state, suspension or auto-play stop.
     LobbyGameUpdate::Init();
+    if (const auto& push = StartupRequestHooks::Instance().pushInit) push();
     IsDoForceLogout = false;
 }
 

@@ -285,6 +285,20 @@ TEST_F(LoginControllerTest, TheSerialLoadTakesTheBarsTimeAndAFrameAStep) {
     EXPECT_EQ(frames, 60 + steps + downloads + 8);
 }
 
+// The login stage asks for tracking consent once as it starts, and the start-up after the sign-in
+// asks again nowhere.
+TEST_F(LoginControllerTest, TheLoginStageAsksForTrackingConsentOnceAsItStarts) {
+    auto asked = std::make_shared<int>(0);
+    StartupRequestHooks::Instance().requestTrackingAuthorization = [asked] { ++*asked; };
+    StartApp();
+    EXPECT_EQ(*asked, 1);
+    CreateGuest();
+    const bool lobby = RunUntil([] { return LobbyStandIn::woken == 1; });
+    StartupRequestHooks::Instance().requestTrackingAuthorization = {};
+    ASSERT_TRUE(lobby) << ShownText();
+    EXPECT_EQ(*asked, 1);
+}
+
 // The request-id session opens beside the start-up: a gateway that never answers holds up no step
 // of it (the transport would wait an hour here), every start-up request goes out and the lobby
 // comes, and the session stays closed, also once the gateway at last fails the login.

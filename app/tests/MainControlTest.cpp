@@ -4,6 +4,7 @@
 #include "app/Config.h"
 #include "app/LobbyGameUpdate.h"
 #include "app/MainControl.h"
+#include "app/StartupRequestHooks.h"
 #include "app/SystemStringSource.h"
 #include "app/bridge/GameBridge.h"
 #include "app/bridge/GameSingleLoaderBase.h"
@@ -167,6 +168,28 @@ TEST_F(MainControlTest, StartUpClearsTheBingoHubsStateAndSuspension) {
     EXPECT_FALSE(LobbyGameUpdate::StopGameAutoMode());
     EXPECT_TRUE(LobbyGameUpdate::GameSuspendKeys().empty());
     EXPECT_FALSE(LobbyGameUpdate::GameSuspend());
+}
+
+// The root's initialisation starts the attribution glue among the managers, after the global
+// input and before the language, and registers for push as its last step; the tracking-consent
+// prompt is the login stage's, not the root's.
+TEST_F(MainControlTest, StartUpStartsTheAttributionGlueAmongTheManagersAndRegistersForPushLast) {
+    std::vector<std::string> steps;
+    StartupRequestHooks& startup = StartupRequestHooks::Instance();
+    startup.attributionInit = [&] {
+        steps.push_back(std::string("attribution, language set: ") +
+                        (static_cast<int32_t>(LanguageManager::GetLanguageType()) != 0 ? "yes" : "no"));
+    };
+    startup.pushInit = [&] {
+        steps.push_back(std::string("push, bingo hub cleared: ") +
+                        (LobbyGameUpdate::GameSuspendKeys().empty() ? "yes" : "no"));
+    };
+    startup.requestTrackingAuthorization = [&] { steps.push_back("consent"); };
+    LanguageManager::ResetForTests();
+    LobbyGameUpdate::GameSuspendKeys().push_back("key");
+    engine::GameObject::Create("SecondRoot")->AddComponent<MainControl>();
+    startup = {};
+    EXPECT_EQ(steps, (std::vector<std::string>{"attribution, language set: no", "push, bingo hub cleared: yes"}));
 }
 
 TEST_F(MainControlTest, NetworkFailuresShowTheirDialogsAndAWorldClickItsSpark) {
