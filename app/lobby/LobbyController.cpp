@@ -309,13 +309,11 @@ void LobbyController::OnSlotGameStateChange(const EventParam& obj) {
 void LobbyController::OnBingoGameIdle(const engine::ObjectArray&) { DailyBonusCheck(); }
 
 // While today's bonus waits, each idle of a game and each resume offers its panel, over the game as
-// in the lobby. In the lobby it waits for a start-up series to end rather than cut in on it, and
-// nothing opens on the way home, whose loading page would cover it.
+// in the lobby. In the lobby it waits for a start-up series to end: the series offers the panel
+// itself, and finding it open already it would never go on.
 void LobbyController::DailyBonusCheck() {
-    if (!CSGameConfig::DailyBounsPopFlag() || homing_) return;
+    if (!CSGameConfig::DailyBounsPopFlag()) return;
     if (LobbyMode == LobbyType::LOBBY && PopFlowManager::Instance()->IsProcess()) return;
-    if (const SinglePanel* panel = PanelManager::Instance().Entry(PanelType::DailyBounsPanel); panel && panel->IsActive)
-        return;
     StartCoroutine(PanelManager::Instance().AddObject(PanelType::DailyBounsPanel, NowCanvas(), PopType::None, {}));
 }
 

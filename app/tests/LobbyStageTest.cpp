@@ -795,7 +795,7 @@ TEST_F(LobbyGameTest, TheDailyBonusOffersItselfAtEachGameIdleAndResumeWhileItWai
     EXPECT_TRUE(offered());
     Raise(LobbyUpdate::Home, {});
     resume();
-    EXPECT_FALSE(offered()) << "a resume on the way home";
+    EXPECT_TRUE(offered()) << "a resume on the way home";
     ASSERT_TRUE(RunUntil([] { return LobbyController::LobbyMode == LobbyController::LobbyType::LOBBY; }));
     engine::Engine::RunFrames(150);
     EXPECT_FALSE(offered()) << "home from the slot game";
