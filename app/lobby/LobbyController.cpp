@@ -78,24 +78,6 @@ engine::Coroutine RunHook(const std::function<engine::Coroutine()>& hook) {
     if (hook) co_yield hook();
 }
 
-// The server's big-win tiers as a slot game reads them; none when the server gave none.
-std::optional<ScrollingDataCollection> LobbyScrollingData() {
-    if (!CSGameConfig::ScrollingData) return std::nullopt;
-    const auto rows = [](const std::optional<std::vector<Pellarine::Lobby::DataStruct::GameScrollingData>>& given) {
-        std::optional<std::vector<ScrollingData>> tiers;
-        if (!given) return tiers;
-        tiers.emplace();
-        for (const auto& row : *given)
-            tiers->emplace_back(row.multiple, row.saveToHonorWall, static_cast<WinScrollType>(row.winScrollType),
-                                static_cast<WinEmitterType>(row.winEmitterType));
-        return tiers;
-    };
-    ScrollingDataCollection collection;
-    collection.baseGameScrollingData = rows(CSGameConfig::ScrollingData->baseGameScrollingData);
-    collection.freeGameScrollingData = rows(CSGameConfig::ScrollingData->freeGameScrollingData);
-    return collection;
-}
-
 const engine::ObjectArray& Args(const Common::Event::EventParam& obj) {
     static const engine::ObjectArray none;
     return obj ? *obj : none;
@@ -496,13 +478,9 @@ void LobbyController::OpenSlotGame(int32_t gameId) {
     GameInfo info;
     info.gameServerIp = Config::SlotGameServerPath();
     info.gameServerPort = "";
-    LobbyToGameData& data = bridge->GameProvider().LobbyToGameData();
-    data.gameInfo = info;
-    const auto* row = CSSettingsV3::Game()->GameId()->Item(gameId);
-    data.gameName = row ? row->Name : std::to_string(gameId);
-    data.hallName = SlotMachineSeats::kHallName;
-    data.machineInfo = machineSeats_.Seat(gameId);
-    data.scrollingData = LobbyScrollingData();
+    // The lobby hands a slot game its game-server address alone: the other records stay empty and
+    // the game keeps its own defaults for them.
+    bridge->GameProvider().LobbyToGameData().gameInfo = info;
     bridge->Load();
 
     // The bars first: a loader that fails at once puts them back for the lobby.
@@ -632,8 +610,6 @@ engine::Coroutine LobbyController::HomeProcess(engine::ObjectArray obj) {
     if (!obj.empty()) callback = obj[0].TryAs<std::function<void()>>();
     if (Hooks().analyticsOnBackToLobby) Hooks().analyticsOnBackToLobby();
     jackpotHost_.Detach();
-    if (LobbyGameType == ::LobbyGameType::SlotGame)
-        machineSeats_.Leave(NowGameType, GameBridge::Instance()->GameProvider().LobbyToGameData().machineInfo);
     // A game still loading is let finish first: its scene, loaded after the bridge let go of its
     // game, would start without the lobby as a game of its own that no return home unloads, and
     // the next title opened would show it and never leave its Init.
