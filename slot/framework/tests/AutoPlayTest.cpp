@@ -293,10 +293,10 @@ TEST_F(AutoPlayTest, EachStopOptionThePlayerSetsStopsTheSeriesAtTheRightSpin) {
         int spins;  // played before auto-play stops
     } cases[] = {
         {"nothing set", [](AutoPlayOptionView&) {}, {{0}, {5000}, {0}}, 10},
-        {"any win",
+        {"a win of zero times the bet or more: every round reaches it",
          [this](AutoPlayOptionView& p) { SwitchOn(p.bigWinToggleGroup.Get(), 0); },
          {{0}, {0}, {20}, {0}},
-         3},
+         1},
         {"a win of five times the bet or more",
          [this](AutoPlayOptionView& p) { SwitchOn(p.bigWinToggleGroup.Get(), 5); },
          {{100}, {499}, {500}, {0}},
@@ -348,8 +348,9 @@ TEST_F(AutoPlayTest, TheStoredOptionsAreHonouredAndExactLimitsStop) {
         {"credit below the upper limit", {.stopWhenCreditUnder = true, .creditUnderLimit = 1200}, 1199, 0, false},
         {"win multiple at the limit", {.stopWhenWinMultipleOver = true, .winMultipleLimit = 5}, 0, 5, true},
         {"win multiple under the limit", {.stopWhenWinMultipleOver = true, .winMultipleLimit = 5}, 0, 4.99f, false},
-        {"any win, none won", {.stopWhenWinMultipleOver = true}, 0, 0, false},
-        {"any win, a little won", {.stopWhenWinMultipleOver = true}, 0, 0.01f, true},
+        // A limit of 0, which no panel option sets, is reached by every round, a loss included.
+        {"a limit of 0, none won", {.stopWhenWinMultipleOver = true}, 0, 0, true},
+        {"a limit of 0, a little won", {.stopWhenWinMultipleOver = true}, 0, 0.01f, true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(AutoPlayCheckCmd::ShouldStop(c.options, c.credit, c.winMultiple), c.stops) << c.what;
