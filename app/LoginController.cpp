@@ -232,8 +232,6 @@ void LoginController::ShowUpdateDialog(const std::string& address) { CSMessage::
 void LoginController::OnClickUpdate() {
     if (Config::LobbyInitSetting && Config::LobbyInitSetting->isoldversion)
         ShowUpdateDialog(Config::LobbyInitSetting->apppath);
-    else if (tooOldAddress_)
-        ShowUpdateDialog(*tooOldAddress_);
 }
 
 void LoginController::OnVersionCheckComplete() {
@@ -702,10 +700,8 @@ engine::Coroutine LoginController::OnLogin() {
         SetDay();
         co_yield OnLoginResult(call->reply.ssid, call->reply.jwt.value_or(""), call->reply.fbtoken.value_or(""));
     } else if (call->status == LobbyStatus::ClientTooOld) {
-        // A new player's buttons are gone by now: the update button keeps a way to the store.
-        tooOldAddress_ = call->reply.newVersion.value_or("");
-        ShowUpdateDialog(*tooOldAddress_);
-        SetShown(UpdateButton, true);
+        // The stage stays where it is; the update button belongs to the version gate alone.
+        ShowUpdateDialog(call->reply.newVersion.value_or(""));
     } else if (MainControl* root = Root()) {
         root->CommonResponseError(call->status);
     }
