@@ -8,7 +8,6 @@
 #include "app/LoginServerBtn.h"
 #include "app/MainControl.h"
 #include "app/PlayerPrefsName.h"
-#include "app/RequestIdSession.h"
 #include "app/SocialLoginHooks.h"
 #include "app/StartupRequestHooks.h"
 #include "app/SystemStringSource.h"
@@ -724,9 +723,6 @@ engine::Coroutine LoginController::OnLoginResult(int32_t ssid, std::string jwt, 
     CheckClearCache();
     if (root) co_yield root->EnumeratorShowLoadingPage(LoadingPage::LoadingTipsType::Loading);
     if ((root = Root())) root->SetLoadingTipsContent(Sys(20));
-    // The quests and the social features' session opens beside the start-up, which waits for none
-    // of its gateway's answers.
-    RequestIdSession::Start(Config::LobbyServerPath(), jwt, UserLoginData().LoginPlatform);
     StartBound(LoadSettings());
 }
 

@@ -222,19 +222,13 @@ TEST_F(LoginControllerTest, AGuestIsCreatedLogsInAndTheSerialLoadFillsTheBarBefo
     }
     EXPECT_EQ(last.progress, 100);
 
-    // The thirteen start-up requests went out in their order, after the login and the request
-    // gateway's login.
-    const std::vector<std::string> expected = {"LoginService/CreateAccount",
-                                               "LoginService/Login",
-                                               "includes/tools/mobile_gateway.php",
-                                               "GameSettingService/GetGameSetting",
-                                               "GameSettingService/GetServerTimeStamp",
-                                               "BingoService/UpdateBingoBetAmount",
-                                               "LoginService/GetAccountDetailInfo",
-                                               "LoginService/GetAccountInfo",
-                                               "MailService/GetMailList",
-                                               "LoginService/GetAvatorList",
-                                               "RewardService/CheckLvReward"};
+    // The start-up requests went out in their order, after the login.
+    const std::vector<std::string> expected = {
+        "LoginService/CreateAccount",        "LoginService/Login",
+        "GameSettingService/GetGameSetting", "GameSettingService/GetServerTimeStamp",
+        "BingoService/UpdateBingoBetAmount", "LoginService/GetAccountDetailInfo",
+        "LoginService/GetAccountInfo",       "MailService/GetMailList",
+        "LoginService/GetAvatorList",        "RewardService/CheckLvReward"};
     std::vector<std::string> lobby;
     for (const std::string& route : server_.LobbyRequests())
         if (route != "jwtService/Refresh") lobby.push_back(route);
@@ -280,8 +274,7 @@ TEST_F(LoginControllerTest, TheSerialLoadTakesTheBarsTimeAndAFrameAStep) {
         if (!url.starts_with("file://")) ++downloads;
     EXPECT_GT(downloads, 20);
     // The other 8: the sign-in's lobby requests, the tables, the start-up requests that wait for
-    // the web service's next send, and the change to the lobby stage. The request gateway's login
-    // goes on beside them and takes none.
+    // the web service's next send, and the change to the lobby stage.
     EXPECT_EQ(frames, 60 + steps + downloads + 8);
 }
 
@@ -299,37 +292,17 @@ TEST_F(LoginControllerTest, TheLoginStageAsksForTrackingConsentOnceAsItStarts) {
     EXPECT_EQ(*asked, 1);
 }
 
-// The request-id session opens beside the start-up: a gateway that never answers holds up no step
-// of it (the transport would wait an hour here), every start-up request goes out and the lobby
-// comes, and the session stays closed, also once the gateway at last fails the login.
-TEST_F(LoginControllerTest, ASilentRequestGatewayHoldsUpNoStepOfTheStartUp) {
-    struct LongTransportWait {
-        const int64_t was = Engine::Net::NetBaseControl::NoProgressTimeoutMilliseconds();
-        LongTransportWait() { Engine::Net::NetBaseControl::SetNoProgressTimeoutMilliseconds(int64_t{3600} * 1000); }
-        ~LongTransportWait() {
-            Engine::Net::NetBaseControl::SetNoProgressTimeoutMilliseconds(was);
-            Engine::Net::NetManager::Reset();
-        }
-    } wait;
-    server_.Hold(RequestIdSession::GatewayScript);
+// The login opens no request-id session: the quests, the account binding and the invitation list
+// find the transport unconnected, and nothing is posted to the gateway.
+TEST_F(LoginControllerTest, TheLoginOpensNoRequestIdSession) {
     StartApp();
     CreateGuest();
-    const std::vector<Frame> frames = RecordUntilLobby();
-    EXPECT_EQ(LobbyStandIn::woken, 1) << ShownText();
-    EXPECT_EQ(Shown(), nullptr) << ShownText();
-    ASSERT_FALSE(frames.empty());
-    EXPECT_EQ(frames.back().progress, 100);
-    EXPECT_EQ(server_.Hits(RequestIdSession::GatewayScript), 1);
-    EXPECT_EQ(server_.Hits("RewardService/CheckLvReward"), 1) << "every start-up request went out";
-    EXPECT_FALSE(Engine::Net::NetManager::IsConnectToServer());
-
-    // The gateway answers at last, with a failure: the lobby stays as it was, the session closed.
-    server_.ReleaseHeld();
+    RecordUntilLobby();
+    ASSERT_EQ(LobbyStandIn::woken, 1) << ShownText();
     engine::HttpPump::Instance().Settle(5000);
     engine::Engine::RunFrames(5);
+    EXPECT_EQ(server_.Hits(RequestIdSession::GatewayScript), 0);
     EXPECT_FALSE(Engine::Net::NetManager::IsConnectToServer());
-    EXPECT_EQ(LobbyStandIn::woken, 1);
-    EXPECT_EQ(Shown(), nullptr) << ShownText();
 }
 
 TEST_F(LoginControllerTest, ANewAccountReportsTheInstallsAttributionValuesWhichAreThenReset) {
