@@ -63,6 +63,26 @@ std::map<int32_t, BingoGameIcon*> BoundIcons(engine::GameObject* view) {
     return icons;
 }
 
+// An open game the game book has no row for is left out of the lobby's list, and the icon list
+// counts the list: no icon is left empty at its end, and the icons after it show the games after.
+TEST_F(LobbyStageTest, AnOpenGameWithoutAGameRowGetsNoIconAndLeavesNoEmptyOne) {
+    auto& ids = Common::Data::CSGameConfig::OpenGameIdList;
+    const std::vector<int32_t> listed = ids;
+    ASSERT_GT(listed.size(), 2u);
+    ids.insert(ids.begin() + 1, 999999);
+    Lobby().GameList.reset();
+    engine::GameObject* view = Wake();
+    ASSERT_NE(view, nullptr);
+    LobbyMain* main = view->GetComponent<LobbyMain>();
+    EXPECT_EQ(main->ScrollRectGameObj->itemCount(), static_cast<int32_t>(listed.size()));
+    ASSERT_TRUE(RunUntil([&] { return !BoundIcons(view).empty(); }));
+    for (const auto& [index, icon] : BoundIcons(view)) {
+        SCOPED_TRACE(index);
+        ASSERT_TRUE(icon->Data());
+        EXPECT_EQ(icon->Data()->GameId, listed[static_cast<size_t>(index)]);
+    }
+}
+
 // The lobby scene carries the bars: woken, the top bar shows the player's credit and the bottom
 // bar its feature buttons; the home button waits for a game.
 TEST_F(LobbyStageTest, TheLobbySceneCarriesTheBarsAndWakingSetsThemUp) {
