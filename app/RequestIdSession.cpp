@@ -2,7 +2,6 @@
 
 #include "app/Config.h"
 #include "core/DebugEx.h"
-#include "core/routine/CoroutineV2.h"
 #include "net/transport/NetManager.h"
 #include "net/transport/RID0Request.h"
 
@@ -30,10 +29,6 @@ engine::Coroutine RequestIdSession::Open(std::string lobbyServer, std::string to
     }
     NetManager::OnLoginSuccess(ssid, reply["session"].StringValue().value_or(""),
                                reply["key"].StringValue().value_or(""));
-}
-
-engine::CoroutineHandle RequestIdSession::Start(std::string lobbyServer, std::string token, LoginPlatform platform) {
-    return CoroutineV2::StartCoroutine(Open(std::move(lobbyServer), std::move(token), platform));
 }
 
 void RequestIdSession::Close() {

@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <string>
 
-// The lobby's session on the request-id transport, through which the quests, the social-account
-// binding and the invitation reward are sent: after each lobby login it points the transport at
-// the lobby server's gateway and logs in there with the player's lobby token. Without an open
-// session those features send nothing (the transport logs "Disconnect before Send").
+// A session on the request-id transport, through which the quests, the social-account binding and
+// the invitation reward are written: it points the transport at the lobby server's gateway and logs
+// in there with the player's lobby token. The app's login opens none, so those features send
+// nothing (the transport logs "Disconnect before Send"); their tests open one.
 class RequestIdSession {
 public:
     static constexpr const char* GatewayScript = "includes/tools/mobile_gateway.php";
@@ -18,9 +18,6 @@ public:
     // closed, and the lobby goes on without it. A later Open or Close supersedes it: its answer,
     // arriving after, opens nothing.
     static engine::Coroutine Open(std::string lobbyServer, std::string token, LoginPlatform platform);
-    // Open on a routine of its own, owned by no scene, for the lobby's start-up to go on beside it:
-    // a gateway that is slow to answer, or never does, holds up nothing but the features it carries.
-    static engine::CoroutineHandle Start(std::string lobbyServer, std::string token, LoginPlatform platform);
     // The player signs out: the session ends.
     static void Close();
 
