@@ -109,7 +109,7 @@ void LoginController::Awake() {
     SetText(RepairText, Sys(6));
     for (auto* hidden : {&GuestLoginMessage, &CreateBtn_Android, &LoginBtn}) SetShown(*hidden, false);
     LoadServiceSetting();
-    engine::sdk::Platform::Attribution().RequestTrackingAuthorization([](engine::sdk::TrackingAuthorizationStatus) {});
+    if (const auto& ask = StartupRequestHooks::Instance().requestTrackingAuthorization) ask();
 }
 
 namespace {
@@ -231,8 +231,6 @@ void LoginController::ShowUpdateDialog(const std::string& address) { CSMessage::
 void LoginController::OnClickUpdate() {
     if (Config::LobbyInitSetting && Config::LobbyInitSetting->isoldversion)
         ShowUpdateDialog(Config::LobbyInitSetting->apppath);
-    else if (tooOldAddress_)
-        ShowUpdateDialog(*tooOldAddress_);
 }
 
 void LoginController::OnVersionCheckComplete() {
@@ -701,10 +699,8 @@ engine::Coroutine LoginController::OnLogin() {
         SetDay();
         co_yield OnLoginResult(call->reply.ssid, call->reply.jwt.value_or(""), call->reply.fbtoken.value_or(""));
     } else if (call->status == LobbyStatus::ClientTooOld) {
-        // A new player's buttons are gone by now: the update button keeps a way to the store.
-        tooOldAddress_ = call->reply.newVersion.value_or("");
-        ShowUpdateDialog(*tooOldAddress_);
-        SetShown(UpdateButton, true);
+        // The stage stays where it is; the update button belongs to the version gate alone.
+        ShowUpdateDialog(call->reply.newVersion.value_or(""));
     } else if (MainControl* root = Root()) {
         root->CommonResponseError(call->status);
     }
@@ -802,7 +798,6 @@ void LoginController::AfterTableLoaded() {
     const StartupRequestHooks& features = StartupRequestHooks::Instance();
     if (features.purchaseManagerInit) features.purchaseManagerInit();
     if (features.advertManagerInit) features.advertManagerInit();
-    if (features.attributionStart) features.attributionStart();
     PanelManager::Instance().ExInitialize();
     CommonSourceManager::Instance()->Initialize(fail);
     if (GameDatasManager::Contains<Common::Data::AdvData>()) GameDatasManager::Get<Common::Data::AdvData>().Init();

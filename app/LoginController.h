@@ -227,6 +227,4 @@ private:
     int32_t singleAddValue_ = 0;
     ProgressClock progressClock_;
     bool loadFailed_ = false;
-    // The store address of a login the server refused as too old; the update button offers it again.
-    std::optional<std::string> tooOldAddress_;
 };

@@ -10,6 +10,7 @@
 #include "app/LoginController.h"
 #include "app/RequestIdSession.h"
 #include "app/SocialLoginHooks.h"
+#include "app/StartupRequestHooks.h"
 #include "app/SystemStringSource.h"
 #include "app/bridge/GameBridge.h"
 #include "app/lobby/LobbyPanels.h"
@@ -91,7 +92,6 @@ std::string CurrentToken() {
 }
 
 int32_t SystemStringForStatus(int32_t statuscode) {
-    if (LobbyStatus::IsRefusal(statuscode)) return 41;
     if (statuscode == LobbyStatus::SignedInElsewhere) return 27;
     if (LobbyStatus::IsSessionEnded(statuscode)) return 13;
     if (LobbyStatus::IsNoReply(statuscode)) return 28;
@@ -158,6 +158,7 @@ void MainControl::Initial() {
     };
     engine::Tweens::SetCapacity(200, 10);
     GlobalInputManager::Initialize();
+    if (const auto& attribution = StartupRequestHooks::Instance().attributionInit) attribution();
     if (FpsObj) FpsObj->SetActive(false);
     LanguageManager::Initialize();
     SystemString::Init();
@@ -166,6 +167,7 @@ void MainControl::Initial() {
         SystemStringSource::Lookup() = [](int32_t id) { return SystemString::GetString(id); };
     // No bingo game runs yet: the hub starts without a state, suspension or auto-play stop.
     LobbyGameUpdate::Init();
+    if (const auto& push = StartupRequestHooks::Instance().pushInit) push();
     IsDoForceLogout = false;
 }
 
@@ -335,11 +337,7 @@ void SendRefresh(const std::shared_ptr<bool>& arrived) {
         Config::LobbyServerPath() + "jwtService/Refresh", request,
         [arrived](JWTRefresh_Response reply) {
             *arrived = true;
-            if (reply.retstatus && reply.retstatus->IsSucess()) {
-                // The gateway holds a session only while its token is the player's live one.
-                RequestIdSession::StartForPlayer();
-                return;
-            }
+            if (reply.retstatus && reply.retstatus->IsSucess()) return;
             const int32_t status = reply.statusCode();
             if (MainControl* root = MainControl::Instance()) root->CommonResponseError(status);
         },
@@ -370,15 +368,7 @@ engine::Coroutine MainControl::RefreshJWT() {
 // ---- status codes and forced logout ----
 
 void MainControl::CommonResponseError(int32_t statuscode, const std::string&) {
-    const std::string message =
-        SystemStringSource::Get(SystemStringForStatus(statuscode)) + "\n(" + std::to_string(statuscode) + ")";
-    // A signed-in player's request the server turned down (a claim paid before, a record that does
-    // not match) ends that request, not the session: the player is told and plays on.
-    if (LobbyStatus::IsRefusal(statuscode) && !CurrentToken().empty()) {
-        CSMessage::createOkUI(message);
-        return;
-    }
-    ForceLogout(message);
+    ForceLogout(SystemStringSource::Get(SystemStringForStatus(statuscode)) + "\n(" + std::to_string(statuscode) + ")");
     if (statuscode == LobbyStatus::SignedInElsewhere || LobbyStatus::IsNoReply(statuscode)) RemoveWebServiceEvent();
 }
 

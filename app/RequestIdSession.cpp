@@ -58,10 +58,6 @@ engine::Coroutine RequestIdSession::Open(std::string lobbyServer, std::string to
                                reply["key"].StringValue().value_or(""));
 }
 
-engine::CoroutineHandle RequestIdSession::Start(std::string lobbyServer, std::string token, LoginPlatform platform) {
-    return CoroutineV2::StartCoroutine(Open(std::move(lobbyServer), std::move(token), platform));
-}
-
 namespace {
 
 std::string PlayersToken() {
@@ -75,10 +71,6 @@ LoginPlatform PlayersPlatform() {
 }
 
 }  // namespace
-
-engine::CoroutineHandle RequestIdSession::StartForPlayer() {
-    return Start(Config::LobbyServerPath(), PlayersToken(), PlayersPlatform());
-}
 
 engine::Coroutine RequestIdSession::OpenIfClosed() {
     while (S().opening) co_yield nullptr;

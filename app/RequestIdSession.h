@@ -6,12 +6,11 @@
 #include <cstdint>
 #include <string>
 
-// The lobby's session on the request-id transport, through which the quests, the social-account
-// binding and the invitation reward are sent: it points the transport at the lobby server's
-// gateway and logs in there with the player's lobby token. The gateway holds a session only while
-// that token is the player's live one, so the lobby opens it with each refreshed token (the first
-// refresh comes at once after the login). Without an open session those features send nothing
-// (the transport logs "Disconnect before Send"). Main thread only.
+// A session on the request-id transport, through which the quests, the social-account binding and
+// the invitation reward are written: it points the transport at the lobby server's gateway and logs
+// in there with the player's lobby token, which the gateway holds it to. The app's login opens
+// none, so the binding and the invitation send nothing (the transport logs "Disconnect before
+// Send"); the quests, once opened, open one themselves. Main thread only.
 class RequestIdSession {
 public:
     static constexpr const char* GatewayScript = "includes/tools/mobile_gateway.php";
@@ -20,11 +19,6 @@ public:
     // closed, and the lobby goes on without it. A later Open or Close supersedes it: its answer,
     // arriving after, opens nothing.
     static engine::Coroutine Open(std::string lobbyServer, std::string token, LoginPlatform platform);
-    // Open on a routine of its own, owned by no scene, for the lobby's start-up to go on beside it:
-    // a gateway that is slow to answer, or never does, holds up nothing but the features it carries.
-    static engine::CoroutineHandle Start(std::string lobbyServer, std::string token, LoginPlatform platform);
-    // Start with the player's lobby token and login platform as they stand.
-    static engine::CoroutineHandle StartForPlayer();
     // A session for a feature about to ask: when none is open (none was opened, or the gateway
     // refused or never answered the login) one is opened with the player's token as it stands and
     // waited for; one being opened is waited for. Ends at once when a session is open.

@@ -23,9 +23,12 @@ struct StartupRequestHooks {
     // BingoIAPManager.Init and AdManager.Initialize, once the tables are loaded.
     std::function<void()> purchaseManagerInit;
     std::function<void()> advertManagerInit;
-    // The platform glue's start, beside the two above: the attribution SDK (once a run), the
-    // tracking-consent prompt and the push registration.
-    std::function<void()> attributionStart;
+    // The app root's initialisation starts the attribution glue (its SDK once a run) among the
+    // managers and registers for push as its last step; the login stage asks for tracking consent
+    // each time it starts.
+    std::function<void()> attributionInit;
+    std::function<void()> pushInit;
+    std::function<void()> requestTrackingAuthorization;
 
     static StartupRequestHooks& Instance() {
         static StartupRequestHooks hooks;

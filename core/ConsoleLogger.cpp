@@ -71,8 +71,9 @@ void ConsoleLogger::Write(int level, std::string_view text, const Where& where) 
 }
 
 std::string ConsoleLogger::BuildLine(std::string_view text, const Where& where) const {
-    // An absent pattern writes the message itself rather than an empty line.
-    std::string line = filters && !filters->LogPattern().empty() ? filters->LogPattern() : std::string("%msg");
+    // The pattern is the line: an empty one writes an empty line. A logger no filters were
+    // injected into writes the message itself.
+    std::string line = filters ? filters->LogPattern() : std::string("%msg");
     if (line.find("%class") != std::string::npos) engine::ReplaceAll(line, "%class", Context());
     if (line.find("%method") != std::string::npos)
         engine::ReplaceAll(line, "%method", MethodName(where.function_name()));

@@ -621,9 +621,9 @@ void Injector::ApplyOverride(const InjectMap& parsed) {
     if (!injectMap) throw std::runtime_error(kNotSetup);
     InjectMap& map = *injectMap;
     for (ZentIoC::BindMap& binding : map.bind) {
-        auto found = std::find_if(parsed.bind.begin(), parsed.bind.end(), [&](const ZentIoC::BindMap& b) {
-            return b.bind == binding.bind && b.scope == binding.scope;
-        });
+        // Matched by the bound name alone: the override's target replaces it in every scope.
+        auto found = std::find_if(parsed.bind.begin(), parsed.bind.end(),
+                                  [&](const ZentIoC::BindMap& b) { return b.bind == binding.bind; });
         if (found != parsed.bind.end()) binding.to = found->to;
     }
     for (ZentIoC::PrimitiveMap& value : map.primitive)

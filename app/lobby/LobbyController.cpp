@@ -78,24 +78,6 @@ engine::Coroutine RunHook(const std::function<engine::Coroutine()>& hook) {
     if (hook) co_yield hook();
 }
 
-// The server's big-win tiers as a slot game reads them; none when the server gave none.
-std::optional<ScrollingDataCollection> LobbyScrollingData() {
-    if (!CSGameConfig::ScrollingData) return std::nullopt;
-    const auto rows = [](const std::optional<std::vector<Pellarine::Lobby::DataStruct::GameScrollingData>>& given) {
-        std::optional<std::vector<ScrollingData>> tiers;
-        if (!given) return tiers;
-        tiers.emplace();
-        for (const auto& row : *given)
-            tiers->emplace_back(row.multiple, row.saveToHonorWall, static_cast<WinScrollType>(row.winScrollType),
-                                static_cast<WinEmitterType>(row.winEmitterType));
-        return tiers;
-    };
-    ScrollingDataCollection collection;
-    collection.baseGameScrollingData = rows(CSGameConfig::ScrollingData->baseGameScrollingData);
-    collection.freeGameScrollingData = rows(CSGameConfig::ScrollingData->freeGameScrollingData);
-    return collection;
-}
-
 const engine::ObjectArray& Args(const Common::Event::EventParam& obj) {
     static const engine::ObjectArray none;
     return obj ? *obj : none;
@@ -318,13 +300,11 @@ void LobbyController::OnSlotGameStateChange(const EventParam& obj) {
 void LobbyController::OnBingoGameIdle(const engine::ObjectArray&) { DailyBonusCheck(); }
 
 // While today's bonus waits, each idle of a game and each resume offers its panel, over the game as
-// in the lobby. In the lobby it waits for a start-up series to end rather than cut in on it, and
-// nothing opens on the way home, whose loading page would cover it.
+// in the lobby. In the lobby it waits for a start-up series to end: the series offers the panel
+// itself, and finding it open already it would never go on.
 void LobbyController::DailyBonusCheck() {
-    if (!CSGameConfig::DailyBounsPopFlag() || homing_) return;
+    if (!CSGameConfig::DailyBounsPopFlag()) return;
     if (LobbyMode == LobbyType::LOBBY && PopFlowManager::Instance()->IsProcess()) return;
-    if (const SinglePanel* panel = PanelManager::Instance().Entry(PanelType::DailyBounsPanel); panel && panel->IsActive)
-        return;
     StartCoroutine(PanelManager::Instance().AddObject(PanelType::DailyBounsPanel, NowCanvas(), PopType::None, {}));
 }
 
@@ -554,13 +534,9 @@ void LobbyController::OpenSlotGame(int32_t gameId) {
     GameInfo info;
     info.gameServerIp = Config::SlotGameServerPath();
     info.gameServerPort = "";
-    LobbyToGameData& data = bridge->GameProvider().LobbyToGameData();
-    data.gameInfo = info;
-    const auto* row = CSSettingsV3::Game()->GameId()->Item(gameId);
-    data.gameName = row ? row->Name : std::to_string(gameId);
-    data.hallName = SlotMachineSeats::kHallName;
-    data.machineInfo = machineSeats_.Seat(gameId);
-    data.scrollingData = LobbyScrollingData();
+    // The lobby hands a slot game its game-server address alone: the other records stay empty and
+    // the game keeps its own defaults for them.
+    bridge->GameProvider().LobbyToGameData().gameInfo = info;
     bridge->Load();
 
     // The bars first: a loader that fails at once puts them back for the lobby.
@@ -690,8 +666,6 @@ engine::Coroutine LobbyController::HomeProcess(engine::ObjectArray obj) {
     if (!obj.empty()) callback = obj[0].TryAs<std::function<void()>>();
     if (Hooks().analyticsOnBackToLobby) Hooks().analyticsOnBackToLobby();
     jackpotHost_.Detach();
-    if (LobbyGameType == ::LobbyGameType::SlotGame)
-        machineSeats_.Leave(NowGameType, GameBridge::Instance()->GameProvider().LobbyToGameData().machineInfo);
     // A game still loading is let finish first: its scene, loaded after the bridge let go of its
     // game, would start without the lobby as a game of its own that no return home unloads, and
     // the next title opened would show it and never leave its Init.

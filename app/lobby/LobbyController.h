@@ -3,7 +3,6 @@
 #include "app/BaseUIStage.h"
 #include "app/LobbyGameUpdate.h"
 #include "app/bridge/InGameJackpotHost.h"
-#include "app/lobby/SlotMachineSeats.h"
 #include "core/BaseEvent.h"
 #include "data/models/LobbyData.h"
 #include "engine/loop/Coroutine.h"
@@ -149,7 +148,6 @@ private:
     LobbyBingoHost* _bingoServer = nullptr;
     std::shared_ptr<SlotGameLoader> _slotGameLoader;
     InGameJackpotHost jackpotHost_;
-    SlotMachineSeats machineSeats_;
     // A return home runs until the game's scene is gone; a second Home joins it.
     bool homing_ = false;
     // The open game's loader while it loads its bundle and scene.

@@ -45,12 +45,6 @@ struct LobbyPanelHooks {
     std::function<void(int32_t day)> sendDailyRewards;
     std::function<void()> sendVideoAds;
 
-    // The quests page and the ranking board, opened from the bottom bar under `parent`; unset:
-    // nothing opens.
-    std::function<void(engine::GameObject* parent)> openQuests;
-    std::function<void(engine::GameObject* parent)> openRanking;
-    // Gives the bar's quests button its badge (a child "Notify"); unset: the button has none.
-    std::function<void(engine::GameObject* questsButton)> initQuestsButton;
     // Shows the game-rewards bar of a quests row; unset: the row shows its caption alone.
     std::function<void(engine::GameObject* bar)> showQuestsGameRewards;
 

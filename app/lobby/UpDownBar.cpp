@@ -38,8 +38,6 @@ engine::Coroutine UpDownBar::Init() {
     };
     if (UserInfoObj) start(UserInfoObj->Init());
     if (UserCoinObj) start(UserCoinObj->Init());
-    if (const auto& initQuests = LobbyPanelHooks::Instance().initQuestsButton; initQuests && DownBar)
-        if (engine::Transform* button = DownBar->transform()->Find("QuestsButton")) initQuests(button->gameObject());
     for (LobbyBarWidget* widget : {GameRewardUIObj.Get(), DailyRewardView.Get(), DownBigWheelView.Get(),
                                    UpBigWheelView.Get(), PiggyBankView.Get()})
         if (widget) start(widget->Init());
@@ -171,13 +169,8 @@ void UpDownBar::OnClickDailyBtn() {
     if (DailyRewardView) DailyRewardView->OnClick();
 }
 
-void UpDownBar::OnClickQuestsBtn() {
-    if (const auto& open = LobbyPanelHooks::Instance().openQuests) open(LobbyViewSupport::NowCanvas());
-}
-
-void UpDownBar::OnClickRankBtn() {
-    if (const auto& open = LobbyPanelHooks::Instance().openRanking) open(LobbyViewSupport::NowCanvas());
-}
+// The lobby opens no quests page.
+void UpDownBar::OnClickQuestsBtn() {}
 
 void UpDownBar::OnClickMailBtn() {
     const LobbyPanelHooks& hooks = LobbyPanelHooks::Instance();
@@ -245,7 +238,6 @@ ENGINE_TYPE(UpDownBar, "UpDownBar") {
         .Method("OnClickFriendBtn", &UpDownBar::OnClickFriendBtn)
         .Method("OnClickSettingBtn", &UpDownBar::OnClickSettingBtn)
         .Method("OnClickQuestsBtn", &UpDownBar::OnClickQuestsBtn)
-        .Method("OnClickRankBtn", &UpDownBar::OnClickRankBtn)
         .Method("OnClickShopBtn", &UpDownBar::OnClickShopBtn)
         .Method("OnClickBigWheelBtn", &UpDownBar::OnClickBigWheelBtn)
         .Method("OnClickStoreInfoBtn", &UpDownBar::OnClickStoreInfoBtn)

@@ -67,7 +67,6 @@ public:
     void OnClickFriendBtn();
     void OnClickSettingBtn();
     void OnClickQuestsBtn();
-    void OnClickRankBtn();
     void OnClickShopBtn();
     void OnClickBigWheelBtn();
     void OnClickStoreInfoBtn();

@@ -244,6 +244,17 @@ TEST_F(LobbyBarsTest, AnAvatarOutsideTheSetOrASocialPictureWithoutSocialLoginSho
     }
 }
 
+// The quests button's handler opens nothing, and the shipped bar binds no button to it nor offers a
+// ranking button.
+TEST_F(LobbyBarsTest, TheQuestsHandlerOpensNothingAndTheShippedBarOffersNoQuestsOrRankingButton) {
+    for (const char* absent : {"QuestsButton", "RankButton"})
+        EXPECT_FALSE(bar_->DownBar->transform()->Find(absent)) << absent;
+    const int32_t children = root()->childCount();
+    bar_->OnClickQuestsBtn();
+    engine::Engine::RunFrames(5);
+    EXPECT_EQ(root()->childCount(), children);
+}
+
 TEST_F(LobbyBarsTest, TheMailBadgeAndTheShopAndDealButtonsFollowTheirNotices) {
     using Common::Event::EventTable::LobbyUpdate;
     bool newMail = true;

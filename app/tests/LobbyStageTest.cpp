@@ -65,6 +65,26 @@ std::map<int32_t, BingoGameIcon*> BoundIcons(engine::GameObject* view) {
     return icons;
 }
 
+// An open game the game book has no row for is left out of the lobby's list, and the icon list
+// counts the list: no icon is left empty at its end, and the icons after it show the games after.
+TEST_F(LobbyStageTest, AnOpenGameWithoutAGameRowGetsNoIconAndLeavesNoEmptyOne) {
+    auto& ids = Common::Data::CSGameConfig::OpenGameIdList;
+    const std::vector<int32_t> listed = ids;
+    ASSERT_GT(listed.size(), 2u);
+    ids.insert(ids.begin() + 1, 999999);
+    Lobby().GameList.reset();
+    engine::GameObject* view = Wake();
+    ASSERT_NE(view, nullptr);
+    LobbyMain* main = view->GetComponent<LobbyMain>();
+    EXPECT_EQ(main->ScrollRectGameObj->itemCount(), static_cast<int32_t>(listed.size()));
+    ASSERT_TRUE(RunUntil([&] { return !BoundIcons(view).empty(); }));
+    for (const auto& [index, icon] : BoundIcons(view)) {
+        SCOPED_TRACE(index);
+        ASSERT_TRUE(icon->Data());
+        EXPECT_EQ(icon->Data()->GameId, listed[static_cast<size_t>(index)]);
+    }
+}
+
 // The lobby scene carries the bars: woken, the top bar shows the player's credit and the bottom
 // bar its feature buttons; the home button waits for a game.
 TEST_F(LobbyStageTest, TheLobbySceneCarriesTheBarsAndWakingSetsThemUp) {
@@ -290,7 +310,6 @@ protected:
         BingoGameConfig::IsLoaded = BingoGameConfig::SingleLoaderWaitingFlag = false;
         LobbyGameUpdate::OnRelease();
         GameBridge::Instance()->OnRelease();
-        Common::Data::CSGameConfig::ScrollingData = nullptr;
     }
     void Open(int32_t gameId) {
         Raise(LobbyUpdate::OpenGame, {engine::Any(gameId)});
@@ -351,37 +370,21 @@ TEST_F(LobbyGameTest, ASlotGameOpensThroughTheBridgeAndGoingHomeRunsInOrder) {
     EXPECT_TRUE(trace_.empty());
 }
 
-// The big-win tiers of the server's game setting go to every slot game the lobby opens, as the
-// game reads them; a setting without them leaves each game its own.
-TEST_F(LobbyGameTest, TheGameSettingsBigWinTiersReachEachSlotGameOpened) {
-    using Common::Data::CSGameConfig;
-    Pellarine::Lobby::DataStruct::GameSettingService_GetGameSetting_Response reply;
-    from_json(lobbyrecord::Json::parse(R"({"gameSetting": {"scrollingData": {"baseGameScrollingData": [
-        {"multiple": 20, "winScrollType": 2, "winEmitterType": -1, "saveToHonorWall": true},
-        {"multiple": 40.5, "winScrollType": 3, "winEmitterType": 1, "saveToHonorWall": false}]}}})"),
-              reply);
-    CSGameConfig::SetData(reply);
-    Open(kSlotGame);
-    const std::optional<ScrollingDataCollection>& tiers =
-        GameBridge::Instance()->GameProvider().LobbyToGameData().scrollingData;
-    ASSERT_TRUE(tiers && tiers->baseGameScrollingData);
-    EXPECT_FALSE(tiers->freeGameScrollingData) << "none given: the free game keeps its own";
-    ASSERT_EQ(tiers->baseGameScrollingData->size(), 2u);
-    const ScrollingData& mega = (*tiers->baseGameScrollingData)[0];
-    EXPECT_EQ(mega.multiple, 20);
-    EXPECT_EQ(mega.winScrollType, WinScrollType::MegaWin);
-    EXPECT_EQ(mega.winEmitterType, WinEmitterType::None);
-    EXPECT_TRUE(mega.saveToHonorWall);
-    const ScrollingData& super = (*tiers->baseGameScrollingData)[1];
-    EXPECT_EQ(super.multiple, 40.5f);
-    EXPECT_EQ(super.winScrollType, WinScrollType::SuperWin);
-    EXPECT_EQ(super.winEmitterType, WinEmitterType::Level_2);
-    EXPECT_FALSE(super.saveToHonorWall);
-    GoHome();
-
-    CSGameConfig::SetData({});
-    Open(kSlotGame);
-    EXPECT_FALSE(GameBridge::Instance()->GameProvider().LobbyToGameData().scrollingData);
+// The lobby hands a slot game its game-server address alone: the game's name, hall, machine and
+// big-win tiers stay empty, each game keeping its own defaults, and a game opened again is handed
+// nothing it left.
+TEST_F(LobbyGameTest, TheLobbyHandsASlotGameItsGameInfoAlone) {
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        Open(kSlotGame);
+        const LobbyToGameData& data = GameBridge::Instance()->GameProvider().LobbyToGameData();
+        EXPECT_EQ(data.gameInfo.gameServerIp, Config::SlotGameServerPath());
+        EXPECT_FALSE(data.machineInfo);
+        EXPECT_FALSE(data.scrollingData);
+        EXPECT_TRUE(data.gameName.empty());
+        EXPECT_TRUE(data.hallName.empty());
+        GoHome();
+    }
 }
 
 TEST_F(LobbyGameTest, TheGameLoadingPageFollowsTheLoaderAndLeavesHalfASecondAfterItsEnd) {
@@ -941,7 +944,7 @@ TEST_F(LobbyGameTest, TheDailyBonusOffersItselfAtEachGameIdleAndResumeWhileItWai
     EXPECT_TRUE(offered());
     Raise(LobbyUpdate::Home, {});
     resume();
-    EXPECT_FALSE(offered()) << "a resume on the way home";
+    EXPECT_TRUE(offered()) << "a resume on the way home";
     ASSERT_TRUE(RunUntil([] { return LobbyController::LobbyMode == LobbyController::LobbyType::LOBBY; }));
     engine::Engine::RunFrames(150);
     EXPECT_FALSE(offered()) << "home from the slot game";

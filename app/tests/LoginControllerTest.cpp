@@ -222,19 +222,13 @@ TEST_F(LoginControllerTest, AGuestIsCreatedLogsInAndTheSerialLoadFillsTheBarBefo
     }
     EXPECT_EQ(last.progress, 100);
 
-    // The thirteen start-up requests went out in their order, after the login and the request
-    // gateway's login.
-    const std::vector<std::string> expected = {"LoginService/CreateAccount",
-                                               "LoginService/Login",
-                                               "includes/tools/mobile_gateway.php",
-                                               "GameSettingService/GetGameSetting",
-                                               "GameSettingService/GetServerTimeStamp",
-                                               "BingoService/UpdateBingoBetAmount",
-                                               "LoginService/GetAccountDetailInfo",
-                                               "LoginService/GetAccountInfo",
-                                               "MailService/GetMailList",
-                                               "LoginService/GetAvatorList",
-                                               "RewardService/CheckLvReward"};
+    // The start-up requests went out in their order, after the login.
+    const std::vector<std::string> expected = {
+        "LoginService/CreateAccount",        "LoginService/Login",
+        "GameSettingService/GetGameSetting", "GameSettingService/GetServerTimeStamp",
+        "BingoService/UpdateBingoBetAmount", "LoginService/GetAccountDetailInfo",
+        "LoginService/GetAccountInfo",       "MailService/GetMailList",
+        "LoginService/GetAvatorList",        "RewardService/CheckLvReward"};
     std::vector<std::string> lobby;
     for (const std::string& route : server_.LobbyRequests())
         if (route != "jwtService/Refresh") lobby.push_back(route);
@@ -255,8 +249,9 @@ TEST_F(LoginControllerTest, AGuestIsCreatedLogsInAndTheSerialLoadFillsTheBarBefo
 
 // At 30 frames a second, with every exchange over before the next frame, the frames from the
 // rules' OK to the lobby stage are the same from run to run: the bar's 0.02 s a unit (2 s, 60
-// frames, in all), a frame a step, and the frame more a start-up request waits where the web
-// service sends it on the frame after the previous answer. A step that waits longer shows here.
+// frames, in all), a frame a step, a frame more for each bundle's last poll, and the frame more a
+// start-up request waits where the web service sends it on the frame after the previous answer.
+// A step that waits longer shows here.
 TEST_F(LoginControllerTest, TheSerialLoadTakesTheBarsTimeAndAFrameAStep) {
     engine::Engine::UseManualClock(1.0f / 30);
     StartApp();
@@ -271,46 +266,43 @@ TEST_F(LoginControllerTest, TheSerialLoadTakesTheBarsTimeAndAFrameAStep) {
     }
     ASSERT_EQ(LobbyStandIn::woken, 1) << ShownText();
     EXPECT_GT(steps, 20);
+    // A bundle load polls every 0.01 s and is answered at the poll after the one that finds its
+    // request finished: a frame more for each bundle downloaded from the server, whose transfer is
+    // still going at the load's first look (a packaged file is read at once).
+    int32_t downloads = 0;
+    for (const auto& [url, entry] : LobbyAssetBundleManager::Instance()->AssetBundleCacheData)
+        if (!url.starts_with("file://")) ++downloads;
+    EXPECT_GT(downloads, 20);
     // The other 8: the sign-in's lobby requests, the tables, the start-up requests that wait for
-    // the web service's next send, and the change to the lobby stage. The request gateway's login
-    // goes on beside them and takes none.
-    EXPECT_EQ(frames, 60 + steps + 8);
+    // the web service's next send, and the change to the lobby stage.
+    EXPECT_EQ(frames, 60 + steps + downloads + 8);
 }
 
-// The request-id session opens beside the start-up: a gateway that never answers holds up no step
-// of it (the transport would wait an hour here), every start-up request goes out and the lobby
-// comes, and the session stays closed, also once the gateway at last fails the login.
-TEST_F(LoginControllerTest, ASilentRequestGatewayHoldsUpNoStepOfTheStartUp) {
-    struct LongTransportWait {
-        const int64_t was = Engine::Net::NetBaseControl::NoProgressTimeoutMilliseconds();
-        LongTransportWait() { Engine::Net::NetBaseControl::SetNoProgressTimeoutMilliseconds(int64_t{3600} * 1000); }
-        ~LongTransportWait() {
-            Engine::Net::NetBaseControl::SetNoProgressTimeoutMilliseconds(was);
-            Engine::Net::NetManager::Reset();
-        }
-    } wait;
-    server_.Hold(RequestIdSession::GatewayScript);
+// The login stage asks for tracking consent once as it starts, and the start-up after the sign-in
+// asks again nowhere.
+TEST_F(LoginControllerTest, TheLoginStageAsksForTrackingConsentOnceAsItStarts) {
+    auto asked = std::make_shared<int>(0);
+    StartupRequestHooks::Instance().requestTrackingAuthorization = [asked] { ++*asked; };
+    StartApp();
+    EXPECT_EQ(*asked, 1);
+    CreateGuest();
+    const bool lobby = RunUntil([] { return LobbyStandIn::woken == 1; });
+    StartupRequestHooks::Instance().requestTrackingAuthorization = {};
+    ASSERT_TRUE(lobby) << ShownText();
+    EXPECT_EQ(*asked, 1);
+}
+
+// The login opens no request-id session: the quests, the account binding and the invitation list
+// find the transport unconnected, and nothing is posted to the gateway.
+TEST_F(LoginControllerTest, TheLoginOpensNoRequestIdSession) {
     StartApp();
     CreateGuest();
-    const std::vector<Frame> frames = RecordUntilLobby();
-    EXPECT_EQ(LobbyStandIn::woken, 1) << ShownText();
-    EXPECT_EQ(Shown(), nullptr) << ShownText();
-    ASSERT_FALSE(frames.empty());
-    EXPECT_EQ(frames.back().progress, 100);
-    EXPECT_EQ(server_.Hits(RequestIdSession::GatewayScript), 1);
-    EXPECT_EQ(server_.Hits("RewardService/CheckLvReward"), 1) << "every start-up request went out";
-    EXPECT_FALSE(Engine::Net::NetManager::IsConnectToServer());
-    // What is still under way is the gateway's, which the start-up's timings leave out.
-    EXPECT_GT(engine::HttpPump::Instance().ActiveRequestCount(), 0u);
-    EXPECT_EQ(Engine::Net::NetBaseControl::ExchangesUnderWay(), engine::HttpPump::Instance().ActiveRequestCount());
-
-    // The gateway answers at last, with a failure: the lobby stays as it was, the session closed.
-    server_.ReleaseHeld();
+    RecordUntilLobby();
+    ASSERT_EQ(LobbyStandIn::woken, 1) << ShownText();
     engine::HttpPump::Instance().Settle(5000);
     engine::Engine::RunFrames(5);
+    EXPECT_EQ(server_.Hits(RequestIdSession::GatewayScript), 0);
     EXPECT_FALSE(Engine::Net::NetManager::IsConnectToServer());
-    EXPECT_EQ(LobbyStandIn::woken, 1);
-    EXPECT_EQ(Shown(), nullptr) << ShownText();
 }
 
 TEST_F(LoginControllerTest, ANewAccountReportsTheInstallsAttributionValuesWhichAreThenReset) {
@@ -499,16 +491,13 @@ TEST_F(LoginControllerTest, LoginStatus1203ShowsTheUpdateDialogWithTheReplysAddr
     // The stage stays where it is: no table load, no start-up request.
     EXPECT_NE(Stage(), nullptr);
     EXPECT_EQ(server_.Hits("GameSettingService/GetGameSetting"), 0);
-    // The new player's create button is gone: the update button brings the dialog back, with the
-    // reply's address, and asks nothing more of the server.
-    EXPECT_FALSE(Active(Stage()->CreateBtn_Android));
-    ASSERT_TRUE(Active(Stage()->UpdateButton));
+    // The update button is the version gate's: a login refused as too old leaves it hidden, and a
+    // press of it then shows nothing and asks nothing of the server.
+    EXPECT_FALSE(Active(Stage()->UpdateButton));
     const int logins = server_.Hits("LoginService/Login");
-    Stage()->UpdateButton->GetComponent<engine::Button>()->onClick().Invoke();
-    ASSERT_TRUE(RunUntil([] { return Shown() != nullptr; }));
-    EXPECT_EQ(ShownText(), "S19");
-    PressOk();
-    EXPECT_EQ(engine::Application::openedURLs().back(), "https://store.pellarine.example/v2");
+    Stage()->OnClickUpdate();
+    engine::Engine::RunFrames(2);
+    EXPECT_EQ(Shown(), nullptr);
     EXPECT_EQ(server_.Hits("LoginService/Login"), logins);
 }
 

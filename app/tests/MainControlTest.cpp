@@ -5,6 +5,7 @@
 #include "app/LobbyGameUpdate.h"
 #include "app/MainControl.h"
 #include "app/RequestIdSession.h"
+#include "app/StartupRequestHooks.h"
 #include "app/SystemStringSource.h"
 #include "app/bridge/GameBridge.h"
 #include "app/bridge/GameSingleLoaderBase.h"
@@ -172,6 +173,28 @@ TEST_F(MainControlTest, StartUpClearsTheBingoHubsStateAndSuspension) {
     EXPECT_FALSE(LobbyGameUpdate::GameSuspend());
 }
 
+// The root's initialisation starts the attribution glue among the managers, after the global
+// input and before the language, and registers for push as its last step; the tracking-consent
+// prompt is the login stage's, not the root's.
+TEST_F(MainControlTest, StartUpStartsTheAttributionGlueAmongTheManagersAndRegistersForPushLast) {
+    std::vector<std::string> steps;
+    StartupRequestHooks& startup = StartupRequestHooks::Instance();
+    startup.attributionInit = [&] {
+        steps.push_back(std::string("attribution, language set: ") +
+                        (static_cast<int32_t>(LanguageManager::GetLanguageType()) != 0 ? "yes" : "no"));
+    };
+    startup.pushInit = [&] {
+        steps.push_back(std::string("push, bingo hub cleared: ") +
+                        (LobbyGameUpdate::GameSuspendKeys().empty() ? "yes" : "no"));
+    };
+    startup.requestTrackingAuthorization = [&] { steps.push_back("consent"); };
+    LanguageManager::ResetForTests();
+    LobbyGameUpdate::GameSuspendKeys().push_back("key");
+    engine::GameObject::Create("SecondRoot")->AddComponent<MainControl>();
+    startup = {};
+    EXPECT_EQ(steps, (std::vector<std::string>{"attribution, language set: no", "push, bingo hub cleared: yes"}));
+}
+
 TEST_F(MainControlTest, NetworkFailuresShowTheirDialogsAndAWorldClickItsSpark) {
     root_->SetMask(Mask::Empty, false, true);
     root_->ShowNetErrorMsg("No route");
@@ -254,11 +277,15 @@ TEST_F(MainControlTest, OkDialogsTakeSystemStringOneAsTheirDefaultWording) {
     EXPECT_EQ(MessageManager::QueuedCount(), 1u);
 }
 
+// A signed-in player's request the server turns down (1001, 1002) ends the session as every other
+// failed status does.
 TEST_F(MainControlTest, EveryFailedStatusEndsInOneCodedForcedLogout) {
     const std::pair<int32_t, const char*> cases[] = {
         {1700, "S13\n(1700)"}, {1702, "S13\n(1702)"}, {1704, "S13\n(1704)"}, {1710, "S13\n(1710)"},
         {1703, "S27\n(1703)"}, {-1, "S28\n(-1)"},     {-2, "S28\n(-2)"},     {-3, "S28\n(-3)"},
-        {1204, "S37\n(1204)"}, {1711, "S36\n(1711)"}, {1699, "S36\n(1699)"}, {-4, "S36\n(-4)"}};
+        {1204, "S37\n(1204)"}, {1711, "S36\n(1711)"}, {1699, "S36\n(1699)"}, {-4, "S36\n(-4)"},
+        {1001, "S36\n(1001)"}, {1002, "S36\n(1002)"}};
+    WebService::hooks().getJWT = [] { return std::string("token"); };
     for (const auto& [code, text] : cases) {
         SCOPED_TRACE(code);
         MessageManager::ClearAllMessage();
@@ -268,26 +295,6 @@ TEST_F(MainControlTest, EveryFailedStatusEndsInOneCodedForcedLogout) {
         ASSERT_TRUE(RunUntil([] { return Shown() != nullptr; }));
         EXPECT_EQ(Shown()->Content->text(), text);
         EXPECT_EQ(MessageManager::QueuedCount(), 0u);
-        EXPECT_TRUE(root_->IsDoForceLogout);
-    }
-}
-
-// A signed-in player's request the server refuses says so and the session goes on; before a
-// sign-in there is no session to keep, and a refusal signs out as any failure does.
-TEST_F(MainControlTest, ARefusalOfASignedInPlayersRequestSaysSoWithoutSigningOut) {
-    for (const int32_t code : {1001, 1002}) {
-        SCOPED_TRACE(code);
-        MessageManager::ClearAllMessage();
-        root_->IsDoForceLogout = false;
-        WebService::hooks().getJWT = [] { return std::string("token"); };
-        root_->CommonResponseError(code, "ignored");
-        ASSERT_TRUE(RunUntil([] { return Shown() != nullptr; }));
-        EXPECT_EQ(Shown()->Content->text(), "S41\n(" + std::to_string(code) + ")");
-        EXPECT_FALSE(root_->IsDoForceLogout);
-
-        MessageManager::ClearAllMessage();
-        WebService::hooks().getJWT = [] { return std::string(); };
-        root_->CommonResponseError(code, "ignored");
         EXPECT_TRUE(root_->IsDoForceLogout);
     }
 }
@@ -318,24 +325,25 @@ TEST_F(MainControlTest, TheTokenIsRefreshedAtOnceThenEvery480SecondsButNotWhileA
     EXPECT_EQ(refreshes_, 3);
 }
 
-// The request gateway holds a session only while its token is the player's live one: each
-// refreshed token logs in there again; a refused refresh opens nothing.
-TEST_F(MainControlTest, EachRefreshedTokenOpensTheRequestGatewaysSessionAgain) {
-    std::atomic<int> logins{0};
+// The running app opens no request-id session: a refreshed token, as a refused refresh, posts
+// nothing to the request gateway.
+TEST_F(MainControlTest, ARefreshedTokenOpensNoRequestGatewaySession) {
+    std::atomic<int> posts{0};
     server_.Post(std::string("/") + RequestIdSession::GatewayScript,
-                 [&logins](const httplib::Request& req, httplib::Response& res) {
-                     const std::string batch = req.get_param_value("c");
-                     if (batch.find("\"fresh\"") != std::string::npos) ++logins;
+                 [&posts](const httplib::Request&, httplib::Response& res) {
+                     ++posts;
                      res.set_content(R"([0,[[0,0,{"ssid":"7","session":"s"}]]])", "text/plain");
                  });
     StartLobby(1000);
     engine::PlayerPrefs::SetString("Account", "acc-7");
     user_->SetJWT("old");
     root_->StartRefreshJWT();
-    ASSERT_TRUE(RunUntil([&] { return logins == 1 && Engine::Net::NetManager::IsConnectToServer(); }));
-    engine::Engine::RunFor(480);
-    ASSERT_TRUE(RunUntil([&] { return refreshes_ == 2 && logins == 2; }));
+    ASSERT_TRUE(RunUntil([&] { return refreshes_ == 1 && user_->JWT() == std::optional<std::string>("fresh"); }));
+    engine::HttpPump::Instance().Settle(5000);
+    engine::Engine::RunFrames(10);
     root_->StopRefreshJWT();
+    EXPECT_EQ(posts, 0);
+    EXPECT_FALSE(Engine::Net::NetManager::IsConnectToServer());
 }
 
 TEST_F(MainControlTest, ARefusedRefreshOpensNoRequestGatewaySession) {

@@ -170,11 +170,15 @@ TEST(ConsoleLogging, LevelsContextAndPatterns) {
     logger.Log("anything");
     logger.filters->logPattern = "%time|%date|%tick";
     logger.Log("x");
+    // An empty pattern has no "%msg" either: the line is the pattern, empty.
+    logger.filters->logPattern = "";
+    logger.Log("lost");
     auto written = lines.Written();
-    ASSERT_EQ(written.size(), 3u);
+    ASSERT_EQ(written.size(), 4u);
     EXPECT_EQ(written[0], "info [Ctx] TestBody: hello");
     EXPECT_EQ(written[1], "info fixed");
     EXPECT_EQ(written[2].size(), std::string("info 12:34:56|03/15/2019|").size() + 18);
+    EXPECT_EQ(written[3], "info ");
 }
 
 TEST(ConsoleLogging, FiltersDropMessagesAndAnAbsentClassListIsEmpty) {

@@ -461,6 +461,18 @@ TEST_F(Container, OverrideTextChangesOnlyEntriesTheMapHas) {
     EXPECT_EQ(proxy.numbers, (std::vector<int32_t>{1, 2, 3}));
     EXPECT_EQ(Injector::instance().injectMap->bind.size(), 6u);
 
+    // A binding is matched by its bound name alone: whatever scope the override names, every scope's
+    // binding of that name takes its target and keeps its own scope.
+    Injector::Read(R"(<InjectMap>
+      <BindMaps><BindMap><bind>IocFixture.IService</bind><to>IocFixture.ServiceA</to><scope>other</scope></BindMap></BindMaps>
+      <PrimitiveMaps/><PrimitiveArrayMaps/>
+    </InjectMap>)");
+    std::vector<std::pair<std::string, std::string>> services;
+    for (const ZentIoC::BindMap& binding : Injector::instance().injectMap->bind)
+        if (binding.bind == "IocFixture.IService") services.emplace_back(binding.to, binding.scope);
+    EXPECT_EQ(services, (std::vector<std::pair<std::string, std::string>>{{"IocFixture.ServiceA", ""},
+                                                                          {"IocFixture.ServiceA", "alt"}}));
+
     EXPECT_THROW(Injector::Read("<InjectMap><BindMaps/></InjectMap>"), std::runtime_error);
     EXPECT_THROW(Injector::Read(R"(<InjectMap><BindMaps/><PrimitiveMaps/><PrimitiveArrayMaps>
         <PrimitiveArrayMap><fieldPath>IocFixture.Proxy.names</fieldPath></PrimitiveArrayMap></PrimitiveArrayMaps></InjectMap>)"),

@@ -109,18 +109,13 @@ engine::Coroutine AssetBundleManagerV2::Download(std::shared_ptr<AssetBundleRequ
     // Polled on real time, so a stopped game clock does not hold the load.
     float dv = 0;
     const float start = engine::Time::realtimeSinceStartup();
-    bool polled = false;
     while (!entry->request->isDone() || dv < 1) {
         if (!request->OnProgress || isBundleCache) {
-            // A request found finished after a poll is taken at once: a download costs the frames
-            // it needs and no poll more. The first poll always waits, so the load never answers
-            // inside the call that started it.
-            if (polled && entry->request->isDone()) break;
-            polled = true;
+            // A request seen finished still waits out its poll: the load answers on the poll after.
+            if (entry->request->isDone()) dv = 1;
             co_yield engine::WaitForSecondsRealtime(0.01f);
             continue;
         }
-        polled = true;
         if (entry->request->progress() > dv) dv += 0.02f;
         const int32_t progress = std::min(static_cast<int32_t>(dv * 100), 99);
         const auto elapsed = static_cast<int32_t>(engine::Time::realtimeSinceStartup() - start);

@@ -48,10 +48,6 @@ void CSGameConfig::SetData(const Pellarine::Lobby::DataStruct::GameSettingServic
     NormalWildStart = setting.normalwildstart;
     NormalWildEnd = setting.normalwildend;
     LimitMaxLevel = setting.limitmaxlevel;
-    ScrollingData =
-        setting.scrollingData
-            ? std::make_shared<const Pellarine::Lobby::DataStruct::GameScrollingDataCollection>(*setting.scrollingData)
-            : nullptr;
 
     GameRtp.Clear();
     if (setting.gamertp) {

@@ -13,7 +13,6 @@
 
 namespace Pellarine::Lobby::DataStruct {
 struct GameSettingService_GetGameSetting_Response;
-struct GameScrollingDataCollection;
 }  // namespace Pellarine::Lobby::DataStruct
 
 namespace Common::Data {
@@ -42,8 +41,6 @@ public:
     static inline int32_t NormalWildStart = 0;
     static inline int32_t NormalWildEnd = 0;
     static inline int32_t LimitMaxLevel = 0;
-    // The big-win tiers the server gives the slot games; none: each game keeps its own.
-    static inline std::shared_ptr<const Pellarine::Lobby::DataStruct::GameScrollingDataCollection> ScrollingData;
 
     // Reads a bingo GameType key by name or number; the bingo layer installs it. Unset: numbers only.
     static inline std::function<std::optional<int32_t>(std::string_view key)> ParseGameType;

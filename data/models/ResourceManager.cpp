@@ -85,9 +85,13 @@ std::vector<std::shared_ptr<IResourceItem>> ResourceManager::ApplyChargeFromServ
 std::vector<std::shared_ptr<IResourceItem>> ResourceManager::AddFromServer(const Json& data, bool charge) {
     std::vector<std::shared_ptr<IResourceItem>> items;
     for (const Json& element : Elements(data)) {
-        const ClassCtor* ctor = Find(KindOf(element));
+        const ResourceItemType kind = KindOf(element);
+        const ClassCtor* ctor = Find(kind);
         if (!ctor || !ctor->ForServerClass) {
-            engine::Log::Warning(kLogSource, "reward of unknown kind " + element.ToString() + " not credited");
+            // Thrown, it would stop the list there and the reward flow that credits it (its panel's
+            // close included); the entry is refused with the registry's own words, the rest paid.
+            engine::Log::Error(kLogSource, "沒有對應[" + ResourceItemTypeName(kind) +
+                                               "]類型的Server資源類別: " + element.ToString() + " not credited");
             continue;
         }
         try {

@@ -104,17 +104,23 @@ TEST_F(LobbyAssetBundleManagerTest, TwoLoadsInOneFrameMakeOneTransferAndTheCache
     EXPECT_TRUE(logouts_.empty());
 }
 
-// A bundle costs the frames its download needs: one that has arrived by the next frame is answered
-// in that frame, downloaded or from the cache, and never inside the call that started it.
-TEST_F(LobbyAssetBundleManagerTest, ABundleThatArrivesBeforeTheNextFrameIsAnsweredInThatFrame) {
+// A load without progress polls every 0.01 s: the poll that finds its request finished still
+// waits, and the load is answered at the poll after, never inside the call that started it. A
+// download that arrives by the next frame is found there and answered a frame later; a bundle the
+// cache holds is found finished at the first look and answered at the next frame.
+TEST_F(LobbyAssetBundleManagerTest, ABundleFoundFinishedIsAnsweredAtThePollAfter) {
     PutManifest(kHash1, Crc32(panel_));
     ASSERT_TRUE(ReadManifest());
-    for (const std::string name : {"downloaded", "cached"}) {
+    for (const auto& [name, frames] : std::vector<std::pair<std::string, int>>{{"downloaded", 2}, {"cached", 1}}) {
         SCOPED_TRACE(name);
         outcomes_.clear();
         auto request = Load(name);
         EXPECT_TRUE(outcomes_.empty());
         HttpPump::Instance().Settle(5000);
+        for (int frame = 1; frame < frames; ++frame) {
+            Engine::Tick();
+            EXPECT_TRUE(outcomes_.empty()) << "frame " << frame;
+        }
         Engine::Tick();
         EXPECT_EQ(outcomes_, std::vector<std::string>{name + ":complete"});
         request->UnloadAssetBundle();

@@ -71,7 +71,9 @@ TEST_F(RewardItemsTest, RewardListsCreditMoneyGoldAndExperienceInOrder) {
 }
 
 TEST_F(RewardItemsTest, AnUnknownKindCreditsNothingOfItsEntryAndABrokenEntryNothingAtAll) {
+    engine::LogCapture log;
     auto items = ResourceManager::AddResourceItemsFromServer(Rewards("[[2, 0, 100], [4, 0, 9], [1, 0, 2]]"));
+    EXPECT_TRUE(log.Contains("沒有對應[4]類型的Server資源類別", engine::LogLevel::Error));
     EXPECT_EQ(items.size(), 2u);
     EXPECT_EQ(User().Credit, 100);
     EXPECT_EQ(User().Gold, 2);

@@ -58,7 +58,7 @@ void DeepLinkRewardPanel::OnGetReward(const Common::Event::EventParam& args) {
     const auto* paid = args && args->size() >= 2 ? (*args)[1].TryAs<std::vector<std::vector<int64_t>>>() : nullptr;
     if (!paid) return;
     rewards = *paid;
-    if (CreditText) CreditText->SetText(NumberExtension::ExFormatNumberWithComma(RewardFx::MoneyOf(rewards)));
+    if (CreditText) CreditText->SetText(NumberExtension::ExFormatNumberWithComma(RewardFx::firstAmount(rewards)));
     if (CollectBtnText) CollectBtnText->SetText(LobbyViewSupport::Msg(1203));
     SetActive(SuccessGrp, true);
     Show();
@@ -95,7 +95,7 @@ void DeepLinkRewardPanel::OnCollectReward() {
     collecting_ = true;
     const std::vector<std::vector<int64_t>> paid = rewards;
     RewardFx::OnReward(
-        LobbyViewSupport::NowCanvas(), RewardFx::MoneyOf(paid), RewardFXType::Mission,
+        LobbyViewSupport::NowCanvas(), RewardFx::firstAmount(paid), RewardFXType::Mission,
         [paid] { ResourceManager::AddResourceItemsFromServer(paid); },
         engine::WeakBind(this, &DeepLinkRewardPanel::OnClose));
 }

@@ -54,7 +54,7 @@ engine::Coroutine FbRewardsPanel::GetFaceBookFirstReward(engine::Ref<FbRewardsPa
         co_return;
     }
     const RewardFx::Rows rewards = (*reply)->rewards.value_or(RewardFx::Rows{});
-    RewardFx::OnReward(LobbyViewSupport::NowCanvas(), RewardFx::MoneyOf(rewards), RewardFXType::FBFirstReward,
+    RewardFx::OnReward(LobbyViewSupport::NowCanvas(), RewardFx::firstAmount(rewards), RewardFXType::FBFirstReward,
                        [rewards] { ResourceManager::AddResourceItemsFromServer(rewards); });
     if (const auto& send = LobbyPanelHooks::Instance().sendVideoAds) send();
     co_yield engine::WaitForSeconds(CloseDelay);

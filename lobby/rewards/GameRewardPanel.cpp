@@ -11,6 +11,7 @@
 #include "lobby/rewards/GameRewardsManager.h"
 #include "lobby/rewards/RewardVideos.h"
 #include "net/WebService.h"
+#include "ui/core/PanelManager.h"
 
 using Lobby::GameReward::GameRewardsManager;
 using LobbyViewSupport::Msg;
@@ -23,6 +24,9 @@ ENGINE_TYPE(GameRewardPanel, "GameRewardPanel") {
         .Field("CollectBtnText", &GameRewardPanel::CollectBtnText)
         .Method("OnClickMoneyCollect", &GameRewardPanel::OnClickMoneyCollect)
         .Method("OnClickWatchAdMoneyCollect", &GameRewardPanel::OnClickWatchAdMoneyCollect)
+        .Method("OnClickFbBtn", &GameRewardPanel::OnClickFbBtn)
+        .Method("OnScanFinish", &GameRewardPanel::OnScanFinish)
+        .Method("OnClickStoreBtn", &GameRewardPanel::OnClickStoreBtn)
         .Method("OnClose", static_cast<void (GameRewardPanel::*)()>(&GameRewardPanel::OnClose));
 }
 
@@ -46,6 +50,14 @@ void GameRewardPanel::OnClickWatchAdMoneyCollect() {
     RewardVideos::Play(RewardVideos::AdsType::GameRewardFinisd,
                        engine::WeakBind(this, [](GameRewardPanel& panel) { panel.Collect(true); }), {});
 }
+
+void GameRewardPanel::OnClickFbBtn() {
+    OnClose();
+    CoroutineV2::StartCoroutine(PanelManager::Instance().AddObject(
+        PanelType::ConnectFBPanel, LobbyViewSupport::NowCanvas(), ::PopType::None, engine::ObjectArray{}));
+}
+
+void GameRewardPanel::OnScanFinish(const engine::Any&) { OnClose(); }
 
 void GameRewardPanel::Collect(bool isWatchAds) {
     CoroutineV2::Single(

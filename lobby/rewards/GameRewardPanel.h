@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/object/Ref.h"
+#include "engine/reflect/Any.h"
 #include "engine/ui/Text.h"
 #include "lobby/rewards/RewardViews.h"
 #include "ui/core/PanelBase.h"
@@ -26,6 +27,12 @@ public:
     engine::Coroutine Init(::PopType popType, engine::ObjectArray objs) override;
     void OnClickMoneyCollect();
     void OnClickWatchAdMoneyCollect();
+    // Closes the panel for the social-login panel.
+    void OnClickFbBtn();
+    // A store scan ended: the panel closes.
+    void OnScanFinish(const engine::Any& obj);
+    // The store button takes no action here.
+    void OnClickStoreBtn() {}
     void OnClose() override;
 
 protected:

@@ -146,7 +146,7 @@ engine::Coroutine RewardAdsHandler::GetAdsRewards() {
     PlayerPrefs::SetInt(UnclaimedKey, 0);
     StopNetworkPoll();
     const RewardFx::Rows rewards = (*reply)->rewards.value_or(RewardFx::Rows{});
-    RewardFx::OnReward(LobbyViewSupport::NowCanvas(), RewardFx::MoneyOf(rewards), RewardFXType::AD,
+    RewardFx::OnReward(LobbyViewSupport::NowCanvas(), RewardFx::firstAmount(rewards), RewardFXType::AD,
                        [rewards] { ResourceManager::AddResourceItemsFromServer(rewards); });
     SetNextTime(ServerNow() + (*reply)->timeStamp);
     SetCountDown();

@@ -60,6 +60,14 @@ int64_t RewardFx::MoneyOf(const Rows& resource) {
     }
 }
 
+int64_t RewardFx::firstAmount(const Rows& resource) {
+    if (resource.empty() || resource.front().size() < 3) {
+        Log::Warning("RewardFx", "a reward list without a whole first entry shows no amount");
+        return 0;
+    }
+    return resource.front()[2];
+}
+
 void RewardFx::PlayOnCanvas(int64_t money, RewardFXType effectType, Transform* start, Callback scrollMoney,
                             Callback callback) {
     OnReward(LobbyViewSupport::NowCanvas(), money, effectType, start, std::move(scrollMoney), std::move(callback));

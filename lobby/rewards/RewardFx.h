@@ -47,6 +47,10 @@ public:
     // The credit a reward list pays: the amounts of its money entries; 0 for an empty list or one
     // whose money entries do not read as amounts (logged).
     static int64_t MoneyOf(const Rows& resource);
+    // The amount of a reward list's first entry, which the advert, first social-login and
+    // deep-link rewards show whatever the other entries pay; 0 when the list has no whole first
+    // entry (logged).
+    static int64_t firstAmount(const Rows& resource);
 
     void ShowReward(int64_t money, RewardFXType rewardFX, engine::Transform* rewardFXStartPos,
                     engine::Transform* rewardFXEndPos, engine::Vector2 rewardFXTurnDir, Callback scrollMoney,

@@ -124,11 +124,13 @@ void AppsFlyerHandler::Reset() {
 }
 
 void AppsFlyerHandler::BindHooks() {
-    StartupRequestHooks::Instance().attributionStart = [] {
+    StartupRequestHooks& startup = StartupRequestHooks::Instance();
+    startup.attributionInit = [] {
+        AdjustManager::Initialize();
         Start();
-        AdjustManager::RequestTrackingAuthorization();
-        OneSignalManager::Initialize();
     };
+    startup.pushInit = &OneSignalManager::Initialize;
+    startup.requestTrackingAuthorization = &AdjustManager::RequestTrackingAuthorization;
     LobbyStageHooks::Instance().uploadInstallInfo = &UpdateAppsFlyInfo;
     AttributionHooks& attribution = AttributionHooks::Instance();
     attribution.isOrganic = [] { return IsOrganic; };

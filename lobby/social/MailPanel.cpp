@@ -1,6 +1,5 @@
 #include "lobby/social/MailPanel.h"
 
-#include "app/CSMessage.h"
 #include "app/Config.h"
 #include "app/LobbyCall.h"
 #include "app/MainControl.h"
@@ -16,7 +15,6 @@
 #include "engine/object/WeakBind.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Log.h"
-#include "net/DataStruct/LobbyStatus.h"
 #include "net/DataStruct/MailService.h"
 #include "net/WebService.h"
 #include "ui/core/PanelManager.h"
@@ -34,7 +32,6 @@ namespace {
 
 constexpr const char* kMailLog = "MailPanel";
 constexpr float kRecountDelay = 2.0f;
-constexpr int32_t kMailGoneText = 89;
 
 // The claims in flight: a mail's key, or none for collect-all. A claim holds its button from the
 // tap until the rows are recounted, so a second tap cannot send it again.
@@ -140,18 +137,9 @@ engine::Coroutine MailPanel::MailCollect(engine::Ref<MailPanel> panel, std::opti
     while (!call->arrived) co_yield nullptr;
     const MailService_CollectMailReward_Response& response = call->reply;
     if (!response.retstatus || !response.retstatus->IsSucess()) {
-        const int32_t status = response.statusCode();
-        if (!LobbyStatus::IsRefusal(status)) {
-            const std::string message = response.retstatus ? response.retstatus->statusMsg.value_or("") : "";
-            if (MainControl* root = MainControl::Instance()) root->CommonResponseError(status, message);
-            co_return;
-        }
-        // The server holds no such mail any more (collected elsewhere, or expired): say so and
-        // show the box as the server has it; the session goes on.
-        engine::Log::Warning(kMailLog, "the server refused the claim: " + std::to_string(status));
-        CSMessage::createPopMsg(LobbyViewSupport::Msg(kMailGoneText));
-        co_yield MainControl::GetMailStatus(false, {});
-        if (MailPanel* live = panel.Get()) live->UpdateUI();
+        // The list and the rows stay as they are; the box's own timer fetches it again.
+        const std::string message = response.retstatus ? response.retstatus->statusMsg.value_or("") : "";
+        if (MainControl* root = MainControl::Instance()) root->CommonResponseError(response.statusCode(), message);
         co_return;
     }
     if (MailData* box = Box()) box->ClearMailLists(info ? &*info : nullptr);

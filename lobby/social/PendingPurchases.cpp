@@ -73,12 +73,22 @@ bool PendingPurchases::Contains(const std::string& transactionID) {
 }
 
 bool PendingPurchases::Add(const Entry& entry) {
+    if (CSGameConfig::IAPReceiptTemp() == entry.Receipt) return true;
     std::vector<Entry> list = List();
     for (const Entry& kept : list)
         if ((!entry.TransactionID.empty() && kept.TransactionID == entry.TransactionID) ||
             kept.Receipt == entry.Receipt)
             return true;
-    if (CSGameConfig::IAPReceiptTemp() == entry.Receipt) return true;
+    if (CSGameConfig::IAPReceiptTemp().empty()) {
+        CSGameConfig::SetIAPReceiptTemp(entry.Receipt);
+        CSGameConfig::SetIAPSignatureTemp(entry.Signature);
+        CSGameConfig::SetIAPProductIndexTemp(entry.ProductIndex);
+        CSGameConfig::SetIAPProductTypeTemp(entry.ProductType);
+        // Read back: the setters report no failure, and a receipt not kept must stay at the store.
+        const bool kept = CSGameConfig::IAPReceiptTemp() == entry.Receipt;
+        if (kept) engine::PlayerPrefs::Save();
+        return kept;
+    }
     list.push_back(entry);
     return Store(list);
 }

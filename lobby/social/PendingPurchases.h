@@ -6,9 +6,10 @@
 #include <vector>
 
 // The shop receipts the store has delivered and the lobby server has not yet accepted, kept in
-// the preferences as one list so that any number of them survive a restart. The single receipt
-// of the older records ("IAPReceipt" and its three companions) counts as one more entry.
-// Main thread only.
+// the preferences so that they survive a restart. The one waiting is kept in the shop's four
+// records ("IAPReceipt", "IAPSignature", "IAPProductIndex", "IAPProductType"); one delivered
+// while another still waits goes to a list beside them rather than over it, which would lose a
+// paid purchase. The list is also where earlier versions kept every receipt. Main thread only.
 class PendingPurchases {
 public:
     struct Entry {
@@ -16,10 +17,10 @@ public:
         std::string Signature;
         int32_t ProductIndex = 0;
         int32_t ProductType = 0;
-        std::string TransactionID;  // the store's; empty for the older single record
+        std::string TransactionID;  // the store's; kept only in the list
     };
 
-    // The older record first, then the list in the order the store delivered.
+    // The four records' receipt first, then the list in the order the store delivered.
     static std::vector<Entry> All();
     static bool Empty() { return All().empty(); }
     // Adds a receipt unless one of the same transaction (or the same receipt text) is kept

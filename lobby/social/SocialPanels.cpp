@@ -8,13 +8,10 @@
 #include "lobby/social/AnalyticsManager.h"
 #include "lobby/social/AppsFlyerHandler.h"
 #include "lobby/social/BingoIAPManager.h"
-#include "lobby/social/FBProfileLoader.h"
 #include "lobby/social/FacebookManager.h"
 #include "lobby/social/FriendProfile.h"
 #include "lobby/social/MailPanel.h"
 #include "lobby/social/PlayerProfile.h"
-#include "lobby/social/QuestsObj.h"
-#include "lobby/social/QuestsPanel.h"
 #include "lobby/social/QuillexBugReport.h"
 #include "lobby/social/SingleStoreInfoPanel.h"
 #include "net/WebService.h"
@@ -33,17 +30,6 @@ void SocialPanels::BindHooks() {
     // The mail box refetches through the shell's mail-list request while the server is reachable.
     MailData::FetchHook() = [] { return MainControl::GetMailStatus(false, {}); };
     MailData::ConnectedHook() = [] { return Pellarine::Lobby::WebService::Instance().IsConnectToServer(); };
-    panels.openQuests = [](engine::GameObject* parent) {
-        CoroutineV2::StartCoroutine(QuestsPanel::Open(engine::Ref<engine::GameObject>(parent)));
-    };
-    panels.initQuestsButton = [](engine::GameObject* button) {
-        if (button->GetComponent<QuestsObj>()) return;
-        auto* badge = button->AddComponent<QuestsObj>();
-        if (engine::Transform* notify = button->transform()->Find("Notify"))
-            badge->Notify = engine::Ref<engine::GameObject>(notify->gameObject());
-        badge->Init();
-    };
-    panels.openRanking = [](engine::GameObject* parent) { RankActivity::FBProfileLoader::Open(parent); };
     BingoIAPManager::BindHooks();
     AdSystem::AdManager::BindHooks();
     QuillexBugReport::BindHooks();

@@ -6,24 +6,6 @@
 
 namespace Pellarine::Lobby::DataStruct {
 
-// One big-win tier the lobby hands its slot games: the win multiple from which the game's tier of
-// that show type applies, and whether such wins go to the honour wall. The types are the slot
-// games' show and emitter numbers (BigWin 1, MegaWin 2, ...; -1 none).
-struct GameScrollingData {
-    float multiple = 0;
-    int32_t winScrollType = -1;
-    int32_t winEmitterType = -1;
-    bool saveToHonorWall = false;
-};
-LOBBY_RECORD_DECL(GameScrollingData)
-
-// The base-game and free-game tiers; an absent list leaves a game its own tiers there.
-struct GameScrollingDataCollection {
-    std::optional<std::vector<GameScrollingData>> baseGameScrollingData;
-    std::optional<std::vector<GameScrollingData>> freeGameScrollingData;
-};
-LOBBY_RECORD_DECL(GameScrollingDataCollection)
-
 struct GameSetting {
     int32_t maintain = 0;
     Text maintainStr;
@@ -53,8 +35,6 @@ struct GameSetting {
     Text newversionUrl;
     // Keyed by bingo title name, in the server's order.
     std::optional<engine::OrderedMap<std::string, std::string>> gamertp;
-    // Absent: every slot game keeps its own big-win tiers.
-    std::optional<GameScrollingDataCollection> scrollingData;
 };
 LOBBY_RECORD_DECL(GameSetting)
 

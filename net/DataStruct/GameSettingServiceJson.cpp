@@ -4,12 +4,10 @@
 
 namespace Pellarine::Lobby::DataStruct {
 
-LOBBY_RECORD(GameScrollingData, multiple, winScrollType, winEmitterType, saveToHonorWall)
-LOBBY_RECORD(GameScrollingDataCollection, baseGameScrollingData, freeGameScrollingData)
 LOBBY_RECORD(GameSetting, maintain, maintainStr, version, startgamemoney, fbrewards, timerewardsgap, friendsmax,
              timeupdate, totalbetmax, invitebonus, gameupdate, coupontime, couponmoney, coupontype, newlucklevel,
              newluckbouns, couponmultiple, luclywildstart, luclywildend, normalwildstart, normalwildend, limitmaxlevel,
-             mailupdate, updateiosurl, updateandroidurl, newversionUrl, gamertp, scrollingData)
+             mailupdate, updateiosurl, updateandroidurl, newversionUrl, gamertp)
 LOBBY_EMPTY_RECORD(GameSettingService_GetGameSetting_Request)
 LOBBY_DERIVED_RECORD(GameSettingService_GetGameSetting_Response, ServerCommonData, gameSetting)
 LOBBY_EMPTY_RECORD(GameSettingService_GetServerTimeStamp_Request)

@@ -31,7 +31,7 @@ constexpr bool IsSessionEnded(int32_t code) { return code >= TokenRefused && cod
 // -1 to -3: the exchange got no usable reply.
 constexpr bool IsNoReply(int32_t code) { return code >= DataError && code <= NoResponseRetried; }
 
-// 1001 and 1002: the server turned the request down and the session goes on.
+// 1001 and 1002: the server turned the request down and changed nothing.
 constexpr bool IsRefusal(int32_t code) { return code == BadRequest || code == RequestRefused; }
 
 }  // namespace LobbyStatus

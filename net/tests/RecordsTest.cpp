@@ -120,7 +120,7 @@ std::vector<RoundTripCase> RoundTripCases() {
              R"("couponmoney":0,"coupontype":0,"newlucklevel":0,"newluckbouns":0,"couponmultiple":0,)"
              R"("luclywildstart":0,"luclywildend":0,"normalwildstart":0,"normalwildend":0,"limitmaxlevel":0,)"
              R"("mailupdate":0,"updateiosurl":null,"updateandroidurl":null,"newversionUrl":null,)"
-             R"("gamertp":{"Zeta":"96.5","Alpha":"95"},"scrollingData":null}})"),
+             R"("gamertp":{"Zeta":"96.5","Alpha":"95"}}})"),
         Case("nested time-rewards state", timely,
              R"({"retstatus":{"statuscode":1203,"statusMsg":"wait"},"bingoTimelyState":{"status":2,)"
              R"("luckyBonus":{"tootalTreasures":0,"currentTreasures":0,"grand":0,"major":0,"minor":0,)"

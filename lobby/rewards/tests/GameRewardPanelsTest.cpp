@@ -81,4 +81,23 @@ TEST_F(GameRewardPanelsTest, APartlyFilledBarIsRedeemedAfterAVideoAndAFullOneCol
     EXPECT_TRUE(LobbyGameUpdate::GameSuspendKeys().empty());
 }
 
+// The full panel's other entry points: the social-login button closes it for the social-login
+// panel, a finished store scan closes it, the store button changes nothing.
+TEST_F(GameRewardPanelsTest, TheFullPanelClosesForTheSocialLoginOrAFinishedScanAndItsStoreButtonDoesNothing) {
+    Played("sample25", 60'000'000);
+    ASSERT_TRUE(Run(GameRewardsManager::Instance()->GetGameRewardData({})));
+    auto* full = Open<GameRewardPanel>(PanelType::GameRewardsPanel);
+    ASSERT_TRUE(full);
+    full->OnClickStoreBtn();
+    engine::Engine::RunFrames(2);
+    EXPECT_TRUE(IsOpen(PanelType::GameRewardsPanel));
+    full->OnScanFinish(engine::Any(std::string("PELLARINE-STORE:Harbour Lights")));
+    ASSERT_TRUE(Until([] { return !IsOpen(PanelType::GameRewardsPanel); }));
+
+    full = Open<GameRewardPanel>(PanelType::GameRewardsPanel);
+    ASSERT_TRUE(full);
+    full->OnClickFbBtn();
+    ASSERT_TRUE(Until([] { return !IsOpen(PanelType::GameRewardsPanel) && IsOpen(PanelType::ConnectFBPanel); }));
+}
+
 }  // namespace

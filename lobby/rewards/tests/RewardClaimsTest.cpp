@@ -7,6 +7,7 @@
 #include "lobby/rewards/DeepLinkRewardPanel.h"
 #include "lobby/rewards/FbRewardsPanel.h"
 #include "lobby/rewards/GameRewardsManager.h"
+#include "lobby/rewards/RewardFx.h"
 #include "lobby/rewards/tests/RewardServerFixture.h"
 
 #include <gtest/gtest.h>
@@ -107,6 +108,46 @@ TEST_F(RewardClaimsTest, TheFirstSocialLoginRewardIsClaimedOnceAndTheCoinsCredit
     ASSERT_TRUE(Until([&] { return user_->Credit != credit; }));
     EXPECT_EQ(user_->Credit, credit + 50000);
     EXPECT_EQ(ServerCredit(), credit + 50000);
+}
+
+// The first social-login and deep-link rewards show the amount of their list's first entry, and
+// every entry is credited.
+TEST_F(RewardClaimsTest, TheRewardShownIsTheFirstEntrysAmountAndEveryEntryIsCredited) {
+    const char* rewards = R"("rewards":[[2,0,1000],[2,0,500],[1,0,7]])";
+    Route("/RewardService/GetFBFirstReward",
+          std::string(R"({"retstatus":{"statuscode":1000,"statusMsg":"Success"},)") + rewards + "}");
+    Route("/RewardService/GetDeepLinkReward",
+          std::string(R"({"retstatus":{"statuscode":1000,"statusMsg":"Success"},"rewardStatus":1,)") + rewards + "}");
+    StartServer();
+    const std::string shown = "<size=60>+</size><size=45>1,000</size>";
+    {
+        SCOPED_TRACE("first social-login reward");
+        GameDatasManager::Get<Common::Data::LoginData>().LoginPlatform = LoginPlatform::Facebook;
+        user_->FbFirstReward = false;
+        const int64_t credit = user_->Credit;
+        auto* panel = Open<FbRewardsPanel>(PanelType::FbRewardsPanel);
+        ASSERT_TRUE(panel);
+        panel->OnClickGetRewards();
+        ASSERT_TRUE(Until([] { return static_cast<bool>(RewardFx::RewardFxObj); }));
+        EXPECT_EQ(RewardFx::RewardFxObj->Bonustext->text(), shown);
+        ASSERT_TRUE(Until([&] { return user_->Credit != credit; }));
+        EXPECT_EQ(user_->Credit, credit + 1500);
+        ASSERT_TRUE(Until([] { return !IsOpen(PanelType::FbRewardsPanel) && !RewardFx::RewardFxObj; }));
+    }
+    {
+        SCOPED_TRACE("deep-link reward");
+        const int64_t credit = user_->Credit;
+        DeepLinkManager::Instance()->SetConversionData({{"deeplinkrewardid", "two-rows"}});
+        auto* panel = Open<DeepLinkRewardPanel>(PanelType::DeepLinkRewardPanel);
+        ASSERT_TRUE(panel);
+        ASSERT_TRUE(Until([&] { return panel->gameObject()->activeSelf(); }));
+        EXPECT_EQ(panel->CreditText->text(), "1,000");
+        panel->OnCollectReward();
+        ASSERT_TRUE(RewardFx::RewardFxObj);
+        EXPECT_EQ(RewardFx::RewardFxObj->Bonustext->text(), shown);
+        ASSERT_TRUE(Until([&] { return !IsOpen(PanelType::DeepLinkRewardPanel); }));
+        EXPECT_EQ(user_->Credit, credit + 1500);
+    }
 }
 
 TEST_F(RewardClaimsTest, TheGameRewardsBarFollowsTheServerAndACollectWhileOneIsInFlightSendsNothing) {

@@ -78,7 +78,7 @@ TEST_F(AttributionTest, ConversionDataSetTheInstallsStatusAndTheFirstLaunchSends
         attribution_ = std::make_shared<engine::sdk::ScriptedAttribution>();
         engine::sdk::Platform::SetAttribution(attribution_);
         attribution_->conversionOutcomes.Push(engine::sdk::AttributionOutcome::Data(c.data));
-        StartupRequestHooks::Instance().attributionStart();
+        StartupRequestHooks::Instance().attributionInit();
         engine::Engine::RunFrames(2);
         EXPECT_EQ(AppsFlyerHandler::IsOrganic, c.organic);
         EXPECT_EQ(AppsFlyerHandler::af_status, c.status);
@@ -108,7 +108,7 @@ TEST_F(AttributionTest, InstallAndAppOpenDataReachTheDeepLinkRewardsAndTheLinkTy
     ASSERT_TRUE(linkType);
     attribution_->conversionOutcomes.Push(
         engine::sdk::AttributionOutcome::Data(R"({"af_status":"Non-organic","deeplinkrewardid":"install-gift"})"));
-    StartupRequestHooks::Instance().attributionStart();
+    StartupRequestHooks::Instance().attributionInit();
     EXPECT_EQ(linkType(), AttributionLinkType::None);
     engine::Engine::RunFrames(2);
     EXPECT_EQ(passed, std::vector<std::string>{R"({"af_status":"Non-organic","deeplinkrewardid":"install-gift"})"});
@@ -153,18 +153,26 @@ TEST_F(AttributionTest, TheLobbyStageReportsTheInstallAfterAccountCreationResetT
     EXPECT_NE(Bodies()[0].find(R"("organic":"False","af_status":"non-organic")"), std::string::npos) << Bodies()[0];
 }
 
-TEST_F(AttributionTest, TheStartAlsoAsksForTrackingConsentAndRegistersForPushWithTheAppsId) {
+// The root's start starts the attribution SDK, once a run, and registers for push with the app's
+// id; the login stage's start asks for tracking consent and keeps the answer.
+TEST_F(AttributionTest, TheRootStartsTheSdkOnceAndRegistersForPushAndTheLoginStageAsksForConsent) {
     auto push = std::make_shared<engine::sdk::ScriptedPushNotifications>();
     engine::sdk::Platform::SetPush(push);
-    StartupRequestHooks::Instance().attributionStart();
+    StartupRequestHooks& startup = StartupRequestHooks::Instance();
+    startup.attributionInit();
+    startup.pushInit();
     engine::Engine::RunFrames(2);
-    EXPECT_EQ(attribution_->CountCalls("RequestTrackingAuthorization"), 1u);
-    EXPECT_TRUE(AdjustManager::lastStatus().has_value());
+    EXPECT_EQ(attribution_->CountCalls("StartSDK"), 1u);
+    EXPECT_EQ(attribution_->CountCalls("RequestTrackingAuthorization"), 0u);
     ASSERT_EQ(push->CountCalls("Initialize"), 1u);
     EXPECT_EQ(push->CallsTo("Initialize")[0].args.at(0), OneSignalManager::AppId());
     EXPECT_EQ(OneSignalManager::AppId().size(), 36u);
+    startup.requestTrackingAuthorization();
+    engine::Engine::RunFrames(2);
+    EXPECT_EQ(attribution_->CountCalls("RequestTrackingAuthorization"), 1u);
+    EXPECT_TRUE(AdjustManager::lastStatus().has_value());
     // A second start in the same run leaves the attribution SDK as it was.
-    StartupRequestHooks::Instance().attributionStart();
+    startup.attributionInit();
     EXPECT_EQ(attribution_->CountCalls("StartSDK"), 1u);
 }
 

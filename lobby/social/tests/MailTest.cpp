@@ -164,20 +164,18 @@ TEST_F(MailTest, ASecondTapWhileAClaimIsInFlightSendsNothing) {
     ASSERT_TRUE(RunUntil([&] { return claims() == 3u; }));
 }
 
-// A claim the server turns down says what happened and shows the box as the server holds it; only
-// a reply that ends the session signs the player out.
-TEST_F(MailTest, ARefusedClaimKeepsThePlayerSignedInAndAnEndedSessionDoesNot) {
+// A claim the server does not accept goes to the common error handler, whose forced logout names
+// the code; the box and its rows stay as they were, nothing paid.
+TEST_F(MailTest, AClaimNotAcceptedGoesToTheCommonErrorHandlerAndLeavesTheBoxAsItWas) {
     struct Case {
         const char* name;
         int32_t status;
-        bool signsOut;
     };
     const Case cases[] = {
-        {"the mail is gone", LobbyStatus::RequestRefused, false},
-        {"a claim the server cannot read", LobbyStatus::BadRequest, false},
-        {"the session ended", LobbyStatus::TokenRefused, true},
+        {"the mail is gone", LobbyStatus::RequestRefused},
+        {"a claim the server cannot read", LobbyStatus::BadRequest},
+        {"the session ended", LobbyStatus::TokenRefused},
     };
-    TableManager::AddTable(ContentText("bundles/table_string/string.json"), false);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(RunRoutine(MainControl::GetMailStatus(true, {})));
@@ -191,29 +189,18 @@ TEST_F(MailTest, ARefusedClaimKeepsThePlayerSignedInAndAnEndedSessionDoesNot) {
         else
             server_->Lobby().ProvokeStatus("MailService/CollectMailReward", c.status);
         const int64_t serverCredit = ServerCredit();
-        const size_t mails = Box().MailList().size();
+        const std::vector<int32_t> keys = Keys();
         const size_t rows = Rows(*panel).size();
 
         Rows(*panel).at(0)->OnClickCollect();
         ASSERT_TRUE(RunUntil([&] { return root_->IsDoForceLogout || MessageManager::CurrentMessage() != nullptr; }));
-        EXPECT_EQ(root_->IsDoForceLogout, c.signsOut);
+        EXPECT_TRUE(root_->IsDoForceLogout);
+        EXPECT_NE(DialogText().find("(" + std::to_string(c.status) + ")"), std::string::npos) << DialogText();
+        engine::Engine::RunFor(2.5f);
         EXPECT_EQ(user_->Credit, start);
         EXPECT_EQ(ServerCredit(), serverCredit);
-        if (c.signsOut) {
-            EXPECT_EQ(Box().MailList().size(), mails);
-        } else {
-            auto popText = [] {
-                auto* pop = dynamic_cast<MessagePopText*>(MessageManager::CurrentMessage());
-                return pop && pop->Content ? pop->Content->text() : std::string();
-            };
-            ASSERT_TRUE(RunUntil([&] { return !popText().empty(); }));
-            EXPECT_EQ(popText(), "This mail has been collected already.");
-            // The box and the rows follow the server's list.
-            const size_t left = c.status == LobbyStatus::RequestRefused ? mails - 1 : mails;
-            ASSERT_TRUE(RunUntil([&] { return Rows(*panel).size() == left; }));
-            EXPECT_EQ(Box().MailList().size(), left);
-            EXPECT_LE(Rows(*panel).size(), rows);
-        }
+        EXPECT_EQ(Keys(), keys);
+        EXPECT_EQ(Rows(*panel).size(), rows);
         MessageManager::ClearAllMessage();
         root_->IsDoForceLogout = false;
         panel->OnCloseUI();

@@ -199,7 +199,7 @@ public:
             const std::string receipt = payload["json"].get<std::string>();
             bool kept = false;
             for (const PendingPurchases::Entry& entry : PendingPurchases::All())
-                kept = kept || (entry.Receipt == receipt && entry.TransactionID == purchase.transactionID);
+                kept = kept || entry.Receipt == receipt;
             if (result == engine::sdk::PurchaseProcessingResult::Complete) keptWhenFinished.push_back(kept);
             return result;
         };
@@ -216,6 +216,63 @@ TEST_F(PurchaseServerTest, AReceiptIsKeptBeforeTheStoreIsToldThePurchaseIsComple
     ASSERT_TRUE(RunUntil([this] { return boughtCount_ == 1; }));
     EXPECT_EQ(watched->keptWhenFinished, std::vector<bool>{true});
     EXPECT_TRUE(PendingPurchases::Empty());  // and forgotten once accepted
+}
+
+// The one receipt waiting is the shop's four records; one delivered while it waits is kept beside
+// them, not over them; the list an earlier version kept every receipt in is read as well.
+TEST_F(PurchaseServerTest, TheWaitingReceiptIsTheShopsFourRecordsAndAnotherWaitsBesideThem) {
+    using Common::Data::CSGameConfig;
+    const auto receipts = [] {
+        std::vector<std::string> texts;
+        for (const PendingPurchases::Entry& entry : PendingPurchases::All()) texts.push_back(entry.Receipt);
+        return texts;
+    };
+    ASSERT_TRUE(PendingPurchases::Add({"receipt-A", "signature-A", 3, 1, "GPA.A"}));
+    EXPECT_EQ(CSGameConfig::IAPReceiptTemp(), "receipt-A");
+    EXPECT_EQ(CSGameConfig::IAPSignatureTemp(), "signature-A");
+    EXPECT_EQ(CSGameConfig::IAPProductIndexTemp(), 3);
+    EXPECT_EQ(CSGameConfig::IAPProductTypeTemp(), 1);
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey(PendingPurchases::kListKey));
+    ASSERT_TRUE(PendingPurchases::Add({"receipt-A", "signature-A", 3, 1, "GPA.A"}));
+    EXPECT_EQ(receipts(), std::vector<std::string>{"receipt-A"}) << "a receipt is kept once";
+
+    ASSERT_TRUE(PendingPurchases::Add({"receipt-B", "signature-B", 4, 2, "GPA.B"}));
+    EXPECT_EQ(CSGameConfig::IAPReceiptTemp(), "receipt-A") << "the waiting one stays";
+    EXPECT_EQ(receipts(), (std::vector<std::string>{"receipt-A", "receipt-B"}));
+    PendingPurchases::Remove("receipt-A");
+    EXPECT_EQ(CSGameConfig::IAPReceiptTemp(), "");
+    EXPECT_EQ(CSGameConfig::IAPProductIndexTemp(), 0);
+    EXPECT_EQ(receipts(), std::vector<std::string>{"receipt-B"});
+    ASSERT_TRUE(PendingPurchases::Add({"receipt-C", "signature-C", 1, 0, "GPA.C"}));
+    EXPECT_EQ(CSGameConfig::IAPReceiptTemp(), "receipt-C");
+    EXPECT_EQ(receipts(), (std::vector<std::string>{"receipt-C", "receipt-B"}));
+    PendingPurchases::Remove("receipt-B");
+    PendingPurchases::Remove("receipt-C");
+    EXPECT_TRUE(PendingPurchases::Empty());
+
+    // A receipt refused for now, as an earlier version kept it: in the list alone. The next start
+    // offers it; sent again, it is accepted and forgotten.
+    server_->Lobby().ProvokeStatus("ShopService/Purchase", LobbyStatus::Maintenance);
+    Buy(Shop().ProductList[0]);
+    ASSERT_TRUE(RunUntil([this] { return Mask() == 0 && Shown(); }));
+    ASSERT_EQ(PendingPurchases::All().size(), 1u);
+    const PendingPurchases::Entry waiting = PendingPurchases::All()[0];
+    CSGameConfig::ClearPurchaseTemp();
+    engine::PlayerPrefs::SetString(PendingPurchases::kListKey, Json::array({{{"Receipt", waiting.Receipt},
+                                                                             {"Signature", waiting.Signature},
+                                                                             {"ProductIndex", waiting.ProductIndex},
+                                                                             {"ProductType", waiting.ProductType},
+                                                                             {"TransactionID", "GPA.old"}}})
+                                                                   .dump());
+    MessageManager::ClearAllMessage();
+    root_->IsDoForceLogout = false;
+    Restart();
+    ASSERT_TRUE(RunCheck());
+    ASSERT_EQ(DialogText(), "A purchase waits");
+    Shown()->EnterBtn->onClick().Invoke();
+    ASSERT_TRUE(RunUntil([this] { return boughtCount_ == 1; }));
+    EXPECT_TRUE(PendingPurchases::Empty());
+    Collect();
 }
 
 TEST_F(PurchaseServerTest, APurchaseRedeliveredAfterARestartIsCreditedOnce) {

@@ -1,5 +1,6 @@
 #include "app/BingoTitleNames.h"
 #include "core/extensions/NumberExtension.h"
+#include "core/routine/CoroutineV2.h"
 #include "core/timer/TimerEx.h"
 #include "data/models/CommonItemIcon.h"
 #include "data/models/QuestsData.h"
@@ -56,7 +57,7 @@ protected:
         return nullptr;
     }
     QuestsPanel* OpenPage() {
-        LobbyPanelHooks::Instance().openQuests(canvasObject);
+        CoroutineV2::StartCoroutine(QuestsPanel::Open(engine::Ref<engine::GameObject>(canvasObject)));
         QuestsPanel* page = nullptr;
         RunUntil([&] {
             page = engine::Object::FindObjectOfType<QuestsPanel>();

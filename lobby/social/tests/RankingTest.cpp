@@ -31,7 +31,7 @@ protected:
         ASSERT_EQ(Status(reply), LobbyStatus::Success) << reply.dump();
     }
     FBProfileLoader* OpenBoard() {
-        LobbyPanelHooks::Instance().openRanking(canvasObject);
+        FBProfileLoader::Open(canvasObject);
         FBProfileLoader* board = nullptr;
         RunUntil([&] {
             board = engine::Object::FindObjectOfType<FBProfileLoader>();

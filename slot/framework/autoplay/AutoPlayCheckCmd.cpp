@@ -13,10 +13,8 @@ namespace Korvane::Slot {
 bool AutoPlayCheckCmd::ShouldStop(const AutoPlayOptionInfo& options, int64_t credit, float winMultiple) {
     if (options.stopWhenCreditLess && credit <= options.creditLessLimit) return true;
     if (options.stopWhenCreditUnder && credit >= options.creditUnderLimit) return true;
-    if (!options.stopWhenWinMultipleOver) return false;
-    // A limit of 0 asks for a stop on any win; a round that won nothing is no win.
-    if (options.winMultipleLimit <= 0) return winMultiple > 0;
-    return static_cast<double>(winMultiple) >= static_cast<double>(options.winMultipleLimit);
+    return options.stopWhenWinMultipleOver &&
+           static_cast<double>(winMultiple) >= static_cast<double>(options.winMultipleLimit);
 }
 
 void AutoPlayCheckCmd::Execute(engine::Behaviour* host) {

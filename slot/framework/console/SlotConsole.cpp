@@ -240,11 +240,22 @@ bool ShowsPrompt(const CBWView& bar, const std::string& shown) {
     return shown == bar.GoodLuckText() || shown == bar.SpinAgainText();
 }
 
+// The win the bar stands for: the model's, except at rest once the bar and the win lines have
+// dropped it (a new bet), when the bar shows its prompt while the model keeps the last round's win
+// until the next round writes its own.
+int64_t BarWin(const GameStateProxy& state, const BalanceProxy& balance) {
+    const std::shared_ptr<WinProxy> win = Model<WinProxy>();
+    if (state.curState != GameState::Idle || (win && (win->winParseData || win->scatterInfo))) return balance.Win();
+    const CBWView* bar = engine::Object::FindObjectOfType<CBWView>();
+    const std::string shown = bar && bar->winText ? bar->winText->text() : std::string();
+    return !shown.empty() && ShowsPrompt(*bar, shown) ? 0 : balance.Win();
+}
+
 // The bar as it reads: the bet and win fields of the game's bar (the win field counts up), the
 // credit the game keeps, which the lobby's meter shows.
-std::string BarLine(const BalanceProxy& balance) {
+std::string BarLine(const GameStateProxy& state, const BalanceProxy& balance) {
     std::string bet = Grouped(balance.TotalBet());
-    std::string win = Grouped(balance.Win());
+    std::string win = Grouped(BarWin(state, balance));
     if (const CBWView* bar = engine::Object::FindObjectOfType<CBWView>()) {
         if (bar->totalBetText) bet = bar->totalBetText->text();
         const std::string shown = bar->winText ? bar->winText->text() : std::string();
@@ -541,7 +552,7 @@ void RestingRowsCheck(const GameStateProxy& state, const BalanceProxy& balance, 
         if (lines[i].starts_with("win: ")) listed += RowAmount(lines[i]);
     // The bar's prompts stand where a round paid nothing.
     const std::string shown = bar && bar->winText ? bar->winText->text() : std::string();
-    const std::string pays = !shown.empty() && !ShowsPrompt(*bar, shown) ? shown : Grouped(balance.Win());
+    const std::string pays = !shown.empty() && !ShowsPrompt(*bar, shown) ? shown : Grouped(BarWin(state, balance));
     if (Grouped(listed) == pays) {
         reported.clear();
         return;
@@ -598,13 +609,13 @@ std::vector<std::string> SlotConsole::Lines() {
     NearWinLine(lines);
     SlowMotionEffectLine(lines);
     LandingLine(lines);
-    lines.push_back(BarLine(*balance));
+    lines.push_back(BarLine(*state, *balance));
     CreditShortLine(*state, *balance, lines);
     const size_t firstRow = lines.size();
-    // A win the bar has dropped (a new bet at rest clears it and the win model) has no rows left,
+    // A win the bar has dropped (a new bet at rest clears it and the win lines) has no rows left,
     // though the reply it came with stays until the next spin.
     if (const auto win = Model<WinProxy>();
-        win && init->spinProxy && (win->winParseData || win->scatterInfo || balance->Win() != 0)) {
+        win && init->spinProxy && (win->winParseData || win->scatterInfo || BarWin(*state, *balance) != 0)) {
         const SpinProxy& spin = *init->spinProxy;
         const GameScene scene = state->curScene;
         for (std::string& row : ConsoleWinRows(

@@ -77,8 +77,6 @@ void BalanceProxy::ChangeBet(int32_t level) {
             betLevel = smallest.first;
             bet_ = smallest.second;
         }
-        // The bar and the win lines drop the last round's win at a new bet: so does the model.
-        _win = 0;
         Broadcast(BalanceProxyEvent::ON_PLAYER_BET_COMBINATION_CHANGE);
     }
     Broadcast(BalanceProxyEvent::ON_BET_CHANGE);

@@ -293,10 +293,10 @@ TEST_F(AutoPlayTest, EachStopOptionThePlayerSetsStopsTheSeriesAtTheRightSpin) {
         int spins;  // played before auto-play stops
     } cases[] = {
         {"nothing set", [](AutoPlayOptionView&) {}, {{0}, {5000}, {0}}, 10},
-        {"any win",
+        {"a win of zero times the bet or more: every round reaches it",
          [this](AutoPlayOptionView& p) { SwitchOn(p.bigWinToggleGroup.Get(), 0); },
          {{0}, {0}, {20}, {0}},
-         3},
+         1},
         {"a win of five times the bet or more",
          [this](AutoPlayOptionView& p) { SwitchOn(p.bigWinToggleGroup.Get(), 5); },
          {{100}, {499}, {500}, {0}},
@@ -348,39 +348,44 @@ TEST_F(AutoPlayTest, TheStoredOptionsAreHonouredAndExactLimitsStop) {
         {"credit below the upper limit", {.stopWhenCreditUnder = true, .creditUnderLimit = 1200}, 1199, 0, false},
         {"win multiple at the limit", {.stopWhenWinMultipleOver = true, .winMultipleLimit = 5}, 0, 5, true},
         {"win multiple under the limit", {.stopWhenWinMultipleOver = true, .winMultipleLimit = 5}, 0, 4.99f, false},
-        {"any win, none won", {.stopWhenWinMultipleOver = true}, 0, 0, false},
-        {"any win, a little won", {.stopWhenWinMultipleOver = true}, 0, 0.01f, true},
+        // A limit of 0, which no panel option sets, is reached by every round, a loss included.
+        {"a limit of 0, none won", {.stopWhenWinMultipleOver = true}, 0, 0, true},
+        {"a limit of 0, a little won", {.stopWhenWinMultipleOver = true}, 0, 0.01f, true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(AutoPlayCheckCmd::ShouldStop(c.options, c.credit, c.winMultiple), c.stops) << c.what;
 }
 
-TEST_F(AutoPlayTest, AStopFromTheCancelButtonOrTheLobbyMenuEndsTheSeriesAfterTheSpinUnderWay) {
+TEST_F(AutoPlayTest, TheCancelButtonEndsTheSeriesAfterTheSpinUnderWay) {
+    StartSeries(10);
+    midSpin = [this](int round) {
+        if (round != 2) return;
+        button->OnAutoPlayCancelClick();
+        EXPECT_FALSE(autoPlay->isAutoPlaying());
+        EXPECT_EQ(state->curState, GameState::Spin) << "the spin runs on";
+    };
+    EXPECT_EQ(PlaySeries({}), 2);
+    EXPECT_EQ(ended, 2) << "the stopped spin played to its end";
+    EXPECT_EQ(midSpinPresses, 0) << "stopping auto-play never presses spin";
+    EXPECT_EQ(state->curState, GameState::Idle);
+    midSpin = {};
+}
+
+// The lobby menu only reports its press and broadcasts it: none of auto play's stop rules is a
+// menu opened, so the series plays its count whether the menu opens, stays open or closes.
+TEST_F(AutoPlayTest, TheLobbyMenuOpenedAndClosedLeavesTheSeriesRunning) {
     engine::GameObject* lobbyRoot = engine::GameObject::Create("LobbyMenu");
     engine::Ref<Korvane::Slot::LobbyButtonView> lobby = lobbyRoot->AddComponent<Korvane::Slot::LobbyButtonView>();
-    struct Case {
-        const char* what;
-        std::function<void()> stop;
-    } cases[] = {
-        {"cancel button", [this] { button->OnAutoPlayCancelClick(); }},
-        {"lobby menu opened", [&lobby] { lobby->OnMenuClick(); }},
+    StartSeries(10);
+    midSpin = [this, &lobby](int round) {
+        if (round != 2 && round != 5) return;
+        lobby->OnMenuClick();
+        EXPECT_TRUE(autoPlay->isAutoPlaying()) << "round " << round;
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        started = ended = midSpinPresses = 0;
-        StartSeries(10);
-        midSpin = [this, &c](int round) {
-            if (round != 2) return;
-            c.stop();
-            EXPECT_FALSE(autoPlay->isAutoPlaying());
-            EXPECT_EQ(state->curState, GameState::Spin) << "the spin runs on";
-        };
-        EXPECT_EQ(PlaySeries({}), 2);
-        EXPECT_EQ(ended, 2) << "the stopped spin played to its end";
-        EXPECT_EQ(midSpinPresses, 0) << "stopping auto-play never presses spin";
-        EXPECT_EQ(state->curState, GameState::Idle);
-        midSpin = {};
-    }
+    EXPECT_EQ(PlaySeries({}), 10);
+    EXPECT_EQ(ended, 10);
+    EXPECT_FALSE(autoPlay->isAutoPlaying()) << "the count ended it";
+    midSpin = {};
     lobby->OnMenuClick();
     EXPECT_EQ(PlaySeries({}), 0) << "the menu with auto-play off starts nothing";
     engine::Object::DestroyImmediate(lobbyRoot);

@@ -248,8 +248,8 @@ TEST_F(CreditBarTest, BetDownAtTheLowestBetWrapsAsBetUpDoes) {
     EXPECT_EQ(balance->betLevel, 2);
 }
 
-// The win the bar shows is the last round's at its bet: a new bet clears it, as it clears the win
-// lines, and the next round's count starts from nothing.
+// The win the bar shows is the last round's at its bet: a new bet clears the field, as it clears
+// the win lines, while the model keeps the round's win until the next round writes its own.
 TEST_F(CreditBarTest, ABetChangeAfterAWinClearsTheWinField) {
     ShowWin(7'777);
     RunUntilHeard("end");
@@ -259,7 +259,7 @@ TEST_F(CreditBarTest, ABetChangeAfterAWinClearsTheWinField) {
     ASSERT_EQ(WinField(), "7,777");
     view->OnTotalBetPlus();
     EXPECT_EQ(WinField(), "Good luck");
-    EXPECT_EQ(balance->Win(), 0) << "the console and the lobby read the win from the model";
+    EXPECT_EQ(balance->Win(), 7'777);
     view->OnTotalBetSubtract();
     EXPECT_EQ(WinField(), "Good luck");
 }

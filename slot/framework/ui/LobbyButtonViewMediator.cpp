@@ -34,8 +34,6 @@ void LobbyButtonViewMediator::HideCardUseButton() {
 }
 
 void LobbyButtonViewMediator::OnButtonClick(const std::string& eventName, const engine::Any& param) {
-    const bool menuOpens = eventName == LobbyButtonView::ON_MENU_CLICK && param.Is<bool>() && param.As<bool>();
-    if (menuOpens && autoPlayProxy) autoPlayProxy->SetisAutoPlaying(false);
     if (slotAgentProxy) slotAgentProxy->BroadcastEvent(eventName, param);
     if (listener) listener->Broadcast(eventName);
 }
@@ -47,7 +45,6 @@ ENGINE_TYPE(Korvane::Slot::LobbyButtonViewMediator, "Korvane.Slot.LobbyButtonVie
     type.Base<Korvane::Slot::UIViewMediator>()
         .Field("slotAgentProxy", &LobbyButtonViewMediator::slotAgentProxy, {{"inject"}})
         .Field("recoveryProxy", &LobbyButtonViewMediator::recoveryProxy, {{"inject"}})
-        .Field("autoPlayProxy", &LobbyButtonViewMediator::autoPlayProxy, {{"inject"}})
         .Method("ShowCardUseButton", &LobbyButtonViewMediator::ShowCardUseButton,
                 {MessageListenerAttribute(LobbyButtonViewMediator::SHOW_CARD_USE_BUTTON)})
         .Method("HideCardUseButton", &LobbyButtonViewMediator::HideCardUseButton,

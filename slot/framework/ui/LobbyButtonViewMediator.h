@@ -3,7 +3,6 @@
 #include "engine/object/Ref.h"
 #include "engine/reflect/Any.h"
 #include "slot/framework/agent/SlotAgentProxy.h"
-#include "slot/framework/autoplay/AutoPlayProxy.h"
 #include "slot/framework/models/RecoveryProxy.h"
 #include "slot/framework/ui/UIViewMediator.h"
 
@@ -15,8 +14,7 @@ namespace Korvane::Slot {
 class LobbyButtonView;
 
 // Hands the lobby menu's presses to the lobby and the string bus, and enables the item-card
-// button as the lobby tells. Opening the menu, the player's way out to the lobby, ends auto-play
-// after the spin under way.
+// button as the lobby tells. Opening the menu leaves auto play as it is.
 class LobbyButtonViewMediator : public UIViewMediator {
 public:
     static constexpr const char* SHOW_CARD_USE_BUTTON = "ToGame.SHOW_CARD_USE_BUTTON";
@@ -25,7 +23,6 @@ public:
     engine::Ref<LobbyButtonView> lobbyButtonView;
     std::shared_ptr<SlotAgentProxy> slotAgentProxy;  // injected
     std::shared_ptr<RecoveryProxy> recoveryProxy;    // injected: whether a restored round is replayed
-    std::shared_ptr<AutoPlayProxy> autoPlayProxy;    // injected
 
     void Register(IView* view) override;
     void Deregister(IView* view) override;

@@ -14,15 +14,14 @@ int32_t MultiplyViewMediator::PictureOf(int32_t multiplier) {
     return multiplier < 1 ? 0 : std::bit_width(static_cast<uint32_t>(multiplier)) - 1;
 }
 
-void MultiplyViewMediator::AfterRegister() {
-    // The view starts again from its first picture.
-    if (view) currentMultiply = 1;
-}
-
 void MultiplyViewMediator::SetMultiplier() {
     const int32_t multiplier =
         featureProxy ? featureProxy->GetRoundMultiplier() : FeatureExtendInfoForFreeGameResult::kNoRoundOdds;
-    if (multiplier == FeatureExtendInfoForFreeGameResult::kNoRoundOdds || multiplier == currentMultiply || !view) {
+    // The multiplier last shown stays from one free game to the next, while the view starts each
+    // again from its first picture: a next free game whose first multiplier is the last one shown
+    // still turns the picture to it.
+    const bool shown = multiplier == currentMultiply && view && view->shownIndex() == PictureOf(multiplier);
+    if (multiplier == FeatureExtendInfoForFreeGameResult::kNoRoundOdds || shown || !view) {
         OnMultiplierComplete();
         return;
     }

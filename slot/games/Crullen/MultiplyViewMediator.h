@@ -17,7 +17,7 @@ public:
     std::shared_ptr<FeatureProxy> featureProxy;    // injected
     std::shared_ptr<SpinProxy> spinProxy;          // injected
     std::shared_ptr<RecoveryProxy> recoveryProxy;  // injected
-    int32_t currentMultiply = 1;                   // the multiplier the picture shows
+    int32_t currentMultiply = 0;                   // the multiplier last shown, 0 before the first
 
     void SetMultiplier();
     // A free game left in play comes back showing the multiplier of the round it replays, as the
@@ -26,9 +26,6 @@ public:
     void OnMultiplierComplete();
     // The picture of a multiplier: its base-2 logarithm, cut to a whole number.
     static int32_t PictureOf(int32_t multiplier);
-
-protected:
-    void AfterRegister() override;
 };
 
 }  // namespace Korvane::Slot::Crullen

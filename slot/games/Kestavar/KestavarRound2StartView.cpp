@@ -78,16 +78,17 @@ void KestavarRound2StartView::CountUpStep() {
         countingUp_ = false;
         return;
     }
-    engine::Tweens::DelayedCall(countUpDelay, engine::WeakBind(this,
-                                                               [](KestavarRound2StartView& view) {
-                                                                   if (!view.countingUp_) return;
-                                                                   view.currentSpinTime += 1;
-                                                                   view.SetBoardValue(view.currentSpinTime,
-                                                                                      view.kestavarCount);
-                                                                   if (view.mediator)
-                                                                       view.mediator->UpdateCBWUI(view.currentSpinTime);
-                                                                   view.CountUpStep();
-                                                               }))
+    engine::Tweens::DelayedCall(countUpDelay,
+                                engine::WeakBind(this,
+                                                 [](KestavarRound2StartView& view) {
+                                                     if (!view.countingUp_) return;
+                                                     view.currentSpinTime += 1;
+                                                     view.SetBoardValue(view.currentSpinTime, view.kestavarCount);
+                                                     if (view.mediator)
+                                                         view.mediator->UpdateCBWUI(view.currentSpinTime);
+                                                     view.CountUpStep();
+                                                 }),
+                                false)
         .SetTarget(&countingUp_);
 }
 
@@ -104,14 +105,15 @@ void KestavarRound2StartView::PlayStartAnimation() {
     ShowBoard();
     startSlash = true;
     slashTimer = engine::Time::time();
-    engine::Tweens::DelayedCall(boardOpenDelay, engine::WeakBind(this, &KestavarRound2StartView::PlayBoardMove))
+    // The delays wait on the game's clock, which the slide and the slash move by.
+    engine::Tweens::DelayedCall(boardOpenDelay, engine::WeakBind(this, &KestavarRound2StartView::PlayBoardMove), false)
         .SetTarget(this);
 }
 
 void KestavarRound2StartView::PlayBoardMove() {
     startAlpha = true;
     alphaTimer = engine::Time::time();
-    engine::Tweens::DelayedCall(boardMoveDuration, engine::WeakBind(this, &KestavarRound2StartView::ResetView))
+    engine::Tweens::DelayedCall(boardMoveDuration, engine::WeakBind(this, &KestavarRound2StartView::ResetView), false)
         .SetTarget(this);
 }
 

@@ -23,13 +23,8 @@ void HobrevinShowEffectView::OnDisable() {
     if (mediator) mediator->Deregister(this);
 }
 
-// The arrow starts with the archer: shown, it is with its mediator again for the hold and the shot.
-void HobrevinShowEffectView::StartArrow() {
-    if (arrowView) arrowView->PlayArrowStart();
-}
-
+// The arrow starts at the first moment of the archer's start clip, which calls its PlayArrowStart.
 void HobrevinShowEffectView::PlayHeroAtFirstTimeEnterFreeGame() {
-    StartArrow();
     if (heroAndBowView) heroAndBowView->PlayHeroStart(HeroAndBowView::ENTRY_ROW);
     if (soundService) soundService->PlayFX(FeatureSound::Hobrevin_Start_SOUND01);
 }
@@ -38,7 +33,6 @@ void HobrevinShowEffectView::playHeroAndBow() {
     const bool many = featureProxy && featureProxy->numberOfNewLockedSymbol > 2;
     if (soundService)
         soundService->PlayFX(many ? FeatureSound::Hobrevin_Start_SOUND02 : FeatureSound::Hobrevin_Start_SOUND01);
-    StartArrow();
     if (heroAndBowView) heroAndBowView->PlayHeroStart(featureProxy ? featureProxy->c2Pos : -1);
 }
 

@@ -51,9 +51,6 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-
-private:
-    void StartArrow();
 };
 
 }  // namespace Korvane::Slot::Zellarine

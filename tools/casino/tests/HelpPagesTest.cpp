@@ -85,8 +85,9 @@ struct Seen {
     bool scrollingProxyReadsTheBarsTables = false;
 };
 
-// The big-win tiers the server's game setting hands the slot games in this run: the base game's
-// mega win from 20 times the bet, to the honour wall, and the free game's super win from 30.
+// Big-win tiers the server's game setting carries in this run (the base game's mega win from 20
+// times the bet, to the honour wall, and the free game's super win from 30), which the lobby hands
+// no slot game: each keeps its own.
 constexpr const char* kLobbyTiers =
     R"(reply GameSettingService/GetGameSetting {"gameSetting": {"scrollingData": {"baseGameScrollingData": [{"multiple": 20, "winScrollType": 2, )"
     R"("winEmitterType": -1, "saveToHonorWall": true}], "freeGameScrollingData": [{"multiple": 30, )"
@@ -654,9 +655,8 @@ void CheckTitle(const std::string& id, const Seen& seen) {
     // Each big-win tier has its panel, which counts the win, not the bar under it.
     EXPECT_TRUE(seen.bigWinTiersWithoutPanel.empty()) << ::testing::PrintToString(seen.bigWinTiersWithoutPanel);
     EXPECT_TRUE(seen.tiersTheBarCounts.empty()) << ::testing::PrintToString(seen.tiersTheBarCounts);
-    // The server's tiers replace the thresholds and honour flags of the levels they name, in the
-    // very tables the bar counts by.
-    EXPECT_EQ(seen.tiers, "base BigWin 10, MegaWin 20 honour, SuperWin 50; free BigWin 10, MegaWin 25, SuperWin 30");
+    // The game counts by its own tables, whatever tiers the server's game setting carries.
+    EXPECT_EQ(seen.tiers, "base BigWin 10, MegaWin 25, SuperWin 50; free BigWin 10, MegaWin 25, SuperWin 50");
     EXPECT_TRUE(seen.scrollingProxyReadsTheBarsTables);
 }
 

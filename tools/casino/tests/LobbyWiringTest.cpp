@@ -55,7 +55,7 @@ std::vector<Hook> EveryLobbyHook() {
     const LobbyStageHooks& stage = LobbyStageHooks::Instance();
     static_assert(Lists<LobbyStageHooks>(20), "list every LobbyStageHooks member below");
     const LobbyPanelHooks& panels = LobbyPanelHooks::Instance();
-    static_assert(Lists<LobbyPanelHooks>(24), "list every LobbyPanelHooks member below");
+    static_assert(Lists<LobbyPanelHooks>(21), "list every LobbyPanelHooks member below");
     const PanelManagerHooks& manager = PanelManager::Hooks();
     static_assert(Lists<PanelManagerHooks>(24), "list every PanelManagerHooks member below");
     const LobbyShellHooks& shell = LobbyShellHooks::Instance();
@@ -101,9 +101,6 @@ std::vector<Hook> EveryLobbyHook() {
         HOOK(panels, sendAttribution),
         HOOK(panels, sendDailyRewards),
         HOOK(panels, sendVideoAds),
-        HOOK(panels, openQuests),
-        HOOK(panels, openRanking),
-        HOOK(panels, initQuestsButton),
         HOOK(panels, showQuestsGameRewards),
         HOOK(panels, buyProduct),
         HOOK(panels, keepFeaturePurchase),

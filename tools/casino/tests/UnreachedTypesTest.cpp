@@ -1,6 +1,8 @@
 // Every registered class that neither the shipped content nor the program's own code reaches is
 // named in the README's "What the system does not do". A component left on no object, or a command
-// in no flow, would otherwise sit in the library while the README says the system has it.
+// in no flow, would otherwise sit in the library while the README says the system has it. The
+// other way round, the list names (in backquotes) only what the tree lacks: a name there of a class
+// the tree reaches, a clip the bundles carry or an object or asset they ship is an entry outgrown.
 //
 // Reach is read from the tree as it stands, file by file:
 // - content reaches a class it names as a component or object type (a scene, prefab or clip's
@@ -248,9 +250,10 @@ std::vector<SourceFile> ReadSources(const fs::path& root) {
 }
 
 // The classes of `typeNames` registered in the sources below `root` that no content below
-// `content` and no reached code reaches.
+// `content` and no reached code reaches; `registered` gets every class of `typeNames` registered
+// there, reached or not.
 std::vector<std::string> Unreached(const std::vector<std::string>& typeNames, const fs::path& root,
-                                   const fs::path& content) {
+                                   const fs::path& content, std::set<std::string>* registered = nullptr) {
     const std::vector<SourceFile> files = ReadSources(root);
     std::set<std::string> registeredInSources;
     for (const SourceFile& file : files) registeredInSources.insert(file.registers.begin(), file.registers.end());
@@ -294,6 +297,7 @@ std::vector<std::string> Unreached(const std::vector<std::string>& typeNames, co
     std::vector<std::string> unreached;
     for (const std::string& name : types)
         if (!reached.count(name)) unreached.push_back(name);
+    if (registered) *registered = types;
     return unreached;
 }
 
@@ -314,6 +318,95 @@ std::set<std::string> NamedInSection(const fs::path& markdown, const std::string
         open = section.find('`', close + 1);
     }
     return named;
+}
+
+// The names in backquotes of a Markdown file's section `heading`, as written, in order.
+std::vector<std::string> QuotedInSection(const fs::path& markdown, const std::string& heading) {
+    const std::string text = ReadText(markdown);
+    std::vector<std::string> quoted;
+    const size_t start = text.find("\n" + heading + "\n");
+    if (start == std::string::npos) return quoted;
+    const size_t end = text.find("\n## ", start + heading.size() + 1);
+    const std::string section = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    for (size_t open = section.find('`'); open != std::string::npos;) {
+        const size_t close = section.find('`', open + 1);
+        if (close == std::string::npos) break;
+        quoted.push_back(section.substr(open + 1, close - open - 1));
+        open = section.find('`', close + 1);
+    }
+    return quoted;
+}
+
+// What the shipped content has by name: its sound and animation clips (a clip file's name and
+// stem, a controller's states) and its objects and assets (a scene or prefab object's name, a
+// bundle file's name and stem).
+struct ShippedNames {
+    std::set<std::string> clips;
+    std::set<std::string> things;
+};
+
+void CollectObjectNames(const json& value, std::set<std::string>& names) {
+    if (value.is_array()) {
+        for (const json& item : value) CollectObjectNames(item, names);
+    } else if (value.is_object()) {
+        if (value.contains("name") && value["name"].is_string() &&
+            (value.contains("components") || value.contains("children")))
+            names.insert(value["name"].get<std::string>());
+        for (const auto& item : value.items()) CollectObjectNames(item.value(), names);
+    }
+}
+
+ShippedNames NamesShipped(const fs::path& bundles) {
+    ShippedNames shipped;
+    if (!fs::exists(bundles)) return shipped;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(bundles)) {
+        if (!entry.is_regular_file()) continue;
+        const std::string file = entry.path().filename().string();
+        const std::string stem = file.substr(0, file.find('.'));
+        shipped.things.insert(file);
+        shipped.things.insert(stem);
+        if (file.ends_with(".clip.json") || file.ends_with(".anim.json")) shipped.clips.insert(stem);
+        if (!file.ends_with(".json")) continue;
+        const json document = json::parse(ReadText(entry.path()), nullptr, false);
+        if (document.is_discarded()) continue;
+        if (file.ends_with(".clip.json") || file.ends_with(".anim.json")) {
+            if (document.is_object() && document.contains("name") && document["name"].is_string())
+                shipped.clips.insert(document["name"].get<std::string>());
+        } else if (file.ends_with(".controller.json")) {
+            for (const json& state : document.value("states", json::array()))
+                if (state.is_object() && state.contains("name") && state["name"].is_string())
+                    shipped.clips.insert(state["name"].get<std::string>());
+        } else {
+            CollectObjectNames(document, shipped.things);
+        }
+    }
+    return shipped;
+}
+
+// The names of the README's list that name what the tree has: a class every registered class of
+// that name (or last part) of which is reached, a shipped clip, or a shipped object or asset. The
+// list says what the system lacks, so each of them is an entry the tree has outgrown.
+std::vector<std::string> StaleIn(const std::vector<std::string>& quoted, const std::set<std::string>& registered,
+                                 const std::vector<std::string>& unreached, const ShippedNames& shipped) {
+    std::vector<std::string> stale;
+    for (const std::string& name : quoted) {
+        bool named = false, dormant = false;
+        for (const std::string& type : registered)
+            if (type == name || ShortName(type) == name) {
+                named = true;
+                dormant |= std::find(unreached.begin(), unreached.end(), type) != unreached.end();
+            }
+        std::string why;
+        if (named && !dormant)
+            why = "a class the tree reaches";
+        else if (shipped.clips.count(name))
+            why = "a clip the bundles carry";
+        else if (!named && shipped.things.count(name))
+            why = "an object or asset the bundles carry";
+        if (!why.empty() && std::find(stale.begin(), stale.end(), name + ": " + why) == stale.end())
+            stale.push_back(name + ": " + why);
+    }
+    return stale;
 }
 
 std::vector<std::string> UnnamedIn(const std::vector<std::string>& unreached, const std::set<std::string>& named) {
@@ -345,6 +438,17 @@ TEST(UnreachedTypes, EveryClassNothingReachesIsNamedInTheReadme) {
                                  << kSection << "\":" << Lines(unnamed);
 }
 
+TEST(UnreachedTypes, TheReadmesListNamesNoClassClipOrObjectTheTreeHas) {
+    const fs::path content = engine::BuildPaths::Content();
+    const fs::path root = content.parent_path();
+    std::set<std::string> registered;
+    const std::vector<std::string> unreached = Unreached(engine::RegisteredTypeNames(), root, content, &registered);
+    const std::vector<std::string> quoted = QuotedInSection(root / "README.md", kSection);
+    ASSERT_GT(quoted.size(), 100u) << "the list was read";
+    const std::vector<std::string> stale = StaleIn(quoted, registered, unreached, NamesShipped(content / "bundles"));
+    EXPECT_TRUE(stale.empty()) << "README.md's \"" << kSection << "\" names what the tree has:" << Lines(stale);
+}
+
 TEST(UnreachedTypes, ReachFollowsContentAndLiveCodeButNotTestsOrDormantCode) {
     const fs::path root = engine::testing::FreshFolder("unreached-types");
     const auto write = [&root](const fs::path& file, const std::string& text) {
@@ -368,16 +472,23 @@ TEST(UnreachedTypes, ReachFollowsContentAndLiveCodeButNotTestsOrDormantCode) {
     write("app/DormantBase.cpp", "ENGINE_TYPE(DormantBase, \"DormantBase\") {}\n");
     write("app/TestOnly.cpp", "ENGINE_TYPE(TestOnly, \"TestOnly\") {}\n");
     write("app/tests/TestOnlyTest.cpp", "auto* x = AddComponent<TestOnly>();\n");
+    write("content/bundles/game/Sound_Win.clip.json", R"({"name": "Sound_Win", "length": 1})");
     write("README.md",
-          "# x\n\n## What the system does not do\n\n- `Dormant` and `Shown` sit here.\n\n## After\n\n"
-          "`TestOnly`\n");
+          "# x\n\n## What the system does not do\n\n- `Dormant` and `Shown` sit here.\n- `Sound_Win` and "
+          "`Sound_Lose` ship no clip, nor `Game` a scene or `Hall` one.\n\n## After\n\n`TestOnly`\n");
 
     const std::vector<std::string> types = {"Demo.Shown", "ShownBase", "Demo.Bound",  "Used",     "Used.Part",
                                             "Named",      "Dormant",   "DormantBase", "TestOnly", "Unregistered"};
-    const std::vector<std::string> unreached = Unreached(types, root, root / "content");
+    std::set<std::string> registered;
+    const std::vector<std::string> unreached = Unreached(types, root, root / "content", &registered);
     EXPECT_EQ(unreached, (std::vector<std::string>{"Dormant", "DormantBase", "TestOnly"}));
     EXPECT_EQ(UnnamedIn(unreached, NamedInSection(root / "README.md", kSection)),
               (std::vector<std::string>{"DormantBase", "TestOnly"}));
+    // The list names a reached class, a shipped clip and a shipped object: each is stale.
+    EXPECT_EQ(StaleIn(QuotedInSection(root / "README.md", kSection), registered, unreached,
+                      NamesShipped(root / "content" / "bundles")),
+              (std::vector<std::string>{"Shown: a class the tree reaches", "Sound_Win: a clip the bundles carry",
+                                        "Game: an object or asset the bundles carry"}));
     fs::remove_all(root);
 }
 

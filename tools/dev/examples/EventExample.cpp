@@ -1,14 +1,12 @@
 #include "tools/dev/examples/EventExample.h"
 
+#include "core/DebugEx.h"
 #include "core/EventManager.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/runtime/Log.h"
 
 namespace Common::Event {
 
 namespace {
-
-constexpr const char* kEventExampleLog = "EventExample";
 
 // The channel as text: what it is and how many kinds have listeners.
 std::string ChannelText(const EventTable::UserDataEvent& channel) {
@@ -29,14 +27,14 @@ void EventExample::Awake() {
     EventTable::UserDataEvent* channel = EventManager::UserEvent();
     if (!channel) return;
     channel->AddCallback(EventTable::UserUpdate::MONEY, EventCallback::Bind(this, &EventExample::UpdateUserInfo));
-    engine::Log::Info(kEventExampleLog, "建立偵聽事件 = " + ChannelText(*channel));
+    DebugEx::Log("建立偵聽事件 = " + ChannelText(*channel));
 }
 
 void EventExample::OnClickRemoveListener() {
     EventTable::UserDataEvent* channel = EventManager::UserEvent();
     if (!channel) return;
     channel->RemoveCallback(EventTable::UserUpdate::MONEY, EventCallback::Bind(this, &EventExample::UpdateUserInfo));
-    engine::Log::Info(kEventExampleLog, "刪除事件 = " + ChannelText(*channel));
+    DebugEx::Log("刪除事件 = " + ChannelText(*channel));
 }
 
 void EventExample::OnDestroy() {
@@ -48,9 +46,9 @@ void EventExample::OnDestroy() {
 
 void EventExample::UpdateUserInfo(const EventParam& objs) {
     if (objs && objs->size() >= 2)
-        engine::Log::Info(kEventExampleLog, "updateUserInfo = 第一個參數= " + ElementText((*objs)[0]) +
-                                                " 第二個參數 = " + ElementText((*objs)[1]));
-    engine::Log::Info(kEventExampleLog, "updateUserInfo ");
+        DebugEx::Log("updateUserInfo = 第一個參數= " + ElementText((*objs)[0]) +
+                     " 第二個參數 = " + ElementText((*objs)[1]));
+    DebugEx::Log("updateUserInfo ");
 }
 
 }  // namespace Common::Event

@@ -118,25 +118,26 @@ TEST_F(ExamplesTest, TheNetworkExampleReachesTheGatewayOnlyInASessionAndShowsThe
     devserver.Stop();
 }
 
-TEST_F(ExamplesTest, TheEventExampleLogsMoneyChangesUntilItStopsListening) {
+// The example listens to money changes until it lets go; its logs go through the lobby's logging
+// front end, which writes nothing, so a money change, with or without its two values, shows nothing.
+TEST_F(ExamplesTest, TheEventExampleListensToMoneyUntilItLetsGoAndWritesNothing) {
     auto* example = engine::GameObject::Create("Event")->AddComponent<Common::Event::EventExample>();
+    EXPECT_EQ(EventManager::UserEvent()->Count(), 1);
     EventManager::UserEvent()->DispatchCallback(
         UserUpdate::MONEY, engine::ObjectArray{engine::Any(int64_t{500}), engine::Any(int64_t{-20})});
     EventManager::UserEvent()->DispatchCallback(UserUpdate::MONEY, engine::ObjectArray{});
-    std::vector<std::string> logged = Messages("EventExample");
-    ASSERT_EQ(logged.size(), 4u);
-    EXPECT_EQ(logged[1], "updateUserInfo = 第一個參數= 500 第二個參數 = -20");
-    EXPECT_EQ(logged[2], "updateUserInfo ");
-    EXPECT_EQ(logged[3], "updateUserInfo ");  // too few elements: only the closing line
+    EXPECT_TRUE(Messages("EventExample").empty());
 
-    // Removing twice removes nothing the second time and logs again.
+    // Removing twice removes nothing the second time.
     example->OnClickRemoveListener();
     example->OnClickRemoveListener();
+    EXPECT_EQ(EventManager::UserEvent()->Count(), 0);
     EventManager::UserEvent()->DispatchCallback(UserUpdate::MONEY, engine::ObjectArray{});
-    EXPECT_EQ(Messages("EventExample").size(), 6u);
+    EXPECT_TRUE(Messages("EventExample").empty());
 
     // One still listening lets go when it goes.
     auto* other = engine::GameObject::Create("Other")->AddComponent<Common::Event::EventExample>();
+    EXPECT_EQ(EventManager::UserEvent()->Count(), 1);
     engine::Object::DestroyImmediate(other->gameObject());
     EXPECT_EQ(EventManager::UserEvent()->Count(), 0);
 }

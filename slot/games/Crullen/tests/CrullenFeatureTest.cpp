@@ -410,6 +410,31 @@ TEST_F(CrullenFeatureTest, ThePictureTurnsToTheComingRoundsMultiplierWithAPulseA
     }
 }
 
+// Round 1's read-ahead multiplier is x1, the first picture's: the picture still pulses with its
+// sound, since no multiplier was shown before it.
+TEST_F(CrullenFeatureTest, TheFirstReadAheadMultiplierPulsesWithItsSoundEvenAtX1) {
+    WithSounds({FeatureSound::MULTIPLIER});
+    MultiplyView* view = BuildPicture(3);
+    NextRoundOdds(1);
+    RequestMultiplier();
+    ASSERT_FALSE(multiplier.isJobComplete()) << "the pulse plays first";
+    engine::Engine::RunFor(0.27);
+    EXPECT_TRUE(sound->IsPlayFX(FeatureSound::MULTIPLIER));
+    EXPECT_EQ(Picture(*view), "x1");
+    engine::Engine::RunFor(0.25 + MultiplyView::kReportDelay);
+    EXPECT_TRUE(multiplier.isJobComplete());
+    // The same x1 read again plays nothing, also in the next free game, which shows x1 again.
+    for (const char* game : {"the same free game", "the next free game"}) {
+        SCOPED_TRACE(game);
+        if (std::string(game) == "the next free game") {
+            view->gameObject()->SetActive(false);
+            view->gameObject()->SetActive(true);
+        }
+        RequestMultiplier();
+        EXPECT_TRUE(multiplier.isJobComplete());
+    }
+}
+
 TEST_F(CrullenFeatureTest, ThePictureStartsAgainWithTheViewAndACutShortChangeStillEnds) {
     MultiplyView* view = BuildPicture(4);
     NextRoundOdds(4);

@@ -497,6 +497,33 @@ TEST_F(KestavarViewTest, TheShippedRoundTwoBoardsFadeTheirTextsAsTheySlideApartB
     EXPECT_FALSE(firstSlash) << "the next start of round 2 makes its own";
 }
 
+// The boards' delays wait on the game's clock as their slide moves on it: at half speed the slide
+// starts 0.2 s of game time after the slash and the boards are reset 0.5 s of it later.
+TEST_F(KestavarViewTest, TheRoundTwoBoardsWaitAndSlideOnTheGamesClockAtAnyTimeScale) {
+    slottest::ShippedSceneParts parts("200033", "KestavarFree.scene.json", {"FreeRound2/StartBoards"});
+    auto* view = parts.Get<KestavarRound2StartView>("FreeRound2/StartBoards");
+    ASSERT_TRUE(view && view->rightRoot);
+    engine::Time::SetFixedDeltaTime(1.0f / 60);
+    engine::Time::SetTimeScale(0.5f);
+    view->SetBoardValue(8, 2);
+    view->ShowBoard();
+    view->PlayStartAnimation();
+    const struct {
+        float at;     // real seconds
+        float slide;  // of the whole distance
+        bool shown;
+    } rows[] = {{0.3f, 0, true}, {0.9f, 0.5f, true}, {1.3f, 0.9f, true}, {1.6f, 0, false}};
+    float now = 0;
+    for (const auto& row : rows) {
+        engine::Engine::RunFor(row.at - now);
+        now = row.at;
+        SCOPED_TRACE(row.at);
+        EXPECT_EQ(view->rightRoot->gameObject()->activeSelf(), row.shown);
+        EXPECT_NEAR(view->rightRoot->transform()->localPosition().x, 4 * row.slide, 0.2f);
+    }
+    engine::Time::SetTimeScale(1);
+}
+
 TEST_F(KestavarViewTest, RoundTwosFiguresJumpInOneByOneAndAFullGridAllAtOnceWithTheShake) {
     BuildRoundTwo();
     Grid({{0, 0}, {2, 1}, {4, 2}}, true);

@@ -9,6 +9,7 @@
 #include "slot/framework/reels/ReelEvent.h"
 #include "slot/framework/reels/ReelProxy.h"
 #include "slot/framework/reels/ReelProxyEvent.h"
+#include "slot/framework/services/effects/AnimationEventListener.h"
 #include "slot/framework/services/sound/MixerController.h"
 #include "slot/framework/tests/ReelSceneBuilder.h"
 #include "slot/framework/tests/SpinModelFixture.h"
@@ -159,13 +160,21 @@ protected:
             object->AddComponent<engine::Animator>()->SetRuntimeAnimatorController(std::move(states));
             return object;
         };
-        engine::GameObject* hero = part("Hero", ReelFixture::StatesOf({{"Start", 1},
-                                                                       {"Hold", 1},
-                                                                       {"Shoot1", 1},
-                                                                       {"Shoot2", 1},
-                                                                       {"Shoot3", 1},
-                                                                       {"Shot", 1},
-                                                                       {"Free_SymbolC201_Archer", 1}}));
+        auto heroStates = ReelFixture::StatesOf({{"Start", 1},
+                                                 {"Hold", 1},
+                                                 {"Shoot1", 1},
+                                                 {"Shoot2", 1},
+                                                 {"Shoot3", 1},
+                                                 {"Shot", 1},
+                                                 {"Free_SymbolC201_Archer", 1}});
+        // As the scene has it: the start clip's first moment starts the arrow, through the
+        // archer's relay to the arrow.
+        engine::AnimationEvent arrowStart;
+        arrowStart.functionName = "SentAnimEvent";
+        arrowStart.stringParameter = "PlayArrowStart";
+        arrowStart.parameter = engine::AnimationEventParameter::String;
+        heroStates->states[0].events.push_back(arrowStart);
+        engine::GameObject* hero = part("Hero", heroStates);
         heroView = hero->AddComponent<HeroAndBowView>();
         heroView->heroStartClip = "Start";
         heroView->heroHoldClip = "Hold";
@@ -181,6 +190,7 @@ protected:
         arrowView->ArrowShotClip = "ArrowShot";
         arrowView->ArrowTargetScale = engine::Vector3(2, 2, 2);
         arrowView->ArrowAngles = engine::Vector3(0, 0, 30);
+        hero->AddComponent<TA::Tools::AnimationEventListener>()->RegistAnimationEventListener(arrowView);
         engine::GameObject* bird = part("HugeBird", ReelFixture::StatesOf({{HugeBirdView::HUGE_BIRD_STATE, 2}}));
         birdView = bird->AddComponent<HugeBirdView>();
         showView = show->AddComponent<HobrevinShowEffectView>();
@@ -344,8 +354,12 @@ TEST_F(ZellarineFeatureTest, TheEntryShowPlaysTheArcherAtTheMiddleRowAndDropsThe
     EXPECT_EQ(reels->SymbolShowHidePos, engine::Vector2(4, 1));
     EXPECT_EQ(heard.hidden, 1);
     EXPECT_EQ(Playing(heroView), "Start");
-    EXPECT_EQ(Playing(arrowView), "ArrowStart");
     EXPECT_EQ(sound->played, (std::vector<std::string>{"Sound_FreeSymbolC201Lv1_01"}));
+    // The start clip's first moment brings the arrow in.
+    EXPECT_FALSE(arrowView->gameObject()->activeSelf());
+    engine::Engine::RunFrames(1);
+    EXPECT_TRUE(arrowView->gameObject()->activeSelf());
+    EXPECT_EQ(Playing(arrowView), "ArrowStart");
 
     // The draw: arrow holds, the fire bird's sound, three wilds: the third shooting state and
     // the powerful hold 1.53 s after the hold.
