@@ -6,6 +6,7 @@
 #include "app/lobby/LobbyStageHooks.h"
 #include "app/tests/LobbyPanelTestSupport.h"
 #include "data/TableManager.h"
+#include "data/models/CSGameConfig.h"
 #include "data/models/LobbyData.h"
 #include "data/models/ShopData.h"
 #include "engine/runtime/BuildPaths.h"
