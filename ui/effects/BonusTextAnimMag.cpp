@@ -66,16 +66,10 @@ void BonusTextAnimMag::PlayCollectCoin() {
     // second launch credits nothing more.
     std::function<void()> credit = std::exchange(ScrollMoney, nullptr);
     std::function<void()> finished = std::exchange(MotionFinishCallBack, nullptr);
-    switch (rewardFX) {
-        case CustomStartEndPos:
-            Launcher()(parent, rewardFX, lightFXPos.Get(), coinEndPos.Get(), coinTurnDir, std::move(credit),
-                       std::move(finished));
-            break;
-        case CustomStartPos:
-            Launcher()(parent, rewardFX, lightFXPos.Get(), nullptr, Vector2(), std::move(credit), std::move(finished));
-            break;
-        default:
-            Launcher()(parent, rewardFX, nullptr, nullptr, Vector2(), std::move(credit), std::move(finished));
-            break;
-    }
+    // Only a custom effect starts the coins from the light, and only the fully custom one also
+    // gives their end and turn.
+    const bool customStart = rewardFX == CustomStartPos || rewardFX == CustomStartEndPos;
+    const bool customEnd = rewardFX == CustomStartEndPos;
+    Launcher()(parent, rewardFX, customStart ? lightFXPos.Get() : nullptr, customEnd ? coinEndPos.Get() : nullptr,
+               customEnd ? coinTurnDir : Vector2(), std::move(credit), std::move(finished));
 }

@@ -123,6 +123,13 @@ protected:
         store_->Restart();
         StartStore();
     }
+    // The app starts again, offers the purchase that waits, and the player sends it.
+    void RestartAndSendTheWaitingPurchase() {
+        Restart();
+        ASSERT_TRUE(RunCheck());
+        ASSERT_EQ(DialogText(), "A purchase waits");
+        Shown()->EnterBtn->onClick().Invoke();
+    }
     void Buy(const BaseProductSingleData& item) {
         BaseProductSingleData data = item;
         data.BuyingType = ::BuyingType::Shop;
@@ -267,10 +274,7 @@ TEST_F(PurchaseServerTest, TheWaitingReceiptIsTheShopsFourRecordsAndAnotherWaits
                                                                    .dump());
     MessageManager::ClearAllMessage();
     root_->IsDoForceLogout = false;
-    Restart();
-    ASSERT_TRUE(RunCheck());
-    ASSERT_EQ(DialogText(), "A purchase waits");
-    Shown()->EnterBtn->onClick().Invoke();
+    ASSERT_NO_FATAL_FAILURE(RestartAndSendTheWaitingPurchase());
     ASSERT_TRUE(RunUntil([this] { return boughtCount_ == 1; }));
     EXPECT_TRUE(PendingPurchases::Empty());
     Collect();
@@ -311,10 +315,7 @@ TEST_F(PurchaseServerTest, AReceiptSentAgainAfterItsAnswerWentMissingIsCreditedO
     const std::string sent = store_->transactions()[0].receipt;
     const Json payload = Json::parse(Json::parse(sent)["Payload"].get<std::string>());
     ASSERT_TRUE(PendingPurchases::Add({payload["json"], payload["signature"], 1, 1, "GPA.again"}));
-    Restart();
-    ASSERT_TRUE(RunCheck());
-    ASSERT_EQ(DialogText(), "A purchase waits");
-    Shown()->EnterBtn->onClick().Invoke();
+    ASSERT_NO_FATAL_FAILURE(RestartAndSendTheWaitingPurchase());
     ASSERT_TRUE(RunUntil([this] { return boughtCount_ == 2; }));
     EXPECT_EQ(ServerCredit(), before + 10000);
     EXPECT_EQ(user_->Credit, before + 10000);
@@ -512,10 +513,7 @@ TEST_F(PurchaseServerTest, AReceiptRefusedForNowIsKeptForTheNextStartAndLeavesTh
         // The next start offers it once; sent again, it is accepted.
         MessageManager::ClearAllMessage();
         root_->IsDoForceLogout = false;
-        Restart();
-        ASSERT_TRUE(RunCheck());
-        ASSERT_EQ(DialogText(), "A purchase waits");
-        Shown()->EnterBtn->onClick().Invoke();
+        ASSERT_NO_FATAL_FAILURE(RestartAndSendTheWaitingPurchase());
         ASSERT_TRUE(RunUntil([&] { return boughtCount_ == bought + 1; }));
         EXPECT_TRUE(PendingPurchases::Empty());
         EXPECT_EQ(ShopRequests(), sent + 2);
