@@ -87,6 +87,26 @@ public:
         static const std::string text = SpinReply().BuildHistory(4130);
         return text;
     }
+    static const std::string& Wire() {
+        static const std::string text = SpinReply().BuildWire();
+        return text;
+    }
+    // A round history of about 50 MB.
+    static const std::string& LargeHistory() {
+        static const std::string text = SpinReply().BuildHistory(31300);
+        return text;
+    }
+    // About 1.3 MB of numbers.
+    static const std::string& Numbers() {
+        static const std::string text = SpinReply().BuildNumbers(150000);
+        return text;
+    }
+    // The round history's first `bytes` or so, closed: its rounds that fit.
+    static std::string HistoryOf(size_t bytes) {
+        const std::string& whole = LargeHistory();
+        size_t end = whole.find(",{\"roundId\":", bytes > 64 ? bytes - 64 : 1);
+        return whole.substr(0, end) + "]";
+    }
 
 private:
     std::mt19937 random_{7};
@@ -184,6 +204,38 @@ private:
         Put("],\"freeSpinTotal\":200,\"serverTime\":1766700000}}");
         return out_;
     }
+    // The spin reply as the slot server sends it: the entity is one text holding its JSON, escaped.
+    std::string BuildWire() {
+        const std::string reply = Build();
+        const size_t start = reply.find("\"entity\":") + 9;
+        const std::string entity = reply.substr(start, reply.size() - 1 - start);
+        std::string out = reply.substr(0, start) + "\"";
+        for (const char c : entity) {
+            if (c == '"' || c == '\\') out += '\\';
+            out += c;
+        }
+        return out + "\"}";
+    }
+    // An array of `count` numbers: integers, money amounts and a few in exponent form.
+    std::string BuildNumbers(int count) {
+        Put("[");
+        for (int i = 0; i < count; ++i) {
+            if (i) Put(",");
+            switch (Next(4)) {
+                case 0: Int(Next(1000)); break;
+                case 1: Money(); break;
+                case 2: Int(-Next(1 << 30)); break;
+                default:
+                    Int(1 + Next(9));
+                    Put(".");
+                    Int(Next(1000));
+                    Put("e-");
+                    Int(1 + Next(20));
+            }
+        }
+        Put("]");
+        return out_;
+    }
     std::string BuildHistory(int rounds) {
         Put("[");
         for (int i = 0; i < rounds; ++i) {
@@ -226,9 +278,16 @@ int64_t ThreadCpuNanoseconds() {
     return int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
 }
 
-// The benchmarked documents: 0 the spin reply, 1 the round history.
+// The benchmarked documents: 0 the spin reply, 1 the round history, 2 the spin reply as it comes
+// off the wire (its entity one escaped text), 3 a round history of 50 MB, 4 an array of numbers.
 const std::string& Document(const benchmark::State& state) {
-    return state.range(0) == 0 ? SpinReply::Text() : SpinReply::History();
+    switch (state.range(0)) {
+        case 0: return SpinReply::Text();
+        case 1: return SpinReply::History();
+        case 2: return SpinReply::Wire();
+        case 3: return SpinReply::LargeHistory();
+        default: return SpinReply::Numbers();
+    }
 }
 
 // A thread that runs one side's work when asked, so that each side allocates from a heap of its own:
@@ -303,8 +362,7 @@ private:
 // Times `ours` and `theirs` in turn on the same text, so the ratio sees the same machine load, each
 // on its own side's thread and heap.
 template <class Ours, class Theirs>
-void VersusRapidJson(benchmark::State& state, Ours ours, Theirs theirs) {
-    const std::string& text = Document(state);
+void VersusRapidJson(benchmark::State& state, const std::string& text, Ours ours, Theirs theirs) {
     int64_t oursNs = 0, theirsNs = 0;
     for (auto _ : state) {
         const int64_t oursTaken = Side::Ours().Time([&] { ours(text); });
@@ -318,6 +376,10 @@ void VersusRapidJson(benchmark::State& state, Ours ours, Theirs theirs) {
     state.counters["json_us"] = static_cast<double>(oursNs) / 1000 / iterations;
     state.counters["rapidjson_us"] = static_cast<double>(theirsNs) / 1000 / iterations;
     state.counters["ratio"] = static_cast<double>(oursNs) / static_cast<double>(theirsNs);
+}
+template <class Ours, class Theirs>
+void VersusRapidJson(benchmark::State& state, Ours ours, Theirs theirs) {
+    VersusRapidJson(state, Document(state), ours, theirs);
 }
 
 // Trees parsed beforehand, each on its side's heap, and freed there.
@@ -443,6 +505,22 @@ void BM_JsonParseVsRapidJson(benchmark::State& state) {
         });
 }
 
+// A parse's cost a megabyte of text, over round histories from about 10 KB to 50 MB (the argument
+// in KB): the same on every size where nothing is paid again for a larger document.
+void BM_JsonParseCostPerMegabyteVsRapidJson(benchmark::State& state) {
+    const std::string text = SpinReply::HistoryOf(static_cast<size_t>(state.range(0)) * 1000);
+    VersusRapidJson(
+        state, text, [](const std::string& text) { benchmark::DoNotOptimize(Json::Parse(text)); },
+        [](const std::string& text) {
+            rapidjson::Document tree;
+            tree.Parse(text.data(), text.size());
+            benchmark::DoNotOptimize(tree);
+        });
+    const double megabytes = static_cast<double>(text.size()) / 1e6;
+    state.counters["json_us_per_mb"] = state.counters["json_us"] / megabytes;
+    state.counters["rapidjson_us_per_mb"] = state.counters["rapidjson_us"] / megabytes;
+}
+
 // Parsing and then visiting every value, both parsers in turn.
 void BM_JsonParseAndWalkVsRapidJson(benchmark::State& state) {
     VersusRapidJson(
@@ -561,6 +639,7 @@ void BM_JsonPeakMemorySpinReply(benchmark::State& state) { PeakMemory(state, Spi
 void BM_JsonPeakMemoryHistory(benchmark::State& state) { PeakMemory(state, SpinReply::History(), false); }
 void BM_JsonPeakMemorySpinReplyRead(benchmark::State& state) { PeakMemory(state, SpinReply::Text(), true); }
 void BM_JsonPeakMemoryHistoryRead(benchmark::State& state) { PeakMemory(state, SpinReply::History(), true); }
+void BM_JsonPeakMemoryOf(benchmark::State& state) { PeakMemory(state, Document(state), false); }
 
 void BM_JsonStringify(benchmark::State& state) {
     const std::string& text = SpinReply::Text();
@@ -587,7 +666,14 @@ void BM_JsonAppendAndIndex(benchmark::State& state) {
 
 BENCHMARK(BM_JsonParse);
 BENCHMARK(BM_RapidJsonParse);
-BENCHMARK(BM_JsonParseVsRapidJson)->Arg(0)->Arg(1)->UseManualTime();
+BENCHMARK(BM_JsonParseVsRapidJson)->DenseRange(0, 4)->UseManualTime();
+BENCHMARK(BM_JsonParseCostPerMegabyteVsRapidJson)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(50000)
+    ->UseManualTime();
 BENCHMARK(BM_JsonParseAndWalkVsRapidJson)->Arg(0)->Arg(1)->UseManualTime();
 BENCHMARK(BM_JsonParseAndReadVsRapidJson)->Arg(0)->Arg(1)->UseManualTime();
 BENCHMARK(BM_JsonWalkVsRapidJson)->Arg(0)->Arg(1)->UseManualTime();
@@ -600,6 +686,7 @@ BENCHMARK(BM_JsonPeakMemorySpinReply)->Iterations(3);
 BENCHMARK(BM_JsonPeakMemoryHistory)->Iterations(3);
 BENCHMARK(BM_JsonPeakMemorySpinReplyRead)->Iterations(3);
 BENCHMARK(BM_JsonPeakMemoryHistoryRead)->Iterations(3);
+BENCHMARK(BM_JsonPeakMemoryOf)->DenseRange(2, 4)->Iterations(3);
 BENCHMARK(BM_JsonStringify);
 BENCHMARK(BM_JsonAppendAndIndex)->Arg(1000)->Arg(100000);
 

@@ -298,7 +298,7 @@ inline int32_t Json::IntValue() const {
 // read is a handle's target's, or the value's own word (a built value's and the absent node's are
 // of no container kind).
 inline const JsonSlot& Json::ReadSlot() const { return word_.IsRefer() ? *word_.Target() : word_; }
-inline Json Json::operator[](std::string_view key) const {
+[[gnu::always_inline]] inline Json Json::operator[](std::string_view key) const {
     {
         const JsonSlot slot = ReadSlot();
         if (slot.kind() == JsonSlot::Kind::Object || slot.kind() == JsonSlot::Kind::Array) {

@@ -12,31 +12,8 @@
 #include <type_traits>
 
 namespace {
-// Up to this many keys a linear search beats hashing.
-constexpr uint32_t kLinearLimit = 16;
-
 size_t Hash(std::string_view key) { return std::hash<std::string_view>{}(key); }
 
-template <class T>
-T Load(const char* p) {
-    T value;
-    std::memcpy(&value, p, sizeof value);
-    return value;
-}
-
-// Whether `text` starts with `key`. Keys are mostly short, which two overlapping loads from each
-// side compare without a call.
-bool SameText(const char* text, std::string_view key) {
-    const size_t n = key.size();
-    const char* k = key.data();
-    if (n >= 8 && n <= 16) {
-        return Load<uint64_t>(text) == Load<uint64_t>(k) && Load<uint64_t>(text + n - 8) == Load<uint64_t>(k + n - 8);
-    }
-    if (n >= 4 && n < 8) {
-        return Load<uint32_t>(text) == Load<uint32_t>(k) && Load<uint32_t>(text + n - 4) == Load<uint32_t>(k + n - 4);
-    }
-    return std::memcmp(text, k, n) == 0;
-}
 }  // namespace
 
 static_assert(std::is_trivially_copyable_v<JsonSlot> && sizeof(JsonSlot) == 8);
@@ -82,7 +59,7 @@ JsonParsedContainer* JsonParsedContainer::Make(JsonArena& arena, bool isArray, s
     return container;
 }
 
-uint32_t JsonParsedContainer::Find(std::string_view key, const char* text) {
+uint32_t JsonParsedContainer::FindApart(std::string_view key, const char* text) {
     if (IsArray()) {
         // An array's keys are its positions in plain decimal.
         if (key.empty() || key.size() > 10 || (key.front() == '0' && key.size() > 1)) return count_;
@@ -94,15 +71,7 @@ uint32_t JsonParsedContainer::Find(std::string_view key, const char* text) {
         return position < count_ ? static_cast<uint32_t>(position) : count_;
     }
     const Key* keys = Keys();
-    if (count_ <= kLinearLimit) {
-        // Keys of one size mostly differ in their first character, which is kept beside the size.
-        if (key.size() >= Key::kSizeLimit) return count_;
-        const uint32_t sizeAndFirst = Key::SizeAndFirst(key);
-        for (uint32_t i = 0; i < count_; ++i) {
-            if (keys[i].SizeAndFirst() == sizeAndFirst && SameText(text + keys[i].Offset(), key)) return i;
-        }
-        return count_;
-    }
+    if (count_ <= kLinearLimit) return FindAmong(keys, key, text);
     if (!Index()) MakeIndex(text);
     const uint32_t* index = Index();
     const size_t mask = index[0] - 1;

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string_view>
 
@@ -83,11 +84,52 @@ public:
         return layout_ == Layout::ObjectKeysApart ? *(reinterpret_cast<const Key* const*>(this) - 1) : nullptr;
     }
     // The member number of `key` (for an array, of the position it spells in plain decimal), or
-    // Count() when there is none; `text` is the document's.
-    uint32_t Find(std::string_view key, const char* text);
+    // Count() when there is none; `text` is the document's. A small object's, the common search,
+    // is made inline.
+    uint32_t Find(std::string_view key, const char* text) {
+        if (layout_ == Layout::Object && count_ <= kLinearLimit) [[likely]] {
+            return FindAmong(reinterpret_cast<const Key*>(this) - count_, key, text);
+        }
+        return FindApart(key, text);
+    }
 
 private:
+    // Up to this many keys a linear search beats hashing.
+    static constexpr uint32_t kLinearLimit = 16;
+
     JsonParsedContainer(uint32_t count, Layout layout) : JsonMembers(count, layout) {}
+    // Whether `text` starts with `key`. Keys are mostly short, which two overlapping loads from
+    // each side compare without a call.
+    static bool SameText(const char* text, std::string_view key) {
+        const size_t n = key.size();
+        const char* k = key.data();
+        if (n >= 8 && n <= 16) {
+            return Load<uint64_t>(text) == Load<uint64_t>(k) &&
+                   Load<uint64_t>(text + n - 8) == Load<uint64_t>(k + n - 8);
+        }
+        if (n >= 4 && n < 8) {
+            return Load<uint32_t>(text) == Load<uint32_t>(k) &&
+                   Load<uint32_t>(text + n - 4) == Load<uint32_t>(k + n - 4);
+        }
+        return std::memcmp(text, k, n) == 0;
+    }
+    template <class T>
+    static T Load(const char* p) {
+        T value;
+        std::memcpy(&value, p, sizeof value);
+        return value;
+    }
+    // The number of `key` among an object's `count_` keys, by a linear search.
+    uint32_t FindAmong(const Key* keys, std::string_view key, const char* text) const {
+        // Keys of one size mostly differ in their first character, which is kept beside the size.
+        if (key.size() >= Key::kSizeLimit) return count_;
+        const uint32_t sizeAndFirst = Key::SizeAndFirst(key);
+        for (uint32_t i = 0; i < count_; ++i) {
+            if (keys[i].SizeAndFirst() == sizeAndFirst && SameText(text + keys[i].Offset(), key)) return i;
+        }
+        return count_;
+    }
+    uint32_t FindApart(std::string_view key, const char* text);
     // A large object's key index (its slot count first), made at its first search; the object
     // keeps room for the pointer before its keys.
     uint32_t*& Index() { return *(reinterpret_cast<uint32_t**>(const_cast<Key*>(Keys())) - 1); }

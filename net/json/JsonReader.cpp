@@ -18,22 +18,28 @@
 
 namespace {
 
-void EncodeUtf8(std::string& out, uint32_t code) {
+// Writes `code` as UTF-8 to `out` (room for four bytes); gives how many bytes it took.
+size_t EncodeUtf8(char* out, uint32_t code) {
     if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
+        out[0] = static_cast<char>(code);
+        return 1;
     }
+    if (code < 0x800) {
+        out[0] = static_cast<char>(0xC0 | (code >> 6));
+        out[1] = static_cast<char>(0x80 | (code & 0x3F));
+        return 2;
+    }
+    if (code < 0x10000) {
+        out[0] = static_cast<char>(0xE0 | (code >> 12));
+        out[1] = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out[2] = static_cast<char>(0x80 | (code & 0x3F));
+        return 3;
+    }
+    out[0] = static_cast<char>(0xF0 | (code >> 18));
+    out[1] = static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+    out[2] = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out[3] = static_cast<char>(0x80 | (code & 0x3F));
+    return 4;
 }
 
 int ParseHex4(const char* p) {
@@ -44,6 +50,47 @@ int ParseHex4(const char* p) {
         value = value * 16 + d;
     }
     return value;
+}
+
+// Decodes the escape at the backslash `s[r]` of a text `n` long to `out` as ReadEscape reads it,
+// adding its size to `written`; gives the index after it, or 0 for a form ReadEscape refuses.
+size_t DecodeEscape(const char* s, size_t r, size_t n, char* out, size_t& written) {
+    if (r + 1 >= n) return 0;
+    const char c = s[r + 1];
+    char plain = c;
+    switch (c) {
+        case 'r': plain = '\r'; break;
+        case 't': plain = '\t'; break;
+        case 'b': plain = '\b'; break;
+        case 'f': plain = '\f'; break;
+        case 'n': plain = '\n'; break;
+        case 'u': {
+            if (r + 5 >= n) return 0;
+            const int unit = ParseHex4(s + r + 2);
+            if (unit < 0) return 0;
+            size_t last = r + 5;  // the escape's last character
+            uint32_t code = static_cast<uint32_t>(unit);
+            if (code >= 0xD800 && code <= 0xDBFF) {
+                // A UTF-16 pair in two escapes is one character; a lone half cannot be UTF-8.
+                const int low =
+                    last + 6 < n && s[last + 1] == '\\' && s[last + 2] == 'u' ? ParseHex4(s + last + 3) : -1;
+                if (low >= 0xDC00 && low <= 0xDFFF) {
+                    code = 0x10000 + ((code - 0xD800) << 10) + (static_cast<uint32_t>(low) - 0xDC00);
+                    last += 6;
+                } else {
+                    code = 0xFFFD;
+                }
+            } else if (code >= 0xDC00 && code <= 0xDFFF) {
+                code = 0xFFFD;
+            }
+            written += EncodeUtf8(out, code);
+            return last + 1;
+        }
+        default: break;
+    }
+    *out = plain;
+    ++written;
+    return r + 2;
 }
 
 // Character classes of the tokenizer: which characters end a run of plain text, outside quotes,
@@ -116,48 +163,29 @@ void Json::JsonReader::Append(std::string_view run) {
     _value.append(run);
 }
 
-void Json::JsonReader::AppendCode(uint32_t code) {
+void Json::JsonReader::AppendText(std::string_view decoded) {
     if (!useBuffer_) {
         _value.assign(slice_);
         useBuffer_ = true;
     }
-    EncodeUtf8(_value, code);
+    _value.append(decoded);
 }
 
 // `i` is at the backslash inside quotes; returns the index of the last character consumed.
 size_t Json::JsonReader::ReadEscape(size_t i) {
-    ++i;
-    if (i >= _jsonLength) throw CastError(_jsonLength);
-    const char c = _json[i];
-    switch (c) {
-        case 'r': AppendCode('\r'); return i;
-        case 't': AppendCode('\t'); return i;
-        case 'b': AppendCode('\b'); return i;
-        case 'f': AppendCode('\f'); return i;
-        case 'n': AppendCode('\n'); return i;
-        case 'u': break;
-        default: Append(_json.substr(i, 1)); return i;
+    if (i + 1 >= _jsonLength) throw CastError(_jsonLength);
+    const char c = _json[i + 1];
+    if (c != 'r' && c != 't' && c != 'b' && c != 'f' && c != 'n' && c != 'u') {
+        Append(_json.substr(i + 1, 1));
+        return i + 1;
     }
-    if (i + 4 >= _jsonLength) throw CastError(_jsonLength);
-    const int unit = ParseHex4(_json.data() + i + 1);
-    if (unit < 0) throw CastError(i);
-    i += 4;
-    uint32_t code = static_cast<uint32_t>(unit);
-    if (code >= 0xD800 && code <= 0xDBFF) {
-        // A UTF-16 pair in two escapes is one character; a lone half cannot be UTF-8.
-        const int low =
-            i + 6 < _jsonLength && _json[i + 1] == '\\' && _json[i + 2] == 'u' ? ParseHex4(_json.data() + i + 3) : -1;
-        if (low >= 0xDC00 && low <= 0xDFFF) {
-            code = 0x10000 + ((code - 0xD800) << 10) + (static_cast<uint32_t>(low) - 0xDC00);
-            i += 6;
-        } else {
-            code = 0xFFFD;
-        }
-    } else if (code >= 0xDC00 && code <= 0xDFFF) {
-        code = 0xFFFD;
-    }
-    AppendCode(code);
-    return i;
+    if (c == 'u' && i + 5 >= _jsonLength) throw CastError(_jsonLength);
+    char decoded[4];
+    size_t size = 0;
+    const size_t next = DecodeEscape(_json.data(), i, _jsonLength, decoded, size);
+    if (next == 0) throw CastError(i + 1);
+    AppendText(std::string_view(decoded, size));
+    return next - 1;
 }
 
 void Json::JsonReader::Read() {
@@ -292,9 +320,18 @@ void Json::JsonReader::Read() {
             const size_t start = i + 1;
             size_t end = start;
             while (!Is(s[end], kStopDoubleQuoted)) ++end;
+            const size_t escaped = end;
+            size_t decoded = 0;
+            if (end < n && s[end] == '\\' && !DecodeInPlace(end, decoded)) {
+                RestoreCopy(escaped, end);
+                return false;
+            }
             if (end >= n || s[end] != '"') return false;
-            if (!ScalarEnds(end + 1)) return false;
-            const auto size = static_cast<uint32_t>(end - start);
+            if (!ScalarEnds(end + 1)) {
+                RestoreCopy(escaped, end);
+                return false;
+            }
+            const auto size = static_cast<uint32_t>(escaped - start + decoded);
             // An empty text is kept as Keep keeps it, at offset 0.
             out.range = size ? JsonTextRange{static_cast<uint32_t>(start), size} : JsonTextRange{0, 0};
             out.slot = JsonSlot::Text(JsonSlot::Kind::String, out.range.offset, size);
@@ -314,6 +351,32 @@ void Json::JsonReader::Read() {
     out.token = token_ = token;
     _offset = static_cast<ptrdiff_t>(i);
     return true;
+}
+
+// A quoted text's escapes from the backslash at `at`, decoded over the copy as the full tokenizer
+// decodes them (ReadEscape): the decoded text is never longer than what it was read from, so the
+// copy is written only behind where it is read. On success `at` is at the closing quote and `size`
+// the decoded size from the first backslash; false, with `at` where the reading stopped, for any
+// form the full tokenizer reads otherwise (a line break, a broken \u escape, the text's end).
+bool Json::JsonReader::DecodeInPlace(size_t& at, size_t& size) {
+    char* const s = copy_;
+    const size_t n = _jsonLength;
+    const size_t from = at;
+    size_t r = at;
+    size_t w = at;
+    while (s[r] == '\\') {
+        const size_t next = DecodeEscape(s, r, n, s + w, w);
+        if (next == 0) break;
+        r = next;
+        // The plain run up to the next stop.
+        const size_t run = r;
+        while (!Is(s[r], kStopDoubleQuoted)) ++r;
+        std::memmove(s + w, s + run, r - run);
+        w += r - run;
+    }
+    at = r;
+    size = w - from;
+    return r < n && s[r] == '"';
 }
 
 // After a scalar that ends before `i`: blanks, then a separator (taken) or a closing bracket (left).

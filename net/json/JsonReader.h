@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,12 +46,16 @@ private:
     // changing nothing, for any other. A scalar's slot is made in the same pass.
     bool ReadQuick(Quick& out);
     bool ScalarEnds(size_t i);
+    bool DecodeInPlace(size_t& at, size_t& size);
+    // The copy's text from `from` to `to` as the input has it, after a decoding the quick pass left.
+    void RestoreCopy(size_t from, size_t to) { std::memcpy(copy_ + from, _json.data() + from, to - from); }
     size_t ReadWord(size_t i, JsonSlot& slot) const;
     // ReadSlot by the full tokenizer.
     JsonSlot ReadSlotInFull(int depth);
     // Text runs that lie side by side in the input stay a view; anything else goes to the buffer.
     void Append(std::string_view run);
-    void AppendCode(uint32_t code);
+    // A decoded escape's text, which is never a run of the input.
+    void AppendText(std::string_view decoded);
     void Clear() {
         slice_ = {};
         _value.clear();

@@ -148,6 +148,20 @@ TEST(JsonFuzz, TheQuickPassReadsEveryTextAsTheFullTokenizer) {
           "}"}) {
         texts.emplace_back(text);
     }
+    // Escapes, which the quick pass decodes over its copy of the text, and forms after them that it
+    // leaves to the full tokenizer, which must find the copy as the text was.
+    for (const char* text : {
+             R"(["a\"b\\c\/d\n\t\r\b\f\u00e9\uD83D\uDE39\uDE39\uD83Dx", {"k\"ey":"v\u0022"}])",
+             R"(["a\"b" x, "c"])",
+             "[\"a\\nb\nc\", 1]",
+             R"(["\u12", "\u12G4", "\uZZZZ"])",
+             R"(["\"])",
+             R"(["a\)",
+             R"({"a\tb":"c\\"}x)",
+             R"(["\'",'\"'])",
+         }) {
+        texts.emplace_back(text);
+    }
     static const std::string alphabet = "[]{}\"',:\\ \n\t\f\vu0189aZnultrfs-.eE\xC2\x85\xFF";
     std::mt19937 random(20270102);
     const size_t given = texts.size();
