@@ -41,6 +41,7 @@
 #include "engine/runtime/Settings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GUI.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "net/WebService.h"
 #include "net/transport/NetBaseControl.h"
@@ -192,20 +193,21 @@ std::string Joined(const std::vector<std::string>& parts, std::string_view separ
     return text;
 }
 
-// The texts and live buttons of a view, leaving out each view inside it, which has its own line.
+// The texts and live controls of a view, leaving out each view inside it, which has its own line.
 void CollectOwn(const engine::GameObject& object, bool top, std::vector<std::string>& texts,
-                std::vector<engine::Button*>& buttons) {
+                std::vector<engine::Selectable*>& buttons) {
     if (!object.activeInHierarchy()) return;
     if (!top)
         if (const auto* inner = object.GetComponent<engine::PresentedView>(); inner && inner->isActiveAndEnabled())
             return;
     for (engine::Text* text : object.GetComponents<engine::Text>()) {
         if (!text->enabled()) continue;
-        std::string plain = engine::ConsolePresenter::PlainText(text->visibleText());
+        std::string plain = engine::ConsolePresenter::OneLine(engine::ConsolePresenter::PlainText(text->visibleText()));
         if (!plain.empty()) texts.push_back(std::move(plain));
     }
-    // What a player can press: a button that takes no press now is not offered.
-    if (engine::Button* button = object.GetComponent<engine::Button>();
+    // What a player can press (a button, a toggle, a dropdown and its list's items): one that takes
+    // no press now is not offered.
+    if (engine::Selectable* button = engine::ConsolePresenter::TapControl(object);
         button && button->isActiveAndEnabled() && button->IsInteractable())
         buttons.push_back(button);
     const engine::Transform& transform = *object.transform();
@@ -219,17 +221,27 @@ std::string DescribeView(const engine::PresentedView& view) {
     const engine::GameObject& object = *view.gameObject();
     std::string line = view.kind + ": " + (view.title.empty() ? object.name() : view.title);
     std::vector<std::string> texts;
-    std::vector<engine::Button*> buttons;
+    std::vector<engine::Selectable*> buttons;
     CollectOwn(object, true, texts, buttons);
     if (!texts.empty()) line += ": " + Joined(texts, " / ");
     if (view.kind == "icon") return line + " | tap " + engine::ConsolePresenter::PathOf(object);
-    for (engine::Button* button : buttons) {
+    for (engine::Selectable* button : buttons) {
         const std::vector<std::string> label = engine::ConsolePresenter::VisibleTexts(*button->gameObject());
-        line += " | [" +
-                (label.empty() ? button->gameObject()->name() : engine::ConsolePresenter::PlainText(label.front())) +
-                "] tap " + engine::ConsolePresenter::PathOf(*button->gameObject());
+        line +=
+            " | [" +
+            (label.empty() ? button->gameObject()->name()
+                           : engine::ConsolePresenter::OneLine(engine::ConsolePresenter::PlainText(label.front()))) +
+            "] tap " + engine::ConsolePresenter::PathOf(*button->gameObject());
     }
     return line;
+}
+
+// A view by its title, else its object's name without the "(Clone)" of a panel made from a prefab.
+std::string ViewName(const engine::PresentedView& view) {
+    std::string name = view.title.empty() ? view.gameObject()->name() : view.title;
+    if (const size_t clone = name.rfind("(Clone)"); clone != std::string::npos && clone + 7 == name.size())
+        name.erase(clone);
+    return name;
 }
 
 // The lobby panel or dialog that holds the open game paused, slot or bingo, when `path` names one
@@ -249,12 +261,26 @@ std::optional<std::string> CoveringView(std::string_view path) {
         const engine::Transform* top = view->transform();
         while (top->parent()) top = top->parent();
         if (top->gameObject()->name() != "MainCanvas") continue;
-        std::string name = view->title.empty() ? view->gameObject()->name() : view->title;
-        if (const size_t clone = name.rfind("(Clone)"); clone != std::string::npos && clone + 7 == name.size())
-            name.erase(clone);
-        return name;
+        return ViewName(*view);
     }
     return std::nullopt;
+}
+
+// What a finger at `point` would touch in place of `target`: the view drawn over it there (the
+// advert panel over the lobby's game list), else the object the touch meets; none when it meets
+// the target, a part of it or what it is a part of, or meets nothing.
+std::optional<std::string> CoverAt(const engine::GameObject& target, engine::Vector2 point) {
+    const std::vector<engine::RaycastResult> hits = engine::EventSystem::RaycastAll(point);
+    const engine::GameObject* hit = hits.empty() ? nullptr : hits.front().gameObject.Get();
+    if (!hit) return std::nullopt;
+    if (hit == &target || hit->transform()->IsChildOf(target.transform()) ||
+        target.transform()->IsChildOf(hit->transform()))
+        return std::nullopt;
+    for (const engine::Transform* node = hit->transform(); node; node = node->parent())
+        if (const auto* view = node->gameObject()->GetComponent<engine::PresentedView>();
+            view && view->isActiveAndEnabled() && view->kind != "icon")
+            return ViewName(*view);
+    return hit->name();
 }
 
 // Whether a tap at the object's tap point (the middle of its part in view) lands on it: the first
@@ -676,7 +702,7 @@ const std::vector<CasinoApp::Command>& CasinoApp::Commands() {
         {"tap", "tap PATH", "tap the button at that object path", &CasinoApp::RunTap},
         {"scroll", "scroll PATH DX DY",
          "swipe the scroll view at that path by DX, DY screen points and wait\nuntil it rests (the lobby's game "
-         "list brings more icons into view)",
+         "list brings more icons into view); over a\npanel that covers the view, say what covers it",
          &CasinoApp::RunScroll},
         {"dump", "", "", &CasinoApp::RunDump},
         {"key", "key NAME", "press a key (escape or back, return, ...) or a named input (Play, Bet, ...)",
@@ -702,11 +728,14 @@ const std::vector<CasinoApp::Command>& CasinoApp::Commands() {
          &CasinoApp::RunProvoke},
         {"reply", "reply METHOD JSON",
          "have the devserver answer METHOD's canned reply merge-patched with\nJSON, from the next request on (a "
-         "setting its files lack; also before the first login)",
+         "setting its files lack; also before the first login);\nclock, credit, level, provoke and reply are the "
+         "devserver's developer\nhooks: one started without --developer refuses them, and the console\nprints "
+         "why and goes on",
          &CasinoApp::RunReply},
         {"show", "show",
-         "print what is on screen: stage, dialogs with texts and buttons, credit\nand level, game icons; in a game, "
-         "what the game shows and its buttons",
+         "print what is on screen: stage, dialogs with texts and the buttons,\ntoggles and dropdowns a tap "
+         "presses, credit and level, game icons\n(a locked one with its level); in a game, what the game shows "
+         "and\nits buttons",
          &CasinoApp::RunShow},
         {"expect", "expect TEXT",
          "wait up to 60 seconds for TEXT in a line of show, or in one printed\nsince the last expect was met; "
@@ -720,11 +749,13 @@ const std::vector<CasinoApp::Command>& CasinoApp::Commands() {
          &CasinoApp::RunLink},
         {"gui", "gui TEXT", "press the developer overlay's button of that text (show lists them)", &CasinoApp::RunGui},
         {"dev", "dev", "open the debug panel over the lobby (a run started with --dev)", &CasinoApp::RunDev},
-        {"scan", "scan TEXT", "show the camera a QR code holding TEXT (the QR scanner reads it)", &CasinoApp::RunScan},
+        {"scan", "scan TEXT", "show the camera a QR code holding TEXT, and print what the QR scanner\nread",
+         &CasinoApp::RunScan},
         {"report", "report TEXT",
          "send the newest log line holding TEXT as a problem report, with its\ntokens and addresses masked, and "
          "print the report service's answer",
          &CasinoApp::RunReport},
+        {"help", "help", "print these commands", &CasinoApp::RunHelp},
         {"quit", "quit", "end the run (so does the end of the commands)", &CasinoApp::RunQuit},
     };
     return commands;
@@ -771,6 +802,11 @@ bool CasinoApp::Execute(std::string_view line) {
 }
 
 bool CasinoApp::RunQuit(const CommandLine&) { return false; }
+
+bool CasinoApp::RunHelp(const CommandLine&) {
+    printed_->PassOn(CommandHelp());
+    return true;
+}
 
 bool CasinoApp::RunShow(const CommandLine&) {
     for (const std::string& shown : ShownLines()) printed_->PassOn(shown + "\n");
@@ -833,7 +869,7 @@ bool CasinoApp::RunTap(const CommandLine& command) {
     if (interrupted_) return false;
     // A button that takes no press now says so, rather than swallow the tap unseen.
     if (const engine::GameObject* target = engine::GameObject::Find(arg)) {
-        const auto* button = target->GetComponent<engine::Button>();
+        const engine::Selectable* button = engine::ConsolePresenter::TapControl(*target);
         const bool refused = button ? button->isActiveAndEnabled() && !button->IsInteractable()
                                     : GameTapRefused() && GameTapRefused()(*target);
         if (refused) {
@@ -1003,7 +1039,22 @@ bool CasinoApp::RunScan(const CommandLine& command) {
                    : "scan: the camera is a device's own");
         return true;
     }
+    // The camera hands the picture on at a pump and the decoder answers at a later one; the scanner
+    // then says what it read. A scanner still busy with the last code lets the picture go.
+    auto* decoder = dynamic_cast<engine::sdk::ScriptedQrDecoder*>(&engine::sdk::Platform::QrDecoder());
+    const size_t decodes = decoder ? decoder->CountCalls("Decode") : 0;
     camera->frames.Push(engine::sdk::ScriptedQrDecoder::ImageOf(command.argument));
+    RunFrames(
+        [camera, decoder] {
+            return !camera->IsRunning() ||
+                   (camera->frames.size() == 0 && (!decoder || decoder->pendingCallbacks() == 0));
+        },
+        ExpectSeconds * options_.clockSpeed);
+    if (interrupted_) return false;
+    // A picture the camera never took is not shown to a later scanner.
+    camera->frames.Clear();
+    if (decoder && decoder->CountCalls("Decode") == decodes)
+        Say("scan: the scanner read nothing (it was busy with the last code, or had closed)");
     return true;
 }
 
@@ -1122,6 +1173,20 @@ bool CasinoApp::Scroll(std::string_view argument) {
         Say("scroll " + path + ": no such scroll view on screen");
         return true;
     }
+    // A player swipes once what is drawn over the view has gone (a closing panel), and a swipe on
+    // what stays over it moves nothing beneath: the console says what covers it, as a tap does.
+    const engine::Ref<engine::GameObject> target(view);
+    RunFrames([&target, &centre] { return !target || !CoverAt(*target, *centre); },
+              TapWaitSeconds * options_.clockSpeed);
+    if (interrupted_) return false;
+    if (!target || !target->activeInHierarchy()) {
+        Say("scroll " + path + ": no such scroll view on screen");
+        return true;
+    }
+    if (const std::optional<std::string> cover = CoverAt(*target, *centre)) {
+        Say("scroll " + path + ": covered by " + *cover + ", which takes the swipe until it closes");
+        return true;
+    }
     constexpr int kSteps = 8;
     constexpr int32_t kFinger = 0;
     engine::Input::InjectTouch(kFinger, *centre, engine::TouchPhase::Began);
@@ -1134,7 +1199,7 @@ bool CasinoApp::Scroll(std::string_view argument) {
     }
     engine::Input::InjectTouch(kFinger, at, engine::TouchPhase::Ended);
     Frame();
-    const engine::Ref<ScrollRectV2> list(view->GetComponent<ScrollRectV2>());
+    const engine::Ref<ScrollRectV2> list(target ? target->GetComponent<ScrollRectV2>() : nullptr);
     RunFrames([&list] { return !list || !list->isScrolling(); }, ExpectSeconds * options_.clockSpeed);
     return !interrupted_;
 }
@@ -1193,14 +1258,20 @@ CasinoApp::ServerOrder CasinoApp::PostServerOrder(std::string_view command, std:
     // A refusal's first line says why (the devserver answers its hooks only with --developer).
     std::string why = code != 200 && request->downloadHandler() ? request->downloadHandler()->text() : std::string();
     why = why.substr(0, std::min(why.find('\n'), size_t{200}));
+    const std::string unanswered = code == 0 ? request->error() : std::string();
     request->Dispose();
     if (!done) return ServerOrder::Failed;
+    // A refused order changed nothing: the console says why and takes the next command, as it does
+    // for an order it did not send.
+    if (code == 0) {
+        Say(std::string(command) + ": the server did not answer the order" +
+            (unanswered.empty() ? "" : " (" + unanswered + ")"));
+        return ServerOrder::NotSent;
+    }
     if (code != 200) {
-        err_ << "casino: " << command << ": the server refused the order (HTTP " << code << (why.empty() ? "" : ": ")
-             << why << ")\n"
-             << std::flush;
-        exitStatus_ = 1;
-        return ServerOrder::Failed;
+        Say(std::string(command) + ": the server refused the order (HTTP " + std::to_string(code) +
+            (why.empty() ? "" : ": ") + why + ")");
+        return ServerOrder::NotSent;
     }
     return ServerOrder::Sent;
 }

@@ -109,6 +109,7 @@ private:
     bool RunScan(const CommandLine& command);
     bool RunReport(const CommandLine& command);
     bool RunQuit(const CommandLine& command);
+    bool RunHelp(const CommandLine& command);
     // Whether open and home can be asked now; says why not when not.
     bool LobbyTakesOrders(std::string_view verb);
 
@@ -145,8 +146,9 @@ private:
     bool SetServerLevel(std::string_view argument);
     // "scroll PATH DX DY": swipes the scroll view at PATH by DX, DY screen points.
     bool Scroll(std::string_view argument);
-    // A test order to the devserver: sent and taken, not sent (no server or player yet; the
-    // command says why and the run goes on), or failed (refused, or the run was stopped).
+    // A test order to the devserver: sent and taken, not sent (no server or player yet, or the
+    // server refused it; the command says why and the run goes on), or failed (the run was
+    // stopped).
     enum class ServerOrder { Sent, NotSent, Failed };
     // `forPlayer`: the order is the signed-in player's and carries the player's token.
     ServerOrder PostServerOrder(std::string_view command, std::string_view path, const std::string& body,

@@ -136,7 +136,12 @@ void BingoGameIcon::SetItem(int32_t index) {
 std::string BingoGameIcon::Title(const GameIconSingleData& data, size_t face) {
     static constexpr const char* kFaceNames[] = {"play", "locked", "download"};
     const auto* row = CSSettingsV3::Game()->GameId()->Item(data.GameId);
-    return (row ? row->Name : std::string("game")) + " (" + std::to_string(data.GameId) + "): " + kFaceNames[face];
+    std::string title =
+        (row ? row->Name : std::string("game")) + " (" + std::to_string(data.GameId) + "): " + kFaceNames[face];
+    // A level lock says the level it opens at; a game coming soon opens at none.
+    if (face == kFaceLocked && data.GameStatus != GameStatus::ComingSoon && LevelLocked(data))
+        title += " until level " + std::to_string(data.UnLockLevel);
+    return title;
 }
 
 size_t BingoGameIcon::FaceOf(const GameIconSingleData& data) {

@@ -71,7 +71,8 @@ public:
     static std::string UnlockNotice(const GameIconSingleData& data);
 
     const std::shared_ptr<GameIconSingleData>& Data() const { return _data; }
-    // What the console shows of an icon for the game: its name, id and face ("Quenmoor (5): play").
+    // What the console shows of an icon for the game: its name, id and face ("Quenmoor (5): play"),
+    // a level lock with its level ("Fennick (9): locked until level 6").
     static std::string Title(const GameIconSingleData& data, size_t face);
     // The face an icon of the game shows: locked, play once its bundle is cached, else download.
     static size_t FaceOf(const GameIconSingleData& data);

@@ -6,6 +6,7 @@
 #include "data/GameDatasManager.h"
 #include "data/UserData.h"
 #include "engine/device/Application.h"
+#include "engine/input/EventHandlers.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Engine.h"
@@ -22,6 +23,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -161,6 +163,13 @@ protected:
     void Update() override {
         if (target && frames > 0 && --frames == 0) target->SetActive(on);
     }
+};
+
+// Counts the drags a finger makes across its object.
+class DragCounter : public engine::Behaviour, public engine::IDragHandler {
+public:
+    int drags = 0;
+    void OnDrag(engine::PointerEventData&) override { ++drags; }
 };
 
 engine::RectTransform* Place(const char* name, engine::Transform* parent, engine::Vector2 size) {
@@ -378,7 +387,7 @@ TEST_F(CasinoAppTest, EachCommandDoesWhatAPlayerWouldAndABadOneSaysWhyInOneLine)
          "unknown command: dance (tap PATH, scroll PATH DX DY, key NAME, open GAMEID, home, wait SECS, clock +SECS, "
          "credit N, level N [EXP], provoke METHOD STATUS, reply METHOD JSON, show, expect TEXT, absent TEXT, link "
          "JSON, "
-         "gui TEXT, dev, scan TEXT, report TEXT, quit)"},
+         "gui TEXT, dev, scan TEXT, report TEXT, help, quit)"},
         {"gui", "gui needs a button's text (show lists them)"},
         {"scan", "scan needs the text of the code to show the camera"},
         {"scan PELLARINE-STORE:Harbour Lights", "scan: the camera is not running (the QR scanner starts it)"},
@@ -408,7 +417,71 @@ TEST_F(CasinoAppTest, EachCommandDoesWhatAPlayerWouldAndABadOneSaysWhyInOneLine)
     };
     for (const auto& [command, line] : bad) EXPECT_EQ(Run(command), std::vector<std::string>{line});
     EXPECT_EQ(StageEvents().okTaps, 1);
+    // help is the list --help prints, a command a line.
+    const std::vector<std::string> help = Run("help");
+    EXPECT_EQ(help, Lines(CasinoApp::CommandHelp()));
+    EXPECT_NE(std::find(help.begin(), help.end(), "  help                print these commands"), help.end());
     Run("quit", false);
+}
+
+// Every control a player can tap is offered with its path, on the line of its view's texts however
+// many lines a text takes: a toggle as well as a button; a toggle that only keeps a button's state,
+// with nothing of its own to touch, is the button's part.
+TEST_F(CasinoAppTest, AViewListsEveryControlAPlayerCanTapOnTheLineOfItsTexts) {
+    CasinoApp& app = Started();
+    engine::GameObject* dialog = engine::GameObject::Find("Canvas/LoginController/Rules");
+    ASSERT_NE(dialog, nullptr);
+    engine::GameObject::Find("Canvas/LoginController/Rules/Body")
+        ->GetComponent<engine::Text>()
+        ->SetText("Connection error.\n(500)");
+    Place("State", engine::GameObject::Find("Canvas/LoginController/Rules/OkBtn")->transform(), {0, 0})
+        ->gameObject()
+        ->AddComponent<engine::Toggle>();
+    engine::RectTransform* remember = Place("Remember", dialog->transform(), {100, 50});
+    remember->gameObject()->AddComponent<engine::Image>();
+    remember->gameObject()->AddComponent<engine::Toggle>();
+    Place("Label", remember, {100, 50})->gameObject()->AddComponent<engine::Text>()->SetText("Remember me");
+    dialog->SetActive(false);
+    engine::Engine::RunFrames(1);
+    out_.str("");
+    dialog->SetActive(true);
+    engine::Engine::RunFrames(1);
+    const std::string buttons =
+        " | [OK] tap Canvas/LoginController/Rules/OkBtn | [Remember me] tap Canvas/LoginController/Rules/Remember";
+    EXPECT_EQ(Lines(out_.str()),
+              std::vector<std::string>{"dialog shown: Rules: Connection error. (500): OK: Remember me" + buttons});
+    const std::vector<std::string> shown = app.ShownLines();
+    EXPECT_NE(
+        std::find(shown.begin(), shown.end(), "dialog: Rules: Connection error. (500) / OK / Remember me" + buttons),
+        shown.end())
+        << ::testing::PrintToString(shown);
+}
+
+// A swipe over a view something covers waits for the cover to go, as a tap does; over one that
+// stays it moves nothing and says what covers the view.
+TEST_F(CasinoAppTest, AScrollOverACoveredViewSaysWhatCoversItAndMovesNothing) {
+    Started();
+    engine::Transform* stage = engine::GameObject::Find("Canvas/LoginController")->transform();
+    engine::RectTransform* list = Place("List", stage, {600, 400});
+    list->gameObject()->AddComponent<engine::Image>();
+    auto* drags = list->gameObject()->AddComponent<DragCounter>();
+    engine::RectTransform* advert = Place("AdvPanel(Clone)", stage, {800, 600});
+    advert->gameObject()->AddComponent<engine::Image>();
+    advert->gameObject()->AddComponent<engine::PresentedView>();
+    engine::Engine::RunFrames(1);
+    EXPECT_EQ(Run("scroll Canvas/LoginController/List 0 -300"),
+              std::vector<std::string>{
+                  "scroll Canvas/LoginController/List: covered by AdvPanel, which takes the swipe until it closes"});
+    EXPECT_EQ(drags->drags, 0);
+
+    auto* late = stage->gameObject()->AddComponent<LateActivator>();
+    late->target = advert->gameObject();
+    late->on = false;
+    late->frames = 10;
+    EXPECT_EQ(Run("scroll Canvas/LoginController/List 0 -300"),
+              std::vector<std::string>{"panel hidden: AdvPanel(Clone)"});
+    EXPECT_EQ(late->frames, 0);
+    EXPECT_GT(drags->drags, 0);
 }
 
 // Before anyone signs in, a player's order is not sent and says so, and nothing claims it was

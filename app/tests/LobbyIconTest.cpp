@@ -65,22 +65,25 @@ TEST_F(LobbyIconTest, ATapOpensTheGameOnlyThroughEveryGate) {
         int32_t unlockLevel;
         bool open, cached, picture;
         const char* face;
+        const char* shown;  // what the console shows after the game's name and id
         Action action;
         bool opens, downloads, fetchesPicture, notice;
     };
     const Case cases[] = {
-        {"coming soon without an advert", GameStatus::ComingSoon, 1, true, true, true, "locked", Action::Advert, false,
-         false, false, false},
-        {"level locked though cached", GameStatus::Hot, 3, true, true, true, "locked", Action::UnlockLevel, false,
-         false, false, true},
-        {"at its unlock level", GameStatus::Hot, 2, true, true, true, "play", Action::Open, true, false, false, false},
-        {"not in the open list", GameStatus::Hot, 1, false, true, true, "play", Action::Nothing, false, false, false,
+        // Coming soon, a game opens at no level, whatever its unlock level.
+        {"coming soon without an advert", GameStatus::ComingSoon, 3, true, true, true, "locked", "locked",
+         Action::Advert, false, false, false, false},
+        {"level locked though cached", GameStatus::Hot, 3, true, true, true, "locked", "locked until level 3",
+         Action::UnlockLevel, false, false, false, true},
+        {"at its unlock level", GameStatus::Hot, 2, true, true, true, "play", "play", Action::Open, true, false, false,
          false},
-        {"bundle not downloaded", GameStatus::New, 1, true, false, false, "download", Action::Download, false, true,
+        {"not in the open list", GameStatus::Hot, 1, false, true, true, "play", "play", Action::Nothing, false, false,
          false, false},
-        {"loading picture not held", GameStatus::Hot, 1, true, true, false, "play", Action::FetchLoadingPicture, false,
-         false, true, false},
-        {"ready", GameStatus::Hot, 1, true, true, true, "play", Action::Open, true, false, false, false},
+        {"bundle not downloaded", GameStatus::New, 1, true, false, false, "download", "download", Action::Download,
+         false, true, false, false},
+        {"loading picture not held", GameStatus::Hot, 1, true, true, false, "play", "play", Action::FetchLoadingPicture,
+         false, false, true, false},
+        {"ready", GameStatus::Hot, 1, true, true, true, "play", "play", Action::Open, true, false, false, false},
     };
     User().SetLevel(2);
     for (const Case& c : cases) {
@@ -88,6 +91,8 @@ TEST_F(LobbyIconTest, ATapOpensTheGameOnlyThroughEveryGate) {
         opened_.clear();
         Show(c.status, c.unlockLevel, c.open, c.cached, c.picture);
         EXPECT_EQ(Face(), c.face);
+        const std::string title = BingoGameIcon::Title(*icon_->Data(), BingoGameIcon::FaceOf(*icon_->Data()));
+        EXPECT_EQ(title.substr(title.find("(5): ") + 5), c.shown) << title;
         EXPECT_EQ(BingoGameIcon::ActionOf(*icon_->Data()), c.action);
         icon_->OnCilckBingo();
         EXPECT_EQ(opened_.size(), c.opens ? 1u : 0u);

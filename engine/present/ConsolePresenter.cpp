@@ -12,10 +12,13 @@
 #include "engine/runtime/Ascii.h"
 #include "engine/runtime/Log.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 
 #include <algorithm>
 #include <charconv>
@@ -151,18 +154,44 @@ std::string ConsolePresenter::PathOf(const GameObject& object) {
     return path;
 }
 
+std::string ConsolePresenter::OneLine(std::string_view text) {
+    std::string line;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\n' && text[i] != '\r') {
+            line += text[i];
+            continue;
+        }
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        while (i + 1 < text.size() && (text[i + 1] == '\n' || text[i + 1] == '\r' || text[i + 1] == ' ')) ++i;
+        if (!line.empty() && i + 1 < text.size()) line += ' ';
+    }
+    return line;
+}
+
+Selectable* ConsolePresenter::TapControl(const GameObject& object) {
+    if (auto* button = object.GetComponent<Button>()) return button;
+    // A toggle or dropdown takes a finger only where something of it is drawn to be touched: a
+    // toggle that only keeps a button's state (no graphic of its own) is the button's part.
+    Selectable* control = object.GetComponent<Toggle>();
+    if (!control) control = object.GetComponent<Dropdown>();
+    if (!control) return nullptr;
+    for (const Graphic* graphic : object.GetComponentsInChildren<Graphic>())
+        if (graphic->isActiveAndEnabled() && graphic->raycastTarget()) return control;
+    return nullptr;
+}
+
 void ConsolePresenter::Shown(const PresentedView& view) {
     std::string name = view.title.empty() ? view.gameObject()->name() : view.title;
     std::string line = view.kind + " shown: " + name;
     if (view.kind == "dialog") {
         for (const std::string& text : VisibleTexts(*view.gameObject()))
-            line += (line.back() == ':' ? " " : ": ") + text;
+            line += (line.back() == ':' ? " " : ": ") + OneLine(text);
         // What a player can press, and the command that presses it.
-        for (Button* button : view.gameObject()->GetComponentsInChildren<Button>()) {
-            if (!button->isActiveAndEnabled()) continue;
-            std::vector<std::string> label = VisibleTexts(*button->gameObject());
-            line += " | [" + (label.empty() ? button->gameObject()->name() : label.front()) + "] tap " +
-                    PathOf(*button->gameObject());
+        for (Selectable* control : view.gameObject()->GetComponentsInChildren<Selectable>()) {
+            if (!control->isActiveAndEnabled() || TapControl(*control->gameObject()) != control) continue;
+            std::vector<std::string> label = VisibleTexts(*control->gameObject());
+            line += " | [" + (label.empty() ? control->gameObject()->name() : OneLine(label.front())) + "] tap " +
+                    PathOf(*control->gameObject());
         }
     }
     Line(line);

@@ -51,6 +51,12 @@ public:
     // styles the text to its end when it is not closed ("5<size=60>x" reads "5x").
     static std::string PlainText(std::string_view visible);
     static std::string PathOf(const GameObject& object);
+    // A text as one console line: each line break, with the spaces around it, becomes one space, so
+    // that a view's buttons stay on the line of its texts.
+    static std::string OneLine(std::string_view text);
+    // What a tap on the object presses: its button, or its toggle or dropdown when something of it is
+    // drawn to be touched; none for anything else.
+    static class Selectable* TapControl(const GameObject& object);
 
 private:
     friend class PresentedView;

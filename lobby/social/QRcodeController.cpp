@@ -5,6 +5,7 @@
 #include "data/CSSettingsV3.h"
 #include "data/TableManager.h"
 #include "engine/object/WeakBind.h"
+#include "engine/present/ConsolePresenter.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/sdk/Platform.h"
 
@@ -33,10 +34,14 @@ void QRcodeController::OnCameraFrame(std::vector<uint8_t> image) {
 
 void QRcodeController::qrScanFinished(const std::string& dataText) {
     _scanStoreName.clear();
+    // The console says what the camera read and what the scanner made of it.
+    engine::ConsolePresenter* console = engine::ConsolePresenter::Current();
     if (QrcodeCompare(dataText)) {
+        if (console) console->Report("qr code read", dataText + ": the store " + _scanStoreName);
         EventManager::RaiseLobby(LobbyUpdate::QrcodeScanDone, engine::ObjectArray{engine::Any(_scanStoreName)});
         return;
     }
+    if (console) console->Report("qr code read", dataText + ": " + LobbyViewSupport::Msg(611));
     if (UiText) UiText->SetText(LobbyViewSupport::Msg(611));
     Reset();
 }

@@ -1,8 +1,11 @@
 #include "app/tests/LobbyPanelTestSupport.h"
+#include "engine/present/ConsolePresenter.h"
 #include "engine/sdk/Platform.h"
 #include "engine/sdk/ScriptedQrDecoder.h"
 #include "lobby/social/QRcodeController.h"
 #include "lobby/social/tests/QrTestSupport.h"
+
+#include <sstream>
 
 namespace {
 
@@ -61,6 +64,17 @@ TEST_F(QrScanTest, OnlyThePrefixAndAShopsExactNameEndTheScanAndOtherCodesAreAnsw
     const size_t decoded = decoder_->CountCalls("Decode");
     Frame("STORE:Ash Street");
     EXPECT_EQ(decoder_->CountCalls("Decode"), decoded);
+}
+
+// The console says what each scan read and what the scanner made of it.
+TEST_F(QrScanTest, TheConsoleSaysWhatEachScanReadAndWhatItWas) {
+    std::ostringstream out;
+    engine::ConsolePresenter console(out);
+    Frame("STORE:Elm Lane");
+    Frame("STORE:Birch Road");
+    EXPECT_EQ(out.str(),
+              "qr code read: STORE:Elm Lane: Not one of our stores\n"
+              "qr code read: STORE:Birch Road: the store Birch Road\n");
 }
 
 }  // namespace
