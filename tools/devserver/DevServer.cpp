@@ -48,6 +48,7 @@ DevServer::DevServer(Options options)
       server_({.readTimeout = options_.readTimeout,
                .idleTimeout = options_.idleTimeout,
                .headTimeout = options_.headTimeout,
+               .sendTimeout = options_.sendTimeout,
                .maxConnections = options_.maxConnections,
                .maxServing = options_.maxServing,
                .maxRequestBytes = options_.maxBodyBytes + kHeadBytes}) {

@@ -39,6 +39,7 @@ public:
         std::chrono::milliseconds readTimeout{10000};     // a whole request, from connecting to its body's end
         std::chrono::milliseconds idleTimeout{5000};      // a stall before the first byte, between bytes, in the answer
         std::chrono::milliseconds headTimeout{3000};      // a request's line and headers, from connecting
+        std::chrono::milliseconds sendTimeout{30000};     // an answer, for the client to take it whole
         size_t maxConnections = 512;                      // open at once; the ones beyond are answered 503
         size_t maxServing = 64;                           // served at once, once their heads are whole
         size_t maxBodyBytes = size_t{1} << 20;            // a longer body is answered 413
