@@ -81,8 +81,10 @@ protected:
 bool AwaitStarts(const std::atomic<int>& starts, int count) {
     const auto deadline = std::chrono::steady_clock::now() + 10s;
     while (starts.load() < count)
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        else std::this_thread::yield();
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        else
+            std::this_thread::yield();
     return true;
 }
 

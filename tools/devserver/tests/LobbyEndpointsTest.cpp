@@ -1138,6 +1138,12 @@ TEST_F(LobbyEndpointsTest, WithoutTheDeveloperOptionEveryHookIsRefusedAndChanges
         // The development token service makes players that no lobby login made.
         {"/ServiceToken/LoginService/CreateAccount", R"({"action": "Quick"})"},
         {"/game/ServiceToken/LoginService/LoginRequest", R"({"account": "a", "password": "b"})"},
+        // Each path as the routes read it, whatever its spelling.
+        {"/ServiceToken//LoginService/CreateAccount", R"({"action": "Quick"})"},
+        {"/servicetoken/LoginService/CreateAccount", R"({"action": "Quick"})"},
+        {"/ServiceToken/./LoginService/CreateAccount", R"({"action": "Quick"})"},
+        {"/game/../ServiceToken/loginservice/CreateAccount", R"({"action": "Quick"})"},
+        {"//_devserver/Credit", R"({"credit": 9223372036854775807})"},
     };
     for (const auto& hook : hooks) {
         const Answer refused = Send(hook.path, hook.body, player.jwt);
