@@ -157,6 +157,20 @@ TEST_F(HttpServerTest, AClientComingBackOnItsAnswerFindsItsThreadFree) {
     for (int i = 0; i < 300; ++i) ASSERT_EQ(Fetch(), 200) << "request " << i;
 }
 
+// A client that sends its head and holds back its body has a thread until the request's deadline,
+// no longer: the thread is free for the next client then.
+TEST_F(HttpServerTest, AClientHoldingBackItsBodyHoldsItsThreadOnlyUntilTheRequestsDeadline) {
+    HttpServer::Limits limits = Limits(1);
+    limits.readTimeout = 300ms;
+    Start(limits);
+    RawConnection held(port_);
+    ASSERT_TRUE(held.Send(kHeldBody));
+    const auto cut = held.ReadUntilClosed(10s);
+    ASSERT_TRUE(cut) << "a request without its body held its thread past its deadline";
+    EXPECT_EQ(cut->find("200 OK"), std::string::npos) << *cut;
+    EXPECT_EQ(Fetch(), 200);
+}
+
 // A client that does not take its answer holds no thread while it is sent, and its connection is
 // reset at the answer's deadline rather than held for the idle time-out.
 TEST_F(HttpServerTest, AClientThatDoesNotTakeItsAnswerHoldsNoThreadAndIsResetAtTheDeadline) {
