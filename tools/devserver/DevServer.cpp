@@ -14,6 +14,8 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -36,6 +38,31 @@ std::string MoveToBase(const std::string& address, const std::string& baseUrl) {
     return baseUrl.substr(0, baseUrl.size() - 1) + address.substr(path);
 }
 
+// The path the routes read: empty and "." segments dropped and ".." ones applied (none above the
+// root), so that a route, a refusal above all, reads each path as the one it stands for. Once:
+// what the HTTP library decoded is not decoded again ("%252e" stays the name "%2e").
+std::string RoutedPath(const std::string& path) {
+    if (!path.starts_with('/')) return path;
+    std::vector<std::string_view> segments;
+    const std::string_view text(path);
+    bool endsInFolder = false;
+    for (size_t start = 1; start <= text.size();) {
+        const size_t end = std::min(text.find('/', start), text.size());
+        const std::string_view segment = text.substr(start, end - start);
+        endsInFolder = segment.empty() || segment == "." || segment == "..";
+        if (segment == "..") {
+            if (!segments.empty()) segments.pop_back();
+        } else if (!segment.empty() && segment != ".") {
+            segments.push_back(segment);
+        }
+        start = end + 1;
+    }
+    std::string routed;
+    for (const std::string_view segment : segments) routed.append("/").append(segment);
+    if (routed.empty() || endsInFolder) routed += '/';
+    return routed;
+}
+
 }  // namespace
 
 // Room for the request line and headers beside the largest body.
@@ -48,6 +75,7 @@ DevServer::DevServer(Options options)
       server_({.readTimeout = options_.readTimeout,
                .idleTimeout = options_.idleTimeout,
                .headTimeout = options_.headTimeout,
+               .sendTimeout = options_.sendTimeout,
                .maxConnections = options_.maxConnections,
                .maxServing = options_.maxServing,
                .maxRequestBytes = options_.maxBodyBytes + kHeadBytes}) {
@@ -62,7 +90,7 @@ DevServer::DevServer(Options options)
     if (options_.developer)
         AddServiceTokenRoutes(*this);
     else
-        AddRefusedHook("POST", R"(.*/ServiceToken/LoginService/.*)");
+        AddRefusedHook("POST", kServiceTokenPaths, kServiceTokenPathFlags);
     AddTranslationRoute(*this, options_.contentDir);
     AddSocialMethods(lobby_, options_.contentDir);
     AddInGameJackpotMethods(lobby_, options_.contentDir);
@@ -89,8 +117,8 @@ DevServer::DevServer(Options options)
 
 DevServer::~DevServer() { Stop(); }
 
-void DevServer::AddRoute(std::string method, const std::string& pattern, Handler handler) {
-    routes_.push_back({std::move(method), std::regex(pattern), std::move(handler)});
+void DevServer::AddRoute(std::string method, const std::string& pattern, Handler handler, std::regex::flag_type flags) {
+    routes_.push_back({std::move(method), std::regex(pattern, flags), std::move(handler)});
 }
 
 void DevServer::OverrideServiceSetting(lobbyrecord::Json members) {
@@ -170,11 +198,14 @@ void DevServer::AddDeveloperHooks() {
     for (const NamedRoute& hook : DeveloperHooks()) AddRefusedHook(hook.method, hook.pattern);
 }
 
-void DevServer::AddRefusedHook(const std::string& method, const std::string& pattern) {
-    AddRoute(method, pattern, [](const httplib::Request&, httplib::Response& response, const std::smatch&) {
-        response.status = 403;
-        response.set_content("the developer hooks are off: start the devserver with --developer\n", "text/plain");
-    });
+void DevServer::AddRefusedHook(const std::string& method, const std::string& pattern, std::regex::flag_type flags) {
+    AddRoute(
+        method, pattern,
+        [](const httplib::Request&, httplib::Response& response, const std::smatch&) {
+            response.status = 403;
+            response.set_content("the developer hooks are off: start the devserver with --developer\n", "text/plain");
+        },
+        flags);
 }
 
 void DevServer::UnknownHook(const httplib::Request& request, httplib::Response& response, const std::smatch&) {
@@ -406,9 +437,10 @@ void DevServer::Dispatch(const httplib::Request& request, httplib::Response& res
                                             [&](const auto& h) { return hasNul(h.first) || hasNul(h.second); })) {
         response.status = 400;
         response.set_content("a NUL in the path or a header\n", "text/plain");
-    } else if (std::none_of(routes_.begin(), routes_.end(), [&](const Route& r) {
+    } else if (const std::string path = RoutedPath(request.path);
+               std::none_of(routes_.begin(), routes_.end(), [&](const Route& r) {
                    std::smatch match;
-                   if (r.method != request.method || !std::regex_match(request.path, match, r.path)) return false;
+                   if (r.method != request.method || !std::regex_match(path, match, r.path)) return false;
                    r.handler(request, response, match);
                    return true;
                })) {

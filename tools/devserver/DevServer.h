@@ -39,6 +39,7 @@ public:
         std::chrono::milliseconds readTimeout{10000};     // a whole request, from connecting to its body's end
         std::chrono::milliseconds idleTimeout{5000};      // a stall before the first byte, between bytes, in the answer
         std::chrono::milliseconds headTimeout{3000};      // a request's line and headers, from connecting
+        std::chrono::milliseconds sendTimeout{30000};     // an answer, for the client to take it whole
         size_t maxConnections = 512;                      // open at once; the ones beyond are answered 503
         size_t maxServing = 64;                           // served at once, once their heads are whole
         size_t maxBodyBytes = size_t{1} << 20;            // a longer body is answered 413
@@ -71,8 +72,10 @@ public:
     DevServer(const DevServer&) = delete;
     DevServer& operator=(const DevServer&) = delete;
 
-    // Adds a route after the ones already there (call before Start).
-    void AddRoute(std::string method, const std::string& pattern, Handler handler);
+    // Adds a route after the ones already there (call before Start). Routes match the request's
+    // path with empty and "." segments dropped and ".." ones applied, once.
+    void AddRoute(std::string method, const std::string& pattern, Handler handler,
+                  std::regex::flag_type flags = std::regex::ECMAScript);
     // Binds 127.0.0.1 and serves on a thread; returns the port, or -1 when it cannot bind.
     int Start();
     void Stop();
@@ -113,7 +116,8 @@ private:
     void AddNamedRoutes(const std::vector<NamedRoute>& routes);
     void AddDeveloperHooks();
     // A developer's path on a server without --developer: answered 403, changing nothing.
-    void AddRefusedHook(const std::string& method, const std::string& pattern);
+    void AddRefusedHook(const std::string& method, const std::string& pattern,
+                        std::regex::flag_type flags = std::regex::ECMAScript);
 
     void ProvokeStatusHook(const httplib::Request& request, httplib::Response& response, const std::smatch&);
     void ClockHook(const httplib::Request& request, httplib::Response& response, const std::smatch&);

@@ -770,6 +770,8 @@ LobbyReply LobbyService::UpdateBingoBetAmount(const Request& request) {
     const bool negative = record.totalBet < 0 || record.bet < 0 || record.winCredit < 0 ||
                           (balls && std::any_of(balls->begin(), balls->end(), [](int32_t price) { return price < 0; }));
     if (negative) return Refuse(LobbyStatus::RequestRefused, "a bingo record with a negative amount");
+    if (const std::optional<std::string> refusal = ExtraBallsRefusal(record.totalBet, balls))
+        return Refuse(LobbyStatus::RequestRefused, *refusal);
     if (record.beforeCredit != account.credit)
         return Refuse(LobbyStatus::RequestRefused, "the bingo record does not start from the player's credit");
     // The cards and the extra balls are bought before the round pays: its wins stake nothing.
@@ -795,6 +797,25 @@ LobbyReply LobbyService::UpdateBingoBetAmount(const Request& request) {
     reply.beforeCredit = play.beforeCredit;
     reply.afterCredit = play.afterCredit;
     return Reply(std::move(reply));
+}
+
+// The extra balls' prices are part of the record's stake, so together they cost no more than it.
+// A round offers at most kMostExtraBallsPerRound of them, and each round of a record after its
+// first staked its cards in it, a credit at least (the first one's may have gone in the record
+// before): more prices than those rounds offer are no balls a title sold.
+std::optional<std::string> LobbyService::ExtraBallsRefusal(int32_t totalBet,
+                                                           const std::optional<std::vector<int32_t>>& prices) {
+    if (!prices || prices->empty()) return std::nullopt;
+    int64_t priced = 0;
+    for (const int32_t price : *prices) priced += price;
+    if (priced > totalBet)
+        return "the bingo record's extra balls cost " + std::to_string(priced) + ", more than its stake of " +
+               std::to_string(totalBet);
+    const int64_t rounds = 1 + (totalBet - priced);
+    if (static_cast<int64_t>(prices->size()) > rounds * kMostExtraBallsPerRound)
+        return "the bingo record holds " + std::to_string(prices->size()) + " extra balls, more than the " +
+               std::to_string(rounds * kMostExtraBallsPerRound) + " its stake's rounds can offer";
+    return std::nullopt;
 }
 
 int64_t LobbyService::MostBingoWinLocked(int64_t ssid, const BingoPlayRecord& play) {

@@ -194,6 +194,11 @@ private:
     // The most a bingo record's rounds can win: each credit it stakes its title's most win, and
     // what the round the player's previous record staked last may still pay.
     int64_t MostBingoWinLocked(int64_t ssid, const BingoPlayRecord& play) REQUIRES(mutex_);
+    // The most extra balls a bingo round offers (board positions 30 to 41).
+    static constexpr int64_t kMostExtraBallsPerRound = 12;
+    // Why a bingo record's extra-ball prices are none a round of its stake sold; none when they may be.
+    static std::optional<std::string> ExtraBallsRefusal(int32_t totalBet,
+                                                        const std::optional<std::vector<int32_t>>& prices);
     LobbyReply GetFriendUserInfo(const Request& request) REQUIRES(mutex_);
     LobbyReply Purchase(const Request& request) REQUIRES(mutex_);
 

@@ -247,6 +247,28 @@ std::optional<std::string> SlotService::LockedBet(const slotmath::SlotMath& math
            std::to_string(level) + " on " + math.machineType;
 }
 
+// The app plays a title at the denomination its init reply names and steps the bet within the
+// level (LockedBet); the level's ceiling is the total that gives. Another denomination multiplies
+// the bet: it is open only as far as its total bet stays within that ceiling.
+std::optional<std::string> SlotService::LockedStake(const slotmath::SlotGame& game, const slotmath::Stake& stake,
+                                                    int32_t level) const {
+    const slotmath::SlotMath& math = game.Math();
+    if (math.betLevels.empty() || math.denoms.empty()) return std::nullopt;
+    const auto row = slotMaxBetIds_.find(level);
+    const size_t most = row != slotMaxBetIds_.end() && row->second >= 1 ? static_cast<size_t>(row->second) : 1;
+    std::vector<int32_t> bets;
+    for (const auto& entry : math.betLevels) bets.push_back(entry.second);
+    std::sort(bets.begin(), bets.end());
+    const slotmath::Stake highest{bets[std::min(most, bets.size()) - 1],
+                                  math.denoms[static_cast<size_t>(math.defaultDenomIdx)]};
+    const int64_t ceiling = game.TotalBet(highest);
+    const int64_t total = game.TotalBet(stake);
+    if (total <= ceiling) return std::nullopt;
+    return "a total bet of " + std::to_string(total) + " at a denomination of " + std::to_string(stake.denom) +
+           " is above the highest of level " + std::to_string(level) + " on " + math.machineType + " (" +
+           std::to_string(ceiling) + ")";
+}
+
 void SlotService::RefuseLocked(const Exchange& exchange, const std::optional<std::string>& locked) {
     // Looked up only for a refusal, so that an open spin reads nothing more.
     if (locked && exchange.store.FeatureState(exchange.account.ssid, kStandAloneFeature).empty())
@@ -320,6 +342,7 @@ SlotService::Json SlotService::PlayBaseLocked(const Exchange& exchange, const sl
     RefuseLocked(exchange, LockedBet(math, level, exchange.account.lv));
     if (std::find(math.denoms.begin(), math.denoms.end(), stake.denom) == math.denoms.end())
         throw Refusal("a denomination of " + std::to_string(stake.denom) + " is none of " + math.machineType + "'s");
+    RefuseLocked(exchange, LockedStake(game, stake, exchange.account.lv));
 
     int64_t before = exchange.account.credit;
     // A lucky draw left waiting (its pick never came, the game was closed) is not lost: the first

@@ -94,6 +94,10 @@ private:
     // level on, and bets up to the level row's highest slot bet id; the refusal's text otherwise.
     std::optional<std::string> LockedTitle(const slotmath::SlotMath& math, int32_t level) const;
     std::optional<std::string> LockedBet(const slotmath::SlotMath& math, int32_t betLevel, int32_t level) const;
+    // A stake whose total bet, its denomination's multiple, is above the level's highest at the
+    // title's own denomination; the refusal's text.
+    std::optional<std::string> LockedStake(const slotmath::SlotGame& game, const slotmath::Stake& stake,
+                                           int32_t level) const;
     // Throws the refusal `locked` holds, unless the player is a stand-alone game's.
     static void RefuseLocked(const Exchange& exchange, const std::optional<std::string>& locked);
     // Reads the unlock levels and the bet ceilings from the game and level books the app loads.

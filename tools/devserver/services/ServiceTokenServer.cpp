@@ -66,7 +66,8 @@ void AddServiceTokenRoutes(DevServer& server) {
                    {{"account", Text(made, "account")},
                     {"password", Text(made, "password")},
                     {"retStatus", TokenStatus(LobbyStatus::Success, "Success")}});
-        });
+        },
+        kServiceTokenPathFlags);
     server.AddRoute(
         "POST", R"(.*/ServiceToken/LoginService/LoginRequest)",
         [&lobby](const httplib::Request& request, httplib::Response& response, const std::smatch&) {
@@ -78,7 +79,8 @@ void AddServiceTokenRoutes(DevServer& server) {
                     response, 200,
                     {{"retStatus", TokenStatus(LobbyStatus::LoginRefused, "account or password does not match")}});
             Answer(response, 200, {{"qorToken", *token}, {"retStatus", TokenStatus(LobbyStatus::Success, "Success")}});
-        });
+        },
+        kServiceTokenPathFlags);
 }
 
 }  // namespace devserver

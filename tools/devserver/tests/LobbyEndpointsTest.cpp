@@ -552,6 +552,48 @@ TEST_F(LobbyEndpointsTest, ABingoRecordWinsNoMoreThanItsTitlesRoundsPayForItsSta
     }
 }
 
+// A record's extra balls are part of its stake: their prices together cost no more than it, and
+// there are no more of them than its rounds offer (twelve a round; each round after the first
+// stakes its cards in the record). Any other record is refused and stores nothing.
+TEST_F(LobbyEndpointsTest, ABingoRecordsExtraBallsCostNoMoreThanItsStakeAndNoMoreThanItsRoundsOffer) {
+    const Player player = NewPlayer();
+    constexpr int32_t kLargest = std::numeric_limits<int32_t>::max();
+    struct Case {
+        const char* what;
+        int32_t totalBet;
+        int32_t bet;
+        std::vector<int32_t> prices;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"four of the largest prices on a stake of 10", 10, 10, std::vector<int32_t>(4, kLargest), false},
+        {"prices costing more than the stake", 40, 10, {20, 20, 20}, false},
+        {"200,000 free balls on a stake of 10", 10, 10, std::vector<int32_t>(200000, 0), false},
+        {"thirteen balls and no stake left for a second round", 13, 10, std::vector<int32_t>(13, 1), false},
+        {"a round's twelve balls, its cards staked in the record before", 12, 10, std::vector<int32_t>(12, 1), true},
+        {"a round's cards and three balls", 310, 10, {100, 100, 100}, true},
+        {"two rounds' cards and twenty-four balls", 44, 10, std::vector<int32_t>(24, 1), true},
+    };
+    int64_t credit = 1000000;
+    int round = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Answer reply = Post("BingoService/UpdateBingoBetAmount",
+                                  {{"seq", "R" + std::to_string(++round)},
+                                   {"gameName", "Quenmoor"},
+                                   {"totalBet", c.totalBet},
+                                   {"bet", c.bet},
+                                   {"extraBalls", c.prices},
+                                   {"winCredit", 0},
+                                   {"beforeCredit", credit},
+                                   {"afterCredit", credit - c.totalBet}},
+                                  player.jwt);
+        EXPECT_EQ(reply.Status(), c.accepted ? LobbyStatus::Success : LobbyStatus::RequestRefused) << reply.text;
+        if (c.accepted) credit -= c.totalBet;
+        EXPECT_EQ(Credit(player.jwt), credit);
+    }
+}
+
 // A round left for home pays its win in a later record that stakes nothing, under the round's
 // serial: no more than the round's stake can win, and once. A second such record of the round
 // (the app stopped after paying the win and before forgetting it) is answered as paid before.
@@ -1138,6 +1180,12 @@ TEST_F(LobbyEndpointsTest, WithoutTheDeveloperOptionEveryHookIsRefusedAndChanges
         // The development token service makes players that no lobby login made.
         {"/ServiceToken/LoginService/CreateAccount", R"({"action": "Quick"})"},
         {"/game/ServiceToken/LoginService/LoginRequest", R"({"account": "a", "password": "b"})"},
+        // Each path as the routes read it, whatever its spelling.
+        {"/ServiceToken//LoginService/CreateAccount", R"({"action": "Quick"})"},
+        {"/servicetoken/LoginService/CreateAccount", R"({"action": "Quick"})"},
+        {"/ServiceToken/./LoginService/CreateAccount", R"({"action": "Quick"})"},
+        {"/game/../ServiceToken/loginservice/CreateAccount", R"({"action": "Quick"})"},
+        {"//_devserver/Credit", R"({"credit": 9223372036854775807})"},
     };
     for (const auto& hook : hooks) {
         const Answer refused = Send(hook.path, hook.body, player.jwt);

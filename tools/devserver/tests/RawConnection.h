@@ -77,6 +77,25 @@ public:
         return std::nullopt;
     }
 
+    // True once the server has sent something, within `bound`; nothing is read.
+    bool AwaitBytes(std::chrono::milliseconds bound = std::chrono::seconds(10)) {
+        pollfd entry{fd_, POLLIN, 0};
+        return ::poll(&entry, 1, static_cast<int>(bound.count())) == 1 && (entry.revents & POLLIN) != 0;
+    }
+
+    // True once the server has reset the connection, within `bound`, whatever it sent before is
+    // left unread.
+    bool AwaitReset(std::chrono::milliseconds bound) {
+        const auto deadline = std::chrono::steady_clock::now() + bound;
+        for (;;) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0) return false;
+            pollfd entry{fd_, 0, 0};  // only an error or a hang-up wakes it
+            if (::poll(&entry, 1, static_cast<int>(left.count())) == 1) return (entry.revents & POLLERR) != 0;
+        }
+    }
+
 private:
     void Close() {
         if (fd_ >= 0) ::close(fd_);

@@ -364,6 +364,13 @@ TEST_F(SlotServerTest, ATitleOrABetThePlayersLevelDoesNotOpenIsRefused) {
     };
     Json issueBet = SpinEntity("4", 100, "baseGame", 5, "200001");  // Quibbert opens at level 1
     issueBet["spinRequest"]["denom"] = 5;
+    // A denomination multiplies the bet: the least bet at 2 or 5 is above level 1's highest total
+    // bet, the least at the title's own denomination (25).
+    const auto atDenom = [](const std::string& serial, int32_t bet, int32_t denom) {
+        Json entity = SpinEntity(serial, bet);
+        entity["spinRequest"]["denom"] = denom;
+        return entity;
+    };
     const int64_t start = LobbyCredit();
     const Refusal refused[] = {
         // Norvessa Water opens at level 15.
@@ -373,18 +380,29 @@ TEST_F(SlotServerTest, ATitleOrABetThePlayersLevelDoesNotOpenIsRefused) {
         {"the second bet at level 1", Spin("2", 2), "above the highest bet of level 1"},
         {"the highest bet at level 1", Spin("3", 100), "above the highest bet of level 1"},
         {"lineBet 100 x 5 lines x denom 5 at level 1", Send("slot.spin", issueBet), "above the highest bet of level 1"},
+        {"the least bet at denomination 5 at level 1", Send("slot.spin", atDenom("8", 1, 5)),
+         "a total bet of 125 at a denomination of 5 is above the highest of level 1 on sample25 (25)"},
+        {"the least bet at denomination 2 at level 1", Send("slot.spin", atDenom("9", 1, 2)),
+         "above the highest of level 1"},
     };
     ExpectRefused(refused);
     EXPECT_EQ(StoredRounds(), 0);
     EXPECT_EQ(LobbyCredit(), start);
     EXPECT_EQ(Spin("5").Status(), LobbyStatus::Success) << "the least bet is open at level 1";
 
+    // At level 8 the highest bet is the third, 5: a total of 125, which the least bet at
+    // denomination 5 stays within and the second does not.
+    SetLevel(8);
+    EXPECT_EQ(Send("slot.spin", atDenom("10", 1, 5)).Status(), LobbyStatus::Success);
+    EXPECT_EQ(Send("slot.spin", atDenom("11", 2, 5)).Status(), LobbyStatus::RequestRefused);
+    EXPECT_EQ(Spin("12", 5).Status(), LobbyStatus::Success);
+
     // At level 15 the title opens, and bets up to its highest slot bet id, 4 (a line bet of 10).
     SetLevel(15);
     EXPECT_EQ(initOf("200044").Status(), LobbyStatus::Success);
     EXPECT_EQ(Spin("6", 10, "baseGame", kLines, "200044").Status(), LobbyStatus::Success);
     EXPECT_EQ(Spin("7", 20, "baseGame", kLines, "200044").Status(), LobbyStatus::RequestRefused);
-    EXPECT_EQ(StoredRounds(), 2);
+    EXPECT_EQ(StoredRounds(), 4);
 }
 
 TEST_F(SlotServerTest, ALuckyDrawWaitsForItsPickThroughAnInitAndPlaysTheChosenFreeGame) {
