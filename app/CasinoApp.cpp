@@ -84,7 +84,8 @@ const Clock::time_point processStart = Clock::now();
 const double processStartProcessor = ThreadProcessorMilliseconds();
 
 // Every settings file the program reads; one that is missing or broken stops the start-up.
-constexpr const char* settingsFiles[] = {"bingo", "bundles", "lobby", "net", "translation"};
+constexpr const char* settingsFiles[] = {"bingo", "bundles",  "input",           "lobby",
+                                         "net",   "slot_dev", "quenmoor_client", "translation"};
 
 double Milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
 
@@ -459,8 +460,14 @@ bool CasinoApp::Start() {
         // The player's data, the account's secrets among them, are the user's alone.
         if (std::filesystem::create_directories(options_.dataDir, error))
             std::filesystem::permissions(options_.dataDir, std::filesystem::perms::owner_all, error);
-        if (!std::filesystem::is_directory(options_.dataDir, error))
-            return Fatal("cannot use the data folder " + options_.dataDir.string() + ": " + error.message());
+        std::error_code kind;
+        if (!std::filesystem::is_directory(options_.dataDir, kind)) {
+            // A file of that name makes the folder's creation fail with no reason of its own.
+            const std::string why = std::filesystem::exists(options_.dataDir, kind) ? "it is not a folder"
+                                    : error                                         ? error.message()
+                                                                                    : kind.message();
+            return Fatal("cannot use the data folder " + options_.dataDir.string() + ": " + why);
+        }
         engine::Application::SetPersistentDataPath(options_.dataDir.string());
     }
     // The account's secrets stay in the data folder between runs, the default folder too: the
@@ -519,6 +526,10 @@ bool CasinoApp::ReadSettings() {
         return Fatal("cannot read the settings: there is no folder " + folder.string());
     try {
         for (const char* name : settingsFiles) engine::Settings::Get(name);
+        // The named buttons are read at their first use; a fault in them stops the start as a
+        // broken file does.
+        if (const std::string problem = engine::Input::ButtonSettingsProblem(); !problem.empty())
+            return Fatal("cannot read the settings: " + (folder / "input.json").string() + ": " + problem);
     } catch (const std::exception& e) {
         return Fatal(std::string("cannot read the settings: ") + e.what());
     }
@@ -547,8 +558,14 @@ bool CasinoApp::ReachServer() {
         lastError = request->error();
         request->Dispose();
     }
+    // The settings' own address names no running server: scripts/run starts the devserver and
+    // gives the app its address.
+    const std::string hint = options_.server.empty()
+                                 ? " (the settings' address; scripts/run starts the devserver and passes its address, "
+                                   "or give --server http://127.0.0.1:PORT/)"
+                                 : "";
     return Fatal("cannot reach the server at " + Config::ServiceSettingHost() + " after " +
-                 std::to_string(ServerTries) + " tries: " + lastError);
+                 std::to_string(ServerTries) + " tries: " + lastError + hint);
 }
 
 void CasinoApp::LoadLoginStage() {
