@@ -342,10 +342,16 @@ struct CasinoApp::Timings {
         if (!ReachedLobby()) network_ += Milliseconds(spent);
     }
     bool ReachedLobby() const { return !points_.empty() && points_.back().name == "lobby"; }
+    bool Passed(std::string_view point) const {
+        return std::any_of(points_.begin(), points_.end(), [point](const Point& p) { return p.name == point; });
+    }
+    // The figure is taken once the lobby is on screen: its stage up and its loading page closed.
     void Summary() {
         if (ReachedLobby()) return;
-        out_ << "timings: the lobby was not reached; the start-up got as far as "
-             << (points_.empty() ? std::string("nothing") : points_.back().name) << "\n"
+        out_ << (Passed("lobby stage") ? "timings: the run ended before the lobby's loading page closed"
+                                       : "timings: the lobby was not reached")
+             << "; the start-up got as far as " << (points_.empty() ? std::string("nothing") : points_.back().name)
+             << "\n"
              << std::flush;
     }
 
@@ -609,7 +615,12 @@ void CasinoApp::Frame() {
     lastFrame_ = Clock::now();
     // As long as the game let the frame be, as `wait` counts it.
     gameSeconds_ += std::min(engine::Time::unscaledDeltaTime(), engine::Time::maximumDeltaTime());
-    if (timings_ && !timings_->ReachedLobby() && LobbyOnScreen()) timings_->Mark("lobby");
+    if (timings_ && !timings_->ReachedLobby()) {
+        // The lobby's stage is up (as `show` says) before its loading page closes over it.
+        if (!timings_->Passed("lobby stage") && StageManager::GetNowSceneSID() == SID::LobbyController)
+            timings_->Mark("lobby stage");
+        if (LobbyOnScreen()) timings_->Mark("lobby");
+    }
     if (options_.dev && !devPanelOpened_ && LobbyOnScreen()) {
         devPanelOpened_ = true;
         OpenDevTools();
@@ -954,8 +965,13 @@ bool CasinoApp::RunOpen(const CommandLine& command) {
     // A commands file says where it has got to: which of its titles opens now.
     if (titlesInFile_ > 0) {
         const auto* row = CSSettingsV3::Game()->GameId()->Item(*gameId);
+        // Titles of both kinds share names (a slot and a bingo Fennick): the line says which it is.
+        const auto type = row ? static_cast<LobbyGameType>(row->Gametype) : LobbyGameType::None;
+        const char* kind = type == LobbyGameType::SlotGame    ? "slot, "
+                           : type == LobbyGameType::BingoGame ? "bingo, "
+                                                              : "";
         printed_->PassOn("title " + std::to_string(++titlesOpened_) + " of " + std::to_string(titlesInFile_) + ": " +
-                         (row ? row->Name : std::string("game")) + " (game " + arg + ")\n");
+                         (row ? row->Name : std::string("game")) + " (" + kind + "game " + arg + ")\n");
     }
     EventManager::LobbyEvent()->DispatchCallback(LobbyUpdate::OpenGame, engine::ObjectArray{engine::Any(*gameId)});
     return true;
