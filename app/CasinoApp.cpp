@@ -718,7 +718,8 @@ const std::vector<CasinoApp::Command>& CasinoApp::Commands() {
          "move the devserver's clock on that many seconds (daily and timed\nrewards come due without waiting)",
          &CasinoApp::RunClock},
         {"credit", "credit N",
-         "set the devserver's credit for the signed-in player (a game opened\nthen starts from it)",
+         "set the devserver's credit for the signed-in player and read the\naccount again: a game opened then "
+         "starts from it (one open keeps its\nown until home)",
          &CasinoApp::RunCredit},
         {"level", "level N [EXP]",
          "set the devserver's level for the signed-in player, as though played\nup to it (EXP toward the next), "
@@ -1074,7 +1075,8 @@ bool CasinoApp::MoveServerClock(std::string_view argument) {
     return true;
 }
 
-// The devserver's test credit: a credit short of a bet is played without losing it round by round.
+// The devserver's test credit: a credit short of a bet is played without losing it round by round;
+// the lobby then reads the account again.
 bool CasinoApp::SetServerCredit(std::string_view argument) {
     const int64_t credit = WholeNumber<int64_t>(argument).value_or(-1);
     if (credit < 0) {
@@ -1085,7 +1087,28 @@ bool CasinoApp::SetServerCredit(std::string_view argument) {
             PostServerOrder("credit", "_devserver/Credit", "{\"credit\": " + std::to_string(credit) + "}");
         order != ServerOrder::Sent)
         return order == ServerOrder::NotSent;
-    presenter_->Report("credit", "the server's credit for the player is " + std::to_string(credit));
+    // The lobby reads the account again, as `level` has it, so a game opened from it starts from
+    // this credit; a game open now keeps its own until the lobby is home, which reads it then.
+    const bool inGame = LobbyController::LobbyMode == LobbyController::LobbyType::GAME;
+    if (StageManager::GetNowSceneSID() == SID::LobbyController && !inGame) {
+        // What the new credit sets off (the piggy bank asks for its status) is answered before the
+        // next command, as a player's next tap comes after it: a sign-out then drops nothing.
+        engine::CoroutineHandle reading = CoroutineV2::StartCoroutine(MainControl::GetAccountInfo({}));
+        int32_t idleFrames = 0;
+        RunFrames(
+            [&reading, &idleFrames] {
+                using Pellarine::Lobby::WebService;
+                const bool idle = !reading.IsRunning() &&
+                                  (!WebService::HasInstance() ||
+                                   (WebService::Instance().senderIdle() && WebService::Instance().queuedCount() == 0));
+                idleFrames = idle ? idleFrames + 1 : 0;
+                return idleFrames > 2;
+            },
+            ExpectSeconds * options_.clockSpeed);
+        if (interrupted_) return false;
+    }
+    presenter_->Report("credit", "the server's credit for the player is " + std::to_string(credit) +
+                                     (inGame ? "; the lobby reads it when home" : ""));
     return true;
 }
 
