@@ -310,7 +310,9 @@ private:
 // frame, each frame from its first phase to its last, and the time the frame loop spends moving on
 // the network exchanges the start-up waits for. Left out: frame pacing and the gaps it fills, which
 // is where the timed waits of the start-up (progress steps, animations, delays), the player's
-// pauses and the request-id transport's exchanges (the gateway's session) fall. The
+// pauses and the request-id transport's exchanges (the gateway's session) fall, and the time spent
+// on exchanges still unanswered when the lobby comes up: the lobby came up without them, so no
+// step of the start-up waited for them (a lobby request answered later, or never). The
 // main thread's processor time of that work is given beside it: the rest is waiting, for the disk
 // (the preferences sync) and for the server.
 struct CasinoApp::Timings {
@@ -327,6 +329,7 @@ struct CasinoApp::Timings {
 
     // Before the first frame everything is start-up work.
     void Mark(const std::string& point) {
+        Settle();
         const Clock::time_point now = Clock::now();
         const double work = beforeFrames_ ? Milliseconds(now - processStart) : frames_ + network_ + ToNow(now);
         points_.push_back({point, work});
@@ -338,8 +341,11 @@ struct CasinoApp::Timings {
                   now);
         }
     }
-    void AddNetwork(Clock::duration spent) {
-        if (!ReachedLobby()) network_ += Milliseconds(spent);
+    // Time the frame loop spent moving these exchanges on: it counts once one of them has ended.
+    void AddNetwork(Clock::duration spent, std::vector<std::weak_ptr<engine::WebRequest>> exchanges) {
+        if (ReachedLobby()) return;
+        pending_.push_back({Milliseconds(spent), std::move(exchanges)});
+        Settle();
     }
     bool ReachedLobby() const { return !points_.empty() && points_.back().name == "lobby"; }
     bool Passed(std::string_view point) const {
@@ -360,6 +366,21 @@ private:
         std::string name;
         double work;
     };
+    struct Waiting {
+        double milliseconds;
+        std::vector<std::weak_ptr<engine::WebRequest>> exchanges;
+    };
+    void Settle() {
+        std::erase_if(pending_, [this](const Waiting& waiting) {
+            const bool ended =
+                std::any_of(waiting.exchanges.begin(), waiting.exchanges.end(), [](const auto& exchange) {
+                    const std::shared_ptr<engine::WebRequest> request = exchange.lock();
+                    return !request || request->isDone();
+                });
+            if (ended) network_ += waiting.milliseconds;
+            return ended;
+        });
+    }
     double ToNow(Clock::time_point now) const { return inFrame_ ? Milliseconds(now - frameStart_) : 0; }
     void FrameBegins() {
         const Clock::time_point now = Clock::now();
@@ -399,6 +420,7 @@ private:
     double processor_ = 0;  // of the work before the frames and in them
     double frames_ = 0;
     double network_ = 0;
+    std::vector<Waiting> pending_;  // network time whose exchanges have not ended yet
     std::vector<Point> points_;
 };
 
@@ -595,7 +617,12 @@ void CasinoApp::Frame() {
     if (pump.HasActiveRequests()) {
         // Only an exchange the program's steps wait for is start-up work: the request-id
         // transport's (the gateway's session) go on beside them.
-        const bool waited = pump.ActiveRequestCount() > Engine::Net::NetBaseControl::ExchangesUnderWay();
+        std::vector<std::weak_ptr<engine::WebRequest>> waited;
+        if (timings_ && !timings_->ReachedLobby())
+            for (std::weak_ptr<engine::WebRequest>& exchange : pump.ActiveRequests())
+                if (const auto request = exchange.lock();
+                    request && !Engine::Net::NetBaseControl::IsExchangeUnderWay(*request))
+                    waited.push_back(std::move(exchange));
         const Clock::time_point start = Clock::now();
         if (engine::Engine::clockMode() == engine::ClockMode::Manual) {
             // Frames cost no time on the manual clock, so let an exchange in flight move on first.
@@ -609,7 +636,7 @@ void CasinoApp::Frame() {
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(due - start).count();
             if (left > 0) pump.Advance(static_cast<int>(left));
         }
-        if (timings_ && waited) timings_->AddNetwork(Clock::now() - start);
+        if (!waited.empty()) timings_->AddNetwork(Clock::now() - start, std::move(waited));
     }
     engine::Engine::Tick();
     lastFrame_ = Clock::now();
