@@ -15,8 +15,8 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <nlohmann/json.hpp>
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <condition_variable>
@@ -79,10 +79,9 @@ private:
                 headers.emplace(name, value);
         std::string target = request.path;
         if (!request.params.empty()) target = httplib::append_query_params(target, request.params);
-        const httplib::Result answer =
-            request.method == "POST"
-                ? client.Post(target, headers, request.body, request.get_header_value("Content-Type"))
-                : client.Get(target, headers);
+        const httplib::Result answer = request.method == "POST" ? client.Post(target, headers, request.body,
+                                                                              request.get_header_value("Content-Type"))
+                                                                : client.Get(target, headers);
         if (!answer) {
             response.status = 502;
             return;
@@ -133,12 +132,10 @@ std::optional<double> Milliseconds(const std::string& line, const std::string& b
     return std::stod(digits);
 }
 
-constexpr const char* kNewGuest[] = {"expect button shown: Create account",
-                                     "tap Canvas/LoginController/CreateBtn_Android",
-                                     "expect panel shown: Choose a login",
-                                     "tap Canvas/LoginController/GuestLoginMessage/Button_Andorid/Guest",
-                                     "expect dialog shown: Rules",
-                                     "tap Canvas/LoginController/ObjRule/Confirm"};
+constexpr const char* kNewGuest[] = {
+    "expect button shown: Create account", "tap Canvas/LoginController/CreateBtn_Android",
+    "expect panel shown: Choose a login",  "tap Canvas/LoginController/GuestLoginMessage/Button_Andorid/Guest",
+    "expect dialog shown: Rules",          "tap Canvas/LoginController/ObjRule/Confirm"};
 
 // A new guest's start-up through the relay, holding `held` back, up to `until` at the console;
 // then the run ends as a `quit` ends it. The console's timings line, or the failure.
@@ -224,8 +221,9 @@ TEST(StartupTimings, ALobbyRequestTheStartUpDoesNotWaitForAddsNothing) {
 // `show` says the lobby's stage once it is up, before its loading page closes over it.
 TEST(StartupTimings, ARunEndedUnderTheLobbysLoadingPageSaysSo) {
     const std::string line = StartUp("", "stage: LobbyController");
-    EXPECT_TRUE(line.starts_with("timings: the run ended before the lobby's loading page closed; the start-up got "
-                                 "as far as lobby "))
+    EXPECT_TRUE(
+        line.starts_with("timings: the run ended before the lobby's loading page closed; the start-up got "
+                         "as far as lobby "))
         << line;
 }
 
