@@ -8,6 +8,7 @@
 #include "data/bundles/PathSetting.h"
 #include "engine/loop/Engine.h"
 #include "engine/runtime/BuildPaths.h"
+#include "engine/runtime/ThreadAnnotations.h"
 #include "engine/tests/TestFolders.h"
 #include "tools/ProgramParts.h"
 #include "tools/devserver/DevServer.h"
@@ -21,7 +22,6 @@
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
-#include <mutex>
 #include <optional>
 #include <regex>
 #include <sstream>
@@ -55,21 +55,21 @@ public:
     }
     std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
     void Release() {
-        std::lock_guard lock(mutex_);
+        engine::MutexLock lock(mutex_);
         released_ = true;
         changed_.notify_all();
     }
     int held() {
-        std::lock_guard lock(mutex_);
+        engine::MutexLock lock(mutex_);
         return heldCount_;
     }
 
 private:
     void Pass(const httplib::Request& request, httplib::Response& response) {
         if (!held_.empty() && request.path.ends_with(held_)) {
-            std::unique_lock lock(mutex_);
+            engine::MutexLock lock(mutex_);
             ++heldCount_;
-            changed_.wait_for(lock, std::chrono::seconds(60), [this] { return released_; });
+            lock.WaitFor(changed_, std::chrono::seconds(60), [this]() REQUIRES(mutex_) { return released_; });
         }
         httplib::Client client("127.0.0.1", devserverPort_);
         httplib::Headers headers;
@@ -110,10 +110,10 @@ private:
     httplib::Server server_;
     int port_ = 0;
     std::thread thread_;
-    std::mutex mutex_;
+    engine::Mutex mutex_;
     std::condition_variable changed_;
-    bool released_ = false;
-    int heldCount_ = 0;
+    bool released_ GUARDED_BY(mutex_) = false;
+    int heldCount_ GUARDED_BY(mutex_) = 0;
 };
 
 // What one start-up printed on its timings line.
