@@ -85,7 +85,8 @@ const Clock::time_point processStart = Clock::now();
 const double processStartProcessor = ThreadProcessorMilliseconds();
 
 // Every settings file the program reads; one that is missing or broken stops the start-up.
-constexpr const char* settingsFiles[] = {"bingo", "bundles", "lobby", "net", "translation"};
+constexpr const char* settingsFiles[] = {"bingo", "bundles",  "input",           "lobby",
+                                         "net",   "slot_dev", "quenmoor_client", "translation"};
 
 double Milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
 
@@ -335,7 +336,9 @@ private:
 // frame, each frame from its first phase to its last, and the time the frame loop spends moving on
 // the network exchanges the start-up waits for. Left out: frame pacing and the gaps it fills, which
 // is where the timed waits of the start-up (progress steps, animations, delays), the player's
-// pauses and the request-id transport's exchanges (the gateway's session) fall. The
+// pauses and the request-id transport's exchanges (the gateway's session) fall, and the time spent
+// on exchanges still unanswered when the lobby comes up: the lobby came up without them, so no
+// step of the start-up waited for them (a lobby request answered later, or never). The
 // main thread's processor time of that work is given beside it: the rest is waiting, for the disk
 // (the preferences sync) and for the server.
 struct CasinoApp::Timings {
@@ -352,6 +355,7 @@ struct CasinoApp::Timings {
 
     // Before the first frame everything is start-up work.
     void Mark(const std::string& point) {
+        Settle();
         const Clock::time_point now = Clock::now();
         const double work = beforeFrames_ ? Milliseconds(now - processStart) : frames_ + network_ + ToNow(now);
         points_.push_back({point, work});
@@ -363,14 +367,23 @@ struct CasinoApp::Timings {
                   now);
         }
     }
-    void AddNetwork(Clock::duration spent) {
-        if (!ReachedLobby()) network_ += Milliseconds(spent);
+    // Time the frame loop spent moving these exchanges on: it counts once one of them has ended.
+    void AddNetwork(Clock::duration spent, std::vector<std::weak_ptr<engine::WebRequest>> exchanges) {
+        if (ReachedLobby()) return;
+        pending_.push_back({Milliseconds(spent), std::move(exchanges)});
+        Settle();
     }
     bool ReachedLobby() const { return !points_.empty() && points_.back().name == "lobby"; }
+    bool Passed(std::string_view point) const {
+        return std::any_of(points_.begin(), points_.end(), [point](const Point& p) { return p.name == point; });
+    }
+    // The figure is taken once the lobby is on screen: its stage up and its loading page closed.
     void Summary() {
         if (ReachedLobby()) return;
-        out_ << "timings: the lobby was not reached; the start-up got as far as "
-             << (points_.empty() ? std::string("nothing") : points_.back().name) << "\n"
+        out_ << (Passed("lobby stage") ? "timings: the run ended before the lobby's loading page closed"
+                                       : "timings: the lobby was not reached")
+             << "; the start-up got as far as " << (points_.empty() ? std::string("nothing") : points_.back().name)
+             << "\n"
              << std::flush;
     }
 
@@ -379,6 +392,21 @@ private:
         std::string name;
         double work;
     };
+    struct Waiting {
+        double milliseconds;
+        std::vector<std::weak_ptr<engine::WebRequest>> exchanges;
+    };
+    void Settle() {
+        std::erase_if(pending_, [this](const Waiting& waiting) {
+            const bool ended =
+                std::any_of(waiting.exchanges.begin(), waiting.exchanges.end(), [](const auto& exchange) {
+                    const std::shared_ptr<engine::WebRequest> request = exchange.lock();
+                    return !request || request->isDone();
+                });
+            if (ended) network_ += waiting.milliseconds;
+            return ended;
+        });
+    }
     double ToNow(Clock::time_point now) const { return inFrame_ ? Milliseconds(now - frameStart_) : 0; }
     void FrameBegins() {
         const Clock::time_point now = Clock::now();
@@ -418,6 +446,7 @@ private:
     double processor_ = 0;  // of the work before the frames and in them
     double frames_ = 0;
     double network_ = 0;
+    std::vector<Waiting> pending_;  // network time whose exchanges have not ended yet
     std::vector<Point> points_;
 };
 
@@ -485,8 +514,14 @@ bool CasinoApp::Start() {
         // The player's data, the account's secrets among them, are the user's alone.
         if (std::filesystem::create_directories(options_.dataDir, error))
             std::filesystem::permissions(options_.dataDir, std::filesystem::perms::owner_all, error);
-        if (!std::filesystem::is_directory(options_.dataDir, error))
-            return Fatal("cannot use the data folder " + options_.dataDir.string() + ": " + error.message());
+        std::error_code kind;
+        if (!std::filesystem::is_directory(options_.dataDir, kind)) {
+            // A file of that name makes the folder's creation fail with no reason of its own.
+            const std::string why = std::filesystem::exists(options_.dataDir, kind) ? "it is not a folder"
+                                    : error                                         ? error.message()
+                                                                                    : kind.message();
+            return Fatal("cannot use the data folder " + options_.dataDir.string() + ": " + why);
+        }
         engine::Application::SetPersistentDataPath(options_.dataDir.string());
     }
     // The account's secrets stay in the data folder between runs, the default folder too: the
@@ -545,6 +580,10 @@ bool CasinoApp::ReadSettings() {
         return Fatal("cannot read the settings: there is no folder " + folder.string());
     try {
         for (const char* name : settingsFiles) engine::Settings::Get(name);
+        // The named buttons are read at their first use; a fault in them stops the start as a
+        // broken file does.
+        if (const std::string problem = engine::Input::ButtonSettingsProblem(); !problem.empty())
+            return Fatal("cannot read the settings: " + (folder / "input.json").string() + ": " + problem);
     } catch (const std::exception& e) {
         return Fatal(std::string("cannot read the settings: ") + e.what());
     }
@@ -573,8 +612,14 @@ bool CasinoApp::ReachServer() {
         lastError = request->error();
         request->Dispose();
     }
+    // The settings' own address names no running server: scripts/run starts the devserver and
+    // gives the app its address.
+    const std::string hint = options_.server.empty()
+                                 ? " (the settings' address; scripts/run starts the devserver and passes its address, "
+                                   "or give --server http://127.0.0.1:PORT/)"
+                                 : "";
     return Fatal("cannot reach the server at " + Config::ServiceSettingHost() + " after " +
-                 std::to_string(ServerTries) + " tries: " + lastError);
+                 std::to_string(ServerTries) + " tries: " + lastError + hint);
 }
 
 void CasinoApp::LoadLoginStage() {
@@ -598,7 +643,12 @@ void CasinoApp::Frame() {
     if (pump.HasActiveRequests()) {
         // Only an exchange the program's steps wait for is start-up work: the request-id
         // transport's (the gateway's session) go on beside them.
-        const bool waited = pump.ActiveRequestCount() > Engine::Net::NetBaseControl::ExchangesUnderWay();
+        std::vector<std::weak_ptr<engine::WebRequest>> waited;
+        if (timings_ && !timings_->ReachedLobby())
+            for (std::weak_ptr<engine::WebRequest>& exchange : pump.ActiveRequests())
+                if (const auto request = exchange.lock();
+                    request && !Engine::Net::NetBaseControl::IsExchangeUnderWay(*request))
+                    waited.push_back(std::move(exchange));
         const Clock::time_point start = Clock::now();
         if (engine::Engine::clockMode() == engine::ClockMode::Manual) {
             // Frames cost no time on the manual clock, so let an exchange in flight move on first.
@@ -612,13 +662,18 @@ void CasinoApp::Frame() {
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(due - start).count();
             if (left > 0) pump.Advance(static_cast<int>(left));
         }
-        if (timings_ && waited) timings_->AddNetwork(Clock::now() - start);
+        if (!waited.empty()) timings_->AddNetwork(Clock::now() - start, std::move(waited));
     }
     engine::Engine::Tick();
     lastFrame_ = Clock::now();
     // As long as the game let the frame be, as `wait` counts it.
     gameSeconds_ += std::min(engine::Time::unscaledDeltaTime(), engine::Time::maximumDeltaTime());
-    if (timings_ && !timings_->ReachedLobby() && LobbyOnScreen()) timings_->Mark("lobby");
+    if (timings_ && !timings_->ReachedLobby()) {
+        // The lobby's stage is up (as `show` says) before its loading page closes over it.
+        if (!timings_->Passed("lobby stage") && StageManager::GetNowSceneSID() == SID::LobbyController)
+            timings_->Mark("lobby stage");
+        if (LobbyOnScreen()) timings_->Mark("lobby");
+    }
     if (options_.dev && !devPanelOpened_ && LobbyOnScreen()) {
         devPanelOpened_ = true;
         OpenDevTools();
@@ -716,7 +771,8 @@ const std::vector<CasinoApp::Command>& CasinoApp::Commands() {
          "move the devserver's clock on that many seconds (daily and timed\nrewards come due without waiting)",
          &CasinoApp::RunClock},
         {"credit", "credit N",
-         "set the devserver's credit for the signed-in player (a game opened\nthen starts from it)",
+         "set the devserver's credit for the signed-in player and read the\naccount again: a game opened then "
+         "starts from it (one open keeps its\nown until home)",
          &CasinoApp::RunCredit},
         {"level", "level N [EXP]",
          "set the devserver's level for the signed-in player, as though played\nup to it (EXP toward the next), "
@@ -973,8 +1029,13 @@ bool CasinoApp::RunOpen(const CommandLine& command) {
     // A commands file says where it has got to: which of its titles opens now.
     if (titlesInFile_ > 0) {
         const auto* row = CSSettingsV3::Game()->GameId()->Item(*gameId);
+        // Titles of both kinds share names (a slot and a bingo Fennick): the line says which it is.
+        const auto type = row ? static_cast<LobbyGameType>(row->Gametype) : LobbyGameType::None;
+        const char* kind = type == LobbyGameType::SlotGame    ? "slot, "
+                           : type == LobbyGameType::BingoGame ? "bingo, "
+                                                              : "";
         printed_->PassOn("title " + std::to_string(++titlesOpened_) + " of " + std::to_string(titlesInFile_) + ": " +
-                         (row ? row->Name : std::string("game")) + " (game " + arg + ")\n");
+                         (row ? row->Name : std::string("game")) + " (" + kind + "game " + arg + ")\n");
     }
     EventManager::LobbyEvent()->DispatchCallback(LobbyUpdate::OpenGame, engine::ObjectArray{engine::Any(*gameId)});
     return true;
@@ -1092,7 +1153,8 @@ bool CasinoApp::MoveServerClock(std::string_view argument) {
     return true;
 }
 
-// The devserver's test credit: a credit short of a bet is played without losing it round by round.
+// The devserver's test credit: a credit short of a bet is played without losing it round by round;
+// the lobby then reads the account again.
 bool CasinoApp::SetServerCredit(std::string_view argument) {
     const int64_t credit = WholeNumber<int64_t>(argument).value_or(-1);
     if (credit < 0) {
@@ -1103,7 +1165,28 @@ bool CasinoApp::SetServerCredit(std::string_view argument) {
             PostServerOrder("credit", "_devserver/Credit", "{\"credit\": " + std::to_string(credit) + "}");
         order != ServerOrder::Sent)
         return order == ServerOrder::NotSent;
-    presenter_->Report("credit", "the server's credit for the player is " + std::to_string(credit));
+    // The lobby reads the account again, as `level` has it, so a game opened from it starts from
+    // this credit; a game open now keeps its own until the lobby is home, which reads it then.
+    const bool inGame = LobbyController::LobbyMode == LobbyController::LobbyType::GAME;
+    if (StageManager::GetNowSceneSID() == SID::LobbyController && !inGame) {
+        // What the new credit sets off (the piggy bank asks for its status) is answered before the
+        // next command, as a player's next tap comes after it: a sign-out then drops nothing.
+        engine::CoroutineHandle reading = CoroutineV2::StartCoroutine(MainControl::GetAccountInfo({}));
+        int32_t idleFrames = 0;
+        RunFrames(
+            [&reading, &idleFrames] {
+                using Pellarine::Lobby::WebService;
+                const bool idle = !reading.IsRunning() &&
+                                  (!WebService::HasInstance() ||
+                                   (WebService::Instance().senderIdle() && WebService::Instance().queuedCount() == 0));
+                idleFrames = idle ? idleFrames + 1 : 0;
+                return idleFrames > 2;
+            },
+            ExpectSeconds * options_.clockSpeed);
+        if (interrupted_) return false;
+    }
+    presenter_->Report("credit", "the server's credit for the player is " + std::to_string(credit) +
+                                     (inGame ? "; the lobby reads it when home" : ""));
     return true;
 }
 

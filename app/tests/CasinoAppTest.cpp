@@ -631,19 +631,42 @@ TEST_F(CasinoAppTest, AFatalStartUpErrorIsOneLineAndStatusOne) {
     const std::filesystem::path missing = engine::testing::FreshFolder("casinoapp") / "no-settings";
     const std::filesystem::path broken = engine::testing::FreshFolder("casinoapp") / "broken-settings";
     std::filesystem::copy(engine::Settings::Directory(), broken);
-    std::ofstream(broken / "net.json") << "{ not json";
+    std::ofstream(broken / "net.json") << "{\n  \"cipher\": { not json";
+    // Every settings file stops the start alike, the named buttons' too.
+    const std::filesystem::path brokenInput = engine::testing::FreshFolder("casinoapp") / "broken-input";
+    std::filesystem::copy(engine::Settings::Directory(), brokenInput);
+    std::ofstream(brokenInput / "input.json") << "{\"buttons\": {\"Play\": [\"1\"],}}";
+    const std::filesystem::path unknownKey = engine::testing::FreshFolder("casinoapp") / "unknown-key";
+    std::filesystem::copy(engine::Settings::Directory(), unknownKey);
+    std::ofstream(unknownKey / "input.json") << R"({"buttons": {"Play": ["1"], "Bet": ["fourr"]}})";
+    const std::filesystem::path dataFile = engine::testing::FreshFolder("casinoapp") / "data-file";
+    std::ofstream(dataFile) << "not a folder";
+    // Without --server the address is the settings' own.
+    const std::string closed = testsupport::LoopbackUrl(testsupport::ClosedPort());
+    const std::filesystem::path closedSettings = engine::testing::FreshFolder("casinoapp") / "closed-settings";
+    std::filesystem::copy(engine::Settings::Directory(), closedSettings);
+    nlohmann::json closedLobby = nlohmann::json::parse(std::ifstream(closedSettings / "lobby.json"));
+    closedLobby["ServiceSettingHost"] = closed;
+    std::ofstream(closedSettings / "lobby.json") << closedLobby.dump();
     // The shipped settings name only this machine; a copy names a remote server.
     const std::filesystem::path remote = engine::testing::FreshFolder("casinoapp") / "remote-settings";
     std::filesystem::copy(engine::Settings::Directory(), remote);
     nlohmann::json lobby = nlohmann::json::parse(std::ifstream(remote / "lobby.json"));
     lobby["ServiceSettingHost"] = "https://storage.pellarine.example/";
     std::ofstream(remote / "lobby.json") << lobby.dump();
-    const std::string closed = testsupport::LoopbackUrl(testsupport::ClosedPort());
     const Case cases[] = {
         {"settings folder missing", [&](AppOptions& o) { o.settingsDir = missing; },
          "casino: cannot read the settings: there is no folder " + missing.string()},
         {"settings file broken", [&](AppOptions& o) { o.settingsDir = broken; },
-         "casino: cannot read the settings: settings file is not a JSON object: " + (broken / "net.json").string()},
+         "casino: cannot read the settings: " + (broken / "net.json").string() +
+             ": line 2, column 16: syntax error while parsing object key - invalid literal; last read: "
+             "'\"cipher\": { no'; expected string literal"},
+        {"input settings broken", [&](AppOptions& o) { o.settingsDir = brokenInput; },
+         "casino: cannot read the settings: " + (brokenInput / "input.json").string() +
+             ": line 1, column 28: syntax error while parsing object key - unexpected '}'; expected string literal"},
+        {"input settings name an unknown key", [&](AppOptions& o) { o.settingsDir = unknownKey; },
+         "casino: cannot read the settings: " + (unknownKey / "input.json").string() +
+             ": button Bet names an unknown key \"fourr\""},
         {"server not on this machine",
          [&](AppOptions& o) {
              o.server.clear();
@@ -656,8 +679,18 @@ TEST_F(CasinoAppTest, AFatalStartUpErrorIsOneLineAndStatusOne) {
          "http://127.0.0.1:PORT/"},
         {"data folder unusable", [&](AppOptions& o) { o.dataDir = "/proc/casino"; },
          "casino: cannot use the data folder /proc/casino: No such file or directory"},
+        {"data folder a file", [&](AppOptions& o) { o.dataDir = dataFile; },
+         "casino: cannot use the data folder " + dataFile.string() + ": it is not a folder"},
         {"server unreachable", [&](AppOptions& o) { o.server = closed; },
          "casino: cannot reach the server at " + closed + " after 4 tries: Cannot connect to destination host"},
+        {"settings' server unreachable",
+         [&](AppOptions& o) {
+             o.server.clear();
+             o.settingsDir = closedSettings;
+         },
+         "casino: cannot reach the server at " + closed +
+             " after 4 tries: Cannot connect to destination host (the settings' address; scripts/run starts the "
+             "devserver and passes its address, or give --server http://127.0.0.1:PORT/)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

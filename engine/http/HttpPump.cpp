@@ -111,6 +111,14 @@ void HttpPump::Wait(int milliseconds) {
     curl_multi_poll(multi_, nullptr, 0, milliseconds, nullptr);
 }
 
+std::vector<std::weak_ptr<WebRequest>> HttpPump::ActiveRequests() const {
+    std::vector<std::weak_ptr<WebRequest>> active;
+    active.reserve(ActiveRequestCount());
+    for (const auto& [easy, request] : transfers_) active.push_back(request->weak_from_this());
+    for (WebRequest* request : queued_) active.push_back(request->weak_from_this());
+    return active;
+}
+
 void HttpPump::Advance(int milliseconds) {
     if (performing_ || transfers_.empty() || !queued_.empty()) return;
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);

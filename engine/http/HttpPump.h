@@ -23,6 +23,8 @@ public:
     void Poll();
     bool HasActiveRequests() const { return !transfers_.empty() || !queued_.empty(); }
     size_t ActiveRequestCount() const { return transfers_.size() + queued_.size(); }
+    // The requests in flight or waiting to finish, for a caller that follows which of them end.
+    std::vector<std::weak_ptr<WebRequest>> ActiveRequests() const;
     // Waits until a transfer has something to do or `milliseconds` passed; for loops that poll
     // until something is done (tools, tests).
     void Wait(int milliseconds);

@@ -280,35 +280,44 @@ namespace {
 
 using ButtonTable = std::map<std::string, std::vector<KeyCode>, std::less<>>;
 
+// The table the settings file's "buttons" give, and what in it is at fault: an entry at fault
+// is left out.
+ButtonTable ParseButtonSettings(const nlohmann::json& doc, std::vector<std::string>& problems) {
+    ButtonTable table;
+    auto buttons = doc.find("buttons");
+    if (buttons == doc.end() || !buttons->is_object()) {
+        problems.emplace_back("\"buttons\" is not an object");
+        return table;
+    }
+    for (const auto& [name, keys] : buttons->items()) {
+        if (!keys.is_array()) {
+            problems.push_back("button " + name + " needs a list of key names");
+            continue;
+        }
+        std::vector<KeyCode>& codes = table[name];
+        for (const nlohmann::json& key : keys) {
+            std::optional<KeyCode> code = key.is_string() ? KeyCodeFromName(key.get<std::string>()) : std::nullopt;
+            if (code)
+                codes.push_back(*code);
+            else
+                problems.push_back("button " + name + " names an unknown key " + key.dump());
+        }
+    }
+    return table;
+}
+
 // A settings file that is missing or malformed leaves the table empty, or without the entries at
 // fault, and says so once: every named button then reads false.
 ButtonTable ReadButtonSettings() {
-    ButtonTable table;
     try {
-        const Settings::Document doc = Settings::Get("input");
-        auto buttons = doc->find("buttons");
-        if (buttons == doc->end() || !buttons->is_object()) {
-            Log::Error("Input", "input settings: \"buttons\" is not an object");
-            return table;
-        }
-        for (const auto& [name, keys] : buttons->items()) {
-            if (!keys.is_array()) {
-                Log::Error("Input", "input settings: button " + name + " needs a list of key names");
-                continue;
-            }
-            std::vector<KeyCode>& codes = table[name];
-            for (const nlohmann::json& key : keys) {
-                std::optional<KeyCode> code = key.is_string() ? KeyCodeFromName(key.get<std::string>()) : std::nullopt;
-                if (code)
-                    codes.push_back(*code);
-                else
-                    Log::Error("Input", "input settings: button " + name + " names an unknown key " + key.dump());
-            }
-        }
+        std::vector<std::string> problems;
+        ButtonTable table = ParseButtonSettings(*Settings::Get("input"), problems);
+        for (const std::string& problem : problems) Log::Error("Input", "input settings: " + problem);
+        return table;
     } catch (const std::exception& e) {
         Log::Error("Input", std::string("input settings: ") + e.what());
     }
-    return table;
+    return {};
 }
 
 struct Buttons {
@@ -358,6 +367,12 @@ bool Input::GetButtonUp(std::string_view name) {
 std::vector<KeyCode> Input::ButtonKeys(std::string_view name) {
     const std::vector<KeyCode>* keys = Keys(name);
     return keys ? *keys : std::vector<KeyCode>();
+}
+
+std::string Input::ButtonSettingsProblem() {
+    std::vector<std::string> problems;
+    ParseButtonSettings(*Settings::Get("input"), problems);
+    return problems.empty() ? std::string() : problems.front();
 }
 
 void Input::SetButtons(std::optional<std::vector<std::pair<std::string, std::vector<KeyCode>>>> buttons) {

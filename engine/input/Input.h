@@ -70,6 +70,9 @@ public:
     static bool GetButtonUp(std::string_view name);
     // The keys of a named button, in the order the table gives them; empty for an unknown name.
     static std::vector<KeyCode> ButtonKeys(std::string_view name);
+    // What is at fault in the settings file's table (the first fault), empty when nothing is; a
+    // file that is no JSON object throws, as Settings::Get does.
+    static std::string ButtonSettingsProblem();
     // Puts a table in place of the settings file's (tests); nullopt goes back to the file.
     static void SetButtons(std::optional<std::vector<std::pair<std::string, std::vector<KeyCode>>>> buttons);
     static bool anyKey();

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <map>
 #include <stdexcept>
+#include <string_view>
 
 namespace engine {
 
@@ -49,10 +50,19 @@ Settings::Document Settings::Get(std::string_view name) {
     if (auto it = gCache.find(name); it != gCache.end()) return it->second;
     std::ifstream in(path);
     if (!in) throw std::runtime_error("settings file not found: " + path.string());
-    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        throw std::runtime_error("settings file is not a JSON object: " + path.string());
+    nlohmann::json doc;
+    try {
+        doc = nlohmann::json::parse(in);
+    } catch (const nlohmann::json::parse_error& error) {
+        // The parser's text names the line and column: "[json.exception.parse_error.101] parse
+        // error at line 1, column 3: syntax error ...".
+        const std::string_view what = error.what();
+        constexpr std::string_view at = "parse error at ";
+        const size_t place = what.find(at);
+        throw std::runtime_error(path.string() + ": " +
+                                 std::string(place == std::string_view::npos ? what : what.substr(place + at.size())));
     }
+    if (!doc.is_object()) throw std::runtime_error("settings file is not a JSON object: " + path.string());
     ApplyOverridesLocked(name, doc);
     return gCache.emplace(std::string(name), std::make_shared<const nlohmann::json>(std::move(doc))).first->second;
 }

@@ -3,6 +3,7 @@
 #include "core/DebugEx.h"
 #include "core/extensions/StringExtension.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 
@@ -61,12 +62,14 @@ std::vector<std::weak_ptr<engine::WebRequest>>& NetBaseControl::Sent() {
     return sent;
 }
 
-size_t NetBaseControl::ExchangesUnderWay() {
+bool NetBaseControl::IsExchangeUnderWay(const engine::WebRequest& request) {
     std::erase_if(Sent(), [](const std::weak_ptr<engine::WebRequest>& sent) {
-        const std::shared_ptr<engine::WebRequest> request = sent.lock();
-        return !request || request->isDone();
+        const std::shared_ptr<engine::WebRequest> exchange = sent.lock();
+        return !exchange || exchange->isDone();
     });
-    return Sent().size();
+    return std::any_of(Sent().begin(), Sent().end(), [&request](const std::weak_ptr<engine::WebRequest>& sent) {
+        return sent.lock().get() == &request;
+    });
 }
 
 engine::Coroutine NetBaseControl::Post(std::shared_ptr<engine::WebRequest> request,

@@ -51,9 +51,9 @@ public:
         std::string text;
     };
     static engine::Coroutine Post(std::shared_ptr<engine::WebRequest> request, std::shared_ptr<PostResult> result);
-    // The exchanges of Post under way. The transport's features (the quests, the social
-    // requests) run beside the app's own work, whose steps wait for none of them.
-    static size_t ExchangesUnderWay();
+    // Whether `request` is an exchange of Post under way. The transport's features (the quests,
+    // the social requests) run beside the app's own work, whose steps wait for none of them.
+    static bool IsExchangeUnderWay(const engine::WebRequest& request);
     // 30 seconds unless changed (tests shorten it).
     static void SetNoProgressTimeoutMilliseconds(int64_t milliseconds);
     static int64_t NoProgressTimeoutMilliseconds();

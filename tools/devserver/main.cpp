@@ -6,10 +6,12 @@
 #include "tools/devserver/DevServer.h"
 
 #include <unistd.h>
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,7 +27,7 @@ constexpr const char* kUsage =
     "  --port P        port on 127.0.0.1 (0, the default: a free one)\n"
     "  --content DIR   the content folder (storage files, lobby data)\n"
     "  --bundles DIR   the packed bundles\n"
-    "  --data-dir DIR  where the player store lives (devserver.sqlite)\n"
+    "  --data-dir DIR  where the player store lives (devserver.sqlite; default %s)\n"
     "  --db FILE       the player store file itself\n"
     "  --slot-seed N   the slot rounds draw from a repeatable source seeded with N\n"
     "  --slot-seed GAME=N  that game's rounds draw from a repeatable source of their own\n"
@@ -34,6 +36,11 @@ constexpr const char* kUsage =
     "  --developer     answer the developer hooks (/_devserver/..., the slot server's developer\n"
     "                  service), which set a player's credit, level, clock or next round and the\n"
     "                  server's replies from outside (development runs and tours only)\n";
+
+void PrintUsage(std::FILE* to) { std::fprintf(to, kUsage, engine::BuildPaths::DevServerData().c_str()); }
+
+constexpr std::string_view kValueOptions[] = {"--port", "--content",   "--bundles",    "--data-dir",
+                                              "--db",   "--slot-seed", "--clock-start"};
 
 }  // namespace
 
@@ -85,9 +92,16 @@ int main(int argc, char** argv) {
             options.clockStart = start;
         } else if (arg == "--developer") {
             options.developer = true;
+        } else if (arg == "--help") {
+            PrintUsage(stdout);
+            return 0;
         } else {
-            std::fputs(kUsage, arg == "--help" ? stdout : stderr);
-            return arg == "--help" ? 0 : 2;
+            const bool takesValue =
+                std::find(std::begin(kValueOptions), std::end(kValueOptions), arg) != std::end(kValueOptions);
+            std::fprintf(stderr, takesValue ? "devserver: %s needs a value\n" : "devserver: unknown option %s\n",
+                         argv[i]);
+            PrintUsage(stderr);
+            return 2;
         }
     }
     if (options.dbFile.empty()) options.dbFile = dataDir / "devserver.sqlite";

@@ -11,6 +11,7 @@
 #include "engine/present/ConsolePresenter.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextMesh.h"
+#include "engine/runtime/Log.h"
 #include "engine/runtime/NetFormat.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -642,6 +643,11 @@ std::vector<std::string> SlotConsole::Lines() {
     return lines;
 }
 
-void SlotConsole::Install() { CasinoApp::AddGameShownLines(&SlotConsole::Lines); }
+void SlotConsole::Install() {
+    CasinoApp::AddGameShownLines(&SlotConsole::Lines);
+    // Every page turn of a help screen warns in the engine log: the log console keeps the line,
+    // the terminal the console prints to does not.
+    engine::Log::KeepOffConsole(HelpView::kLogSource);
+}
 
 }  // namespace Korvane::Slot

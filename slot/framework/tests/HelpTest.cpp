@@ -1,5 +1,7 @@
 #include "engine/loop/Engine.h"
+#include "engine/runtime/Log.h"
 #include "slot/framework/agent/SlotAgent.h"
+#include "slot/framework/console/SlotConsole.h"
 #include "slot/framework/events/WinEvent.h"
 #include "slot/framework/models/BalanceProxy.h"
 #include "slot/framework/models/BalanceProxyEvent.h"
@@ -12,6 +14,8 @@
 #include "slot/framework/ui/HelpView.h"
 #include "slot/framework/ui/Help_MachineInfoView.h"
 
+#include <unistd.h>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -177,6 +181,33 @@ TEST_F(HelpTest, TheScreenPagesWithEachPagesTitleAndAlwaysOpensOnTheFirst) {
     Shared<IListener>()->Broadcast("ToGame.ON_HELP_CLICK");  // the lobby's help button
     EXPECT_EQ(view->control->currentPage(), 1);
     EXPECT_EQ(view->title->text(), "Rules");
+}
+
+// A page turn warns in the engine log; in a program that shows slot games at the console the
+// warning stays off the terminal the console shares.
+TEST_F(HelpTest, APageTurnWarnsInTheLogAndNotOnTheConsolesTerminal) {
+    SlotConsole::Install();
+    engine::LogCapture log;
+    int pipeFds[2];
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    std::fflush(stderr);
+    const int savedStderr = ::dup(STDERR_FILENO);
+    ::dup2(pipeFds[1], STDERR_FILENO);
+    Shared<IListener>()->Broadcast(HelpEvent::REQUEST_HELP_OPEN);
+    view->control->NextPage();
+    std::fflush(stderr);
+    ::dup2(savedStderr, STDERR_FILENO);
+    ::close(savedStderr);
+    ::close(pipeFds[1]);
+    std::string terminal;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+        terminal.append(buffer, static_cast<size_t>(n));
+    ::close(pipeFds[0]);
+
+    EXPECT_TRUE(log.Contains("OnPageChacge1", engine::LogLevel::Warning));
+    EXPECT_TRUE(log.Contains("OnPageChacge2", engine::LogLevel::Warning));
+    EXPECT_EQ(terminal.find("OnPageChacge"), std::string::npos) << terminal;
 }
 
 TEST_F(HelpTest, TheMachinePageShowsTheLobbysRecordAndCountsTheBaseGame) {

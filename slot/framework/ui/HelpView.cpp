@@ -54,7 +54,7 @@ void HelpView::OnPageChacge(int32_t page) {
         const LanguageService* language = LanguageService::Instance();
         title->SetText(language ? language->GetContent(helpViewItems[index]->titleID, false) : std::string());
     }
-    engine::Log::Warning("HelpView", "OnPageChacge" + std::to_string(page));
+    engine::Log::Warning(kLogSource, "OnPageChacge" + std::to_string(page));
 }
 
 void HelpView::Show() {

@@ -34,6 +34,9 @@ public:
     engine::Ref<engine::Text> versionText;
     std::shared_ptr<HelpViewMediator> mediator;  // injected
 
+    // The source of the page-turn warning each turn writes to the engine log.
+    static constexpr const char* kLogSource = "HelpView";
+
     HelpView() = default;
     HelpView(const HelpView&) = default;
 

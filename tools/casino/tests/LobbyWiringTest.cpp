@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <set>
@@ -190,6 +191,9 @@ protected:
         options.settingsDir = settings;
         options.server = server_->BaseUrl();
         options.quitAfter = 240;
+        // A commands file's run prints a line for each game it opens, with the game's kind.
+        options.commandsFile = work / "commands.txt";
+        std::ofstream(options.commandsFile) << "open 5\n";
         std::ostringstream out;
         std::ostringstream err;
         {
@@ -290,6 +294,11 @@ TEST_F(LobbyWiringTest, TheAppRootHidesItsFrameRateAndItsEmptyMaskBlocksUnseen) 
     EXPECT_TRUE(fpsLabelHidden_);
     EXPECT_TRUE(maskDrawsNothing_);
     EXPECT_TRUE(maskTakesTouches_);
+}
+
+// A slot and a bingo title may share a name: the line of a commands file's game says its kind.
+TEST_F(LobbyWiringTest, ACommandsFilesTitleLineSaysTheGamesKind) {
+    EXPECT_NE(printed_.find("title 1 of 1: Quenmoor (bingo, game 5)\n"), std::string::npos) << printed_;
 }
 
 TEST_F(LobbyWiringTest, GoingHomeRefreshesTheAccountAndChecksForLevelUpRewards) {
