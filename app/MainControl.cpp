@@ -369,8 +369,8 @@ engine::Coroutine MainControl::RefreshJWT() {
 // ---- status codes and forced logout ----
 
 void MainControl::CommonResponseError(int32_t statuscode, const std::string&) {
-    // The web service drops its requests only when the login stage resets it: their session has
-    // ended already, and its forced logout, if any, has had its one dialog.
+    // The web service drops its requests when it is reset, as the login stage comes up, or goes
+    // with the app: their session has ended already, and its forced logout has had its one dialog.
     if (statuscode == LobbyStatus::Dropped) {
         engine::Log::Info("MainControl", "a request of the session that ended was dropped; nothing to report");
         return;
