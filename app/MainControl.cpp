@@ -42,6 +42,7 @@
 #include "engine/object/WeakBind.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/runtime/Log.h"
 #include "engine/tween/Tweens.h"
 #include "net/DataStruct/LoginService.h"
 #include "net/WebService.h"
@@ -368,6 +369,12 @@ engine::Coroutine MainControl::RefreshJWT() {
 // ---- status codes and forced logout ----
 
 void MainControl::CommonResponseError(int32_t statuscode, const std::string&) {
+    // The web service drops its requests when it is reset, as the login stage comes up, or goes
+    // with the app: their session has ended already, and its forced logout has had its one dialog.
+    if (statuscode == LobbyStatus::Dropped) {
+        engine::Log::Info("MainControl", "a request of the session that ended was dropped; nothing to report");
+        return;
+    }
     ForceLogout(SystemStringSource::Get(SystemStringForStatus(statuscode)) + "\n(" + std::to_string(statuscode) + ")");
     if (statuscode == LobbyStatus::SignedInElsewhere || LobbyStatus::IsNoReply(statuscode)) RemoveWebServiceEvent();
 }

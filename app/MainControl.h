@@ -78,7 +78,8 @@ public:
     bool IsDoForceLogout = false;
     bool IsRefreshRunning() const;
 
-    // Every non-success lobby status ends in the forced-logout dialog "{string}\n({code})".
+    // Every non-success lobby status ends in the forced-logout dialog "{string}\n({code})", but a
+    // request the web service dropped at its reset, which belongs to a session already ended.
     void CommonResponseError(int32_t statuscode, const std::string& statusMsg = "");
     void ForceLogout(const std::string& msg);
     void LogoutForceMsgCallBack();

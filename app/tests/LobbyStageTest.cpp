@@ -1088,13 +1088,15 @@ TEST_F(PopFlowTest, TheStartUpSeriesOpensDeepLinkLayoutAdvertsAndShopOffersThenT
     Adverts().AdvPanelList = {101, 102};
     Adverts().ShopPopPackageList = {201};
     ASSERT_NE(Wake(), nullptr);
-    ASSERT_TRUE(RunUntil([this] { return pops_.size() >= 7; }));
-    EXPECT_EQ(pops_, (std::vector<std::string>{"system 117", "system 1", "system 2", "panel 101", "panel 102",
-                                               "panel 201", "system 117"}));
+    ASSERT_TRUE(RunUntil([this] { return pops_.size() >= 8; }));
+    // The layout's first entry offers a level-up reward left waiting, then the game offer.
+    EXPECT_EQ(pops_, (std::vector<std::string>{"system 117", "system 5", "system 1", "system 2", "panel 101",
+                                               "panel 102", "panel 201", "system 117"}));
     EXPECT_FALSE(Flow()->IsProcess());  // no row answered, so the series ran out
     // Every entry shown is recorded under its id, the day it was started with.
     EXPECT_EQ(Stored(),
-              R"({"PopHideList":{"117":false,"1":false,"2":false,"101":false,"102":false,"201":false},"DateFlag":14})");
+              R"({"PopHideList":{"117":false,"5":false,"1":false,"2":false,"101":false,"102":false,"201":false},)"
+              R"("DateFlag":14})");
 }
 
 TEST_F(PopFlowTest, AnAdvertHiddenTodayIsSkippedInTheStartUpSeriesButNotInADeal) {

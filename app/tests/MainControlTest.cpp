@@ -2,6 +2,7 @@
 #include "app/CSMessage.h"
 #include "app/CSStage.h"
 #include "app/Config.h"
+#include "app/LobbyCall.h"
 #include "app/LobbyGameUpdate.h"
 #include "app/MainControl.h"
 #include "app/RequestIdSession.h"
@@ -42,6 +43,8 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "net/DataStruct/LobbyStatus.h"
+#include "net/DataStruct/LoginService.h"
 #include "net/WebService.h"
 #include "net/json/Json.h"
 #include "net/transport/NetManager.h"
@@ -52,6 +55,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <fstream>
 #include <mutex>
 #include <set>
@@ -283,8 +288,8 @@ TEST_F(MainControlTest, EveryFailedStatusEndsInOneCodedForcedLogout) {
     const std::pair<int32_t, const char*> cases[] = {
         {1700, "S13\n(1700)"}, {1702, "S13\n(1702)"}, {1704, "S13\n(1704)"}, {1710, "S13\n(1710)"},
         {1703, "S27\n(1703)"}, {-1, "S28\n(-1)"},     {-2, "S28\n(-2)"},     {-3, "S28\n(-3)"},
-        {1204, "S37\n(1204)"}, {1711, "S36\n(1711)"}, {1699, "S36\n(1699)"}, {-4, "S36\n(-4)"},
-        {1001, "S36\n(1001)"}, {1002, "S36\n(1002)"}};
+        {1204, "S37\n(1204)"}, {1711, "S36\n(1711)"}, {1699, "S36\n(1699)"}, {1001, "S36\n(1001)"},
+        {1002, "S36\n(1002)"}};
     WebService::hooks().getJWT = [] { return std::string("token"); };
     for (const auto& [code, text] : cases) {
         SCOPED_TRACE(code);
@@ -585,6 +590,50 @@ TEST_F(StageChangeTest, BackToLoginClearsTheDataOnlyAfterTheLoginStageHasRun) {
 }  // namespace
 
 namespace {
+
+// A request still in flight when a forced logout returns to the login stage is dropped by the
+// login stage's reset of the web service, and its routine hears so once the stage has cleared the
+// forced-logout flag: the logout keeps its one dialog, and the login stage shows none.
+TEST_F(StageChangeTest, ARequestDroppedOnTheWayBackToLoginShowsNoSecondDialog) {
+    bool released = false;
+    std::condition_variable release;
+    server_.Post("/RewardService/GetDailyBingoState", [&](const httplib::Request&, httplib::Response& res) {
+        std::unique_lock lock(mutex_);
+        release.wait_for(lock, std::chrono::seconds(10), [&] { return released; });
+        res.set_content(R"({"retstatus":{"statuscode":1000,"statusMsg":""}})", "application/json");
+    });
+    StartLobby(1000);
+    WebService::hooks().getJWT = [] { return std::string("token"); };
+    // A request routine as the lobby's are: its failure goes to the common error handling.
+    using namespace Pellarine::Lobby::DataStruct;
+    auto call = LobbyCall<LoginService_GetAccountInfo_Response>::Post("RewardService/GetDailyBingoState",
+                                                                      LoginService_GetAccountInfo_Request{}, false);
+    auto routine = CoroutineV2::StartCoroutine([](auto call) -> engine::Coroutine {
+        while (!call->arrived) co_yield nullptr;
+        if (!call->IsSucess()) MainControl::Instance()->CommonResponseError(call->status);
+    }(call));
+    engine::Engine::RunFrames(2);
+
+    root_->CommonResponseError(LobbyStatus::RequestRefused);
+    ASSERT_TRUE(RunUntil([] { return Shown() != nullptr; }));
+    EXPECT_EQ(Shown()->Content->text(), "S36\n(1002)");
+    Shown()->EnterBtn->onClick().Invoke();
+    ASSERT_TRUE(RunUntil([] { return !Visits().empty(); }));
+    // What the login stage does as it comes up, and once its version check has passed.
+    WebService::Instance().Reset();
+    root_->IsDoForceLogout = false;
+    ASSERT_TRUE(RunUntil([&] { return !routine.IsRunning(); }));
+    EXPECT_EQ(call->status, LobbyStatus::Dropped);
+    engine::Engine::RunFrames(5);
+    EXPECT_EQ(Shown(), nullptr);
+    EXPECT_EQ(MessageManager::QueuedCount(), 0u);
+    EXPECT_FALSE(root_->IsDoForceLogout);
+    {
+        std::lock_guard lock(mutex_);
+        released = true;
+    }
+    release.notify_all();
+}
 
 TEST_F(MainControlTest, WithThePlayerDataClearedNothingIsRefreshed) {
     StartLobby(1000);

@@ -37,8 +37,9 @@ bool DailyBingoModule::Store(const Response& reply) {
 }
 
 engine::Coroutine DailyBingoModule::GetDailyBingoState() {
+    // A state query runs behind the screen as it stands; only a move the player makes holds input.
     auto call = LobbyCall<Response>::Post("RewardService/GetDailyBingoState",
-                                          RewardRecords::RewardService_GetDailyBingoState_Request{});
+                                          RewardRecords::RewardService_GetDailyBingoState_Request{}, false);
     while (!call->arrived) co_yield nullptr;
     if (!RewardRequests::Succeeded(call) || !Store(call->reply)) co_return;
     EventManager::RaiseLobby(LobbyUpdate::OnDailyBingoStateResponse, {engine::Any(ResultData), engine::Any(false)});

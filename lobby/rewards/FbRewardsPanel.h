@@ -25,7 +25,8 @@ public:
     PanelType Type() const override { return PanelType::FbRewardsPanel; }
     engine::Coroutine Init(::PopType popType, engine::ObjectArray objs) override;
     // The collect button: claims the reward; a second press while the claim is in flight or after
-    // it was paid sends nothing.
+    // it was paid sends nothing (the server would refuse it as paid, which ends the session), as
+    // the other reward panels' collect buttons do. A refused claim leaves the button live.
     void OnClickGetRewards();
 
 private:

@@ -277,8 +277,10 @@ void PanelManager::ReleaseSuspendKey() {
 void PanelManager::OpenGame(int32_t gameId, PopType popType) {
     _gameId = gameId;
     auto msg = [](int32_t row) { return Hooks().stringMsg ? Hooks().stringMsg(row) : std::to_string(row); };
-    // Whatever the answer, a series that offered the game goes on to its next entry; an answer
-    // that opens the game has ended the series already, so the call then does nothing.
+    // Whatever the answer, a series that offered the game goes on to its next entry: stopped here
+    // it would never end, its adverts, shop offers and closing deep-link entry never shown and the
+    // lobby's deep links dropped while it stands. An answer that opens the game has ended the
+    // series already, so the call then does nothing.
     auto answered = [this, popType](std::function<void()> answer) {
         return [this, popType, answer = std::move(answer)] {
             if (popType != PopType::None) seriesOffer_.reset();
@@ -324,7 +326,8 @@ void PanelManager::OpenGame(int32_t gameId, PopType popType) {
         return;
     }
     if (Hooks().onLobbySuspend) Hooks().onLobbySuspend(OpenGameSuspendKey);
-    // Either answer ends the wait, so either releases the key.
+    // The key holds the game while the dialog waits; either answer ends the wait, so either
+    // releases it, as nothing else would.
     const std::shared_ptr<MessageData> offer = yesNo(msg(1202), answered([this] {
                                                          ReleaseSuspendKey();
                                                          if (Hooks().isGameShowing && Hooks().isGameShowing())

@@ -700,6 +700,37 @@ TEST_F(DailyTimeRewardsTest, ServerValuesOutOfRangeTakeTheDataErrorPathAndChange
     EXPECT_EQ(Module<TimeRewardsModule>().BingoTimelyState, nullptr);
 }
 
+// The daily bingo's state query takes no taps away; a move the player makes holds the input mask
+// until its reply.
+TEST_F(DailyTimeRewardsTest, TheDailyBingoStateQueryShowsNoMaskAndAMoveShowsOne) {
+    const char* reply = R"({"retstatus":{"statuscode":1000,"statusMsg":"ok"},"dailyBingoState":{"state":1,
+          "baseReward":100,"weightPara":[1,2],"bingoBall":0,"rewards":[]},"timeStamp":0})";
+    Route("/RewardService/GetDailyBingoState", reply);
+    Route("/RewardService/UpdateDailyBingoState", reply);
+    StartServer();
+    DailyBingoModule::Request move;
+    move.dailyBingoState = RewardRecords::DailyBingoState{};
+    move.dailyBingoState->state = 2;
+    const struct {
+        const char* name;
+        std::function<engine::Coroutine()> routine;
+        bool masked;
+    } cases[] = {{"state query", [] { return Module<DailyBingoModule>().GetDailyBingoState(); }, false},
+                 {"move", [&] { return Module<DailyBingoModule>().UpdateDailyBingoState(move, false); }, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool masked = false;
+        engine::CoroutineHandle running = CoroutineV2::StartCoroutine(c.routine());
+        ASSERT_TRUE(RunUntil([&] {
+            masked = masked || root_->IsMaskShown(MainControl::MaskType::Empty);
+            return !running.IsRunning();
+        }));
+        EXPECT_EQ(masked, c.masked);
+        EXPECT_FALSE(root_->IsMaskShown(MainControl::MaskType::Empty));
+        EXPECT_NE(Module<DailyBingoModule>().ResultData, nullptr);
+    }
+}
+
 TEST_F(DailyTimeRewardsTest, AServerThatKeepsSayingAskAgainIsAskedAFewTimesWithGrowingWaits) {
     Route("/RewardService/GetDailyBingoState",
           R"({"retstatus":{"statuscode":1000,"statusMsg":"ok"},"dailyBingoState":{"state":0,

@@ -103,8 +103,14 @@ TEST_F(RewardClaimsTest, TheFirstSocialLoginRewardIsClaimedOnceAndTheCoinsCredit
     ASSERT_TRUE(panel);
     panel->OnClickGetRewards();
     panel->OnClickGetRewards();  // pressed again before the reply
+    // Paid, the panel stays up for its close delay: a press then sends no second claim, which the
+    // server would refuse as paid and so end the session, as the level-up panel sends none.
+    ASSERT_TRUE(Until([] { return static_cast<bool>(RewardFx::RewardFxObj); }));
+    ASSERT_TRUE(IsOpen(PanelType::FbRewardsPanel));
+    panel->OnClickGetRewards();
     ASSERT_TRUE(Until([] { return !IsOpen(PanelType::FbRewardsPanel); }));
     EXPECT_EQ(Requests("/RewardService/GetFBFirstReward"), 1);
+    EXPECT_FALSE(root_->IsDoForceLogout);
     ASSERT_TRUE(Until([&] { return user_->Credit != credit; }));
     EXPECT_EQ(user_->Credit, credit + 50000);
     EXPECT_EQ(ServerCredit(), credit + 50000);

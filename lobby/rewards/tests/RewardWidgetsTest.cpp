@@ -248,17 +248,20 @@ TEST_F(RewardWidgetsTest, AFullPigShowsTheEndTimeOfThePigThatEndsFirstOnceAfterA
     ASSERT_TRUE(RunUntil([&] { return view->maxLab->activeSelf(); }));
     EXPECT_FALSE(view->countDownObj->activeSelf());
 
-    LobbyController::LobbyGameType = LobbyGameType::SlotGame;
+    // The devserver fills the pigs from bingo rounds as well as slot spins, so a return from either
+    // reads them again.
     const struct {
         const char* name;
+        LobbyGameType from;
         int32_t silverCoin, silverEnd, goldCoin, goldEnd;
         int32_t shown;  // 1 gold, 2 silver
-    } cases[] = {{"both full, equal end times", 1000, later, 1000, later, 2},
-                 {"both full, gold ends first", 1000, later, 1000, earlier, 1},
-                 {"gold full alone", 500, 0, 1000, later, 1},
-                 {"silver full alone", 1000, later, 500, 0, 2}};
+    } cases[] = {{"both full, equal end times", LobbyGameType::SlotGame, 1000, later, 1000, later, 2},
+                 {"both full, gold ends first", LobbyGameType::SlotGame, 1000, later, 1000, earlier, 1},
+                 {"gold full alone", LobbyGameType::SlotGame, 500, 0, 1000, later, 1},
+                 {"silver full alone, from a bingo game", LobbyGameType::BingoGame, 1000, later, 500, 0, 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        LobbyController::LobbyGameType = c.from;
         pigs(c.silverCoin, c.silverEnd, c.goldCoin, c.goldEnd);
         view->BackToLobbyUpdate();
         ASSERT_TRUE(RunUntil([&] { return view->countDownObj->activeSelf(); }));
