@@ -298,6 +298,20 @@ TYPED_TEST(TitleRound, AutoPlayGoesOnAtTheRoundsEndUnlessTheStakeIsBelowTheTitle
     }
 }
 
+// The cabinet's add-credit key asks the title's model for a thousand credits, which it refuses:
+// the credit, the money and the meter stay, and the game stays at rest.
+TYPED_TEST(TitleRound, TheAddCreditKeyAsksTheModelForAThousandCreditsAndAddsNone) {
+    ASSERT_TRUE(this->OpenAtIdle(100000)) << bingotest::ConsoleShown();
+    engine::LogCapture log;
+    this->PressKey(engine::Input::ButtonKeys("AddCredit").front());
+    for (int i = 0; i < 10; ++i) engine::Engine::Tick();
+    EXPECT_TRUE(log.Contains("AddCredit 1000: no credit is added from the game"));
+    EXPECT_EQ(this->host->TotalCredit(), 100000);
+    EXPECT_EQ(static_cast<int64_t>(RIZori::PatternBingoModel::Current()->Money()), 100000);
+    EXPECT_EQ(this->MeterCredit(), 100000);
+    EXPECT_TRUE(this->AtIdle());
+}
+
 // Play in Idle: a title that checks the stake refuses one of a credit or less with its message and
 // asks the server for nothing; a stake of exactly 100 plays, as every stake does elsewhere.
 TYPED_TEST(TitleRound, PlayIsRefusedBelowTheTitlesMinimumStakeWithItsMessage) {
