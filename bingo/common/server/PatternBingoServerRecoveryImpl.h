@@ -167,8 +167,11 @@ BingoMath::udcGameInfo PatternBingoServer<Rules>::RestoreRound(RecordFields& f) 
             std::swap(selected[i], selected[m_Rng->GenRanNumRange(static_cast<int32_t>(selected.size()))]);
     info.ary_uiSelectedBalls.assign(selected.begin(), selected.begin() + 60);
     info.m_ary_uiMultiplier.assign(static_cast<size_t>(kExtraBalls), 0);
-    for (size_t i = 0; i < f.multipliers.size() && i < info.m_ary_uiMultiplier.size(); ++i)
-        info.m_ary_uiMultiplier[i] = static_cast<uint32_t>(std::max(f.multipliers[i], 0));
+    std::vector<uint32_t> multipliers;
+    for (int32_t m : f.multipliers) multipliers.push_back(static_cast<uint32_t>(std::max(m, 0)));
+    for (size_t i = 0; i < multipliers.size() && i < info.m_ary_uiMultiplier.size(); ++i)
+        info.m_ary_uiMultiplier[i] = multipliers[i];
+    info.SetMultiplier(multipliers);
     info.ary_uiNoneSelectedBalls = f.others;
     std::copy_n(f.slots.begin(), kPurchaseSlots, m_ary_iTempExtraBallPosIdx.begin());
     m_iCurrentExtraBallIdx = f.extraCount;
