@@ -15,6 +15,7 @@
 #include "bingo/common/client/ButtonController.h"
 #include "bingo/common/client/CreditController.h"
 #include "bingo/common/client/InitState.h"
+#include "bingo/common/client/RechargeDialogController.h"
 #include "bingo/common/client/SettlementState.h"
 #include "bingo/common/client/UIDefine.h"
 #include "bingo/common/client/views/BallController.h"
@@ -310,6 +311,24 @@ TYPED_TEST(TitleRound, TheAddCreditKeyAsksTheModelForAThousandCreditsAndAddsNone
     EXPECT_EQ(static_cast<int64_t>(RIZori::PatternBingoModel::Current()->Money()), 100000);
     EXPECT_EQ(this->MeterCredit(), 100000);
     EXPECT_TRUE(this->AtIdle());
+}
+
+// The recharge notice's OK reaches the credit controller, which lowers the screen mask it raised
+// with the notice and passes the answer on to the game controller.
+TYPED_TEST(TitleRound, TheRechargeNoticesOkReachesTheCreditControllerWhichLowersTheMask) {
+    ASSERT_TRUE(this->OpenAtIdle(100000)) << bingotest::ConsoleShown();
+    auto* meters = this->Meters();
+    ASSERT_NE(meters, nullptr);
+    meters->ShowRechargeDialog();
+    auto* dialog = engine::Object::FindObjectOfType<RechargeDialogController>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->enabled());
+    EXPECT_TRUE(meters->MaskScreenOn());
+    dialog->gameObject()->SendMessage("ButtonClicked", engine::Any(ButtonMessage::No));
+    EXPECT_TRUE(dialog->enabled()) << "only OK answers the notice";
+    dialog->gameObject()->SendMessage("ButtonClicked", engine::Any(ButtonMessage::OK));
+    EXPECT_FALSE(dialog->enabled());
+    EXPECT_FALSE(meters->MaskScreenOn());
 }
 
 // Play in Idle: a title that checks the stake refuses one of a credit or less with its message and
