@@ -382,8 +382,22 @@ void PatternBingoServer<Rules>::RecoverWriteToFileLocked() {
     d.Clear();
     d.Set(PacketKey::MachineId, Any(m_lEGMID));
     d.Set(PacketKey::GameType, Any(m_iGameType));
-    d.Set(RecoveryRecord::Marker, Any(int32_t{100}));
+    // A title without a bonus game marks its record true and writes its multipliers unsigned and
+    // its two bonus entries as 0; one with a bonus game marks it 100.
+    constexpr bool kNoBonus = std::is_same_v<typename Rules::BonusGame, NoBonusGame>;
+    if constexpr (kNoBonus)
+        d.Set(RecoveryRecord::Marker, Any(true));
+    else
+        d.Set(RecoveryRecord::Marker, Any(int32_t{100}));
+    const BingoMath::NextExtralType extraState = r.ExtraBallState;
     WriteRecord(std::move(f), d);
+    d.Set(RecoveryRecord::ExtraBallState, Any(extraState));
+    if constexpr (kNoBonus) {
+        const std::vector<int32_t>& written = d.Find(RecoveryRecord::Multipliers)->template As<std::vector<int32_t>>();
+        d.Set(RecoveryRecord::Multipliers, Any(std::vector<uint32_t>(written.begin(), written.end())));
+        d.Set(RecoveryRecord::BonusGames, Any(int32_t{0}));
+        d.Set(RecoveryRecord::BonusTotalWon, Any(int32_t{0}));
+    }
     WriteBonusTable(d);
     Send(m_dic_ForDBRecoverData, 2);
 }
