@@ -4,6 +4,7 @@
 #include "bingo/base/PBPattern.h"
 #include "bingo/base/PBScenario.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -121,7 +122,9 @@ protected:
     void ResetRound();
     void ReservePatternLists();
     const PBPattern& PatternOf(int32_t id) const;
-    static bool InRange(int32_t seq) { return seq >= 0 && seq < kBalls; }
+    // The ball indexes a title's card takes: its tray's balls, at most kBalls.
+    virtual int32_t BallSlots() const { return kBalls; }
+    bool InRange(int32_t seq) const { return seq >= 0 && seq < std::min(BallSlots(), kBalls); }
     static size_t At(int32_t i) { return static_cast<size_t>(i); }
 
     int32_t m_iID = 0;

@@ -293,6 +293,11 @@ void PatternBingoModel::Post(int32_t code, bool data) {
     PBNotificationCenter::Instance().PostNotification(this, code, data);
 }
 
+bool PatternBingoModel::AddCredit(uint32_t uiAmount) {
+    PBDebug::LogF("AddCredit {}: no credit is added from the game", uiAmount);
+    return false;
+}
+
 void PatternBingoModel::OnNotify(const Notification& notify) {
     PBDebug::LogF("PBManager recevie OnNotify event MsgCode:{}", notify.m_iMsgCode);
     if (IsRequestRefused()) return;

@@ -328,6 +328,9 @@ public:
     // The mini-game gauge in percent.
     double dCurrentGageTable() const { return m_dCurrentGageTable; }
     bool bHasRecoverData() const { return m_bHasRecoverData; }
+    // The cabinet's add-credit key asks for credit here. No title adds any (money comes only
+    // from the lobby): the request is logged and refused.
+    bool AddCredit(uint32_t uiAmount);
     // The jackpot hit shown first leaves the list of hits waiting to be shown.
     void PopHitJackpot() {
         if (!m_vec_iHitJackpotList.empty()) m_vec_iHitJackpotList.erase(m_vec_iHitJackpotList.begin());

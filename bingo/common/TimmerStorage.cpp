@@ -1,7 +1,12 @@
 #include "bingo/common/TimmerStorage.h"
 
 #include "engine/object/Transform.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Log.h"
+
+ENGINE_TYPE(Korvane::Bingo::Common::TimmerHolder, "Korvane.Bingo.Common.TimmerHolder") {
+    type.Base<engine::Behaviour>();
+}
 
 namespace Korvane::Bingo::Common {
 
@@ -12,7 +17,8 @@ engine::GameObject* CreateUnderTimmerStorage(std::string name) {
 }
 
 void PlaceUnderTimmerStorage(engine::GameObject& holder) {
-    engine::GameObject* storage = engine::GameObject::Find("TimmerStorage");
+    const TimmerHolder* marked = engine::Object::FindObjectOfType<TimmerHolder>();
+    engine::GameObject* storage = marked ? marked->gameObject() : engine::GameObject::Find("TimmerStorage");
     engine::Transform* parent = storage ? storage->transform() : nullptr;
     if (holder.transform()->parent() != parent) holder.transform()->SetParent(parent);
     if (!storage)

@@ -20,8 +20,6 @@ public:
     static constexpr BingoProtocol::GameType kGameType = BingoProtocol::GameType::Birrolet;
     // Logs, then frees as every title's model does.
     void Free() override;
-    // Credit cannot be added from the game.
-    bool AddCredit(uint32_t /*amount*/) { return false; }
 
     // The four cards, ids 0 to 3.
     const std::vector<std::unique_ptr<PBCard>>& vec_cCards() const { return m_vec_cBirroletCards; }

@@ -48,8 +48,11 @@ void PBController::ButtonLongPressed(ButtonMessage message) {
 
 void PBController::Action(InputAction action) {
     if (m_bIsLock || Model().bIsLock()) return;
-    // The cabinet's add-credit key has no money path in this build: it reaches the state only.
-    if (action == InputAction::AddCredit && CurrentState() == GS::Init) return;
+    // The cabinet's add-credit key asks the model for a thousand credits, except while starting.
+    if (action == InputAction::AddCredit) {
+        if (CurrentState() == GS::Init) return;
+        Model().AddCredit(1000);
+    }
     if (GameStateBase* state = StateOf(CurrentState())) state->Action(action);
 }
 

@@ -9,6 +9,7 @@ namespace Korvane::Bingo::Client {
 
 ENGINE_TYPE(RechargeDialogController, "Korvane.Bingo.Client.RechargeDialogController") {
     type.Base<engine::Behaviour>()
+        .Field("MessageReceiver", &RechargeDialogController::MessageReceiver)
         .Method("ShowRechargeDialog", &RechargeDialogController::ShowRechargeDialog)
         .Method("ButtonClicked", &RechargeDialogController::ButtonClicked);
 }
@@ -18,8 +19,10 @@ void RechargeDialogController::OnDisable() { ShowDialogParts(*this, false); }
 
 void RechargeDialogController::ButtonClicked(ButtonMessage message) {
     if (message != ButtonMessage::OK) return;
-    if (engine::Transform* parent = transform()->parent())
-        parent->gameObject()->SendMessage("RechargeOK", engine::SendMessageOptions::DontRequireReceiver);
+    engine::GameObject* receiver = MessageReceiver.Get();
+    if (!receiver)
+        if (engine::Transform* parent = transform()->parent()) receiver = parent->gameObject();
+    if (receiver) receiver->SendMessage("RechargeOK", engine::SendMessageOptions::DontRequireReceiver);
     SetEnabled(false);
 }
 

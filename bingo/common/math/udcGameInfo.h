@@ -2,6 +2,7 @@
 
 #include "bingo/common/math/MathTypes.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -34,7 +35,14 @@ struct udcGameInfo {
     // Balls on no card that had joined the extra-ball pool (titles with dead balls).
     int32_t iCurrentAddDeadBallToListCount = 0;
 
+    // The round's multipliers as a record that carries them gives them: its first ten extra balls'.
+    std::vector<uint32_t> ary_uiMultiplier = std::vector<uint32_t>(10);
+
     std::vector<int32_t> ary_iDealingBalls() const { return m_vec_iDealingBall; }
+    // The first ten of values become the multipliers; fewer leave the rest as they were.
+    void SetMultiplier(const std::vector<uint32_t>& values) {
+        std::copy_n(values.begin(), std::min(values.size(), ary_uiMultiplier.size()), ary_uiMultiplier.begin());
+    }
     void SetDealingBalls(const std::vector<int32_t>& a) { m_vec_iDealingBall = a; }
 };
 

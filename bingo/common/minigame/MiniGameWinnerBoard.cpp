@@ -65,14 +65,16 @@ void MiniGameWinnerBoard::SetWinnerModey(int32_t money) {
 
 void MiniGameWinnerBoard::PlayRolling(int32_t money, float rollingTime) {
     Ref<TextMesh> label = m_WinnderMoneyText;
-    // Rounded in 64 bits: any 32-bit amount rolls to its exact value.
+    // Each step grouped as it stands, so a step at 0 reads nothing; rounded in 64 bits (a half to
+    // the even whole) and ending on the amount itself, so any 32-bit amount rolls to its value.
     CustomTweenFloat::CreateTweenFloat(
         static_cast<float>(m_DefaultMoney), static_cast<float>(money), rollingTime,
         [label](float value) {
-            if (TextMesh* text = label.Get()) text->text = MoneyText(std::llrint(static_cast<double>(value)));
+            if (TextMesh* text = label.Get())
+                text->text = NetFormat::ToString(std::llrint(static_cast<double>(value)), "#,#");
         },
         [label, money] {
-            if (TextMesh* text = label.Get()) text->text = MoneyText(money);
+            if (TextMesh* text = label.Get()) text->text = NetFormat::ToString(int64_t{money}, "#,#");
         });
 }
 

@@ -81,9 +81,15 @@ void Slider::SetMaxAmount(uint64_t balance) {
 
 void Slider::SetSlideLevel(int32_t level) { slideLevel = std::clamp(level, 0, 100); }
 
-// The share is never more than the balance, so the amount in hundredths fits as well.
+// The share of the balance's whole units, rounded to the nearest unit and a half to the even one;
+// worked in integers, so a balance past a float's 24 bits keeps every unit. The share is never
+// more than the balance, so the amount in hundredths fits as well.
 int64_t Slider::SlideAmount() const {
-    return static_cast<int64_t>(maxAmount / 100 * static_cast<uint64_t>(std::clamp(slideLevel, 0, 100)) / 100);
+    const uint64_t slid = maxAmount / 100 * static_cast<uint64_t>(std::clamp(slideLevel, 0, 100));
+    uint64_t whole = slid / 100;
+    const uint64_t rest = slid % 100;
+    if (rest > 50 || (rest == 50 && whole % 2 == 1)) ++whole;
+    return static_cast<int64_t>(whole);
 }
 
 Slider::Panel Slider::panel() const {

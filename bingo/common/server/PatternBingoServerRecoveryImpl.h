@@ -167,8 +167,11 @@ BingoMath::udcGameInfo PatternBingoServer<Rules>::RestoreRound(RecordFields& f) 
             std::swap(selected[i], selected[m_Rng->GenRanNumRange(static_cast<int32_t>(selected.size()))]);
     info.ary_uiSelectedBalls.assign(selected.begin(), selected.begin() + 60);
     info.m_ary_uiMultiplier.assign(static_cast<size_t>(kExtraBalls), 0);
-    for (size_t i = 0; i < f.multipliers.size() && i < info.m_ary_uiMultiplier.size(); ++i)
-        info.m_ary_uiMultiplier[i] = static_cast<uint32_t>(std::max(f.multipliers[i], 0));
+    std::vector<uint32_t> multipliers;
+    for (int32_t m : f.multipliers) multipliers.push_back(static_cast<uint32_t>(std::max(m, 0)));
+    for (size_t i = 0; i < multipliers.size() && i < info.m_ary_uiMultiplier.size(); ++i)
+        info.m_ary_uiMultiplier[i] = multipliers[i];
+    info.SetMultiplier(multipliers);
     info.ary_uiNoneSelectedBalls = f.others;
     std::copy_n(f.slots.begin(), kPurchaseSlots, m_ary_iTempExtraBallPosIdx.begin());
     m_iCurrentExtraBallIdx = f.extraCount;
@@ -379,8 +382,22 @@ void PatternBingoServer<Rules>::RecoverWriteToFileLocked() {
     d.Clear();
     d.Set(PacketKey::MachineId, Any(m_lEGMID));
     d.Set(PacketKey::GameType, Any(m_iGameType));
-    d.Set(RecoveryRecord::Marker, Any(int32_t{100}));
+    // A title without a bonus game marks its record true and writes its multipliers unsigned and
+    // its two bonus entries as 0; one with a bonus game marks it 100.
+    constexpr bool kNoBonus = std::is_same_v<typename Rules::BonusGame, NoBonusGame>;
+    if constexpr (kNoBonus)
+        d.Set(RecoveryRecord::Marker, Any(true));
+    else
+        d.Set(RecoveryRecord::Marker, Any(int32_t{100}));
+    const BingoMath::NextExtralType extraState = r.ExtraBallState;
     WriteRecord(std::move(f), d);
+    d.Set(RecoveryRecord::ExtraBallState, Any(extraState));
+    if constexpr (kNoBonus) {
+        const std::vector<int32_t>& written = d.Find(RecoveryRecord::Multipliers)->template As<std::vector<int32_t>>();
+        d.Set(RecoveryRecord::Multipliers, Any(std::vector<uint32_t>(written.begin(), written.end())));
+        d.Set(RecoveryRecord::BonusGames, Any(int32_t{0}));
+        d.Set(RecoveryRecord::BonusTotalWon, Any(int32_t{0}));
+    }
     WriteBonusTable(d);
     Send(m_dic_ForDBRecoverData, 2);
 }

@@ -76,7 +76,27 @@ void ReadOptional(const MessageDictionary& d, uint8_t key, T& value) {
 
 }  // namespace
 
-RecordFields ParseRecord(const MessageDictionary& d, int32_t maxBet, const TableSizes& sizes) {
+RecordFields ParseRecord(const MessageDictionary& record, int32_t maxBet, const TableSizes& sizes) {
+    // The next ball's kind comes as its enumeration and the multipliers may come unsigned, as the
+    // title writes them; records kept before come as whole numbers and take the same reading.
+    using R = RecoveryRecord;
+    MessageDictionary copy;
+    const MessageDictionary* from = &record;
+    const auto widened = [&]() -> MessageDictionary& {
+        if (from != &copy) {
+            copy = record;
+            from = &copy;
+        }
+        return copy;
+    };
+    if (const engine::Any* kind = record.Find(R::ReadBack(R::ExtraBallState)))
+        if (const auto* state = kind->TryAs<BingoMath::NextExtralType>())
+            widened().Set(R::ReadBack(R::ExtraBallState), engine::Any(static_cast<int32_t>(*state)));
+    if (const engine::Any* multipliers = record.Find(R::ReadBack(R::Multipliers)))
+        if (const auto* values = multipliers->TryAs<std::vector<uint32_t>>())
+            widened().Set(R::ReadBack(R::Multipliers),
+                          engine::Any(std::vector<int32_t>(values->begin(), values->end())));
+    const MessageDictionary& d = *from;
     RecordFields f;
     ForEachEntry(f, [&](uint8_t key, auto& value, Entry entry) {
         using T = std::decay_t<decltype(value)>;

@@ -29,6 +29,7 @@ public:
     static void Register(BingoProtocol::GameType type, Make make) {
         // Round records keep each card's bingo type; every title's math shares the type and its name.
         RecoverRecordStore::RegisterEnum<BingoMath::BingoType>("MathDLL_QLV003.MathDefine.BingoType");
+        RecoverRecordStore::RegisterEnum<BingoMath::NextExtralType>("MathDLL_QLV003.MathDefine.NextExtralType");
         BingoGameServers::Register(
             type,
             [make](const GameServerParams& p) -> std::unique_ptr<TormelisGameBase> {

@@ -1,4 +1,5 @@
 #include "bingo/common/GUIScore.h"
+#include "bingo/common/client/views/BlackoutJackpotBingo.h"
 #include "bingo/common/tests/CommonTestSupport.h"
 
 #include "engine/object/Transform.h"
@@ -166,3 +167,17 @@ TEST_F(GUIScoreTest, TheLockTestFillsTheWheelsLeftOfTheTargetWithZerosWhereTheMe
 }
 
 }  // namespace
+
+// The blackout board's count shows each step as the whole credits nearest it, a half going to the
+// even neighbour.
+TEST(BlackoutBoard, ACountStepShowsTheNearestWholeCreditsAHalfToTheEvenOne) {
+    const struct {
+        float value;
+        const char* shown;
+    } cases[] = {
+        {100.0f, "100.00"},      {2.5f, "2.00"},           {3.5f, "4.00"},           {12344.5f, "12,344.00"},
+        {12345.5f, "12,346.00"}, {12345.49f, "12,345.00"}, {12345.51f, "12,346.00"}, {16777216.0f, "16,777,216.00"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Korvane::Bingo::Client::BlackoutJackpotBingo::ScoreText(c.value), c.shown) << c.value;
+}

@@ -242,6 +242,28 @@ TEST_F(MiniGameTest, EndWithoutWinLosesEvenWhenAWinFollows) {
     EXPECT_TRUE(traceErrors.empty());
 }
 
+// The winner board's count shows each step grouped, which leaves a count at 0 empty; the board's
+// amount set outright reads "0".
+TEST_F(MiniGameTest, TheWinnerCountShowsAZeroStepEmptyWhereTheSetAmountReadsZero) {
+    MiniGameWinnerBoard* board = controller->m_WinnerBoard.Get();
+    ASSERT_NE(board, nullptr);
+    board->SetWinnerModey(0);
+    EXPECT_EQ(Text(board->m_WinnderMoneyText), "0");
+    const struct {
+        int32_t from, to;
+        const char* midway;
+        const char* end;
+    } cases[] = {{0, 0, "", ""}, {1000, 0, "500", ""}, {0, 2000, "1,000", "2,000"}, {1000, 1000, "1,000", "1,000"}};
+    for (const auto& c : cases) {
+        board->m_DefaultMoney = c.from;
+        board->PlayRolling(c.to, 1.0f);
+        Engine::RunFor(0.5);
+        EXPECT_EQ(Text(board->m_WinnderMoneyText), c.midway) << c.from << " to " << c.to;
+        Engine::RunFor(0.6);
+        EXPECT_EQ(Text(board->m_WinnderMoneyText), c.end) << c.from << " to " << c.to;
+    }
+}
+
 TEST_F(MiniGameTest, MalformedNotificationsAreReportedAndIgnored) {
     controller->ChangeState(EMiniGameState::Shooting);
     PBNotificationCenter::Instance().PostNotification(this, 21003, int32_t(5));

@@ -93,7 +93,9 @@ TEST_F(ScreenWidgetsTest, TheBuyInSliderAsksForTheBalanceAndBuysInTheShareSlid) 
         int32_t level;
         const char* shown;
     };
-    for (const Case& c : {Case{33, "4,073.00"}, Case{100, "12,345.00"}, Case{150, "12,345.00"}, Case{-5, "0.00"}}) {
+    // The share is rounded to the nearest unit, a half to the even one (1,234.5 down, 3,703.5 up).
+    for (const Case& c : {Case{33, "4,074.00"}, Case{10, "1,234.00"}, Case{30, "3,704.00"}, Case{1, "123.00"},
+                          Case{100, "12,345.00"}, Case{150, "12,345.00"}, Case{-5, "0.00"}}) {
         slider->SetSlideLevel(c.level);
         EXPECT_EQ(slider->panel().amountText, c.shown) << c.level;
     }

@@ -522,7 +522,7 @@ bool MathBaseObject::RecoverData(const BingoMath::udcGameInfo& info) {
     if (!m_clsRandAlgorithm.RecoverData(info)) return false;
     switch (info.GameState) {
         case BingoMath::GameNowState::GameEnd:
-            std::copy_n(info.m_ary_uiMultiplier.begin(), std::min<size_t>(10, info.m_ary_uiMultiplier.size()),
+            std::copy_n(info.ary_uiMultiplier.begin(), std::min<size_t>(10, info.ary_uiMultiplier.size()),
                         m_ary_uiMultiplier.begin());
             multipliersSet_ = true;
             FillCardNumbersToEachCard();
@@ -540,7 +540,7 @@ bool MathBaseObject::RecoverData(const BingoMath::udcGameInfo& info) {
     for (size_t k = 0; k < 10; ++k) {
         m_ary_bfreeBall[k] = k < info.ary_bFreeBalls.size() && info.ary_bFreeBalls[k];
         m_ary_bWildBall[k] = k < info.ary_bWildBall.size() && info.ary_bWildBall[k];
-        if (k < info.m_ary_uiMultiplier.size()) m_ary_uiMultiplier[k] = info.m_ary_uiMultiplier[k];
+        if (k < info.ary_uiMultiplier.size()) m_ary_uiMultiplier[k] = info.ary_uiMultiplier[k];
     }
     multipliersSet_ = true;
     m_clsPickExtraBallManager.RecoverExtraBall(info);

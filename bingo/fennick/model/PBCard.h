@@ -19,6 +19,10 @@ public:
 
     int32_t BlackoutID() const override;
     bool IsSqueezePattern(int32_t iPatternID) const override;
+
+protected:
+    // Thirty dealt balls and ten extra ones: indexes 0 to 39.
+    int32_t BallSlots() const override { return 40; }
 };
 
 }  // namespace RIZori::Fennick

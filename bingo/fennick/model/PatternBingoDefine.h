@@ -13,8 +13,8 @@ class PatternBingoDefine
 public:
     // Two cards with the same best candidate value: the wild ball is suggested for the earlier one.
     static constexpr bool WILD_TIE_TO_LATER = false;
-    // The game server's seven denominations, all 1: credits are money, on both sides of the wire.
-    static constexpr std::array<float, 7> ary_fDenomSet{1, 1, 1, 1, 1, 1, 1};
+    // The seven denominations, index 0 to 6, as the game server's denomination index names them.
+    static constexpr std::array<float, 7> ary_fDenomSet{10, 25, 50, 100, 200, 500, 1000};
 };
 
 }  // namespace RIZori::Fennick

@@ -23,8 +23,6 @@ public:
     using EnumPatternID = RIZori::Fennick::EnumPatternID;
     static constexpr int32_t kCards = 12;
 
-    // Credit cannot be added from the game.
-    bool AddCredit(uint32_t /*uiAmount*/) { return false; }
     // The first iCardCount cards in play, the others not.
     void SetSelectCardArray();
 

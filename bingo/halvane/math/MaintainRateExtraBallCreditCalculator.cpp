@@ -21,6 +21,10 @@ MaintainRateExtraBallCreditCalculator::MaintainRateExtraBallCreditCalculator(Bin
     return stream_ != nullptr ? stream_->Range(n) : m_Rng->GenRanNumRange(n);
 }
 
+[[gnu::always_inline]] inline double MaintainRateExtraBallCreditCalculator::Uniform() {
+    return stream_ != nullptr ? stream_->Range(100) * 0.01 : m_Rng->GenRanNumUniform();
+}
+
 void MaintainRateExtraBallCreditCalculator::SetExtraBalls(std::span<const int32_t> balls) {
     // Gathered in locals without a branch: kept in the members, every ball would wait on the last
     // one's store. A number repeats when the mask holds fewer numbers than the balls counted.
@@ -234,16 +238,26 @@ int32_t MaintainRateExtraBallCreditCalculator::PickExtraBallNumber(std::span<con
         if (pool.empty()) return 0;
         return pool[Draw(static_cast<int32_t>(pool.size()))];
     }
-    // Lucky with one chance in the balls left.
-    if (Draw(std::max(static_cast<int32_t>(pool.size()), 1)) == 0) {
+    // Lucky when a fraction in whole hundredths falls below one over the balls left.
+    if (Uniform() < 1.0 / std::max(static_cast<int32_t>(pool.size()), 1)) {
         if (Draw(100) <= 49 && (pool_ >> (m_iTopPossibleBallNumber - 1) & 1) != 0) {
             IsWildBall_ = true;
             return m_iTopPossibleBallNumber;
         }
         return NthOf(c, Draw(priced ? groups_.countC : Count(c)));
     }
-    if (static_cast<int32_t>(Draw(a + b)) < b) return NthOf(groups_.b & pool_, Draw(b));
+    if (BelowW(Uniform(), a, b)) return NthOf(groups_.b & pool_, Draw(b));
     return NthOf(groups_.a & pool_, Draw(a));
+}
+
+bool MaintainRateExtraBallCreditCalculator::BelowW(double u, int32_t a, int32_t b) {
+    if (b == 0) return false;
+    if (a == 0) return true;
+    // A whole hundredth k / 100 is below b / (a + b) exactly when k (a + b) < 100 b; the decimal
+    // quotient is never near enough to such a fraction to compare otherwise.
+    const double k = std::nearbyint(u * 100);
+    if (k >= 0 && k <= 99 && k * 0.01 == u) return static_cast<int32_t>(k) * (a + b) < 100 * b;
+    return Decimal::FromDouble(u) < Decimal(b) / Decimal(a + b);
 }
 
 }  // namespace MathDLL_QLV005::Core

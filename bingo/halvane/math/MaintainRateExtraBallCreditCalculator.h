@@ -13,11 +13,13 @@ namespace MathDLL_QLV005::Core {
 // Prices the next extra ball as the expected win of its draw over the game's RTP, and draws it
 // the way the price assumes. The undrawn pool balls are sorted by what each would pay over the
 // picked cards: C (at least the best ball's value over the group ratio), B (less, but above 0)
-// and A (nothing). A draw is lucky with chance 1 / (balls left): then half the time the best ball,
-// else a ball of C. Otherwise it takes a ball of B with chance W = |B| / (|A| + |B|), else one of A.
+// and A (nothing). A draw is lucky when a fraction u in whole hundredths (0.00 .. 0.99) is below
+// 1 / (balls left): then half the time the best ball, else a ball of C. Otherwise a second such
+// fraction below W = |B| / (|A| + |B|) takes a ball of B, else one of A.
 //
-// The draw's chances are exact integer draws, the same fractions the price is worked from, so
-// buying extra balls returns the RTP the price was set for.
+// The price is worked from the exact fractions 1 / (balls left) and W; the draw's hundredths take
+// them up to the next whole hundredth (1 / 30 is drawn as 4 / 100), so what the draws return
+// differs a little from what the price assumes.
 class MaintainRateExtraBallCreditCalculator {
 public:
     static constexpr int32_t CREDIT_DIGITS = 3;
@@ -95,6 +97,10 @@ private:
 
     // A draw of 0 .. n - 1 from the source, inline from its stream when it has one.
     uint32_t Draw(int32_t n);
+    // One of 0.00, 0.01, .. 0.99 from the source, the same way.
+    double Uniform();
+    // The fraction u falls below W = b / (a + b) (1 with no ball of A, 0 with none of B).
+    static bool BelowW(double u, int32_t a, int32_t b);
 
     BingoMath::IRngGenerator* m_Rng;
     BingoMath::SeededStream* stream_;  // the source's stream, or null

@@ -26,8 +26,6 @@ public:
     static constexpr BingoProtocol::GameType kGameType = BingoProtocol::GameType::Halvane;
     static constexpr size_t kNotOpenBalls = 12;
 
-    // Credit cannot be added from the game.
-    bool AddCredit(uint32_t /*uiAmount*/) { return false; }
     void OnNotify(const Notification& notify) override;
 
     // The round's balls as they came: the thirty dealt, then each extra or wild ball applied.

@@ -22,9 +22,6 @@ public:
     static constexpr BingoProtocol::GameType kGameType = BingoProtocol::GameType::Tovenar;
     static constexpr int32_t kCardSet = 20;
 
-    // Credit cannot be added from the game.
-    bool AddCredit(uint32_t /*uiAmount*/) { return false; }
-
     // The twenty cards, ids 0 to 19.
     const std::vector<std::unique_ptr<PBCard>>& vec_cCards() const { return m_vec_cTovenarCards; }
     const PBCard* cBestPossibleCard() const {

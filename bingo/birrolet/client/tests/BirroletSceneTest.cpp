@@ -20,6 +20,7 @@
 #include "bingo/common/client/views/MainCardController.h"
 #include "bingo/common/client/views/PatternLineController.h"
 #include "bingo/common/client/views/TextureManager.h"
+#include "bingo/common/client/views/TextureStorage.h"
 #include "bingo/common/tests/CreditCountUp.h"
 #include "bingo/common/tests/TitleScene.h"
 #include "core/EventManager.h"
@@ -806,6 +807,24 @@ TEST_F(BirroletScene, TheLargeCardsDrawNoLinesOfTheirPossiblePatterns) {
         }
     }
     EXPECT_EQ(cards, 4);
+}
+
+// Birrolet's scene store holds its nine texture arrays at their lengths, and no other array.
+TEST_F(BirroletScene, TheTextureStoreHoldsTheTitlesNineArrays) {
+    ASSERT_TRUE(OpenAtIdle(1000));
+    const TextureStorage* store = TextureStorage::Instance();
+    ASSERT_NE(store, nullptr);
+    const std::pair<const char*, size_t> arrays[] = {
+        {"Expanding", 45},     {"HitEffect", 20},     {"Pattern_Bingo", 84},
+        {"Pattern_Bonus", 72}, {"Pattern_Chest", 48}, {"Pattern_Common", 48},
+        {"Pattern_Mask", 5},   {"Regain", 9},         {"Box", 148}};
+    for (const auto& [name, length] : arrays) {
+        const auto* textures = store->GetArrary(name);
+        ASSERT_NE(textures, nullptr) << name;
+        EXPECT_EQ(textures->size(), length) << name;
+    }
+    for (const char* other : {"Hit", "PatternMask", "pattern_bingo", ""})
+        EXPECT_EQ(store->GetArrary(other), nullptr) << other;
 }
 
 // Birrolet's texture registry holds its own eight groups; its column expansion runs through the

@@ -41,6 +41,7 @@ ENGINE_TYPE(Korvane::Bingo::Client::BallController, "Korvane.Bingo.Client.BallCo
     type.Base<Behaviour>()
         .Field("totalBall", &C::totalBall_)
         .Field("totalExtraBall", &C::totalExtraBall)
+        .Field("numberSlots", &C::numberSlots)
         .Field("speed", &C::speed)
         .Field("balls", &C::balls)
         .Field("cardModule", &C::cardModule)
@@ -178,6 +179,7 @@ BallController::BallController(const BallController& other)
     : Behaviour(other),
       totalBall_(other.totalBall_),
       totalExtraBall(other.totalExtraBall),
+      numberSlots(other.numberSlots),
       balls(other.balls),
       cardModule(other.cardModule),
       patterns(other.patterns),
@@ -372,13 +374,15 @@ const std::string& BallController::bigBallSpriteName() const {
 
 void BallController::SetNumbers(const std::vector<int32_t>& numbers) {
     // Every position needs a number; a short list leaves the rest out of the round.
-    _numbers.assign(42, -1);
-    std::copy_n(numbers.begin(), std::min<size_t>(numbers.size(), 42), _numbers.begin());
+    // Never fewer than the tray's positions, which the deal and the extra balls index.
+    const auto slots = static_cast<size_t>(std::max(numberSlots, totalBall_ + totalExtraBall));
+    _numbers.assign(slots, -1);
+    std::copy_n(numbers.begin(), std::min(numbers.size(), slots), _numbers.begin());
     ToPatterns("ShouldPlayGoldenWinShowUp", Any(_numbers[static_cast<size_t>(totalBall_)] == 0));
 }
 
 void BallController::SetBallCount(int32_t value) {
-    if (value > 42 || value < 0) return;
+    if (value > numberSlots || value < 0) return;
     _ballCount = value;
     if (value <= 29) ToPatterns("BallCount", Any(value));
     if (TextMesh* text = ballCountText.Get()) text->text = BallSprites::TwoDigits(value);
@@ -998,7 +1002,7 @@ void BallController::Error(int32_t code) {
 }
 
 void BallController::EnableBall(int32_t index) {
-    if (index < 0 || index >= 42) return;
+    if (index < 0 || index >= numberSlots) return;
     DisableExtraballBlocker();
     ToBall(index, "Reopen");
 }

@@ -74,6 +74,9 @@ public:
 
     int32_t totalBall_ = 30;
     int32_t totalExtraBall = 12;
+    // The positions the view keeps a number for, and the most balls it counts: 42 unless the
+    // title's tray says otherwise (a forty-ball tray may keep forty).
+    int32_t numberSlots = 42;
     std::vector<engine::Ref<BingoBallEnter>> balls;
     engine::Ref<engine::GameObject> cardModule;
     engine::Ref<engine::GameObject> patterns;

@@ -107,6 +107,11 @@ void BlackoutJackpotBingo::PlayBlackoutJackpot() {
 
 void BlackoutJackpotBingo::PlaySound_MiniMegaBingoOs() { PlayOnce(sound_MiniMegaBingoOs); }
 
+std::string BlackoutJackpotBingo::ScoreText(float value) {
+    // Rounded in the current mode: to the nearest whole credit, a half to the even one.
+    return NetFormat::ToString(static_cast<int64_t>(std::nearbyint(static_cast<double>(value))), "#,##0.00");
+}
+
 void BlackoutJackpotBingo::SetJackpotScore() {
     if (Animation* board = WinnderBoard ? WinnderBoard->GetComponent<Animation>() : nullptr)
         board->Play("jackpotWinnerLight");
@@ -122,9 +127,7 @@ void BlackoutJackpotBingo::SetJackpotScore() {
         return;
     }
     auto show = engine::WeakBind(this, [](BlackoutJackpotBingo& view, float value) {
-        if (TextMesh* score = view.Score.Get())
-            score->text =
-                NetFormat::ToString(static_cast<int64_t>(std::llround(static_cast<double>(value))), "#,##0.00");
+        if (TextMesh* score = view.Score.Get()) score->text = ScoreText(value);
     });
     // The count ends on the amount itself: a float step cannot hold every amount above 2^24.
     auto finished = engine::WeakBind(this, [amount = int64_t{m_iBlackoutJackpotScore}](BlackoutJackpotBingo& view) {

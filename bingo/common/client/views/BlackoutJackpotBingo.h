@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace Korvane::Bingo::Client {
 
@@ -40,6 +41,8 @@ public:
     float BlackoutJackpotSecond() const { return BlackoutJackpotWaitSecond; }
     void PlaySound_MiniMegaBingoOs();
     void SetJackpotScore();
+    // A step of the count as the board shows it: the whole credits nearest the value.
+    static std::string ScoreText(float value);
 
 protected:
     void Start() override;

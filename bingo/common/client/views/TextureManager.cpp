@@ -10,8 +10,9 @@
 namespace Korvane::Bingo::Client {
 
 TextureManager::TextureManager() {
-    if (TextureStorage* storage = TextureStorage::Instance(); storage && storage->Pattern_Mask.size() > 3)
-        m_WhiteTexture = storage->Pattern_Mask[3];
+    const TextureStorage* storage = TextureStorage::Instance();
+    if (const auto* masks = storage ? storage->GetArrary("Pattern_Mask") : nullptr; masks && masks->size() > 3)
+        m_WhiteTexture = (*masks)[3];
 }
 
 TextureManager& TextureManager::Create() {

@@ -15,6 +15,7 @@
 #include "bingo/common/client/ButtonController.h"
 #include "bingo/common/client/CreditController.h"
 #include "bingo/common/client/InitState.h"
+#include "bingo/common/client/RechargeDialogController.h"
 #include "bingo/common/client/SettlementState.h"
 #include "bingo/common/client/UIDefine.h"
 #include "bingo/common/client/views/BallController.h"
@@ -296,6 +297,38 @@ TYPED_TEST(TitleRound, AutoPlayGoesOnAtTheRoundsEndUnlessTheStakeIsBelowTheTitle
         // The request asked, the round end waits for the next round's start.
         if (!stops) return;
     }
+}
+
+// The cabinet's add-credit key asks the title's model for a thousand credits, which it refuses:
+// the credit, the money and the meter stay, and the game stays at rest.
+TYPED_TEST(TitleRound, TheAddCreditKeyAsksTheModelForAThousandCreditsAndAddsNone) {
+    ASSERT_TRUE(this->OpenAtIdle(100000)) << bingotest::ConsoleShown();
+    engine::LogCapture log;
+    this->PressKey(engine::Input::ButtonKeys("AddCredit").front());
+    for (int i = 0; i < 10; ++i) engine::Engine::Tick();
+    EXPECT_TRUE(log.Contains("AddCredit 1000: no credit is added from the game"));
+    EXPECT_EQ(this->host->TotalCredit(), 100000);
+    EXPECT_EQ(static_cast<int64_t>(RIZori::PatternBingoModel::Current()->Money()), 100000);
+    EXPECT_EQ(this->MeterCredit(), 100000);
+    EXPECT_TRUE(this->AtIdle());
+}
+
+// The recharge notice's OK reaches the credit controller, which lowers the screen mask it raised
+// with the notice and passes the answer on to the game controller.
+TYPED_TEST(TitleRound, TheRechargeNoticesOkReachesTheCreditControllerWhichLowersTheMask) {
+    ASSERT_TRUE(this->OpenAtIdle(100000)) << bingotest::ConsoleShown();
+    auto* meters = this->Meters();
+    ASSERT_NE(meters, nullptr);
+    meters->ShowRechargeDialog();
+    auto* dialog = engine::Object::FindObjectOfType<RechargeDialogController>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->enabled());
+    EXPECT_TRUE(meters->MaskScreenOn());
+    dialog->gameObject()->SendMessage("ButtonClicked", engine::Any(ButtonMessage::No));
+    EXPECT_TRUE(dialog->enabled()) << "only OK answers the notice";
+    dialog->gameObject()->SendMessage("ButtonClicked", engine::Any(ButtonMessage::OK));
+    EXPECT_FALSE(dialog->enabled());
+    EXPECT_FALSE(meters->MaskScreenOn());
 }
 
 // Play in Idle: a title that checks the stake refuses one of a credit or less with its message and

@@ -191,6 +191,30 @@ TEST(FennickMathRound, ARecordedGameIsReplayedBallByBallAndMustScoreWhatItSays) 
     EXPECT_EQ(other.math.iExtraBallCount(), 0);
 }
 
+// The record's multipliers reach the restore state through its setter, which takes the first ten
+// of those given; a restored round, ended or in play, takes them from there.
+TEST(FennickMathRound, ARestoredRoundTakesTheFirstTenMultipliersOfItsRecord) {
+    BingoMath::udcGameInfo state(15);
+    state.SetMultiplier({25, 50, 75});
+    EXPECT_EQ(state.ary_uiMultiplier, (std::vector<uint32_t>{25, 50, 75, 0, 0, 0, 0, 0, 0, 0}));
+    const std::vector<uint32_t> twelve{5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 55, 60};
+    state.SetMultiplier(twelve);
+    EXPECT_EQ(state.ary_uiMultiplier, std::vector<uint32_t>(twelve.begin(), twelve.begin() + 10));
+
+    SeededMath m(15);
+    m.math.GetSpinResult();
+    ASSERT_FALSE(m.Take());
+    BingoMath::udcGameInfo info = RecordOf(m.math);
+    info.SetMultiplier(twelve);
+    for (const auto game : {BingoMath::GameNowState::GamePlaying, BingoMath::GameNowState::GameEnd}) {
+        info.GameState = game;
+        SeededMath fresh(99);
+        fresh.math.SpinResult() = m.math.SpinResult();
+        ASSERT_TRUE(fresh.math.RecoverData(info)) << static_cast<int>(game);
+        EXPECT_EQ(fresh.math.ary_uiMultiplier(), state.ary_uiMultiplier) << static_cast<int>(game);
+    }
+}
+
 TEST(FennickMathRound, TheFactoryBuildsTheLiveMath) {
     MathDLL_QLV007::Rng::SeededRng rng(1);
     auto math = MathDLL_QLV007::Core::MathObjectFactory::Create(1, rng, 90, 1, 20, 30);

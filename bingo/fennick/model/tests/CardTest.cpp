@@ -143,3 +143,19 @@ TEST(FennickCard, TheExtraBallEstimateLeavesOutTheWinAPossiblePatternWouldReplac
     EXPECT_EQ(card.iCandidateNumber(), NumberOfCell(7));
     EXPECT_EQ(card.iCandidatePossible(), 100);
 }
+
+// A Fennick card takes the forty ball indexes of its tray, 0 to 39: a ball at 40 or 41 marks
+// nothing and has no cell states.
+TEST(FennickCard, TheCardTakesBallIndexesZeroToThirtyNineOnly) {
+    PBCard card;
+    NumberCard(card);
+    std::vector<int32_t> cells(42, -1);
+    cells[39] = 0;
+    cells[40] = 1;
+    cells[41] = 2;
+    Deal(card, cells);
+    ASSERT_NE(card.GetCellStateBySeq(39), nullptr);
+    EXPECT_EQ((*card.GetCellStateBySeq(39))[0], CellState::HitNumber);
+    for (const int32_t index : {40, 41, -1}) EXPECT_EQ(card.GetCellStateBySeq(index), nullptr) << index;
+    EXPECT_EQ((*card.GetCellStateBySeq(39))[1], CellState::None);
+}

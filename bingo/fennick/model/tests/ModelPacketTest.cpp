@@ -2,6 +2,8 @@
 // recorded cards are checked against the model's four cards in play.
 
 #include "bingo/base/BingoCommand.h"
+#include "bingo/base/BingoNotice.h"
+#include "bingo/base/PBNotificationCenter.h"
 #include "bingo/base/PacketKeys.h"
 #include "bingo/common/tests/ModelOverHostBase.h"
 #include "bingo/common/tests/NoticeRecorder.h"
@@ -146,5 +148,30 @@ TEST_F(FennickScripted, ARecoveredCardCountWrapsWithinOneToFour) {
         Connect(BingoProtocol::GameType::Fennick, 1000);
         EXPECT_EQ(model->iCardCount(), c.count);
         EXPECT_EQ(model->ary_bSelectedCards(), c.inPlay);
+    }
+}
+
+// Fennick's seven denominations are 10 to 1000: a change to one of them asks the game server for
+// its index, and a value outside the set asks nothing.
+TEST_F(FennickScripted, ADenominationOfTheTitlesSetIsAskedForByItsIndex) {
+    EXPECT_EQ(model->DenomSet(), (std::array<float, 7>{10, 25, 50, 100, 200, 500, 1000}));
+    const struct {
+        float denom;
+        int32_t index;  // -1: not asked
+    } cases[] = {{25, 1}, {1000, 6}, {10, 0}, {1, -1}, {75, -1}};
+    for (const auto& c : cases) {
+        const size_t before = script->Requests(BingoCommand::ChangeDenom).size();
+        PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::ChangeDenom, c.denom);
+        if (c.index < 0) {
+            for (int i = 0; i < 5; ++i) engine::Engine::Tick();
+            EXPECT_EQ(script->Requests(BingoCommand::ChangeDenom).size(), before) << c.denom;
+            continue;
+        }
+        ASSERT_TRUE(FramesUntil([&] { return script->Requests(BingoCommand::ChangeDenom).size() > before; }))
+            << c.denom;
+        EXPECT_EQ(
+            PacketReader::Int32(script->Requests(BingoCommand::ChangeDenom).back(), ChangeDenomRequest::DenomIndex),
+            c.index)
+            << c.denom;
     }
 }

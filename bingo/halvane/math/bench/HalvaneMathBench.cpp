@@ -67,14 +67,15 @@ BENCHMARK(BM_HalvaneBaseRounds);
 // With kExtraBalls it also keeps what the extra balls go on from (each card's pays, gains and
 // offer, the groups as number masks, the best number so far, the free-ball pools) and buys them
 // (BuyExtraBalls) as a player takes every one offered, up to ten: the ball on offer paid at its
-// price unless free; the ball drawn as the price assumes (lucky with one chance in the balls left:
-// then the best number half the time, else one of C; otherwise one of B with chance |B| / (|A| +
-// |B|), else one of A; any ball of the pool when nothing is possible or C is empty); the best
-// number's ball made the wild one on a coin and placed on the step's best number while it is in
-// the pool, else on the pool's first ball; the rounding of the price just paid fed to the pools;
-// the ball's cell marked by one look-up and only its card scored again (from the tenth ball on
-// nothing is priced, and every card loses its gains); the next ball priced over the 30 - n balls
-// left from the best number so far, which the pools may make free.
+// price unless free; the ball drawn by the price's groups (lucky when a hundredth falls below one
+// over the balls left: then the best number half the time, else one of C; otherwise one of B when
+// a second hundredth falls below |B| / (|A| + |B|), else one of A; any ball of the pool when
+// nothing is possible or C is empty); the best number's ball made the wild one on a coin and
+// placed on the step's best number while it is in the pool, else on the pool's first ball; the
+// rounding of the price just paid fed to the pools; the ball's cell marked by one look-up and only
+// its card scored again (from the tenth ball on nothing is priced, and every card loses its
+// gains); the next ball priced over the 30 - n balls left from the best number so far, which the
+// pools may make free.
 template <bool kExtraBalls>
 class ReferenceRoundOf {
 public:
@@ -403,11 +404,12 @@ private:
         const uint64_t c = groupC_ & pool_;
         if ((a == 0 && b == 0) || groupTotal_ == 0 || c == 0)
             return extra_[stream_.Range(static_cast<int32_t>(nExtra_))];
-        if (stream_.Range(static_cast<int32_t>(nExtra_)) == 0) {
+        if (stream_.Range(100) * 0.01 < 1.0 / static_cast<double>(nExtra_)) {
             if (stream_.Range(100) <= 49 && (pool_ >> top_ & 1) != 0) return top_;
             return NthOf(c, stream_.Range(Reference::Bits(c)));
         }
-        if (static_cast<int32_t>(stream_.Range(a + b)) < b) return NthOf(groupB_ & pool_, stream_.Range(b));
+        const auto u = static_cast<int32_t>(stream_.Range(100));
+        if (b > 0 && (a == 0 || u * (a + b) < 100 * b)) return NthOf(groupB_ & pool_, stream_.Range(b));
         return NthOf(groupA_ & pool_, stream_.Range(a));
     }
     // The pool's ball at `at` drawn: out of the pool, behind the balls in play.

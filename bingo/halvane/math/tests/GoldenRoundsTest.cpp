@@ -17,7 +17,7 @@ TEST(HalvaneGoldenRounds, SeededRoundsDealAndScoreExactlyAsPinned) {
         uint64_t digest;
     };
     const Case cases[] = {
-        {88, 21, 15555063905630122541ull}, {90, 22, 9174048396467295361ull}, {94, 23, 3104543970394793092ull}};
+        {88, 21, 352916235328354688ull}, {90, 22, 7430758145543569757ull}, {94, 23, 14892089433986037429ull}};
     for (const Case& c : cases) {
         Rng::SeededRng rng(c.seed);
         RandomAlgorithm::DynamicDistributionWeighting rtp(c.setting);

@@ -105,24 +105,102 @@ TEST(HalvanePrice, TheFastPriceIsTheDecimalPriceToTheThousandth) {
     }
 }
 
-// The price is the draw's expected win over the RTP, so the balls drawn must pay that on average:
-// a lucky draw with chance 1 / 30 exactly, not the 4 / 100 of a fraction in whole hundredths.
-TEST(HalvanePrice, DrawsPayWhatThePriceAssumes) {
-    Rng::SeededRng rng(11);
-    MaintainRateExtraBallCreditCalculator calculator(rng, 90);
+namespace {
+// A pool of `left` balls for a draw: ball 1 the best (1000), then the rest of C (600 each), B (100
+// each) and A (0 each), priced at ratio 2 as the extra ball after 30 - left bought.
+struct DrawPool {
+    int32_t left, c, b;
     std::array<int32_t, 60> possible{};
-    possible[0] = 1000;
     std::vector<int32_t> pool;
-    for (int32_t b = 1; b <= 30; ++b) pool.push_back(b);
-    calculator.SetExtraBalls(pool);
-    calculator.SetGroupRatio(2);
-    const double price = calculator.GetCreditAndDetermineGroup(1, possible, 0, 1000).ToDouble();
-    EXPECT_NEAR(price, 1000.0 / 30 / 0.9, 0.001);
+    DrawPool(int32_t leftBalls, int32_t inC, int32_t inB) : left(leftBalls), c(inC), b(inB) {
+        for (int32_t ball = 1; ball <= left; ++ball) {
+            pool.push_back(ball);
+            possible[static_cast<size_t>(ball - 1)] = ball == 1 ? 1000 : ball <= c ? 600 : ball <= c + b ? 100 : 0;
+        }
+    }
+    void Price(MaintainRateExtraBallCreditCalculator& calculator) const {
+        calculator.SetExtraBalls(pool);
+        calculator.SetGroupRatio(2);
+        int32_t total = 0;
+        for (int32_t v : possible) total += v;
+        calculator.GetCreditAndDetermineGroup(1, possible, 30 - left, total);
+    }
+    char GroupOf(int32_t ball) const { return ball <= c ? 'C' : ball <= c + b ? 'B' : 'A'; }
+};
+}  // namespace
+
+// The draw is lucky when a fraction in whole hundredths is below one over the balls left, and
+// then the best ball on a coin of 0..49; else a ball of B when a second such fraction is below W.
+TEST(HalvanePrice, TheDrawComparesWholeHundredthsWithOneOverTheBallsLeftAndW) {
+    const struct {
+        int32_t left, c, b;
+        double u, u2;  // u2 unused when u is lucky
+        char group;    // 'W': the wild ball, 'C', 'B' or 'A'
+    } cases[] = {
+        // 30 balls: 1 / 30 lies between 0.03 and 0.04.
+        {30, 2, 1, 0.03, 0, 'W'},
+        {30, 2, 1, 0.04, 0.03, 'B'},  // W = 1 / 28
+        {30, 2, 1, 0.04, 0.04, 'A'},
+        // 25 balls: 0.04 is 1 / 25 itself, not below it.
+        {25, 1, 12, 0.03, 0, 'W'},
+        {25, 1, 12, 0.04, 0.49, 'B'},  // W = 1 / 2
+        {25, 1, 12, 0.04, 0.50, 'A'},
+        // 21 balls: 0.04 is below 1 / 21; W = 2 / 3 lies between 0.66 and 0.67.
+        {21, 3, 12, 0.04, 0, 'W'},
+        {21, 3, 12, 0.05, 0.66, 'B'},
+        {21, 3, 12, 0.05, 0.67, 'A'},
+        // No ball of A: W = 1; none of B: W = 0.
+        {30, 1, 29, 0.99, 0.99, 'B'},
+        {30, 1, 0, 0.50, 0.00, 'A'},
+    };
+    for (const auto& c : cases) {
+        const DrawPool pool(c.left, c.c, c.b);
+        halvanetest::ScriptedRng script;
+        MaintainRateExtraBallCreditCalculator calculator(script, 90);
+        pool.Price(calculator);
+        script.uniforms = {c.u, c.u2};
+        // The coin (the best ball), or the index into the group drawn from.
+        script.ranges = {0};
+        const int32_t ball = calculator.PickExtraBallNumber(pool.pool);
+        const char group = calculator.IsWildBall() ? 'W' : pool.GroupOf(ball);
+        EXPECT_EQ(group, c.group) << c.left << " balls, u " << c.u << ", u2 " << c.u2;
+        // A lucky draw takes one fraction, the others two.
+        EXPECT_EQ(script.uniforms.size(), c.group == 'W' || c.group == 'C' ? 1u : 0u) << c.left << " " << c.u;
+    }
+}
+
+// Over a seeded stream each outcome comes as often as those hundredths give: on the first extra
+// ball (30 left) with W = 1 / 28 the wild ball comes 2.00 % of the time and a ball of B 3.84 %
+// (drawn exactly, 1.67 % and 3.45 %).
+TEST(HalvanePrice, TheDrawsOutcomesComeAsOftenAsTheirHundredthsGive) {
+    const struct {
+        int32_t left, c, b;
+        double lucky, wild, inB;  // percent of the draws
+    } cases[] = {
+        {30, 2, 1, 4.00, 2.00, 3.84},    // 1 / 30 -> 0.04, W = 1 / 28 -> 0.04
+        {27, 3, 8, 4.00, 2.00, 32.64},   // 1 / 27 -> 0.04, W = 1 / 3 -> 0.34
+        {25, 1, 12, 4.00, 2.00, 48.00},  // 1 / 25 and W = 1 / 2 are whole hundredths
+        {21, 1, 1, 5.00, 2.50, 4.75},    // 1 / 21 -> 0.05, W = 1 / 20
+        {21, 1, 20, 5.00, 2.50, 95.00},  // W = 1
+    };
     const int32_t draws = 400000;
-    double paid = 0;
-    for (int32_t i = 0; i < draws; ++i) paid += possible[static_cast<size_t>(calculator.PickExtraBallNumber(pool) - 1)];
-    // One standard error of the mean is about 0.28.
-    EXPECT_NEAR(paid / draws, price * 0.9, 1.2);
+    for (const auto& c : cases) {
+        const DrawPool pool(c.left, c.c, c.b);
+        Rng::SeededRng rng(17 + static_cast<uint64_t>(c.left));
+        MaintainRateExtraBallCreditCalculator calculator(rng, 90);
+        pool.Price(calculator);
+        int32_t lucky = 0, wild = 0, inB = 0;
+        for (int32_t i = 0; i < draws; ++i) {
+            const char group = pool.GroupOf(calculator.PickExtraBallNumber(pool.pool));
+            lucky += group == 'C';
+            wild += calculator.IsWildBall();
+            inB += group == 'B';
+        }
+        // About three standard errors of each share; the exact fractions lie outside them.
+        EXPECT_NEAR(100.0 * lucky / draws, c.lucky, 0.1) << c.left << " balls";
+        EXPECT_NEAR(100.0 * wild / draws, c.wild, 0.08) << c.left << " balls";
+        EXPECT_NEAR(100.0 * inB / draws, c.inB, 0.25) << c.left << " balls";
+    }
 }
 
 // A pricing told which balls' values moved since the last one (of the same values) moves only

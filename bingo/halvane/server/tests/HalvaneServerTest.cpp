@@ -359,6 +359,7 @@ TEST(HalvaneServer, BattleProgressIsRecordedWhileABattleIsOwed) {
 // back with its battles: trigger order, level-result texts and level totals, and pays them.
 TEST(HalvaneServer, ARoundRecordKeepsItsBattlesThroughTheHostsStore) {
     RecoverRecordStore::RegisterEnum<BingoMath::BingoType>("MathDLL_QLV003.MathDefine.BingoType");
+    RecoverRecordStore::RegisterEnum<BingoMath::NextExtralType>("MathDLL_QLV003.MathDefine.NextExtralType");
     Table t(1'000'000);
     ASSERT_TRUE(t.PlayUntil([&] { return PacketReader::Bool(*t.Last(2), PlayReply::HasBonusGame).value_or(false); }));
     const auto ids = *PacketReader::Int32Array(*t.Last(2), PlayReply::BonusCardIds);

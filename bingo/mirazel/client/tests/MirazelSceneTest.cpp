@@ -60,6 +60,8 @@
 
 #include <gtest/gtest.h>
 
+#include <numeric>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -233,6 +235,21 @@ TEST_F(MirazelScene, TheBigBallQuestionShowsTheBallViewsColumnFace) {
     dialog->UsingDialog({"3", "47"});
     EXPECT_EQ(dialog->BallSpriteName(), "BigBall_N");
     EXPECT_EQ(text->text(), "47");
+}
+
+// Mirazel's ball view keeps its forty positions' numbers and counts up to forty balls, no more.
+TEST_F(MirazelScene, TheBallViewKeepsFortyNumbersAndCountsUpToFortyBalls) {
+    Open(100000);
+    auto* view = engine::Object::FindObjectOfType<BallController>();
+    ASSERT_NE(view, nullptr);
+    std::vector<int32_t> numbers(42);
+    std::iota(numbers.begin(), numbers.end(), 1);
+    view->SetNumbers(numbers);
+    EXPECT_EQ(view->numbers(), std::vector<int32_t>(numbers.begin(), numbers.begin() + 40));
+    for (const auto& [count, kept] : {std::pair{40, 40}, std::pair{41, 40}, std::pair{42, 40}, std::pair{12, 12}}) {
+        view->SetBallCount(count);
+        EXPECT_EQ(view->ballCount(), kept) << count;
+    }
 }
 
 TEST_F(MirazelScene, TheAddCreditKeyAddsNoCredit) {

@@ -76,6 +76,7 @@ struct Table {
 
 TEST(MirazelRecord, ARoundInPlayComesBackFromTheHostsStoreAndGoesOn) {
     RecoverRecordStore::RegisterEnum<BingoMath::BingoType>("MathDLL_QLV003.MathDefine.BingoType");
+    RecoverRecordStore::RegisterEnum<BingoMath::NextExtralType>("MathDLL_QLV003.MathDefine.NextExtralType");
     Table t(1'000'000, 31);
     t.Command(BingoCommand::Init);
     const std::vector<bool> picks(20, true);
@@ -129,8 +130,31 @@ TEST(MirazelRecord, ARoundInPlayComesBackFromTheHostsStoreAndGoesOn) {
     EXPECT_EQ(again.LastKind(), 2);
 }
 
+// The record marks itself true, boxes the next ball's kind as its enumeration and the
+// multipliers unsigned, and writes its two bonus entries as 0: a title without a bonus game.
+TEST(MirazelRecord, TheRecordIsMarkedTrueAndWritesItsEntriesInTheTitlesTypes) {
+    Table t(1'000'000, 31);
+    t.Command(BingoCommand::Init);
+    t.Command(BingoCommand::Play,
+              {{8, Any(int32_t{2})}, {9, Any(int32_t{20})}, {10, Any(std::vector<bool>(20, true))}});
+    ASSERT_EQ(t.LastKind(), 2);
+    t.server->RecoverWriteToFile();
+    ASSERT_FALSE(t.records.empty());
+    const MessageDictionary& record = t.records.back();
+    using R = RecoveryRecord;
+    ASSERT_TRUE(record.ContainsKey(R::Marker));
+    EXPECT_TRUE(record.Find(R::Marker)->Is<bool>() && record.Find(R::Marker)->As<bool>());
+    EXPECT_TRUE(record.Find(R::ExtraBallState)->Is<BingoMath::NextExtralType>());
+    EXPECT_TRUE(record.Find(R::Multipliers)->Is<std::vector<uint32_t>>());
+    for (const uint8_t key : {R::BonusGames, R::BonusTotalWon}) {
+        ASSERT_TRUE(record.Find(key) && record.Find(key)->Is<int32_t>()) << int{key};
+        EXPECT_EQ(record.Find(key)->As<int32_t>(), 0) << int{key};
+    }
+}
+
 TEST(MirazelRecord, ABrokenRecordIsRefusedAndTheTableStartsAfresh) {
     RecoverRecordStore::RegisterEnum<BingoMath::BingoType>("MathDLL_QLV003.MathDefine.BingoType");
+    RecoverRecordStore::RegisterEnum<BingoMath::NextExtralType>("MathDLL_QLV003.MathDefine.NextExtralType");
     Table t(1000, 32);
     t.Command(BingoCommand::Init);
     std::vector<bool> picks(20, true);

@@ -40,6 +40,9 @@
 #include "engine/render/TextMesh.h"
 #include "engine/runtime/Settings.h"
 
+#include "bingo/common/CustomTimmerMethodsWithLock.h"
+#include "bingo/common/CustomTweenFloat.h"
+
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
@@ -190,6 +193,20 @@ TEST_F(TovenarScene, ARoundChargesItsBetAndExtraBallsAndPaysItsWinOnOneCredit) {
 // Idle plays the base music, faded in after a second, shows the press-to-play tip and its large
 // cards take touches; a round fades the music out and stops it, hides the tip, and the cards take
 // none until Idle returns.
+// Tovenar's run-time tweens and timers live under its scene object "TimmerAndAudio".
+TEST_F(TovenarScene, TweensAndTimersAreMadeUnderTheTitlesHolderTimmerAndAudio) {
+    ASSERT_TRUE(OpenAtIdle(1000));
+    engine::GameObject* holder = engine::GameObject::Find("TimmerAndAudio");
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(engine::GameObject::Find("TimmerStorage"), nullptr);
+    auto* tween = Korvane::Bingo::Common::CustomTweenFloat::CreateTweenFloat(0.0f, 1.0f, 1.0f, {}, {});
+    ASSERT_NE(tween, nullptr);
+    EXPECT_EQ(tween->transform()->parent(), holder->transform());
+    auto* timer = Korvane::Bingo::Common::CustomTimmerMethodsWithLock::CreaterTimmer(1.0f, {});
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->transform()->parent(), holder->transform());
+}
+
 TEST_F(TovenarScene, IdleHasItsMusicAndTouchableCardsAndARoundHasNeither) {
     Open(100000);
     engine::AudioSource* music = Controller()->GameBgmAudio.Get();
