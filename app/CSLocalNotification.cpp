@@ -78,3 +78,7 @@ void CSLocalNotification::ScheduleLocalNotification(int32_t titleid, int32_t con
     if (!title || !content) return;
     LocalNotificationManager::ScheduleLocalNotification(*title, *content, sec);
 }
+
+void CSLocalNotification::testNotification() {
+    if (NotificationOn()) LocalNotificationManager::ScheduleLocalNotification("這邊是標題", "這邊是內文", 5);
+}

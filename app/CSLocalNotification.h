@@ -28,6 +28,9 @@ public:
     static void SetTimeRewardNotify(int32_t hour);
     static void SetTimeRewardNotify(int32_t titleId, int32_t contentId, int32_t hour);
     static void ScheduleLocalNotification(int32_t titleid, int32_t contentid, int32_t sec);
+    // A developer check of the platform's notifications: a fixed title and text 5 seconds ahead,
+    // when the switch is on.
+    static void testNotification();
 
     // The hours of one day's reminders, 24 written as 0; none for a gap below 1.
     static std::vector<int32_t> DayPlan(int32_t gap);

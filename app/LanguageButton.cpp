@@ -10,4 +10,6 @@ void LanguageButton::SettingLanguage() {
 
 void LanguageButton::SettingLanguageNGUI() { SettingLanguage(); }
 
-ENGINE_TYPE(LanguageButton, "LanguageButton") { type.Base<engine::Behaviour>(); }
+ENGINE_TYPE(LanguageButton, "LanguageButton") {
+    type.Base<engine::Behaviour>().Field("LanguageMessage", &LanguageButton::LanguageMessage);
+}

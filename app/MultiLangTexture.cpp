@@ -3,6 +3,8 @@
 #include "core/EventManager.h"
 #include "data/models/MultiLanguageData.h"
 #include "data/tables/LanguageManager.h"
+#include "engine/assets/ValueConverters.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Log.h"
 #include "engine/ui/Image.h"
@@ -42,3 +44,18 @@ template class MultiLangTexture<engine::Image>;
 template class MultiLangTexture<engine::SpriteRenderer>;
 
 }  // namespace Pellarine::Lobby
+
+ENGINE_TYPE(Pellarine::Lobby::MultiLanguageSpriteData, "Pellarine.Lobby.MultiLanguageSpriteData") {
+    using Data = Pellarine::Lobby::MultiLanguageSpriteData;
+    type.Field("LanguageType", &Data::LanguageType).Field("sprite", &Data::sprite);
+}
+
+namespace {
+
+// Scenes list them in a picture's per-language entries.
+[[maybe_unused]] const bool kRecords = [] {
+    engine::ValueConverters::RegisterRecord<Pellarine::Lobby::MultiLanguageSpriteData>();
+    return true;
+}();
+
+}  // namespace

@@ -32,6 +32,8 @@ void InjectMap::MergeFrom(const InjectMap& other) {
     std::vector<ZentIoC::BindMap> binds = other.bind;
     std::vector<ZentIoC::PrimitiveMap> values = other.primitive;
     std::vector<ZentIoC::PrimitiveArrayMap> lists = other.primitiveArray;
+    // A binding replaces the one of its class and scope only: matched by class alone, a class bound
+    // under two scopes would lose the first, and nothing could be made for that scope.
     MergeList(bind, binds, [](const auto& a, const auto& b) { return a.bind == b.bind && a.scope == b.scope; });
     MergeList(primitive, values, [](const auto& a, const auto& b) { return a.fieldPath == b.fieldPath; });
     MergeList(primitiveArray, lists, [](const auto& a, const auto& b) { return a.fieldPath == b.fieldPath; });

@@ -529,13 +529,12 @@ void LobbyController::OpenSlotGame(int32_t gameId) {
     bridge->RegisterSoundCheckCallBack(soundCheck);
     bridge->RegisterGetMaxBetIdCallBack(&LobbyController::GetMaxBetID);
     bridge->SwitchSlotGameProvider();
-    jackpotHost_.Attach(bridge->GameProvider(), gameId);
     bridge->OnLanguageChange(static_cast<int32_t>(LanguageManager::GetLanguageType()));
     GameInfo info;
     info.gameServerIp = Config::SlotGameServerPath();
     info.gameServerPort = "";
-    // The lobby hands a slot game its game-server address alone: the other records stay empty and
-    // the game keeps its own defaults for them.
+    // The lobby hands a slot game its game-server address alone: the other records, the jackpot
+    // pools among them, stay empty and the game keeps its own defaults for them.
     bridge->GameProvider().LobbyToGameData().gameInfo = info;
     bridge->Load();
 
@@ -665,7 +664,6 @@ engine::Coroutine LobbyController::HomeProcess(engine::ObjectArray obj) {
     const std::function<void()>* callback = nullptr;
     if (!obj.empty()) callback = obj[0].TryAs<std::function<void()>>();
     if (Hooks().analyticsOnBackToLobby) Hooks().analyticsOnBackToLobby();
-    jackpotHost_.Detach();
     // A game still loading is let finish first: its scene, loaded after the bridge let go of its
     // game, would start without the lobby as a game of its own that no return home unloads, and
     // the next title opened would show it and never leave its Init.

@@ -2,7 +2,6 @@
 
 #include "app/BaseUIStage.h"
 #include "app/LobbyGameUpdate.h"
-#include "app/bridge/InGameJackpotHost.h"
 #include "core/BaseEvent.h"
 #include "data/models/LobbyData.h"
 #include "engine/loop/Coroutine.h"
@@ -147,7 +146,6 @@ private:
     std::shared_ptr<BingoGameLoader> _bingoGameLoader;
     LobbyBingoHost* _bingoServer = nullptr;
     std::shared_ptr<SlotGameLoader> _slotGameLoader;
-    InGameJackpotHost jackpotHost_;
     // A return home runs until the game's scene is gone; a second Home joins it.
     bool homing_ = false;
     // The open game's loader while it loads its bundle and scene.

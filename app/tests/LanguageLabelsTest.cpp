@@ -8,6 +8,7 @@
 #include "data/LobbyShellHooks.h"
 #include "data/tables/LanguageManager.h"
 #include "data/tables/SystemString.h"
+#include "engine/assets/SceneFile.h"
 #include "engine/tests/EngineTestSupport.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -143,6 +144,27 @@ TEST_F(LanguageLabelsTest, TheControllerRelabelsOnlyWhenTheLanguageDiffers) {
     text->SetText("after");
     LobbyShellHooks::Instance().languageControllerOnChange(static_cast<int32_t>(LanguageType::SPA));
     EXPECT_EQ(text->text(), "after");
+}
+
+// A scene sets a picture's per-language entries and a language button's message by name.
+TEST_F(LanguageLabelsTest, AScenesPicturesAndLanguageButtonsLoadWithTheirLanguageFields) {
+    const engine::SceneFile scene = engine::SceneFile::ParseScene(R"({"objects": [
+        {"name": "Picture", "active": false, "components": [{"type": "engine.Image"},
+            {"type": "Pellarine.Lobby.MultiLangTexture_Image", "fields": {"SpriteDatas": [
+                {"LanguageType": "TCH", "sprite": null}, {"LanguageType": "ENG"}]}}]},
+        {"name": "Label", "components": [{"type": "engine.Text"},
+            {"type": "LanguageButton", "fields": {"LanguageMessage": "Quenmoor_ShowWin"}}]}]})",
+                                                                  "resources/scenes/Languages.scene.json");
+    const std::vector<engine::GameObject*> roots = scene.Build();
+    ASSERT_EQ(roots.size(), 2u);
+    const auto* picture = roots[0]->GetComponent<MultiLangTexture_Image>();
+    ASSERT_NE(picture, nullptr);
+    ASSERT_EQ(picture->SpriteDatas.size(), 2u);
+    EXPECT_EQ(picture->SpriteDatas[0].LanguageType, LanguageType::TCH);
+    EXPECT_EQ(picture->SpriteDatas[1].LanguageType, LanguageType::ENG);
+    const auto* button = roots[1]->GetComponent<LanguageButton>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->LanguageMessage, LanguageController::LanguageMessage::Quenmoor_ShowWin);
 }
 
 TEST(LanguageModelTest, RegisteredPlaceholdersAreExpandedAndOthersKept) {

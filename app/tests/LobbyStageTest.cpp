@@ -4,6 +4,7 @@
 #include "app/LoadingPage.h"
 #include "app/LobbyGameUpdate.h"
 #include "app/bridge/BingoHostLink.h"
+#include "app/bridge/GameEvent.h"
 #include "app/bridge/GameLoadFailure.h"
 #include "app/lobby/BingoGameIcon.h"
 #include "app/lobby/LobbyMain.h"
@@ -18,6 +19,7 @@
 #include "data/bundles/LobbyAssetBundleManager.h"
 #include "data/bundles/PathSetting.h"
 #include "data/models/CSGameConfig.h"
+#include "data/models/ToGameEvent.h"
 #include "data/tables/LanguageType.h"
 #include "engine/assets/BundleCache.h"
 #include "engine/device/Application.h"
@@ -220,7 +222,7 @@ namespace {
 // A slot game as the bridge sees it; every call lands in the lobby test's trace.
 class FakeSlotProvider : public Korvane::IGameProvider {
 public:
-    explicit FakeSlotProvider(std::vector<std::string>* trace) : trace_(trace) {}
+    FakeSlotProvider(std::vector<std::string>* trace, std::vector<std::string>* heard) : trace_(trace), heard_(heard) {}
     std::string GameID() const override { return "slot"; }
     ::GameToLobbyData& GameToLobbyData() override { return toLobby_; }
     ::LobbyToGameData& LobbyToGameData() override { return toGame_; }
@@ -228,7 +230,7 @@ public:
         trace_->push_back(param ? "provider load with parameters" : "provider load");
     }
     void Unload(const Params*) override { trace_->push_back("provider unload"); }
-    void CallGameEvent(const std::string&, const engine::Any&) override {}
+    void CallGameEvent(const std::string& evt, const engine::Any&) override { heard_->push_back(evt); }
     void Dispose() override {
         trace_->push_back("provider disposed");
         IGameProvider::Dispose();
@@ -236,6 +238,7 @@ public:
 
 private:
     std::vector<std::string>* trace_;
+    std::vector<std::string>* heard_;
     ::GameToLobbyData toLobby_;
     ::LobbyToGameData toGame_;
 };
@@ -283,6 +286,12 @@ protected:
             res.set_content(R"({"retstatus":{"statuscode":1000,"statusMsg":""},"timestamp":1767225600})",
                             "application/json");
         });
+        server_.Post("/JackpotService/GetInGameJackpot", [this](const httplib::Request&, httplib::Response& res) {
+            ++jackpotAsks_;
+            res.set_content(R"({"retstatus":{"statuscode":1000,"statusMsg":""},"basePrizeInfo":{"grand":10000},)"
+                            R"("currentPrizeInfo":{"grand":10000}})",
+                            "application/json");
+        });
         const std::string base = testsupport::LoopbackUrl(testsupport::StartServer(server_, thread_));
         gamebundles::ServeGamesFrom(base);
         gamebundles::AddManifestEntry(std::to_string(kSlotGame));
@@ -290,7 +299,7 @@ protected:
         ASSERT_TRUE(RunUntil([] { return BingoGameConfig::IsLoaded; }));
         LobbyShellHooks::Instance().makeSingleLoader = GameSingleLoaderBase::MakeSingleLoader;
 
-        GameBridge::SlotProviderFactory() = [this] { return std::make_unique<FakeSlotProvider>(&trace_); };
+        GameBridge::SlotProviderFactory() = [this] { return std::make_unique<FakeSlotProvider>(&trace_, &heard_); };
         ServiceSetting setting;
         setting.serverpath.pro = base;
         setting.slotgamepath.pro = "http://slot.example/";
@@ -330,6 +339,8 @@ protected:
     std::thread thread_;
     std::string bingoBundle_, slotBundle_;
     std::atomic<bool> slotMissing_{false}, bingoMissing_{false};
+    std::atomic<int> jackpotAsks_{0};
+    std::vector<std::string> heard_;  // what the lobby told the open slot game
 };
 
 TEST_F(LobbyGameTest, ASlotGameOpensThroughTheBridgeAndGoingHomeRunsInOrder) {
@@ -370,19 +381,30 @@ TEST_F(LobbyGameTest, ASlotGameOpensThroughTheBridgeAndGoingHomeRunsInOrder) {
     EXPECT_TRUE(trace_.empty());
 }
 
-// The lobby hands a slot game its game-server address alone: the game's name, hall, machine and
-// big-win tiers stay empty, each game keeping its own defaults, and a game opened again is handed
-// nothing it left.
+// The lobby hands a slot game its game-server address alone: the game's name, hall, machine,
+// big-win tiers and jackpot pools stay empty, each game keeping its own defaults, and a game opened
+// again is handed nothing it left. The game's meters asking for their pools, and its spin replies,
+// are asked of no server and answered with no message.
 TEST_F(LobbyGameTest, TheLobbyHandsASlotGameItsGameInfoAlone) {
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         Open(kSlotGame);
-        const LobbyToGameData& data = GameBridge::Instance()->GameProvider().LobbyToGameData();
+        heard_.clear();
+        Korvane::IGameProvider& game = GameBridge::Instance()->GameProvider();
+        game.onGameEventTrigger.Invoke(GameEvent::ON_REQUEST_SLOT_JACKPOT_INIT, engine::Any());
+        game.onGameEventTrigger.Invoke(GameEvent::ON_SPINRESPONSE_DATAIN, engine::Any());
+        engine::Engine::RunFrames(30);
+        const LobbyToGameData& data = game.LobbyToGameData();
         EXPECT_EQ(data.gameInfo.gameServerIp, Config::SlotGameServerPath());
         EXPECT_FALSE(data.machineInfo);
         EXPECT_FALSE(data.scrollingData);
         EXPECT_TRUE(data.gameName.empty());
         EXPECT_TRUE(data.hallName.empty());
+        EXPECT_EQ(data.inGameJackpotInfo.basePrizeInfo.grand, 0);
+        EXPECT_EQ(data.inGameJackpotInfo.currentPrizeInfo.grand, 0);
+        EXPECT_EQ(jackpotAsks_, 0);
+        for (const char* jackpot : {ToGameEvent::ON_REQUEST_SLOT_JACKPOT_INIT, ToGameEvent::ON_SLOT_JACKPOT_UPDATE})
+            EXPECT_EQ(std::count(heard_.begin(), heard_.end(), jackpot), 0) << jackpot;
         GoHome();
     }
 }

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 namespace {
 
 using engine::PlayerPrefs;
@@ -130,6 +132,24 @@ TEST_F(PreferencesTest, RemindersAreScheduledForTheNextOccurrenceOnceTheStringsA
     engine::LocalNotifications::Reset();
     CSLocalNotification::SetNotifications();
     EXPECT_TRUE(engine::LocalNotifications::scheduled().empty());
+}
+
+// The developer check needs no string book, only the switch.
+TEST_F(PreferencesTest, TheTestNotificationIsAFixedTextFiveSecondsAheadWhileTheSwitchIsOn) {
+    PlayerPrefs::SetString("NotificationOn", "0");
+    CSLocalNotification::testNotification();
+    EXPECT_TRUE(engine::LocalNotifications::scheduled().empty());
+    PlayerPrefs::SetString("NotificationOn", "1");
+    const auto before = std::chrono::system_clock::now();
+    CSLocalNotification::testNotification();
+    const auto after = std::chrono::system_clock::now();
+    ASSERT_EQ(engine::LocalNotifications::scheduled().size(), 1u);
+    const engine::LocalNotification& shown = engine::LocalNotifications::scheduled()[0];
+    EXPECT_EQ(shown.title, "這邊是標題");
+    EXPECT_EQ(shown.body, "這邊是內文");
+    // Five seconds from the call, whenever during it the platform read its clock.
+    EXPECT_GE(shown.fireTime, before + std::chrono::seconds(5));
+    EXPECT_LE(shown.fireTime, after + std::chrono::seconds(5));
 }
 
 }  // namespace

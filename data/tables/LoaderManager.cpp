@@ -37,10 +37,9 @@ private:
     std::shared_ptr<WWWRequest> request_;
 };
 
-// A file below the storage path with its version query; a file name that carries a query of its
-// own (the bundle manifest's cache-busting "?v=") keeps only that one.
+// A file below the storage path with its version query. A file name with a query of its own (the
+// bundle manifest's cache-busting "?v=") keeps it, and the server sees the second "?v=" after it.
 std::string VersionedAddress(const std::string& fileName, int64_t version) {
-    if (fileName.find('?') != std::string::npos) return LoaderManager::DownLoadPath() + fileName;
     return LoaderManager::DownLoadPath() + fileName + "?v=" + std::to_string(version);
 }
 

@@ -3,8 +3,7 @@
 #include "engine/loop/Time.h"
 
 // Watches a transfer's progress once a frame for a stall: no change for more than `limit`
-// seconds. Measured on the unscaled clock, so a paused game (time scale 0) cannot hold a dead
-// transfer for ever.
+// seconds of the game clock, which stands still while the game is paused (time scale 0).
 class StallWatch {
 public:
     enum class Verdict { Waiting, Moved, Stalled };
@@ -23,7 +22,7 @@ public:
     }
 
 private:
-    static double Now() { return engine::Time::unscaledTimeAsDouble(); }
+    static double Now() { return engine::Time::timeAsDouble(); }
 
     double limit_;
     double mark_;

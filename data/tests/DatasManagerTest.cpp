@@ -79,17 +79,15 @@ TEST_F(DatasManagerTest, AStalledBundleDownloadTimesOutFreesItsSlotAndALaterOneR
         events.push_back(event.EvtType + " " + event.FileName);
     };
     LoadEvent::AddCallback(listener);
-    Time::SetTimeScale(0);  // the stall clock is unscaled
-    const float start = Time::unscaledTime();
+    const float start = Time::time();
     auto stalled = StartLoad("slow", 4, {"a"});
     ASSERT_TRUE(RunUntil([&] { return !completions_.empty(); }, 200));
-    EXPECT_GT(Time::unscaledTime() - start, 30.0f);
-    EXPECT_LT(Time::unscaledTime() - start, 31.0f);
+    EXPECT_GT(Time::time() - start, 30.0f);
+    EXPECT_LT(Time::time() - start, 31.0f);
     EXPECT_EQ(completions_, (std::vector<std::string>{"bundle"}));
     EXPECT_EQ(stalled->Count(), 0u);
     EXPECT_EQ(DatasManager::loadingPathCount(), 0u);
     EXPECT_TRUE(events.empty());  // a load that failed raises no notice
-    Time::SetTimeScale(1);
 
     server_.Release();
     completions_.clear();

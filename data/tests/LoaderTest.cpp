@@ -85,19 +85,32 @@ protected:
     StallServer server_;
 };
 
-TEST_F(LoaderTest, ATransferWithoutProgressTimesOutAfterThirtySecondsEvenWhenTheGameIsPaused) {
-    engine::Time::SetTimeScale(0);  // the stall clock is unscaled
+// The stall is measured on the game clock: while the game is paused (time scale 0) a transfer
+// without progress waits, and once the clock runs again it times out thirty seconds later.
+TEST_F(LoaderTest, ATransferWithoutProgressTimesOutAfterThirtySecondsOfTheGameClockWhichStandsWhilePaused) {
     std::vector<std::string> events;
     LoadEvent::Listener listener = [&](const LoadEvent& event) { events.push_back(event.EvtType); };
     LoadEvent::AddCallback(listener);
-    const float start = engine::Time::unscaledTime();
-    auto request = Load(LoadType::Download, "stall", 1);
+    engine::Time::SetTimeScale(0);
+    auto request = std::make_shared<LoadRequest>(LoadType::Download, "stall", 1);
+    bool done = false;
+    auto run = [&done, request]() -> engine::Coroutine {
+        co_yield LoaderManager::AddLoadRequest(request);
+        done = true;
+    };
+    CoroutineV2::StartCoroutine(run());
+    const float paused = engine::Time::unscaledTime();
+    ASSERT_TRUE(engine::Engine::RunUntil([&] { return engine::Time::unscaledTime() - paused > 45; },
+                                         engine::RunLimit::Frames(2000)));
+    EXPECT_FALSE(done) << "no time-out while the game clock stands";
+    engine::Time::SetTimeScale(1);
+    const float start = engine::Time::time();
+    ASSERT_TRUE(engine::Engine::RunUntil([&] { return done; }, engine::RunLimit::Frames(2000)));
     EXPECT_EQ(request->Data, nullptr);
-    EXPECT_GT(engine::Time::unscaledTime() - start, 30.0f);
-    EXPECT_LT(engine::Time::unscaledTime() - start, 31.0f);
+    EXPECT_GT(engine::Time::time() - start, 30.0f);
+    EXPECT_LT(engine::Time::time() - start, 31.0f);
     EXPECT_TRUE(events.empty());  // failed loads raise no notice
     LoadEvent::RemoveCallback(listener);
-    engine::Time::SetTimeScale(1);
 }
 
 TEST_F(LoaderTest, AnErrorStatusFailsWhateverItsBodySaysAndASuccessLeavesTheTransfer) {

@@ -88,7 +88,6 @@ void MessageManager::ClearMessage(const BaseMessage* closing) {
 }
 
 void MessageManager::ClearAllMessage() {
-    if (BaseMessage* shown = S()._sysMessage.Get()) Object::Destroy(shown->gameObject());
     S()._sysMessage = nullptr;
     SetLayer(false);
     S()._messageQueue.clear();

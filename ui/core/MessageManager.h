@@ -20,8 +20,9 @@ public:
     // `closing` has been answered; when it is the dialog shown, the next record comes. A dialog the
     // manager has already let go of (cleared with the rest) changes nothing.
     static void ClearMessage(const BaseMessage* closing);
-    // Drops the waiting records and takes the shown dialog off, so nothing of it (its own timer
-    // included) comes back later.
+    // Drops the waiting records and lets go of the shown dialog, which stays until it is answered:
+    // the caller is that dialog's own answer (the forced logout's), after which it clears itself.
+    // Let go of, its answer or timer no longer touches the dialogs shown after it.
     static void ClearAllMessage();
 
     // Takes one record off, queued or shown, unanswered: its callbacks never run. A record

@@ -158,15 +158,18 @@ TEST_F(MessageManagerTest, ClearAllDropsWaitingRecords) {
     EXPECT_FALSE(MessageManager::HasMessage());
     EXPECT_EQ(MessageManager::QueuedCount(), 0u);
     EXPECT_FALSE(shown);
+    EXPECT_EQ(layer->transform()->childCount(), 0) << "the answered dialog cleared itself";
 }
 
-// A dialog cleared with the rest is gone: its own timer cannot later close the dialog shown after it.
+// A dialog let go of with the rest stays until it closes, and its own timer then closes it alone,
+// not the dialog shown after it.
 TEST_F(MessageManagerTest, ADialogClearedWithTheRestLeavesTheNextOneShown) {
     MessageManager::AddMessage(MessagePopTextData::CreateMsg("collected already"));
     Engine::RunFor(1);
     MessageManager::ClearAllMessage();
     Engine::Tick();
-    EXPECT_EQ(layer->transform()->childCount(), 0);
+    EXPECT_FALSE(MessageManager::HasMessage());
+    EXPECT_EQ(layer->transform()->childCount(), 1) << "not destroyed: it closes by itself";
 
     MessageManager::AddMessage(MessageNormalData::CreateYes("next", {}));
     Engine::RunFor(2.5);

@@ -23,22 +23,20 @@ void OptionByIndexModifyGroup::Setamount(int64_t value) {
     if (valueLabel) valueLabel->SetText(CustomStringExtension::ToCredit(chosen));
 }
 
+// Both searches take the first option from the start of the list on the right side of the amount,
+// so a list written low to high steps up to the next value and down to its lowest.
 int32_t OptionByIndexModifyGroup::FindUpperNearlyIndex() const {
     const int64_t current = amount();
-    int32_t best = -1;
     for (size_t i = 0; i < options.size(); ++i)
-        if (options[i] > current && (best < 0 || options[i] < options[static_cast<size_t>(best)]))
-            best = static_cast<int32_t>(i);
-    return best;
+        if (options[i] > current) return static_cast<int32_t>(i);
+    return -1;
 }
 
 int32_t OptionByIndexModifyGroup::FindLowerNearlyIndex() const {
     const int64_t current = amount();
-    int32_t best = -1;
     for (size_t i = 0; i < options.size(); ++i)
-        if (options[i] < current && (best < 0 || options[i] > options[static_cast<size_t>(best)]))
-            best = static_cast<int32_t>(i);
-    return best;
+        if (options[i] < current) return static_cast<int32_t>(i);
+    return -1;
 }
 
 void OptionByIndexModifyGroup::MoveTo(int32_t found, int32_t step) {

@@ -114,7 +114,6 @@ void BalanceProxy::ChangeLineWayInfo(int32_t index) {
             lineWayInfoIndex = index;
             lineWayInfo_ = lineWayInfos[static_cast<size_t>(index)];
             if (slotAgentProxy) slotAgentProxy->GameToLobbyData().gameLineWayPayment = lineWayInfo_->lineWayPayment;
-            _win = 0;
             Broadcast(BalanceProxyEvent::ON_PLAYER_BET_COMBINATION_CHANGE);
         }
     }

@@ -563,7 +563,7 @@ protected:
     engine::BaseEventData press;
 };
 
-TEST_F(OptionGroupTest, AnIndexGroupStepsOneOptionUpOrDownAndClampsOrWrapsAtTheEnds) {
+TEST_F(OptionGroupTest, AnIndexGroupStepsToTheFirstOptionPastItsAmountAndClampsOrWrapsAtTheEnds) {
     struct Case {
         std::vector<int32_t> options;
         bool loop;
@@ -571,14 +571,14 @@ TEST_F(OptionGroupTest, AnIndexGroupStepsOneOptionUpOrDownAndClampsOrWrapsAtTheE
         bool add;
         int32_t to;
     } cases[] = {
-        {{10, 20, 50, 100, 500}, false, 100, false, 50},  // one value down, not the first
+        {{10, 20, 50, 100, 500}, false, 100, false, 10},  // the first option below, not the next one down
         {{10, 20, 50, 100, 500}, false, 20, false, 10},
         {{10, 20, 50, 100, 500}, false, 10, false, 10},  // clamped at the bottom
         {{10, 20, 50, 100, 500}, true, 10, false, 500},  // wraps to the top
         {{10, 20, 50, 100, 500}, false, 50, true, 100},
         {{10, 20, 50, 100, 500}, false, 500, true, 500},  // clamped at the top
         {{10, 20, 50, 100, 500}, true, 500, true, 10},
-        {{500, 100, 50, 20, 10}, false, 20, true, 50},  // listed high to low: still the nearest
+        {{500, 100, 50, 20, 10}, false, 20, true, 500},  // listed high to low: the first above is the top
         {{500, 100, 50, 20, 10}, false, 100, false, 50},
     };
     for (const Case& c : cases) {

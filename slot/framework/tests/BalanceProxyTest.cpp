@@ -120,9 +120,13 @@ TEST_F(BalanceProxyTest, ChangingTheBetAnnouncesItAndOnlyARealChangeMovesTheComb
     EXPECT_EQ(balance->betLevel, 2);
     EXPECT_EQ(balance->beforeUsingCardBetLevel, -1);
 
+    // A new bet or line choice keeps the last round's win until the next round writes its own.
+    balance->SetWin(700);
+    balance->ChangeBet(3);
     balance->ChangeLineWayInfo(-5);
     EXPECT_EQ(balance->LineWayInfo()->lineWayPayment, 10);
     EXPECT_EQ(balance->slotAgentProxy->GameToLobbyData().gameLineWayPayment, 10);
+    EXPECT_EQ(balance->Win(), 700);
     balance->SetDenom(0);
     EXPECT_EQ(balance->denom, 1);
 }

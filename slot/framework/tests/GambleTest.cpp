@@ -1,3 +1,4 @@
+#include "engine/assets/SceneFile.h"
 #include "engine/input/Collider.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "slot/framework/flows/GambleAfterShowWinFlowCmd.h"
@@ -118,6 +119,19 @@ protected:
     engine::Ref<GambleView> view;
     engine::Ref<GambleUIView> ui;
 };
+
+// A scene lists the table's card faces by card id.
+TEST_F(GambleTest, AScenesGambleTableLoadsWithItsCardFaces) {
+    const engine::SceneFile scene = engine::SceneFile::ParseScene(
+        R"({"objects": [{"name": "GambleTable", "active": false, "components": [
+            {"type": "Korvane.Slot.GambleView", "fields": {"pokerSprites": [null, null, null]}}]}]})",
+        "resources/scenes/Gamble.scene.json");
+    const std::vector<engine::GameObject*> roots = scene.Build();
+    ASSERT_EQ(roots.size(), 1u);
+    const auto* loaded = roots[0]->GetComponent<GambleView>();
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->pokerSprites.size(), 3u);
+}
 
 TEST_F(GambleTest, DuelsWonAndLostMoveTheWinAndTheCreditAsTheServerDoesAndTakingTheWinEndsTheSeries) {
     StartDevServer(11);

@@ -1,4 +1,5 @@
 #include "app/bridge/GameBridge.h"
+#include "engine/assets/SceneFile.h"
 #include "engine/loop/Engine.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Font.h"
@@ -9,6 +10,7 @@
 #include "slot/framework/services/language/MultiLangLabel.h"
 #include "slot/framework/services/language/MultiLangLabel_TMP_UGUI.h"
 #include "slot/framework/services/language/MultiLangLabel_UGUI.h"
+#include "slot/framework/services/language/MultiLangTexture_Image.h"
 #include "slot/framework/services/language/SlotCommonLanguageCmd.h"
 #include "slot/framework/tests/SlotSceneFixture.h"
 
@@ -151,6 +153,28 @@ TEST_F(LanguageServiceTest, FontChoicesFollowTheLanguageAndMissingOnesAreReporte
     plain->useRichText = true;
     ChangeLanguage(::LanguageType::SPA);
     EXPECT_EQ(plain->label->text(), "uno\ndos");
+}
+
+// A scene sets a label's per-language fonts and a picture's per-language sprites by name.
+TEST_F(LanguageServiceTest, AScenesLabelsAndPicturesLoadWithTheirPerLanguageEntries) {
+    const engine::SceneFile scene = engine::SceneFile::ParseScene(R"({"objects": [{"name": "Caption",
+        "active": false, "components": [{"type": "engine.Text"}, {"type": "Korvane.MultiLangLabel_UGUI", "fields": {
+            "id": "TITLE", "StringDatas": [{"LanguageType": "SPA", "fontAsset": null, "fontMaterial": null},
+                                           {"LanguageType": "ENG"}]}}]},
+        {"name": "Logo", "active": false, "components": [{"type": "engine.Image"},
+            {"type": "Korvane.MultiLangTexture_Image", "fields": {"SpriteDatas": [{"LanguageType": "POR", "sprite": null}]}}]}]})",
+                                                                  "resources/scenes/Captions.scene.json");
+    const std::vector<engine::GameObject*> roots = scene.Build();
+    ASSERT_EQ(roots.size(), 2u);
+    const auto* label = roots[0]->GetComponent<Korvane::MultiLangLabel_UGUI>();
+    ASSERT_NE(label, nullptr);
+    ASSERT_EQ(label->StringDatas.size(), 2u);
+    EXPECT_EQ(label->StringDatas[0].LanguageType, ::LanguageType::SPA);
+    EXPECT_EQ(label->StringDatas[1].LanguageType, ::LanguageType::ENG);
+    const auto* picture = roots[1]->GetComponent<Korvane::MultiLangTexture_Image>();
+    ASSERT_NE(picture, nullptr);
+    ASSERT_EQ(picture->SpriteDatas.size(), 1u);
+    EXPECT_EQ(picture->SpriteDatas[0].LanguageType, ::LanguageType::POR);
 }
 
 TEST_F(LanguageServiceTest, OnlyTheFirstServiceServesAndComponentsWithoutOneTurnThemselvesOff) {

@@ -98,7 +98,7 @@ protected:
     engine::Ref<PickView> view;
 };
 
-TEST_F(LuckyDrawTest, PicksAreTakenInTurnOncePerOptionAndOnlyWhileTheFlowAsksForOne) {
+TEST_F(LuckyDrawTest, PicksAreTakenInTurnAndOnlyWhileTheFlowAsksForOne) {
     EXPECT_EQ(view->optionData, "three chests") << "laid out from the feature's data";
     EXPECT_EQ(view->resets, 1);
     EXPECT_FALSE(view->isInteractable());
@@ -122,15 +122,15 @@ TEST_F(LuckyDrawTest, PicksAreTakenInTurnOncePerOptionAndOnlyWhileTheFlowAsksFor
     view->EndReveal();
     EXPECT_EQ(flow.completes, 1);
 
-    // The next turn: the option already picked is refused, another is taken.
+    // The next turn takes any option, the one picked before too: the server resolves it.
     bus->Broadcast(LuckyDrawEvent::REQUEST_CAN_SELECT);
-    EXPECT_FALSE(Tap(2));
+    EXPECT_FALSE(Tap(5));
     EXPECT_TRUE(view->isInteractable()) << "a refused tap leaves the turn open";
-    EXPECT_TRUE(Tap(0));
-    EXPECT_EQ(proxy->operation, "freeGame_01");
+    EXPECT_TRUE(Tap(2));
+    EXPECT_EQ(proxy->operation, "freeGame_03");
     bus->Broadcast(LuckyDrawEvent::REQUEST_SETECT_START);
     view->EndReveal();
-    EXPECT_EQ(view->revealed, (std::vector<int32_t>{2, 0}));
+    EXPECT_EQ(view->revealed, (std::vector<int32_t>{2, 2}));
     EXPECT_EQ(flow.results, 2);
 
     // After the end no pick is taken.
@@ -139,12 +139,12 @@ TEST_F(LuckyDrawTest, PicksAreTakenInTurnOncePerOptionAndOnlyWhileTheFlowAsksFor
     EXPECT_TRUE(log.Contains("no pick is asked for"));
 }
 
-TEST_F(LuckyDrawTest, AutoPlayPicksTheFirstOpenOptionAfterTenSecondsUnlessThePlayerTapsFirst) {
+TEST_F(LuckyDrawTest, AutoPlayPicksTheFirstOptionAfterTenSecondsUnlessThePlayerTapsFirst) {
     // Without auto-play nothing is picked for the player.
     bus->Broadcast(LuckyDrawEvent::REQUEST_CAN_SELECT);
     engine::Engine::RunFor(15);
     EXPECT_EQ(flow.results, 0);
-    ASSERT_TRUE(Tap(1));
+    ASSERT_TRUE(Tap(0));
     bus->Broadcast(LuckyDrawEvent::REQUEST_SETECT_START);
     view->EndReveal();
 
@@ -154,7 +154,8 @@ TEST_F(LuckyDrawTest, AutoPlayPicksTheFirstOpenOptionAfterTenSecondsUnlessThePla
     EXPECT_EQ(flow.results, 1);
     engine::Engine::RunFor(0.5f);
     EXPECT_EQ(flow.results, 2);
-    EXPECT_EQ(proxy->playerSelectIndex, 0);
+    EXPECT_EQ(proxy->playerSelectIndex, 0) << "the first option, though the player took it before";
+    EXPECT_EQ(proxy->operation, "freeGame_01");
     bus->Broadcast(LuckyDrawEvent::REQUEST_SETECT_START);
     view->EndReveal();
 
@@ -179,7 +180,7 @@ TEST_F(LuckyDrawTest, EachPickFeatureTakesTheOperationsOfItsOwnSpinResult) {
     root->SetActive(true);
     EXPECT_EQ(view->resets, 2);
     bus->Broadcast(LuckyDrawEvent::REQUEST_CAN_SELECT);
-    EXPECT_TRUE(Tap(0)) << "a new feature starts with no option picked";
+    EXPECT_TRUE(Tap(0));
     EXPECT_EQ(proxy->operation, "reSpin_01");
 
     // A result that waits for no pick offers nothing to take.

@@ -126,6 +126,7 @@ ENGINE_TYPE(Korvane::Slot::GambleView, "Korvane.Slot.GambleView") {
         .Field("player1", &GambleView::player1)
         .Field("player2", &GambleView::player2)
         .Field("player3", &GambleView::player3)
+        .Field("pokerSprites", &GambleView::pokerSprites)
         .Field("timeToFlipOtherCards", &GambleView::timeToFlipOtherCards)
         .Field("mediator", &GambleView::mediator, {{"inject"}})
         .Method("OnGambleDown", &GambleView::OnGambleDown)

@@ -19,7 +19,6 @@ void LuckyDrawViewMediator::AfterRegister() {
 void LuckyDrawViewMediator::Deregister(IView* leaving) {
     KeptViewMediator::Deregister(leaving);
     KillAutoSelect();
-    picked_.clear();
     if (luckyDrawProxy) luckyDrawProxy->specialOperations.clear();
 }
 
@@ -38,18 +37,12 @@ void LuckyDrawViewMediator::OnRequestCanSelect() {
 
 void LuckyDrawViewMediator::OnAutoSelect() {
     autoSelectTween = {};
-    // The first option not yet picked of this feature's operations.
-    TakeOperations();
-    int32_t index = 0;
-    while (picked_.count(index)) ++index;
-    OnPlayerClickCallback(index);
+    OnPlayerClickCallback(0);
 }
 
 bool LuckyDrawViewMediator::TakeOperations() {
     if (!luckyDrawProxy) return false;
     if (!luckyDrawProxy->specialOperations.empty()) return true;
-    // Operations taken anew are a new feature's: none of its options is picked yet.
-    picked_.clear();
     if (!spinProxy) return false;
     for (const Protocol::SpecialFeatureResult& feature : spinProxy->specialFeatureResult) {
         if (feature.specialHitInfo != kWaitingForClient) continue;
@@ -67,13 +60,11 @@ bool LuckyDrawViewMediator::OnPlayerClickCallback(int32_t selectIndex) {
     };
     if (!view || !view->isInteractable()) return refuse("no pick is asked for");
     if (!TakeOperations()) return refuse("the spin result offers no options");
-    if (picked_.count(selectIndex)) return refuse("option " + std::to_string(selectIndex) + " is picked already");
     const auto& operations = luckyDrawProxy->specialOperations;
     if (selectIndex < 0 || static_cast<size_t>(selectIndex) >= operations.size())
         return refuse("option " + std::to_string(selectIndex) + " is none of the " + std::to_string(operations.size()));
     KillAutoSelect();
     view->SetisInteractable(false);
-    picked_.insert(selectIndex);
     luckyDrawProxy->playerSelectIndex = selectIndex;
     luckyDrawProxy->operation = operations[static_cast<size_t>(selectIndex)];
     if (listener) listener->Broadcast(LuckyDrawEvent::REQUEST_LUCKY_DRAW_RESULT);

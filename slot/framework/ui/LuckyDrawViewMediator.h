@@ -11,7 +11,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <set>
 #include <vector>
 
 namespace Korvane::Slot {
@@ -20,7 +19,7 @@ class LuckyDrawView;
 
 // Turns a tap on a pick screen into the operation the server resolves, picks the first option by
 // itself during auto-play, and reports the end of the reveal. A pick is taken only while the
-// flow asks for one, once per option and within the options the spin result offers.
+// flow asks for one and within the options the spin result offers; the server resolves it.
 class LuckyDrawViewMediator : public KeptViewMediator<IMediator, LuckyDrawView> {
 public:
     static constexpr float kAutoSelectDelay = 10;
@@ -47,8 +46,6 @@ protected:
 private:
     bool TakeOperations();
     void KillAutoSelect();
-
-    std::set<int32_t> picked_;  // the options picked of the operations in the model
 };
 
 }  // namespace Korvane::Slot

@@ -21,6 +21,11 @@ AddSymbolView::AddSymbolView(const AddSymbolView& other)
       showSymbolMoveDuration(other.showSymbolMoveDuration),
       addSymbolMoveCurve(other.addSymbolMoveCurve),
       addSymbolMoveDuration(other.addSymbolMoveDuration),
+      addSymbolLayer(other.addSymbolLayer),
+      startIndex(other.startIndex),
+      backGround(other.backGround),
+      sps(other.sps),
+      mask(other.mask),
       showSymbolCurveKeys(other.showSymbolCurveKeys),
       addSymbolMoveCurveKeys(other.addSymbolMoveCurveKeys),
       m1PushDownSoundName(other.m1PushDownSoundName),
@@ -92,6 +97,29 @@ void AddSymbolView::ResetAllSymbol() {
     KillAllTween();
     for (const engine::Ref<SingleReelAddSymbolView>& reel : singleReelAddSymbolViews)
         if (reel) reel->ResetRoot();
+}
+
+void AddSymbolView::SetUpLayer() {
+    int32_t count = 0;
+    for (const engine::Ref<SingleReelAddSymbolView>& reel : singleReelAddSymbolViews) {
+        if (!reel) continue;
+        const std::vector<engine::Ref<WinSymbolView>>& cells = reel->GetAllSymbols();
+        // Cell 0 is the entering M1: it keeps its own.
+        for (size_t i = 1; i < cells.size(); ++i, ++count) {
+            WinSymbolView* cell = cells[i].Get();
+            if (!cell) continue;
+            cell->SetSortingOrder(startIndex + count);
+            cell->SetLayer(addSymbolLayer);
+            cell->gameObject()->SetName("AddSymbol");
+            // A picture drawn on the cell's own object keeps the cell's name.
+            const auto name = [cell](engine::SpriteRenderer* picture, const char* named) {
+                if (picture && picture->gameObject() != cell->gameObject()) picture->gameObject()->SetName(named);
+            };
+            name(cell->foreground.Get(), "AddSymbolFG");
+            name(cell->background.Get(), "AddSymbolBG");
+            cell->SetBackground(backGround);
+        }
+    }
 }
 
 void AddSymbolView::ShowMSymbol(const std::vector<bool>& needShowReels) {
@@ -172,6 +200,12 @@ ENGINE_TYPE(Korvane::Slot::Ferrowen::AddSymbolView, "Korvane.Slot.Ferrowen.AddSy
         .Field("showSymbolMoveDuration", &AddSymbolView::showSymbolMoveDuration)
         .Field("addSymbolMoveCurveKeys", &AddSymbolView::addSymbolMoveCurveKeys)
         .Field("addSymbolMoveDuration", &AddSymbolView::addSymbolMoveDuration)
+        .Field("addSymbolLayer", &AddSymbolView::addSymbolLayer)
+        .Field("startIndex", &AddSymbolView::startIndex)
+        .Field("sps", &AddSymbolView::sps)
+        .Field("backGround", &AddSymbolView::backGround)
+        .Field("mask", &AddSymbolView::mask)
         .Field("m1PushDownSoundName", &AddSymbolView::m1PushDownSoundName)
-        .Field("m1AddSoundName", &AddSymbolView::m1AddSoundName);
+        .Field("m1AddSoundName", &AddSymbolView::m1AddSoundName)
+        .Method("SetUpLayer", &AddSymbolView::SetUpLayer);
 }

@@ -2,7 +2,9 @@
 
 #include "engine/anim/AnimationCurve.h"
 #include "engine/object/Behaviour.h"
+#include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "engine/render/Sprite.h"
 #include "engine/runtime/Vector.h"
 #include "engine/tween/Tween.h"
 #include "slot/framework/bases/IView.h"
@@ -35,6 +37,12 @@ public:
     float showSymbolMoveDuration = 0.3f;
     engine::AnimationCurve addSymbolMoveCurve;
     float addSymbolMoveDuration = 0.3f;
+    // The overlay cells' sorting layer, their first sorting order and their background (SetUpLayer).
+    std::string addSymbolLayer;
+    int32_t startIndex = 0;
+    std::shared_ptr<engine::Sprite> backGround;
+    std::vector<std::shared_ptr<engine::Sprite>> sps;  // set in the scene; not read
+    engine::Ref<engine::GameObject> mask;              // set in the scene; not read
     // The scene's keys of the two curves.
     std::vector<engine::Vector2> showSymbolCurveKeys, addSymbolMoveCurveKeys;
     std::string m1PushDownSoundName = "Sound_FreeFeatureAddShine";
@@ -52,6 +60,10 @@ public:
     void KillTween(int32_t index);
     void KillAllTween();
     void ResetAllSymbol();
+    // Dresses every reel's cells below the entering M1 for the overlay, as the scene is built: a
+    // sorting order counting on from `startIndex` across cells and reels, `addSymbolLayer`, the
+    // overlay's names and `backGround`.
+    void SetUpLayer();
 
     bool IsShown(int32_t reel) const;
     int32_t Slides(int32_t reel) const;

@@ -10,9 +10,14 @@ namespace Korvane::Slot::Kestavar {
 
 void Kestavar_Round2_FreeBoardFeatureStartFlowCmd::Execute(engine::Behaviour* host) {
     std::shared_ptr<IListener> bus = listener;
-    engine::Tweens::DelayedCall(StartBoardOpenDelay, [bus] {
-        if (bus) bus->Broadcast(FreeBoardEvent::REQUEST_SHOW_START_BOARD);
-    }).SetTarget(host);
+    // On the game clock: the wait stands while the game is paused.
+    engine::Tweens::DelayedCall(
+        StartBoardOpenDelay,
+        [bus] {
+            if (bus) bus->Broadcast(FreeBoardEvent::REQUEST_SHOW_START_BOARD);
+        },
+        false)
+        .SetTarget(host);
 }
 
 void Kestavar_Round2_FreeBoardFeatureStartFlowCmd::OnWaitClickBoardShow() {

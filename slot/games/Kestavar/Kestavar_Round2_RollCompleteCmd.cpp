@@ -10,7 +10,10 @@ void Kestavar_Round2_RollCompleteCmd::Execute(engine::Behaviour* host) {
         SetisJobComplete(true);
         return;
     }
-    engine::Tweens::DelayedCall(fullKestavarDelay, [this] { SetisJobComplete(true); }).SetTarget(host);
+    // On the game clock: the hold stands while the game is paused.
+    engine::Tweens::DelayedCall(
+        fullKestavarDelay, [this] { SetisJobComplete(true); }, false)
+        .SetTarget(host);
 }
 
 }  // namespace Korvane::Slot::Kestavar

@@ -79,6 +79,9 @@ void FeatureUIControlMediator::SendDoorSymbolShake() {
     if (view && featureProxy) view->DoDoorShake(featureProxy->FilledDoor());
 }
 
+// A free game resumed part-way shows the doors its earlier rounds filled: its reels go on turning
+// those doors' symbols gold and its next balls land in the slots after theirs, so closed, empty
+// doors would tell the player the collection won so far is gone.
 void FeatureUIControlMediator::OnFreeGameResume() {
     if (!view || !featureProxy || !recoveryProxy) return;
     const FeatureProxy::Collection kept = featureProxy->CollectionBefore(recoveryProxy->recoveryInfo.freeResultIndex);

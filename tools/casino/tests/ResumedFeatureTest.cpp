@@ -392,10 +392,6 @@ void ExpectResumedAsPlayedThrough(const Title& title, Leave leave) {
         if (same == through.end()) continue;
         ++compared;
         const auto afresh = [&title, &key](const std::string& line) {
-            // The jackpot meters show the lobby's pools: opened again, the game reads them as the
-            // server holds them then, the spin that started the free game counted in, while the
-            // game played through holds them until it is back in its base game.
-            if (line.starts_with("jackpot meters:")) return true;
             return key.first == title.leftIn - 1 &&
                    std::any_of(title.builtAfresh.begin(), title.builtAfresh.end(),
                                [&line](const char* prefix) { return line.rfind(prefix, 0) == 0; });

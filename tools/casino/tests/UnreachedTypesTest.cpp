@@ -3,6 +3,8 @@
 // in no flow, would otherwise sit in the library while the README says the system has it. The
 // other way round, the list names (in backquotes) only what the tree lacks: a name there of a class
 // the tree reaches, a clip the bundles carry or an object or asset they ship is an entry outgrown.
+// A sentence of the list that speaks of the bundles or their clips names what it means in
+// backquotes, so that this check reaches it.
 //
 // Reach is read from the tree as it stands, file by file:
 // - content reaches a class it names as a component or object type (a scene, prefab or clip's
@@ -337,6 +339,51 @@ std::vector<std::string> QuotedInSection(const fs::path& markdown, const std::st
     return quoted;
 }
 
+// The sentences of a Markdown file's section `heading` that speak of the bundles or their clips and
+// name nothing in backquotes. Only backquoted names are held to the tree, so what such a sentence
+// says the bundles lack would go unchecked. A sentence ends at ". " or at a list item's start.
+std::vector<std::string> UnnamedContentClaimsIn(const fs::path& markdown, const std::string& heading) {
+    const std::string text = ReadText(markdown);
+    std::vector<std::string> claims;
+    const size_t start = text.find("\n" + heading + "\n");
+    if (start == std::string::npos) return claims;
+    const size_t end = text.find("\n## ", start + heading.size() + 1);
+    std::istringstream lines(text.substr(
+        start + heading.size() + 2, end == std::string::npos ? std::string::npos : end - start - heading.size() - 2));
+    std::vector<std::string> sentences(1);
+    for (std::string line; std::getline(lines, line);) {
+        const size_t first = line.find_first_not_of(' ');
+        if (first == std::string::npos) continue;
+        if (line.compare(first, 2, "- ") == 0) {
+            sentences.emplace_back();
+            line = line.substr(first + 2);
+        } else {
+            line = line.substr(first);
+        }
+        for (size_t at = 0; at < line.size(); ++at) {
+            sentences.back() += line[at];
+            if (line[at] == '.' && (at + 1 == line.size() || line[at + 1] == ' ')) sentences.emplace_back();
+        }
+        if (!sentences.back().empty()) sentences.back() += ' ';
+    }
+    const auto speaksOfContent = [](const std::string& sentence) {
+        for (const char* word : {"bundle", "bundles", "clip", "clips"})
+            for (size_t at = 0; (at = sentence.find(word, at)) != std::string::npos; ++at) {
+                const size_t after = at + std::string_view(word).size();
+                if ((at == 0 || !IsWordChar(sentence[at - 1])) &&
+                    (after == sentence.size() || !IsWordChar(sentence[after])))
+                    return true;
+            }
+        return false;
+    };
+    for (std::string& sentence : sentences) {
+        while (!sentence.empty() && sentence.front() == ' ') sentence.erase(sentence.begin());
+        while (!sentence.empty() && sentence.back() == ' ') sentence.pop_back();
+        if (speaksOfContent(sentence) && sentence.find('`') == std::string::npos) claims.push_back(sentence);
+    }
+    return claims;
+}
+
 // What the shipped content has by name: its sound and animation clips (a clip file's name and
 // stem, a controller's states) and its objects and assets (a scene or prefab object's name, a
 // bundle file's name and stem).
@@ -447,6 +494,9 @@ TEST(UnreachedTypes, TheReadmesListNamesNoClassClipOrObjectTheTreeHas) {
     ASSERT_GT(quoted.size(), 100u) << "the list was read";
     const std::vector<std::string> stale = StaleIn(quoted, registered, unreached, NamesShipped(content / "bundles"));
     EXPECT_TRUE(stale.empty()) << "README.md's \"" << kSection << "\" names what the tree has:" << Lines(stale);
+    const std::vector<std::string> unnamed = UnnamedContentClaimsIn(root / "README.md", kSection);
+    EXPECT_TRUE(unnamed.empty()) << "README.md's \"" << kSection
+                                 << "\" says what the bundles lack without naming it in backquotes:" << Lines(unnamed);
 }
 
 TEST(UnreachedTypes, ReachFollowsContentAndLiveCodeButNotTestsOrDormantCode) {
@@ -475,7 +525,9 @@ TEST(UnreachedTypes, ReachFollowsContentAndLiveCodeButNotTestsOrDormantCode) {
     write("content/bundles/game/Sound_Win.clip.json", R"({"name": "Sound_Win", "length": 1})");
     write("README.md",
           "# x\n\n## What the system does not do\n\n- `Dormant` and `Shown` sit here.\n- `Sound_Win` and "
-          "`Sound_Lose` ship no clip, nor `Game` a scene or `Hall` one.\n\n## After\n\n`TestOnly`\n");
+          "`Sound_Lose` ship no clip, nor `Game` a scene or `Hall` one.\n- Hall's bundle names its sounds\n  but "
+          "carries no clips. Its\n  music clip (`Hall_Music`) is\n  silent. Sound is not played.\n\n## "
+          "After\n\n`TestOnly`. The bundles carry\nnothing.\n");
 
     const std::vector<std::string> types = {"Demo.Shown", "ShownBase", "Demo.Bound",  "Used",     "Used.Part",
                                             "Named",      "Dormant",   "DormantBase", "TestOnly", "Unregistered"};
@@ -489,6 +541,9 @@ TEST(UnreachedTypes, ReachFollowsContentAndLiveCodeButNotTestsOrDormantCode) {
                       NamesShipped(root / "content" / "bundles")),
               (std::vector<std::string>{"Shown: a class the tree reaches", "Sound_Win: a clip the bundles carry",
                                         "Game: an object or asset the bundles carry"}));
+    // A sentence of the list about the bundles' clips that names none of them escapes that check.
+    EXPECT_EQ(UnnamedContentClaimsIn(root / "README.md", kSection),
+              (std::vector<std::string>{"Hall's bundle names its sounds but carries no clips."}));
     fs::remove_all(root);
 }
 

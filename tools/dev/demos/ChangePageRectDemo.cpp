@@ -1,5 +1,6 @@
 #include "tools/dev/demos/ChangePageRectDemo.h"
 
+#include "core/DebugEx.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Log.h"
 #include "engine/tween/TransformTweens.h"
@@ -44,10 +45,10 @@ engine::Coroutine ChangePageRectDemo::Step() {
     moves.push_back(StartCoroutine(ScaleTween(_currentObjs[kFocusSlot], focus, one)));
     moves.push_back(StartCoroutine(ScaleTween(_currentObjs[kFocusSlot + 1], one, focus)));
     moves.push_back(StartCoroutine(MoveTween(_readyObj, {3 * kStep, 0, 0}, {2 * kStep, 0, 0})));
-    engine::Log::Warning(kChangePageRectDemoLog, "start");
+    DebugEx::LogWarning("start");
     for (const engine::CoroutineHandle& move : moves)
         if (move.IsRunning()) co_yield move;
-    engine::Log::Warning(kChangePageRectDemoLog, "Completion");
+    DebugEx::LogWarning("Completion");
     const engine::Ref<engine::Transform> first = _currentObjs.front();
     _currentObjs.erase(_currentObjs.begin());
     _currentObjs.push_back(_readyObj);

@@ -1,13 +1,11 @@
 #include "tools/dev/demos/ExampleScrollViewPage.h"
 
+#include "core/DebugEx.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/runtime/Log.h"
 
 namespace {
-
-constexpr const char* kExampleScrollViewPageLog = "ExampleScrollViewPage";
 
 ScrollViewPage_SomeItem::Listener Listener(ExampleScrollViewPage* page) {
     return ScrollViewPage_SomeItem::Listener::Bind(page, &ExampleScrollViewPage::OnScrollEvent);
@@ -73,31 +71,25 @@ void ExampleScrollViewPage::OnScrollEvent(const ScrollViewPageEvent& evt) {
         case ScrollViewPageState::GoAssignPage:
             for (const ScrollItemStruct& item : items) Label(item);
             CurrentPage = evt.CurrentPage;
-            engine::Log::Info(kExampleScrollViewPageLog, "設定頁面資訊, 目前頁面 : " + std::to_string(CurrentPage));
+            DebugEx::Log("設定頁面資訊, 目前頁面 : " + std::to_string(CurrentPage));
             break;
         case ScrollViewPageState::GoLastPage:
             Label(items[0]);
             CurrentPage = evt.CurrentPage;
-            engine::Log::Info(kExampleScrollViewPageLog, "前往上一頁, 目前頁面 : " + std::to_string(CurrentPage));
+            DebugEx::Log("前往上一頁, 目前頁面 : " + std::to_string(CurrentPage));
             break;
         case ScrollViewPageState::GoNextPage:
             Label(items[2]);
             CurrentPage = evt.CurrentPage;
-            engine::Log::Info(kExampleScrollViewPageLog, "前往下一頁, 目前頁面 : " + std::to_string(CurrentPage));
+            DebugEx::Log("前往下一頁, 目前頁面 : " + std::to_string(CurrentPage));
             break;
         case ScrollViewPageState::STOP: break;
     }
 }
 
-void ExampleScrollViewPage::OnClickBtn0() {
-    engine::Log::Info(kExampleScrollViewPageLog, "按下Btn 0, 目前頁面 : " + std::to_string(CurrentPage));
-}
-void ExampleScrollViewPage::OnClickBtn1() {
-    engine::Log::Info(kExampleScrollViewPageLog, "按下Btn 1, 目前頁面 : " + std::to_string(CurrentPage));
-}
-void ExampleScrollViewPage::OnClickBtn2() {
-    engine::Log::Info(kExampleScrollViewPageLog, "按下Btn 2, 目前頁面 : " + std::to_string(CurrentPage));
-}
+void ExampleScrollViewPage::OnClickBtn0() { DebugEx::Log("按下Btn 0, 目前頁面 : " + std::to_string(CurrentPage)); }
+void ExampleScrollViewPage::OnClickBtn1() { DebugEx::Log("按下Btn 1, 目前頁面 : " + std::to_string(CurrentPage)); }
+void ExampleScrollViewPage::OnClickBtn2() { DebugEx::Log("按下Btn 2, 目前頁面 : " + std::to_string(CurrentPage)); }
 
 ENGINE_TYPE(ExampleScrollViewPage, "ExampleScrollViewPage") {
     type.Base<engine::Behaviour>()

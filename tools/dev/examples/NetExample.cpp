@@ -2,8 +2,8 @@
 
 #include "app/Config.h"
 #include "app/RequestIdSession.h"
+#include "core/DebugEx.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/runtime/Log.h"
 #include "engine/runtime/Random.h"
 #include "net/transport/NetBaseEvent.h"
 #include "net/transport/NetManager.h"
@@ -14,8 +14,6 @@ using Engine::Net::NetConnectEvent;
 using Engine::Net::NetManager;
 
 namespace {
-
-constexpr const char* kNetExampleLog = "NetExample";
 
 // The offline reply: a random status from 0 to 9 (0 is success) and the record's data.
 Json DebugReply(Json data) {
@@ -128,22 +126,22 @@ void NetExample::SendRequest3() { StartCoroutine(SendRID72()); }
 void NetExample::SendRequest472(int32_t id) { StartCoroutine(SendRID472(id)); }
 
 void NetExample::Disconnect() {
-    engine::Log::Info(kNetExampleLog, "開始請求Disconnect");
+    DebugEx::Log("開始請求Disconnect");
     NetManager::Logout(false);
 }
 
 engine::Coroutine NetExample::LoginServer(std::string token, std::string account) {
-    engine::Log::Info(kNetExampleLog, "SendRID0 : 登入遊戲");
+    DebugEx::Log("SendRID0 : 登入遊戲");
     auto request = std::make_shared<RID0Request>(std::move(token), std::move(account));
     engine::CoroutineHandle sending;
     try {
         sending = NetManager::SendLogin(request);
     } catch (const std::exception& error) {
-        engine::Log::Error(kNetExampleLog, error.what());
+        DebugEx::LogError(error.what());
     }
     if (!sending.IsEmpty()) co_yield sending;
     if (request->Result == nullptr) {
-        engine::Log::Error(kNetExampleLog, "SendRID0 is NULL");
+        DebugEx::LogError("SendRID0 is NULL");
         co_return;
     }
     const Json& reply = request->Result;
@@ -152,15 +150,15 @@ engine::Coroutine NetExample::LoginServer(std::string token, std::string account
 }
 
 engine::Coroutine NetExample::SendSample(std::shared_ptr<Engine::Net::BaseRequest> request, std::string name) {
-    engine::Log::Info(kNetExampleLog, "開始請求" + name);
+    DebugEx::Log("開始請求" + name);
     const engine::CoroutineHandle sending = NetManager::Send(request);
     if (!sending.IsEmpty()) co_yield sending;
     if (request->Result == nullptr) {
-        engine::Log::Error(kNetExampleLog, name + " is NULL");
+        DebugEx::LogError(name + " is NULL");
         co_return;
     }
-    engine::Log::Info(kNetExampleLog, "收到" + name + "回傳資料: status: " + std::to_string(request->Status) +
-                                          " data: " + request->Result.ToString());
+    DebugEx::Log("收到" + name + "回傳資料: status: " + std::to_string(request->Status) +
+                 " data: " + request->Result.ToString());
 }
 
 engine::Coroutine NetExample::SendRID57() { return SendSample(std::make_shared<RID57Request>(), "rid57"); }
@@ -170,28 +168,18 @@ engine::Coroutine NetExample::SendRID472(int32_t id) {
 }
 
 void NetExample::OnNetConnectEvent(const NetConnectEvent& evt) {
-    engine::Log::Info(kNetExampleLog,
-                      "Net Evnet: " + EventJson(static_cast<int32_t>(evt.EvtType), evt.Param).ToString());
+    DebugEx::Log("Net Evnet: " + EventJson(static_cast<int32_t>(evt.EvtType), evt.Param).ToString());
 }
 
 void NetExample::OnNetConnectErrorEvent(const NetConnectErrorEvent& evt) {
-    engine::Log::Error(kNetExampleLog,
-                       "Net Error Evnet: " + EventJson(static_cast<int32_t>(evt.ErrType), evt.Param).ToString());
+    DebugEx::LogError("Net Error Evnet: " + EventJson(static_cast<int32_t>(evt.ErrType), evt.Param).ToString());
 }
 
-void NetExample::OnNetErrorEventTest(const NetConnectErrorEvent&) {
-    engine::Log::Info(kNetExampleLog, "多個OnNetErrorEvent測試用1");
-}
+void NetExample::OnNetErrorEventTest(const NetConnectErrorEvent&) { DebugEx::Log("多個OnNetErrorEvent測試用1"); }
 
-void NetExample::OnGetPlayerData(const Json& json) {
-    engine::Log::Info(kNetExampleLog, "收到 1 事件: " + json.ToString());
-}
-void NetExample::OnGetBattleData(const Json& json) {
-    engine::Log::Info(kNetExampleLog, "收到 2 事件: " + json.ToString());
-}
-void NetExample::OnGetAwardData(const Json& json) {
-    engine::Log::Info(kNetExampleLog, "收到 3 事件: " + json.ToString());
-}
+void NetExample::OnGetPlayerData(const Json& json) { DebugEx::Log("收到 1 事件: " + json.ToString()); }
+void NetExample::OnGetBattleData(const Json& json) { DebugEx::Log("收到 2 事件: " + json.ToString()); }
+void NetExample::OnGetAwardData(const Json& json) { DebugEx::Log("收到 3 事件: " + json.ToString()); }
 
 ENGINE_TYPE(NetExample, "NetExample") {
     type.Base<engine::Behaviour>()

@@ -11,8 +11,8 @@
 #include <string>
 
 // Exercises the older batched request-id transport: when it starts it points the transport at the
-// test server's gateway; its buttons log in, send three sample requests and disconnect, and every
-// step and reply goes to the log.
+// test server's gateway; its buttons log in, send three sample requests and disconnect. Every step
+// and reply goes to the lobby's logging front end, which writes nothing.
 class NetExample : public engine::Behaviour {
 public:
     std::string token;

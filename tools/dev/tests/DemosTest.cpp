@@ -26,7 +26,10 @@ protected:
     }
 };
 
+// Its step's "start" and "Completion" go to the lobby's logging front end, which writes nothing.
 TEST_F(DemosTest, TheCarouselTakesOneStepAtATimeAndComesRoundAfterAsManyAsItHasItems) {
+    enginetest::ScopedLogLevel infoLevel{engine::LogLevel::Info};
+    engine::LogCapture log;
     engine::GameObject* root = engine::GameObject::Create("Carousel");
     auto* demo = root->AddComponent<ChangePageRectDemo>();
     std::vector<Transform*> items;
@@ -52,6 +55,7 @@ TEST_F(DemosTest, TheCarouselTakesOneStepAtATimeAndComesRoundAfterAsManyAsItHasI
     }
     EXPECT_EQ(demo->readyObj().Get(), items[4]);
     EXPECT_EQ(demo->currentObjs()[0].Get(), items[0]);
+    EXPECT_TRUE(log.Records().empty());
 
     // A carousel that goes mid-step takes its step with it.
     demo->OnNext();

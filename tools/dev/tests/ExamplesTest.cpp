@@ -45,9 +45,10 @@ protected:
 };
 
 // The example against the devserver's gateway: refused without a session or with a token the
-// lobby did not issue; in a session its three samples travel in one batch and come back with the
-// replies' data; gone, it no longer hears the transport.
-TEST_F(ExamplesTest, TheNetworkExampleReachesTheGatewayOnlyInASessionAndShowsTheReplies) {
+// lobby did not issue; in a session its three samples travel in one batch and are answered; gone,
+// it no longer hears the transport. Its steps and replies go to the lobby's logging front end,
+// which writes nothing.
+TEST_F(ExamplesTest, TheNetworkExampleReachesTheGatewayOnlyInASessionAndWritesNothing) {
     devserver::DevServer::Options options{engine::BuildPaths::Content(),
                                           engine::BuildPaths::Bundles(),
                                           0,
@@ -78,17 +79,14 @@ TEST_F(ExamplesTest, TheNetworkExampleReachesTheGatewayOnlyInASessionAndShowsThe
         const std::vector<std::string> paths = devserver.Requests();
         return std::count(paths.begin(), paths.end(), std::string("/") + RequestIdSession::GatewayScript);
     };
-    const auto last = [this] {
-        const std::vector<std::string> logged = Messages("NetExample");
-        return logged.empty() ? std::string() : logged.back();
-    };
+    const auto answered = [] { return Engine::Net::NetManager::Control()->IsReadyToSend(); };
 
     example->SendRequest2();
-    EXPECT_TRUE(RunUntil([&] { return last() == "rid57 is NULL"; }));
+    engine::Engine::RunFrames(2);
     EXPECT_EQ(posts(), 0);
     example->token = "not-a-lobby-token";
     example->SendRequest1();
-    ASSERT_TRUE(RunUntil([&] { return posts() == 1 && Engine::Net::NetManager::Control()->IsReadyToSend(); }));
+    ASSERT_TRUE(RunUntil([&] { return posts() == 1 && answered(); }));
     EXPECT_FALSE(Engine::Net::NetManager::IsConnectToServer());
 
     example->token = login["jwt"].get<std::string>();
@@ -97,24 +95,19 @@ TEST_F(ExamplesTest, TheNetworkExampleReachesTheGatewayOnlyInASessionAndShowsThe
     example->SendRequest2();
     example->SendRequest3();
     example->SendRequest472(9);
-    ASSERT_TRUE(RunUntil([&] { return Messages("NetExample").size() >= 9; }));
-    EXPECT_EQ(posts(), 3);  // the two logins and one batch of three
-    std::vector<std::string> replies;
-    for (const std::string& message : Messages("NetExample"))
-        if (message.starts_with("收到")) replies.push_back(message);
-    EXPECT_EQ(replies, (std::vector<std::string>{R"(收到rid57回傳資料: status: 0 data: {"rid":57})",
-                                                 R"(收到rid72回傳資料: status: 0 data: {"season":1,"type":1})",
-                                                 R"(收到rid472回傳資料: status: 0 data: {"id":9})"}));
+    ASSERT_TRUE(RunUntil([&] { return posts() == 3 && answered(); }));  // the two logins and one batch of three
+    engine::Engine::RunFrames(2);
+    EXPECT_TRUE(Engine::Net::NetManager::IsConnectToServer());
 
     example->Disconnect();
+    EXPECT_FALSE(Engine::Net::NetManager::IsConnectToServer());
     example->SendRequest2();
-    EXPECT_TRUE(RunUntil([&] { return last() == "rid57 is NULL"; }));
+    engine::Engine::RunFrames(2);
     EXPECT_EQ(posts(), 3);
 
     engine::Object::DestroyImmediate(example->gameObject());
-    const size_t before = Messages("NetExample").size();
     Engine::Net::NetConnectErrorEvent::DispatchEvent(Engine::Net::NetConnectErrorEvent());
-    EXPECT_EQ(Messages("NetExample").size(), before);
+    EXPECT_TRUE(Messages("NetExample").empty());
     devserver.Stop();
 }
 

@@ -20,7 +20,9 @@ protected:
     enginetest::ScopedLogLevel infoLevel_{engine::LogLevel::Info};
 };
 
+// Its page changes and presses go to the lobby's logging front end, which writes nothing.
 TEST_F(PagesAndSequencesTest, TheScrollPageControlLabelsThePanelsAPageEventNamesAndTunesWithoutBounds) {
+    engine::LogCapture log;
     auto* view = engine::GameObject::Create("ScrollViewPage_SomeItem")->AddComponent<ScrollViewPage_SomeItem>();
     engine::Text* frequency = Label("TimeFrequency");
     engine::Text* side = Label("Delta");
@@ -49,6 +51,9 @@ TEST_F(PagesAndSequencesTest, TheScrollPageControlLabelsThePanelsAPageEventNames
     EXPECT_EQ(nums[0]->text() + nums[1]->text() + nums[2]->text(), "356");  // the first panel only
     view->DispatchEvent(ScrollViewPageEvent(ScrollViewPageState::STOP, 9, nullptr));
     EXPECT_EQ(page->CurrentPage, 4);
+    page->OnClickBtn0();
+    page->OnClickBtn2();
+    EXPECT_TRUE(log.Records().empty());
 
     // Gone, the control page no longer hears the view.
     engine::Object::DestroyImmediate(page->gameObject());

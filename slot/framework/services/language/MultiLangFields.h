@@ -11,13 +11,13 @@ namespace Korvane::MultiLangFields {
 // A label's fields.
 template <class L>
 void Label(engine::TypeBuilder<L>& type) {
-    type.SLOT_FIELD(L, label).SLOT_FIELD(L, id).SLOT_FIELD(L, useRichText);
+    type.SLOT_FIELD(L, label).SLOT_FIELD(L, id).SLOT_FIELD(L, useRichText).SLOT_FIELD(L, StringDatas);
 }
 
 // A picture's fields.
 template <class P>
 void Texture(engine::TypeBuilder<P>& type) {
-    type.SLOT_FIELD(P, Image);
+    type.SLOT_FIELD(P, Image).SLOT_FIELD(P, SpriteDatas);
 }
 
 #undef SLOT_FIELD

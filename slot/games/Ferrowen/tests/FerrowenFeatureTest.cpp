@@ -3,6 +3,7 @@
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/render/SortingLayer.h"
 #include "engine/runtime/BuildPaths.h"
 #include "engine/tests/TestFolders.h"
 #include "slot/framework/models/InitProxy.h"
@@ -591,6 +592,61 @@ TEST_F(FerrowenFeatureTest, TheShippedOverlaySlidesItsHoldersDownOneSymbolEach) 
     overlay->ResetAllSymbol();
     EXPECT_FLOAT_EQ(two.root->localPosition().y, 0);
     EXPECT_FLOAT_EQ(two.insertRoot->localPosition().y, 0);
+}
+
+TEST_F(FerrowenFeatureTest, SettingUpTheLayerDressesEachReelsCellsBelowTheEnteringM1CountingOnAcrossReels) {
+    using Korvane::Slot::WinSymbolView;
+    // Two reels of three cells, each cell's symbol and background on objects of their own.
+    engine::GameObject* root = engine::GameObject::Create("AddSymbols");
+    root->SetActive(false);
+    auto* view = root->AddComponent<AddSymbolView>();
+    const auto renderer = [](engine::GameObject* parent, const char* name) {
+        engine::GameObject* object = engine::GameObject::Create(name);
+        object->transform()->SetParent(parent->transform());
+        return object->AddComponent<engine::SpriteRenderer>();
+    };
+    for (int reel = 0; reel < 2; ++reel) {
+        engine::GameObject* column = engine::GameObject::Create("Reel" + std::to_string(reel));
+        column->transform()->SetParent(root->transform());
+        auto* single = column->AddComponent<SingleReelAddSymbolView>();
+        for (int row = 0; row < 3; ++row) {
+            engine::GameObject* object = engine::GameObject::Create("Cell" + std::to_string(row));
+            object->transform()->SetParent(column->transform());
+            auto* cell = object->AddComponent<WinSymbolView>();
+            cell->foreground = renderer(object, "Front");
+            cell->background = renderer(object, "Back");
+            single->symbols.emplace_back(cell);
+        }
+        view->singleReelAddSymbolViews.emplace_back(single);
+    }
+    std::vector<std::string> layers;
+    for (const engine::SortingLayer& layer : engine::SortingLayer::layers()) layers.push_back(layer.name());
+    engine::SortingLayer::SetLayers({"Default", "Game8"});
+    view->addSymbolLayer = "Game8";
+    view->startIndex = 40;
+    view->backGround = std::make_shared<engine::Sprite>("Back", nullptr, engine::Rect{});
+    view->SetUpLayer();
+    int32_t count = 0;
+    for (const auto& reel : view->singleReelAddSymbolViews) {
+        const WinSymbolView& entering = *reel->symbols[0];
+        EXPECT_EQ(entering.gameObject()->name(), "Cell0") << "the entering M1 keeps its own";
+        EXPECT_EQ(entering.background->sortingOrder(), 0);
+        EXPECT_FALSE(entering.background->sprite());
+        for (size_t i = 1; i < reel->symbols.size(); ++i, ++count) {
+            const WinSymbolView& cell = *reel->symbols[i];
+            SCOPED_TRACE("cell " + std::to_string(count));
+            EXPECT_EQ(cell.gameObject()->name(), "AddSymbol");
+            EXPECT_EQ(cell.foreground->gameObject()->name(), "AddSymbolFG");
+            EXPECT_EQ(cell.background->gameObject()->name(), "AddSymbolBG");
+            EXPECT_EQ(cell.background->sortingOrder(), 40 + count);
+            EXPECT_EQ(cell.foreground->sortingOrder(), 41 + count) << "the symbol draws over its background";
+            EXPECT_EQ(cell.foreground->sortingLayerName(), "Game8");
+            EXPECT_EQ(cell.background->sprite(), view->backGround);
+        }
+    }
+    EXPECT_EQ(count, 4);
+    engine::SortingLayer::SetLayers(layers);
+    engine::Object::DestroyImmediate(root);
 }
 
 TEST_F(FerrowenFeatureTest, EachOpenReelsFireworkReachesItOnceAndBurstsInTheNextMaterial) {

@@ -1,5 +1,6 @@
 #include "core/MessageListenerAttribute.h"
 #include "engine/loop/Engine.h"
+#include "engine/loop/Time.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/BuildPaths.h"
 #include "engine/tests/TestFolders.h"
@@ -8,6 +9,7 @@
 #include "slot/framework/reels/ReelEvent.h"
 #include "slot/framework/tests/CommandRun.h"
 #include "slot/framework/tests/FeatureFlowFixture.h"
+#include "slot/framework/ui/FreeBoardEvent.h"
 #include "slot/framework/winmodel/WinProxy.h"
 #include "slot/games/Kestavar/FeatureProxy.h"
 #include "slot/games/Kestavar/Feature_Round1_Kestavar.h"
@@ -18,6 +20,8 @@
 #include "slot/games/Kestavar/Kestavar_FreeGame_CompleteFlowCmd.h"
 #include "slot/games/Kestavar/Kestavar_FreePrespinFlowCmd.h"
 #include "slot/games/Kestavar/Kestavar_Init_RecoveryCmd.h"
+#include "slot/games/Kestavar/Kestavar_Round2_FreeBoardFeatureStartFlowCmd.h"
+#include "slot/games/Kestavar/Kestavar_Round2_RollCompleteCmd.h"
 #include "slot/games/Kestavar/Kestavar_Round2_SpinCmd.h"
 #include "slot/games/Kestavar/Kestavar_SpinShootCmd.h"
 #include "slot/games/Kestavar/WinParse_ExtendInfoCmd.h"
@@ -68,7 +72,9 @@ slottest::sample::Spin FindFigureGame(const std::function<bool(const std::vector
 // Hears the round-2 figure sequence start.
 struct LockWildHeard {
     int count = 0;
+    int startBoards = 0;
     void OnShowLockWild() { ++count; }
+    void OnStartBoard() { ++startBoards; }
 };
 
 // Kestavar's models from its init reply and the flow commands of both free-game rounds; the
@@ -86,11 +92,14 @@ protected:
         round2Init = {};
         marks = {};
         round2Spin = {};
+        round2Start = {};
+        round2RollComplete = {};
         initRecovery = {};
         if (server) server->Stop();
     }
     std::vector<Korvane::ICommand*> Commands() override {
-        return {&parse, &prespin, &shoot, &afterWin, &complete, &round2Init, &marks, &round2Spin, &initRecovery};
+        return {&parse, &prespin,    &shoot,       &afterWin,           &complete,    &round2Init,
+                &marks, &round2Spin, &round2Start, &round2RollComplete, &initRecovery};
     }
     static int32_t Standing(const FigureGrid& grid) {
         int32_t count = 0;
@@ -156,6 +165,8 @@ protected:
     Kestavar_Free2InitFlowCmd round2Init;
     KestavarRound2WinLineParseCmd marks;
     Kestavar_Round2_SpinCmd round2Spin;
+    Kestavar_Round2_FreeBoardFeatureStartFlowCmd round2Start;
+    Kestavar_Round2_RollCompleteCmd round2RollComplete;
     Kestavar_Init_RecoveryCmd initRecovery;
     std::unique_ptr<devserver::DevServer> server;
 };
@@ -373,6 +384,33 @@ TEST_F(KestavarFlowTest, ARecoveredRoundTwoTakesItsTotalsFromTheReplyNotFromAnUn
 }
 
 // Completions that come before the state waiting for them has begun are remembered.
+// Round 2's start board and a full grid's hold wait on the game clock: both stand while the game is
+// paused and end their seconds once it runs again.
+TEST_F(KestavarFlowTest, RoundTwosStartBoardAndAFullGridsHoldWaitOnTheGameClock) {
+    round2Start.StartBoardOpenDelay = 1.5f;
+    round2RollComplete.fullKestavarDelay = 2;
+    features->fullKestavar = true;
+    engine::Time::SetTimeScale(0);
+    RunOnce(round2Start);
+    RunOnce(round2RollComplete);
+    engine::Engine::RunUntil([] { return engine::Time::unscaledTime() > 10; }, engine::RunLimit::Frames(2000));
+    EXPECT_EQ(heard.startBoards, 0);
+    EXPECT_FALSE(round2RollComplete.isJobComplete());
+    engine::Time::SetTimeScale(1);
+    engine::Engine::RunFor(1.25f);
+    EXPECT_EQ(heard.startBoards, 0);
+    engine::Engine::RunFor(0.5f);
+    EXPECT_EQ(heard.startBoards, 1);
+    EXPECT_FALSE(round2RollComplete.isJobComplete());
+    engine::Engine::RunFor(0.5f);
+    EXPECT_TRUE(round2RollComplete.isJobComplete());
+
+    // Without a full grid the state ends at once.
+    features->fullKestavar = false;
+    RunOnce(round2RollComplete);
+    EXPECT_TRUE(round2RollComplete.isJobComplete());
+}
+
 TEST_F(KestavarFlowTest, ScrollsTakenOrDartsCountedBeforeTheSpinBeginsAreNotWaitedForAgain) {
     features->firstRoundOfRound2 = true;
     features->scrollsTaken = true;
@@ -429,5 +467,7 @@ TEST_F(KestavarFlowTest, ASpinOnTheDevserverPlaysBothRoundsAsTheTourShowsThem) {
 
 ENGINE_TYPE(LockWildHeard, "KestavarTest.LockWildHeard") {
     type.Method("OnShowLockWild", &LockWildHeard::OnShowLockWild,
-                {MessageListenerAttribute(Korvane::Slot::Kestavar::Feature_Round2_Kestavar::ON_SHOW_LOCK_WILD)});
+                {MessageListenerAttribute(Korvane::Slot::Kestavar::Feature_Round2_Kestavar::ON_SHOW_LOCK_WILD)})
+        .Method("OnStartBoard", &LockWildHeard::OnStartBoard,
+                {MessageListenerAttribute(Korvane::Slot::FreeBoardEvent::REQUEST_SHOW_START_BOARD)});
 }
