@@ -318,6 +318,35 @@ TYPED_TEST(TitleRound, PlayIsRefusedBelowTheTitlesMinimumStakeWithItsMessage) {
     EXPECT_EQ(notes.Count(BingoNotice::Play), 1);
 }
 
+// Play at Idle on too little credit: Tovenar's, Fennick's and Mirazel's boards show the
+// insufficient-credit picture over the cards; Quenmoor's, Birrolet's and Halvane's, whose scenes
+// have only one, the picture over the extra balls. No round is asked for.
+TYPED_TEST(TitleRound, PlayOnTooLittleCreditShowsTheTitlesInsufficientCreditPicture) {
+    constexpr bool kOverTheCards = TypeParam::kGame == GameType::Tovenar || TypeParam::kGame == GameType::Fennick ||
+                                   TypeParam::kGame == GameType::Mirazel;
+    this->Open(10);
+    ASSERT_FALSE(this->HasFatalFailure());
+    ASSERT_TRUE(this->FramesUntil([&] { return this->State() == GameState::Idle; })) << bingotest::ConsoleShown();
+    engine::Transform* lines = this->Controller()->gui->transform()->Find("MessageLines");
+    ASSERT_TRUE(lines);
+    engine::Transform* cards = lines->Find("InsufficientMainCard");
+    engine::Transform* balls = lines->Find("InsufficientExtraBall");
+    ASSERT_TRUE(balls);
+    ASSERT_EQ(cards != nullptr, kOverTheCards) << "the scene's picture over the cards";
+    bingotest::Recorder notes({BingoNotice::Play});
+    this->Tap(this->kPlay);
+    EXPECT_EQ(notes.Count(BingoNotice::Play), 0);
+    EXPECT_EQ(balls->gameObject()->activeSelf(), !kOverTheCards);
+    if (cards) {
+        EXPECT_TRUE(cards->gameObject()->activeSelf());
+    }
+    this->Controller()->gui->SendMessage("Clear");
+    EXPECT_FALSE(balls->gameObject()->activeSelf());
+    if (cards) {
+        EXPECT_FALSE(cards->gameObject()->activeSelf());
+    }
+}
+
 // A round's extra balls go to the places of the title's tray, 30 up to its last ball.
 TYPED_TEST(TitleRound, ARoundOffersTheExtraBallPlacesOfTheTitlesTray) {
     ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
@@ -2809,6 +2838,29 @@ TYPED_TEST(TitleViews, TheBlackoutBoardAndTheTickerFollowTheTitlesRules) {
     jackpot->BrocastHitJackPotInfo();
     jackpot->MoveInDone();
     EXPECT_EQ(jackpot->m_bShowHit, !this->kRow.moveInEndsTicker);
+}
+
+// A won pattern's light at the rest after a round (Idle's entry tells the panel to stop its
+// blink): Fennick's and Mirazel's panels only start the blink's cycle again, so the light goes on
+// blinking; the other titles' hold it lit.
+TYPED_TEST(TitleViews, AWonPatternsLightAtTheRestBlinksOnOrHoldsLitByTheTitlesRule) {
+    constexpr bool kBlinksOn = TypeParam::kGame == GameType::Fennick || TypeParam::kGame == GameType::Mirazel;
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    auto* panel = engine::Object::FindObjectOfType<PatternIconController>();
+    ASSERT_TRUE(panel && panel->blinkAnimation && !panel->lights.empty());
+    EXPECT_EQ(panel->stopBlinkRestartsCycle, kBlinksOn);
+    panel->Toggle(0);
+    engine::Renderer* light = panel->lights[0].Get();
+    ASSERT_TRUE(light);
+    this->Controller()->gui->SendMessage("PatternsStopBlink");
+    int lit = 0, dark = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        engine::Engine::Tick();
+        ++(light->enabled() ? lit : dark);
+    }
+    EXPECT_GT(lit, 0);
+    EXPECT_EQ(dark > 0, kBlinksOn) << lit << " frames lit, " << dark << " dark";
+    EXPECT_EQ(light->gameObject()->name(), "Backlight");
 }
 
 }  // namespace
