@@ -2,6 +2,7 @@
 #include "bingo/base/BingoDefines.h"
 #include "bingo/base/BingoNotice.h"
 #include "bingo/base/PBNotificationCenter.h"
+#include "bingo/base/PBScenario.h"
 #include "bingo/base/PacketKeys.h"
 #include "bingo/common/AllCardButtonController.h"
 #include "bingo/common/GUIScore.h"
@@ -15,6 +16,7 @@
 #include "bingo/common/client/MainClient.h"
 #include "bingo/common/client/PBController.h"
 #include "bingo/common/client/views/CardCellController.h"
+#include "bingo/common/client/views/CardControllerBase.h"
 #include "bingo/common/client/views/CardModuleController.h"
 #include "bingo/common/client/views/DoubleLineController.h"
 #include "bingo/common/client/views/Duradez888IconController.h"
@@ -28,9 +30,11 @@
 #include "bingo/fennick/client/views/BackgroundController.h"
 #include "bingo/fennick/client/views/BingoAudioManager.h"
 #include "bingo/fennick/client/views/ChangeBaseGameScript.h"
+#include "bingo/fennick/client/views/DancerDirector.h"
 #include "bingo/fennick/client/views/FennickDollController.h"
 #include "bingo/fennick/client/views/JackpotController.h"
 #include "bingo/fennick/client/views/MainCardController.h"
+#include "bingo/fennick/model/EnumPatternID.h"
 #include "bingo/fennick/model/PatternBingoManager.h"
 #include "bingo/fennick/server/Fennick.h"
 #include "core/EventManager.h"
@@ -713,6 +717,65 @@ TEST_F(FennickScene, TheDiscoStagesMusicPlaysThroughTheScenesSoundManager) {
     Dancer()->ChangeScence(BackgroundController::GameScence::BaseGameScneceChangeToBigWin, false);
     ASSERT_TRUE(sounds->m_BGMIsPlaying());
     EXPECT_EQ(sounds->BGMClip()->name(), "Sound_Trans");
+}
+
+// Reaches a card's one-to-bingo mark as its own scenario would set it.
+struct OneToBingoMark : CardControllerBase {
+    static void Set(CardControllerBase& card) { card.*(&OneToBingoMark::m_bIsOneToBingo) = true; }
+};
+
+// A ball settled before a squeezed one takes the dancer to the disco stage with the card module's
+// own word on the one-to-bingo music: a card one number from its blackout whose music the module
+// has not started goes to the stage's own music, and the module's started music plays on there.
+TEST_F(FennickScene, TheDiscoStagePlaysTheOneToBingoMusicOnlyWhereTheCardModuleStartedIt) {
+    using Korvane::Bingo::Fennick::BingoAudioManager;
+    using Stage = BackgroundController::GameScence;
+    Open(1000000);
+    const auto* model = RIZori::PatternBingoModel::Current();
+    auto* module = engine::Object::FindObjectOfType<CardModuleController>();
+    auto* director = engine::Object::FindObjectOfType<Korvane::Bingo::Fennick::DancerDirector>();
+    BingoAudioManager* sounds = BingoAudioManager::Instance();
+    ASSERT_TRUE(model && module && director && sounds && Dancer());
+    // The seeded rounds up to the first that squeezes a ball (the 242nd), left in its extra-ball phase.
+    int32_t ball = -1;
+    for (int round = 0; round < 300 && ball < 0; ++round) {
+        if (State() == GameState::PlayExtraBall) {
+            SettleOffer();
+            Tap(kEnd);
+        }
+        ASSERT_TRUE(FramesUntil([&] { return AtIdle(); })) << Shown();
+        ASSERT_TRUE(PlayToAnOffer()) << Shown();
+        SettleOffer();
+        for (int32_t b = 0; b + 1 < RIZori::PatternBingoModel::kBalls && ball < 0; ++b)
+            if (model->QueryExtraSqueeze(b + 1)) ball = b;
+    }
+    ASSERT_GE(ball, 0) << "a seeded round squeezes a ball";
+    // The model has the first card one number from its blackout there, as a deal ending so gives.
+    const_cast<RIZori::PBScenario&>(model->Cards()[0]->ary_cScenario()[static_cast<size_t>(ball)])
+        .AddPossible(static_cast<int32_t>(RIZori::Fennick::EnumPatternID::Blackout), 0);
+    const auto discoMusicFor = [&](bool started) {
+        Dancer()->ChangeScence(Stage::BigWinGameScenceChangeToBaseGame, false);
+        EXPECT_TRUE(FramesUntil([&] { return !Dancer()->bIsAnimPlaying(); }, 400));
+        // A new deal clears the module's word; the phase's first music gives it for a card one
+        // number from its blackout.
+        PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::BallsReady);
+        if (started) {
+            module->CloseAudio();
+            for (CardControllerBase* card : engine::Object::FindObjectsOfType<CardControllerBase>())
+                OneToBingoMark::Set(*card);
+            module->TryToPlayOneToBingo(ball);
+            module->StartExtraBallBGM();
+        }
+        EXPECT_EQ(module->m_IsLastPossible(), started);
+        director->ReadyOver(ball);
+        EXPECT_EQ(Dancer()->Stage(), Stage::BaseGameScneceChangeToBigWin);
+        EXPECT_EQ(Dancer()->bIsLastPossible(), started);
+        const float after = BackgroundController::kDiscoMusicAfter + 1.5f;
+        for (int frame = 0; frame * engine::Time::deltaTime() < after; ++frame) engine::Engine::Tick();
+        return sounds->m_BGMIsPlaying() ? sounds->BGMClip()->name() : std::string();
+    };
+    EXPECT_EQ(discoMusicFor(false), "Sound_TransBG");
+    EXPECT_EQ(discoMusicFor(true), "Sound_LastPossible");
 }
 
 // The card module's music and the won patterns' jingles play on the scene's sound manager: each
