@@ -2840,6 +2840,38 @@ TYPED_TEST(TitleViews, TheBlackoutBoardAndTheTickerFollowTheTitlesRules) {
     EXPECT_EQ(jackpot->m_bShowHit, !this->kRow.moveInEndsTicker);
 }
 
+// A wild ball waiting for its number: Tovenar's, Fennick's and Mirazel's wait takes Change number
+// out of touch until the ball is placed, and a credit change meanwhile takes the won-and-possible
+// frame down; Quenmoor's, Birrolet's and Halvane's leave both be.
+TYPED_TEST(TitleViews, TheWildBallsWaitRestsChangeNumberAndACreditChangeHidesTheFrameWhereTheTitleSaysSo) {
+    constexpr bool kRests = TypeParam::kGame == GameType::Tovenar || TypeParam::kGame == GameType::Fennick ||
+                            TypeParam::kGame == GameType::Mirazel;
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    ASSERT_TRUE(this->PlayToAnOffer()) << bingotest::ConsoleShown();
+    this->SettleOffer();
+    const auto& flow = TypeParam::Model::Instance().TitlePanelFlow();
+    EXPECT_EQ(flow.wildBallWaitDims,
+              kRests ? std::vector<std::string>{"Button_ChangeNumber"} : std::vector<std::string>{});
+    EXPECT_EQ(flow.wildBallCreditHidesFrame, kRests);
+    auto* panel = this->Controller()
+                      ->gui->transform()
+                      ->Find("UI_BoardUnder")
+                      ->gameObject()
+                      ->template GetComponent<ButtonController>();
+    FrameController* frame = this->Frame();
+    ASSERT_TRUE(panel && frame);
+    ASSERT_FALSE(panel->IsDimmed("Button_ChangeNumber"));
+    this->Controller()->Machine()->ChangeCurrentStateTo(GameState::WaitingForChooseWildBall);
+    ASSERT_EQ(this->State(), GameState::WaitingForChooseWildBall);
+    EXPECT_EQ(panel->IsDimmed("Button_ChangeNumber"), kRests);
+    frame->SwitchLayoutByCount(1);
+    ASSERT_TRUE(this->FramesUp(*frame));
+    PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::CreditChanged);
+    EXPECT_EQ(this->FramesUp(*frame), !kRests) << "after a credit change";
+    this->Controller()->Machine()->ChangeCurrentStateTo(GameState::PlayExtraBall);
+    EXPECT_FALSE(panel->IsDimmed("Button_ChangeNumber")) << "the wait over";
+}
+
 // A won pattern's light at the rest after a round (Idle's entry tells the panel to stop its
 // blink): Fennick's and Mirazel's panels only start the blink's cycle again, so the light goes on
 // blinking; the other titles' hold it lit.

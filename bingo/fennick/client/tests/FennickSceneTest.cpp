@@ -1058,44 +1058,6 @@ TEST_F(FennickScene, CreditAndHelpUndimTheCardCountChangeNumberAndAllCardsButton
     for (const std::string& button : round) EXPECT_FALSE(panel->IsDimmed(button)) << button;
 }
 
-// While the wild ball waits for its number Change number rests, and comes back as the ball is
-// placed; a credit change meanwhile takes the won-and-possible frame down.
-TEST_F(FennickScene, TheWildBallsWaitRestsChangeNumberAndACreditChangeHidesTheFrame) {
-    Open(1000000);
-    auto* panel = Controller()->gui->transform()->Find("UI_BoardUnder")->gameObject()->GetComponent<ButtonController>();
-    auto* frame = Controller()->gui->GetComponent<FrameController>();
-    ASSERT_TRUE(panel && frame);
-    // Rounds with every extra ball bought, up to the first wild ball.
-    for (int round = 0; round < 30 && State() != GameState::WaitingForChooseWildBall; ++round) {
-        ASSERT_TRUE(FramesUntil([] { return AtIdle(); })) << Shown();
-        Tap(kPlay);
-        ASSERT_TRUE(FramesUntil([] { return State() == GameState::PlayExtraBall || AtIdle(); })) << Shown();
-        for (int step = 0; step < 60 && State() == GameState::PlayExtraBall; ++step) {
-            for (int i = 0; i < 30 && State() != GameState::WaitingForChooseWildBall; ++i) engine::Engine::Tick();
-            const std::string shown = Shown();
-            if (shown.find("[BuyExtraBall]") != std::string::npos)
-                Tap(kExtraBall);
-            else if (shown.find("[CancelExtraBall]") != std::string::npos)
-                Tap(kEnd);
-        }
-    }
-    ASSERT_EQ(State(), GameState::WaitingForChooseWildBall) << Shown();
-    EXPECT_TRUE(panel->IsDimmed("Button_ChangeNumber"));
-    // Fennick's frame shows its many-card set at every card count.
-    frame->SwitchLayoutByCount(1);
-    ASSERT_TRUE(frame->m_ary_goWonAndPossible_20[0]->activeSelf());
-    PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::CreditChanged);
-    EXPECT_FALSE(frame->m_ary_goWonAndPossible_20[0]->activeSelf());
-    EXPECT_FALSE(frame->m_ary_goWonAndPossible_20[1]->activeSelf());
-    const std::string best = Shown();
-    const size_t at = best.find("best: ");
-    ASSERT_NE(at, std::string::npos) << best;
-    const size_t tap = best.find(" tap ", at);
-    Tap(best.substr(tap + 5, best.find(';', tap) - tap - 5));
-    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::PlayExtraBall; })) << Shown();
-    EXPECT_FALSE(panel->IsDimmed("Button_ChangeNumber"));
-}
-
 // A play the credit cannot pay shows the insufficient-credit picture over the cards; the extra
 // balls' shortage shows the one over the extra balls; a clear takes both down.
 TEST_F(FennickScene, APlayTheCreditCannotPayShowsTheNoticeOverTheCards) {

@@ -843,29 +843,6 @@ TEST_F(TovenarScene, ACellsPossibleWinKeepsTheFractionOfItsThousands) {
     }
 }
 
-// While the wild ball waits for its number Change number rests, and a credit change takes the
-// won-and-possible frame down; placing the ball gives Change number back.
-TEST_F(TovenarScene, TheWildBallsWaitRestsChangeNumberAndACreditChangeHidesTheFrame) {
-    Open(10000000);
-    auto* panel = Controller()->gui->transform()->Find("UI_BoardUnder")->gameObject()->GetComponent<ButtonController>();
-    auto* frame = Controller()->gui->GetComponent<FrameController>();
-    ASSERT_TRUE(panel && frame);
-    PlayToAWildBall();
-    ASSERT_EQ(State(), GameState::WaitingForChooseWildBall);
-    EXPECT_TRUE(panel->IsDimmed("Button_ChangeNumber"));
-    frame->SwitchLayoutByCount(1);
-    ASSERT_TRUE(frame->m_ary_goWonAndPossible_4[0]->activeSelf());
-    PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::CreditChanged);
-    EXPECT_FALSE(frame->m_ary_goWonAndPossible_4[0]->activeSelf());
-    EXPECT_FALSE(frame->m_ary_goWonAndPossible_4[1]->activeSelf());
-    ASSERT_TRUE(FramesUntil([&] { return Shown().find("best: ") != std::string::npos; }, 80)) << Shown();
-    const std::string best = Shown();
-    const size_t tap = best.find(" tap ", best.find("best: "));
-    Tap(best.substr(tap + 5, best.find(';', tap) - tap - 5));
-    ASSERT_TRUE(FramesUntil([&] { return State() != GameState::WaitingForChooseWildBall; })) << Shown();
-    EXPECT_FALSE(panel->IsDimmed("Button_ChangeNumber"));
-}
-
 TEST_F(TovenarScene, TheDealRestsTheAllCardsButtonAndSilencesChangeNumber) {
     RestsTheAllCardsButtonAndSilencesChangeNumberWhileDealing();
 }
