@@ -843,6 +843,33 @@ TEST_F(TovenarScene, ACellsPossibleWinKeepsTheFractionOfItsThousands) {
     }
 }
 
+// In the extra-ball phase the card-count buttons and Change number keep their touch (leaving Idle
+// greys their faces only), but a tap asks for nothing: a card count changed under the round would
+// show and score other cards than those the server dealt, and new numbers would throw the round
+// away with its extra balls. The phase goes on.
+TEST_F(TovenarScene, TheCardAndNumberButtonsKeepTheirTouchInTheExtraBallPhaseAndAskForNothing) {
+    Open(10000000);
+    for (int round = 0; round < 20 && !PlayToTheOffer(); ++round) {
+    }
+    ASSERT_EQ(State(), GameState::PlayExtraBall) << Shown();
+    bingotest::Recorder requests({BingoNotice::ChangeCards, BingoNotice::ToggleCard, BingoNotice::CardCountDown,
+                                  BingoNotice::AllCards, BingoNotice::GameEnd});
+    const int32_t cards = Model().iCardCount();
+    for (const char* path : {"Button_CardCount/BtnSubCard", "Button_CardCount/BtnAddCard", "Button_ChangeNumber"}) {
+        SCOPED_TRACE(path);
+        engine::GameObject* button =
+            Controller()->gui->transform()->Find(std::string("UI_BoardUnder/") + path)->gameObject();
+        auto* collider = button->GetComponent<engine::Collider>();
+        ASSERT_TRUE(collider);
+        EXPECT_TRUE(collider->enabled());
+        Tap(std::string("PBController/GUI/UI_BoardUnder/") + path);
+        for (int i = 0; i < 4; ++i) engine::Engine::Tick();
+    }
+    EXPECT_TRUE(requests.seen.empty());
+    EXPECT_EQ(Model().iCardCount(), cards);
+    EXPECT_EQ(State(), GameState::PlayExtraBall);
+}
+
 TEST_F(TovenarScene, TheDealRestsTheAllCardsButtonAndSilencesChangeNumber) {
     RestsTheAllCardsButtonAndSilencesChangeNumberWhileDealing();
 }
