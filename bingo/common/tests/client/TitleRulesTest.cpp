@@ -1039,9 +1039,9 @@ struct DealingButtons {
 };
 constexpr DealingButtons DealingButtonsOf(GameType title) {
     switch (title) {
-        case GameType::Halvane: return {true, false, true, "Button_Play"};
+        case GameType::Halvane: return {true, true, true, "Button_Play"};
         case GameType::Tovenar: return {false, true, false, "Button_ChangeNumber"};
-        case GameType::Fennick:
+        case GameType::Fennick: return {true, true, true, "Button_ChangeNumber"};
         case GameType::Mirazel: return {true, true, false, "Button_ChangeNumber"};
         default: return {true, false, true, nullptr};
     }
@@ -1077,7 +1077,8 @@ TYPED_TEST(TitleDealingButtons, AutoPlayPressedWhileDealingRestsPlayByItsStripWh
     for (int i = 0; i < 10; ++i) engine::Engine::Tick();
     ASSERT_EQ(this->State(), GameState::DealingBall);
     EXPECT_EQ(infoTouch->enabled(), !rules.restsInfo) << "ten frames on";
-    EXPECT_FALSE(panel->IsDimmed("Button_Info/Info"));
+    // Greyed only where the panel lists it with the buttons a round's start rests (Fennick).
+    EXPECT_EQ(panel->IsDimmed("Button_Info/Info"), TypeParam::kGame == GameType::Fennick);
     for (const char* name : {"Button_Play", "Button_ChangeNumber"}) {
         engine::Transform* button = under->Find(name);
         auto* click = button ? button->gameObject()->template GetComponent<engine::AudioSource>() : nullptr;
@@ -2343,19 +2344,22 @@ TYPED_TEST(TitlePanel, TheInformationButtonTakesATapAgainAtTheRestAfterARound) {
 }
 
 // Where the round's states, the lower panel's view and Idle's entry meet, the panel's touch as each
-// title's own states give it: the deal rests the information button (Quenmoor, Birrolet, Halvane;
-// Tovenar's, Fennick's and Mirazel's deals leave it), the extra-ball phase gives it back in every
-// title and leaves Change number where leaving Idle put it (Tovenar keeps every collider); the rest
-// after a round arms the whole panel again, and without money Idle's entry takes Auto play (all
-// but Fennick) and the denomination (Quenmoor, Birrolet, Halvane) away, while auto play's end of
-// its run for want of credit gives Play its touch in every title.
+// title's own states give it: the deal rests the information button (Quenmoor, Birrolet, Halvane,
+// and Fennick, whose panel lists it with the buttons a round's start rests; Tovenar's and
+// Mirazel's deals leave it), the extra-ball phase gives it back in every title and leaves Change
+// number where leaving Idle put it (Tovenar keeps every collider; Halvane's and Fennick's end of
+// the deal gives their listed buttons back); the rest after a round arms the whole panel again,
+// and without money Idle's entry takes Auto play (all but Fennick) and the denomination
+// (Quenmoor, Birrolet, Halvane) away, while auto play's end of its run for want of credit gives
+// Play its touch in every title.
 struct SeamRow {
     bool dealRestsInfo, extraKeepsChangeNumber, poorDimsAutoPlay, poorDimsDenom;
 };
 constexpr SeamRow SeamRowOf(GameType title) {
     switch (title) {
+        case GameType::Halvane: return {true, true, true, true};
         case GameType::Tovenar: return {false, true, true, false};
-        case GameType::Fennick: return {false, false, false, false};
+        case GameType::Fennick: return {true, true, false, false};
         case GameType::Mirazel: return {false, false, true, false};
         default: return {true, false, true, true};
     }
@@ -2409,21 +2413,54 @@ TYPED_TEST(TitlePanel, TheRoundsStatesThePanelViewAndIdlesEntryLeaveThePanelInTo
     EXPECT_TRUE(this->Touchable("Button_Info/Info")) << "without money";
 }
 
+// Who gives the panel its touch back at Idle: the lower panel's view as Idle is entered, or
+// (Halvane; Fennick, also for its information button) Idle's "SwitchButtons" over the buttons the
+// panel lists, those leaving Idle took.
+struct IdleRearm {
+    bool viewArmsColliders, viewArmsInfo;
+    std::vector<std::string> listed;
+};
+IdleRearm IdleRearmOf(GameType title) {
+    const std::vector<std::string> cards{"Button_CardCount/BtnAddCard", "Button_CardCount/BtnSubCard",
+                                         "Button_CardCount/BtnAllCard", "Button_ChangeNumber"};
+    switch (title) {
+        case GameType::Halvane: return {false, true, cards};
+        case GameType::Fennick: {
+            std::vector<std::string> listed = cards;
+            listed.push_back("Button_Info/Info");
+            return {false, false, listed};
+        }
+        default: return {true, true, {}};
+    }
+}
+
 // The lower panel's view as Idle is left: Play and Auto play keep their touch where the title
 // says so, every other listed button loses it, or (Tovenar) the colliders are left as they are
-// and only the faces change.
-TYPED_TEST(TitlePanel, LeavingIdleTakesThePanelsTouchByTheTitlesRule) {
+// and only the faces change. Entering Idle again gives the touch back, by the view or by the
+// panel's list.
+TYPED_TEST(TitlePanel, LeavingIdleTakesThePanelsTouchAndIdleGivesItBackByTheTitlesRule) {
     ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
     const PanelRules rules = this->kRules;
+    const IdleRearm rearm = IdleRearmOf(TypeParam::kGame);
     auto* view = this->Under()->template GetComponent<UIUnderController>();
-    ASSERT_TRUE(view);
+    auto* panel = this->Under()->template GetComponent<ButtonController>();
+    ASSERT_TRUE(view && panel);
+    EXPECT_EQ(view->turns.idleEntryArmsColliders, rearm.viewArmsColliders);
+    EXPECT_EQ(view->turns.idleEntryArmsInfo, rearm.viewArmsInfo);
+    EXPECT_EQ(panel->SwitchButtonNames, rearm.listed);
     view->StateExit(GameState::Idle);
+    view->StateExit(GameState::DealingBall);
     for (const char* name : {"Button_Play", "Button_AutoPlay"})
         EXPECT_EQ(this->Touchable(name), rules.playStaysOutOfIdle) << name;
     for (const char* name : {"Button_ChangeNumber", "Button_CardCount/BtnAddCard"})
         EXPECT_EQ(this->Touchable(name), rules.idleExitKeepsColliders) << name;
+    EXPECT_FALSE(this->Touchable("Button_Info/Info"));
     view->StateEnter(GameState::Idle);
-    for (const char* name : {"Button_Play", "Button_AutoPlay", "Button_ChangeNumber", "Button_Info/Info"})
+    EXPECT_EQ(this->Touchable("Button_ChangeNumber"), rules.idleExitKeepsColliders || rearm.viewArmsColliders);
+    EXPECT_EQ(this->Touchable("Button_Info/Info"), rearm.viewArmsInfo);
+    this->Controller()->gui->SendMessage("SwitchButtons", engine::Any(true));
+    for (const char* name : {"Button_Play", "Button_AutoPlay", "Button_ChangeNumber", "Button_CardCount/BtnAddCard",
+                             "Button_CardCount/BtnSubCard", "Button_Info/Info"})
         EXPECT_TRUE(this->Touchable(name)) << name;
 }
 
