@@ -425,7 +425,11 @@ TYPED_TEST(TitleRound, AutoPlayWaitsForTheLobbyToLetTheGameGoBeforeItsNextRound)
     using Korvane::Bingo::Client::AutoPlayManager;
     ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
     int idles = 0;
-    LobbyGameUpdate::LevelUpHandler onIdle([&idles](const engine::ObjectArray&) { ++idles; });
+    size_t reported = 0;
+    LobbyGameUpdate::LevelUpHandler onIdle([&](const engine::ObjectArray& data) {
+        ++idles;
+        reported += data.size();
+    });
     LobbyGameUpdate::GameIdleUpdate().Add(onIdle);
     ASSERT_NO_FATAL_FAILURE(this->StartAutoPlay(AutoPlayManager::ExtraBallType::Ask));
     AutoPlayManager* menu = AutoPlayManager::Instance();
@@ -465,6 +469,7 @@ TYPED_TEST(TitleRound, AutoPlayWaitsForTheLobbyToLetTheGameGoBeforeItsNextRound)
     LobbyGameUpdate::GameSuspend() = false;
     EXPECT_TRUE(this->FramesUntil([&] { return notes.Count(BingoNotice::Play) == 1; }, 8));
     EXPECT_EQ(idles, 1);
+    EXPECT_EQ(reported, 0u) << "the idle report carries nothing, auto play's state neither";
     EXPECT_EQ(menu->LeftRounds(), left - 1);
     EXPECT_TRUE(this->FramesUntil([&] { return this->State() != GameState::Idle; })) << bingotest::ConsoleShown();
     LobbyGameUpdate::GameIdleUpdate().Remove(onIdle);
