@@ -307,17 +307,18 @@ TEST_F(FennickScene, IdleNeverWaitsForTheLobbysBetAmountUpload) {
 }
 
 // The win counts into the credit meter at any frame length and any rolling speed the scene may
-// set, 0 and negative included, and the count ends on the credit it aimed at.
+// set, 0 and negative included, and the count ends on the credit it aimed at: by its frames, or,
+// where a frame is worth less than half a credit, by the press that finishes it.
 class FennickCreditCount : public FennickScene, public ::testing::WithParamInterface<bingotest::CountCase> {
 protected:
     FennickCreditCount() { frameSeconds = GetParam().frame; }
 };
 
-TEST_P(FennickCreditCount, TheCreditCountUpAlwaysAdvancesAndEnds) {
+TEST_P(FennickCreditCount, TheCreditCountUpEndsOnItsCreditByItsFramesOrByThePress) {
     Open(1000);
     CreditController* meters = Controller()->gui->GetComponent<CreditController>();
     ASSERT_NE(meters, nullptr);
-    bingotest::ExpectTheCountUpAdvancesAndEnds(*meters, GetParam());
+    bingotest::ExpectTheCountUpEndsOnItsCredit(*meters, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(SpeedsAndFrameLengths, FennickCreditCount, bingotest::CountCases());

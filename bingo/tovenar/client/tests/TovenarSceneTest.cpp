@@ -318,7 +318,8 @@ INSTANTIATE_TEST_SUITE_P(Policies, TovenarAutoPlay, ::testing::ValuesIn(bingotes
                          bingotest::ExtraBallPolicyName);
 
 // The win's count into the credit ends on the credit the host holds at every frame length and
-// rolling speed, from a frame worth a fraction of a credit to one worth more than the win.
+// rolling speed, from a frame worth more than the win to one worth less than half a credit, whose
+// count moves nothing and waits for the press that finishes it.
 TEST_F(TovenarScene, TheTakeWinCountEndsOnTheHostsCreditAtAnyFrameLengthAndSpeed) {
     const struct {
         float frame;
@@ -332,6 +333,14 @@ TEST_F(TovenarScene, TheTakeWinCountEndsOnTheHostsCreditAtAnyFrameLengthAndSpeed
         Meters()->rollingSpeed = c.speed;
         engine::Engine::UseManualClock(c.frame);
         Tap(kEnd);
+        if (static_cast<float>(c.speed) * c.frame < 0.5f) {
+            ASSERT_TRUE(FramesUntil([&] { return Meters()->state() == CreditState::TakeWin; }, 200000)) << Shown();
+            const uint64_t held = Meters()->_credit;
+            for (int i = 0; i < 200; ++i) engine::Engine::Tick();
+            EXPECT_EQ(Meters()->_credit, held) << "the count waits";
+            // The press: Play's "Spin" to the meters.
+            Meters()->Spin();
+        }
         ASSERT_TRUE(FramesUntil([&] { return AtIdle(); }, 200000)) << Shown();
         ASSERT_TRUE(FramesUntil([&] { return Meters()->state() == CreditState::None; }, 200000)) << Shown();
         ExpectOneCredit(host->TotalCredit());
