@@ -1172,6 +1172,33 @@ TYPED_TEST(TitleJackpot, AnUnlockRunsTheJackpotCheckAgainWhereTheTitleSaysSo) {
     EXPECT_EQ(this->State(), GameState::HitJackPot);
 }
 
+// A Play press while the jackpot is paid (the credit controller's "Spin" in HitJackPot) finishes
+// the count that runs, in every title, and asks for no deal: a deal's start in the middle of the
+// jackpot would have the model reset the round's multiplied pay and clear the cards it is paying.
+TYPED_TEST(TitleJackpot, APressWhileTheJackpotIsPaidFinishesTheCountAndAsksForNoDeal) {
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    MessageDictionary broadcast;
+    broadcast.Set(10, engine::Any(static_cast<int32_t>(BingoProtocol::udeServerPacketHeader::GP_BrocastHitJackpot)));
+    TypeParam::Model::Instance().ServerPacketIn(broadcast);
+    auto* controller = this->Controller();
+    controller->SetudeGameStateForJackpot(GameState::RoundEnd);
+    controller->Machine()->ChangeCurrentStateTo(GameState::HitJackPot);
+    ASSERT_EQ(this->State(), GameState::HitJackPot);
+    CreditController* meters = this->Meters();
+    ASSERT_TRUE(meters);
+    meters->AutoTakeWin = false;
+    meters->rollingSpeed = 1;
+    const uint64_t credit = meters->_credit;
+    meters->Win(5000);
+    meters->TakeWin();
+    ASSERT_EQ(meters->state(), CreditState::TakeWin);
+    bingotest::Recorder notes({BingoNotice::StartDealing, BingoNotice::BallsReady});
+    meters->Spin();
+    EXPECT_EQ(meters->state(), CreditState::None);
+    EXPECT_EQ(meters->_credit, credit + 5000 - static_cast<uint64_t>(meters->_loan));
+    EXPECT_TRUE(notes.seen.empty());
+}
+
 // A jackpot hit waiting as the placed wild ball's show ends, with no extra ball left on offer:
 // Fennick pays it then (the winner board shows no amount, the credit meter counts the hit) and
 // passes on from the phase, which has nothing left to sell; the other titles leave it to the
