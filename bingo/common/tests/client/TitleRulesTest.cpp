@@ -2864,7 +2864,7 @@ public:
     int told = 0;
 };
 
-// Two cells kept against the Parts in every title, and the one that differs: an untimed message
+// Two rules every title keeps, and the one that differs: an untimed message
 // ends the game where the title's board says so; a timed one never does (its notice is a
 // reminder after which the flow plays on); and an untimed message shown while a timed one counts
 // down stays up, so a lock notice never vanishes while the machine is still locked.
