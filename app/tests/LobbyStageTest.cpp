@@ -974,7 +974,7 @@ TEST_F(LobbyGameTest, TheDailyBonusOffersItselfAtEachGameIdleAndResumeWhileItWai
     EXPECT_TRUE(offered()) << "a resume in the lobby";
 
     Open(kBingoGame);
-    LobbyGameUpdate::GameIdleUpdate().Invoke({engine::Any(false)});
+    LobbyGameUpdate::GameIdleUpdate().Invoke({});
     EXPECT_TRUE(offered()) << "a bingo idle";
     LobbyGameUpdate::OnGameStateChange(LobbyGameUpdate::GameState::DealingBall);
     EXPECT_FALSE(offered()) << "the balls dealt";

@@ -76,6 +76,7 @@ ENGINE_TYPE(ButtonController, "Korvane.Bingo.Client.ButtonController") {
         .Method("ToggleButton", &C::ToggleButton)
         .Method("BringButtonUp", &C::BringButtonUp)
         .Method("BringButtonDown", &C::BringButtonDown)
+        .Field("SwitchButtonNames", &C::SwitchButtonNames)
         .Field("SwitchButtonNames2", &C::SwitchButtonNames2)
         .Field("keys", &C::keys)
         .Field("panel", &C::panel)

@@ -58,6 +58,8 @@ public:
 
     // Where plain presses go; the panel's parent when unset.
     engine::Ref<engine::Transform> parent;
+    // The buttons SwitchButtons gives touch or takes it from, by path ("Info" stands for
+    // "PopupButton/Info", "Denom" for "Button_Denom/Denom").
     std::vector<std::string> SwitchButtonNames;
     // A second set, switched on its own (no card-count step).
     std::vector<std::string> SwitchButtonNames2;

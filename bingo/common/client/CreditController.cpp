@@ -338,7 +338,6 @@ void CreditController::TakeWin() {
                 source->Play();
             }
             m_fTime = 0;
-            m_dRollCarry = 0;
             _win = _winTarget;
             _creditTarget = TargetOr(_win, _loan, "TakeWin");
             _winTarget = 0;
@@ -361,14 +360,13 @@ void CreditController::TakeWin() {
     }
 }
 
-// The credits this frame moves at `factor` x rollingSpeed credits a second; the fraction a short
-// frame is worth carries over, and a rolling speed below 1 counts as 1, so a count always ends.
+// The credits this frame moves at `factor` x rollingSpeed credits a second, rounded to the
+// nearest (ties to even) in single precision. A step under one half moves nothing: the count then
+// waits for the take-win press that finishes it.
 uint64_t CreditController::RollStep(double factor, float dt) {
-    const double perSecond = factor * std::max(rollingSpeed, 1);
-    const double due = m_dRollCarry + std::max(static_cast<double>(dt), 0.0) * perSecond;
-    const auto step = static_cast<uint64_t>(due);
-    m_dRollCarry = due - static_cast<double>(step);
-    return step;
+    const float due = static_cast<float>(factor) * dt * static_cast<float>(rollingSpeed);
+    if (!(due > 0)) return 0;
+    return static_cast<uint64_t>(std::nearbyint(due));
 }
 
 void CreditController::Update() {
@@ -497,7 +495,6 @@ void CreditController::StartJackpotTakeWin() {
         source->Play();
     }
     _creditTarget = TargetOr(m_lJackpotAmountUseCredit, 0, "StartJackpotTakeWin");
-    m_dRollCarry = 0;
     m_bIsJackpot = true;
 }
 

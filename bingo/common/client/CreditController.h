@@ -208,8 +208,6 @@ private:
 
     CreditState m_CreditState = CreditState::None;
     float m_fTime = 0;
-    // The part of a credit the count has not shown yet: a frame may be shorter than one credit.
-    double m_dRollCarry = 0;
     int32_t m_iDenomId = 0;
     uint64_t m_ulFinalWin = 0;
     bool m_bIsLockTakeWin = false;

@@ -190,12 +190,9 @@ void IdleState::AfterEnter() {
     if (!idleReportHeld_) PlayOn();
 }
 
-// The lobby hears whether auto play runs on, so it opens no panel over it.
-void IdleState::ReportIdle() {
-    IAutoPlayManager* autoPlay = IAutoPlayManager::Instance();
-    const bool autoMode = autoPlay && autoPlay->AutoState();
-    LobbyGameUpdate::Procress(LobbyGameUpdateData(LobbyGameUpdateType::GameIdle, {Any(autoMode)}));
-}
+// The report carries nothing: the lobby's idle handler offers what waits (the daily bonus) over
+// auto play too, whose next round then waits for the lobby to let the game go.
+void IdleState::ReportIdle() { LobbyGameUpdate::Procress(LobbyGameUpdateData(LobbyGameUpdateType::GameIdle)); }
 
 void IdleState::PlayOn() {
     if (!LobbyGameUpdate::StopGameAutoMode()) AutoPlayProcess();

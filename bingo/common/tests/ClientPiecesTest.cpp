@@ -538,7 +538,10 @@ protected:
     ClientPiecesAt60() : EngineFixture(1.0f / 60) {}
 };
 
-TEST_F(ClientPiecesAt60, TheWinCountsAtAnyFrameLengthAlsoWhenAFrameIsWorthLessThanACredit) {
+// Each frame the win count moves the frame's worth of credits rounded to the nearest: a frame
+// worth less than half a credit moves nothing, and the count waits for the press that finishes it;
+// one worth a credit and a half moves two.
+TEST_F(ClientPiecesAt60, TheWinCountMovesEachFramesWorthRoundedAndAPressFinishesACountThatCannotMove) {
     auto* root = engine::GameObject::Create("PBController")->AddComponent<RootProbe>();
     auto* guiObject = engine::GameObject::Create("GUI");
     guiObject->transform()->SetParent(root->transform());
@@ -548,14 +551,25 @@ TEST_F(ClientPiecesAt60, TheWinCountsAtAnyFrameLengthAlsoWhenAFrameIsWorthLessTh
     meters->_credit = 5000;
     meters->Win(10);
     meters->TakeWin();
-    engine::Engine::RunFrames(15);  // a quarter of a second: five credits
-    EXPECT_GE(meters->_credit, 5004u);
-    EXPECT_LE(meters->_credit, 5005u);
-    engine::Engine::RunFrames(20);
+    engine::Engine::RunFrames(60);
+    EXPECT_EQ(meters->_credit, 5000u);
+    EXPECT_EQ(meters->state(), CreditState::TakeWin) << "the count waits";
+    meters->TakeWin();
     EXPECT_EQ(meters->_credit, 5010u);
     EXPECT_EQ(meters->state(), CreditState::None);
+    // The press after it ends the count.
+    meters->TakeWin();
     engine::Engine::RunFrames(30);
     EXPECT_EQ(root->over, 1);
+
+    meters->rollingSpeed = 90;  // a credit and a half per frame
+    meters->Win(10);
+    meters->TakeWin();
+    engine::Engine::RunFrames(3);
+    EXPECT_EQ(meters->_credit, 5016u);
+    engine::Engine::RunFrames(3);
+    EXPECT_EQ(meters->_credit, 5020u);
+    EXPECT_EQ(meters->state(), CreditState::None);
 }
 
 TEST_F(ClientPieces, CreditMetersRefuseADenominationOutsideThePresetsAndKeepTheirFiguresAcrossAReload) {

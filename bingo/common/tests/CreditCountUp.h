@@ -21,22 +21,32 @@ inline auto CountCases() {
                              CountCase{1 << 20, 0.25f});
 }
 
-// A win of 8 taken by hand counts into the meter frame by frame and ends on the credit it aimed at.
-inline void ExpectTheCountUpAdvancesAndEnds(Korvane::Bingo::Client::CreditController& meters, const CountCase& c) {
-    meters.AutoTakeWin = false;  // the test takes the win itself, once
+// A win of 8 taken by hand counts into the meter frame by frame, each frame its worth of credits
+// rounded to the nearest, and ends on the credit it aimed at. A frame worth less than half a credit
+// (a rolling speed of 0 or below included) moves nothing: the count waits for the press that
+// finishes it on that credit.
+inline void ExpectTheCountUpEndsOnItsCredit(Korvane::Bingo::Client::CreditController& meters, const CountCase& c) {
+    using Korvane::Bingo::Client::CreditState;
+    meters.AutoTakeWin = false;  // the test takes the win itself
     meters.rollingSpeed = c.rollingSpeed;
     meters._credit = 5000;
     meters._loan = 0;
     meters.Win(8);
     meters.TakeWin();
+    const bool moves = static_cast<float>(c.rollingSpeed) * c.frame >= 0.5f;
     uint64_t last = meters._credit;
     bool advanced = false;
-    for (int frame = 0; frame < 20000 && meters._credit != 5008; ++frame) {
+    for (int frame = 0; frame < 2000 && meters._credit != 5008; ++frame) {
         engine::Engine::Tick();
         advanced = advanced || meters._credit > last;
         last = meters._credit;
     }
-    EXPECT_TRUE(advanced) << c.rollingSpeed;
+    EXPECT_EQ(advanced, moves) << c.rollingSpeed << " at " << c.frame;
+    if (!moves) {
+        EXPECT_EQ(meters._credit, 5000u);
+        EXPECT_EQ(meters.state(), CreditState::TakeWin) << "the count waits for the press";
+        meters.TakeWin();
+    }
     EXPECT_EQ(meters._credit, 5008u) << c.rollingSpeed << " at " << c.frame;
 }
 

@@ -55,6 +55,9 @@ PatternBingoModel::PanelFlow MirazelPanelFlow() {
     // The help pictures take Play and new numbers out of touch until they close.
     panel.helpOpenUntouchable = {"Button_Play", "Button_ChangeNumber"};
     panel.helpClosedTouchable = panel.helpOpenUntouchable;
+    // The wild ball's wait takes new numbers out of touch, and a credit change takes the frame down.
+    panel.wildBallWaitDims = {"Button_ChangeNumber"};
+    panel.wildBallCreditHidesFrame = true;
     return panel;
 }
 

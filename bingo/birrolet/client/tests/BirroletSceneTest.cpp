@@ -212,16 +212,17 @@ TEST_F(BirroletScene, TheBackKeyMidRoundQuitsTheApplication) {
 }
 
 // The win counts into Birrolet's credit meter at any frame length and any rolling speed the scene
-// may set, a speed of 0 included, and the count ends on the credit it aimed at.
+// may set, a speed of 0 included, and the count ends on the credit it aimed at: by its frames, or,
+// where a frame is worth less than half a credit, by the press that finishes it.
 class BirroletCreditCount : public BirroletScene, public ::testing::WithParamInterface<bingotest::CountCase> {
 protected:
     BirroletCreditCount() { frameSeconds = GetParam().frame; }
 };
 
-TEST_P(BirroletCreditCount, TheCreditCountUpAlwaysAdvancesAndEnds) {
+TEST_P(BirroletCreditCount, TheCreditCountUpEndsOnItsCreditByItsFramesOrByThePress) {
     CreditController* meters = MetersAtIdle(1000);
     ASSERT_NE(meters, nullptr);
-    bingotest::ExpectTheCountUpAdvancesAndEnds(*meters, GetParam());
+    bingotest::ExpectTheCountUpEndsOnItsCredit(*meters, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(SpeedsAndFrameLengths, BirroletCreditCount, bingotest::CountCases());

@@ -33,6 +33,7 @@ ENGINE_TYPE(Korvane::Bingo::Client::PatternIconController, "Korvane.Bingo.Client
         .Field("bPrices", &C::bPrices)
         .Field("cPrices", &C::cPrices)
         .Field("flashPictures", &C::flashPictures)
+        .Field("stopBlinkRestartsCycle", &C::stopBlinkRestartsCycle)
         .Method("StandBy", static_cast<void (C::*)()>(&C::StandBy))
         .Method("SetBet", &C::SetBet)
         .Method("SetB1", &C::SetB1)
@@ -84,10 +85,16 @@ void PatternIconController::Start() {
     SetBet(bet);
 }
 
-// The clip reaches only the lights named "Backlight", so the lit patterns blink together, in the
-// phase of the game's clock.
+// The clip reaches only the lights named "Backlight", so the lit patterns blink together.
 void PatternIconController::Update() {
-    if (blink && blinkAnimation) blinkAnimation->SampleAnimation(*gameObject(), Time::time());
+    if (!blink || !blinkAnimation) return;
+    if (!stopBlinkRestartsCycle) {
+        blinkAnimation->SampleAnimation(*gameObject(), Time::time());
+        return;
+    }
+    time += Time::deltaTime();
+    blinkAnimation->SampleAnimation(*gameObject(), time);
+    if (time > 1) time -= 1;
 }
 
 void PatternIconController::SetLabel(const std::string& path, const std::string& text) {
@@ -203,6 +210,10 @@ void PatternIconController::NormalBallOver() {
 }
 
 void PatternIconController::StopBlink() {
+    if (stopBlinkRestartsCycle) {
+        time = 0;
+        return;
+    }
     blink = false;
     // Frozen half way through the blink, where the lit patterns show.
     if (blinkAnimation) blinkAnimation->SampleAnimation(*gameObject(), blinkAnimation->length * 0.5f);

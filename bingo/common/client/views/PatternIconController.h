@@ -50,6 +50,12 @@ public:
     std::vector<engine::Ref<PatternFlashController>> flashPictures;
     bool shouldPlayGoldenWinShowUp = false;
     bool blink = false;
+    // Where set, the lit patterns blink on the panel's own clock over the clip's first second,
+    // and StopBlink only starts that cycle again; else they blink in the phase of the game's
+    // clock and StopBlink holds them lit.
+    bool stopBlinkRestartsCycle = false;
+    // The panel's own blink clock, in [0, 1].
+    float time = 0;
     int32_t ballCount = 0;
     // The pattern ids lit since the last full stand-by, in the order first lit.
     std::vector<int32_t> m_ShineingPattern;

@@ -17,7 +17,9 @@ ENGINE_TYPE(Korvane::Bingo::Client::UIUnderController::StateRules,
     using R = Korvane::Bingo::Client::UIUnderController::StateRules;
     type.Field("playStaysOutOfIdle", &R::playStaysOutOfIdle)
         .Field("idleExitKeepsColliders", &R::idleExitKeepsColliders)
-        .Field("denomAndBetOnlyInIdle", &R::denomAndBetOnlyInIdle);
+        .Field("denomAndBetOnlyInIdle", &R::denomAndBetOnlyInIdle)
+        .Field("idleEntryArmsColliders", &R::idleEntryArmsColliders)
+        .Field("idleEntryArmsInfo", &R::idleEntryArmsInfo);
 }
 ENGINE_TYPE(Korvane::Bingo::Client::UIUnderController, "Korvane.Bingo.Client.UIUnderController") {
     using C = Korvane::Bingo::Client::UIUnderController;
@@ -106,11 +108,11 @@ void UIUnderController::SetScene(int32_t iScene) {
     }
 }
 
-void UIUnderController::SetInfoButton(bool on) {
+void UIUnderController::SetInfoButton(bool on, bool touch) {
     Transform* info = transform()->Find("Button_Info/Info");
     if (!info) return;
     SetOffset(info->gameObject()->GetComponent<Renderer>(), on ? kNormal : kDimmed);
-    Enable(info->gameObject()->GetComponent<Collider>(), on);
+    if (touch) Enable(info->gameObject()->GetComponent<Collider>(), on);
 }
 
 void UIUnderController::SetDenomAndBet(bool on) {
@@ -127,8 +129,9 @@ void UIUnderController::StateEnter(GameState state) {
         case GameState::Idle:
             SetDenomAndBet(true);
             SetButtonStateInIdleState();
-            // The round's deal took the information button's touch; every rest gives it back.
-            SetInfoButton(true);
+            // The round's deal took the information button's touch; every rest gives it back,
+            // here or through the panel's list.
+            SetInfoButton(true, turns.idleEntryArmsInfo);
             break;
         default: break;
     }
@@ -153,6 +156,7 @@ void UIUnderController::StateExit(GameState state) {
 
 void UIUnderController::SetButtonStateInIdleState() {
     for (const auto& renderer : ButtonRenderer) SetOffset(renderer.Get(), kNormal);
+    if (!turns.idleEntryArmsColliders) return;
     for (const auto& collider : ButtonCollider) Enable(collider.Get(), true);
 }
 

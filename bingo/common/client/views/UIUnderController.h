@@ -34,6 +34,11 @@ public:
         // The denomination and bet buttons are taken away on leaving Idle, the deal, the
         // extra-ball phase and the wild-ball choice as well as the bonus entry.
         bool denomAndBetOnlyInIdle = false;
+        // Entering Idle gives every collider of ButtonCollider, and the information button, its
+        // touch back; where unset, Idle's "SwitchButtons" re-arms the buttons the panel's
+        // SwitchButtonNames list.
+        bool idleEntryArmsColliders = true;
+        bool idleEntryArmsInfo = true;
     };
     StateRules turns;
 
@@ -59,7 +64,7 @@ protected:
 
 private:
     void EnableDenom(bool on);
-    void SetInfoButton(bool on);
+    void SetInfoButton(bool on, bool touch = true);
 };
 
 // The top bar as the scene controller drives it.

@@ -351,6 +351,35 @@ TYPED_TEST(TitleRound, PlayIsRefusedBelowTheTitlesMinimumStakeWithItsMessage) {
     EXPECT_EQ(notes.Count(BingoNotice::Play), 1);
 }
 
+// Play at Idle on too little credit: Tovenar's, Fennick's and Mirazel's boards show the
+// insufficient-credit picture over the cards; Quenmoor's, Birrolet's and Halvane's, whose scenes
+// have only one, the picture over the extra balls. No round is asked for.
+TYPED_TEST(TitleRound, PlayOnTooLittleCreditShowsTheTitlesInsufficientCreditPicture) {
+    constexpr bool kOverTheCards = TypeParam::kGame == GameType::Tovenar || TypeParam::kGame == GameType::Fennick ||
+                                   TypeParam::kGame == GameType::Mirazel;
+    this->Open(10);
+    ASSERT_FALSE(this->HasFatalFailure());
+    ASSERT_TRUE(this->FramesUntil([&] { return this->State() == GameState::Idle; })) << bingotest::ConsoleShown();
+    engine::Transform* lines = this->Controller()->gui->transform()->Find("MessageLines");
+    ASSERT_TRUE(lines);
+    engine::Transform* cards = lines->Find("InsufficientMainCard");
+    engine::Transform* balls = lines->Find("InsufficientExtraBall");
+    ASSERT_TRUE(balls);
+    ASSERT_EQ(cards != nullptr, kOverTheCards) << "the scene's picture over the cards";
+    bingotest::Recorder notes({BingoNotice::Play});
+    this->Tap(this->kPlay);
+    EXPECT_EQ(notes.Count(BingoNotice::Play), 0);
+    EXPECT_EQ(balls->gameObject()->activeSelf(), !kOverTheCards);
+    if (cards) {
+        EXPECT_TRUE(cards->gameObject()->activeSelf());
+    }
+    this->Controller()->gui->SendMessage("Clear");
+    EXPECT_FALSE(balls->gameObject()->activeSelf());
+    if (cards) {
+        EXPECT_FALSE(cards->gameObject()->activeSelf());
+    }
+}
+
 // A round's extra balls go to the places of the title's tray, 30 up to its last ball.
 TYPED_TEST(TitleRound, ARoundOffersTheExtraBallPlacesOfTheTitlesTray) {
     ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
@@ -429,7 +458,11 @@ TYPED_TEST(TitleRound, AutoPlayWaitsForTheLobbyToLetTheGameGoBeforeItsNextRound)
     using Korvane::Bingo::Client::AutoPlayManager;
     ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
     int idles = 0;
-    LobbyGameUpdate::LevelUpHandler onIdle([&idles](const engine::ObjectArray&) { ++idles; });
+    size_t reported = 0;
+    LobbyGameUpdate::LevelUpHandler onIdle([&](const engine::ObjectArray& data) {
+        ++idles;
+        reported += data.size();
+    });
     LobbyGameUpdate::GameIdleUpdate().Add(onIdle);
     ASSERT_NO_FATAL_FAILURE(this->StartAutoPlay(AutoPlayManager::ExtraBallType::Ask));
     AutoPlayManager* menu = AutoPlayManager::Instance();
@@ -469,6 +502,7 @@ TYPED_TEST(TitleRound, AutoPlayWaitsForTheLobbyToLetTheGameGoBeforeItsNextRound)
     LobbyGameUpdate::GameSuspend() = false;
     EXPECT_TRUE(this->FramesUntil([&] { return notes.Count(BingoNotice::Play) == 1; }, 8));
     EXPECT_EQ(idles, 1);
+    EXPECT_EQ(reported, 0u) << "the idle report carries nothing, auto play's state neither";
     EXPECT_EQ(menu->LeftRounds(), left - 1);
     EXPECT_TRUE(this->FramesUntil([&] { return this->State() != GameState::Idle; })) << bingotest::ConsoleShown();
     LobbyGameUpdate::GameIdleUpdate().Remove(onIdle);
@@ -1043,9 +1077,9 @@ struct DealingButtons {
 };
 constexpr DealingButtons DealingButtonsOf(GameType title) {
     switch (title) {
-        case GameType::Halvane: return {true, false, true, "Button_Play"};
+        case GameType::Halvane: return {true, true, true, "Button_Play"};
         case GameType::Tovenar: return {false, true, false, "Button_ChangeNumber"};
-        case GameType::Fennick:
+        case GameType::Fennick: return {true, true, true, "Button_ChangeNumber"};
         case GameType::Mirazel: return {true, true, false, "Button_ChangeNumber"};
         default: return {true, false, true, nullptr};
     }
@@ -1081,7 +1115,8 @@ TYPED_TEST(TitleDealingButtons, AutoPlayPressedWhileDealingRestsPlayByItsStripWh
     for (int i = 0; i < 10; ++i) engine::Engine::Tick();
     ASSERT_EQ(this->State(), GameState::DealingBall);
     EXPECT_EQ(infoTouch->enabled(), !rules.restsInfo) << "ten frames on";
-    EXPECT_FALSE(panel->IsDimmed("Button_Info/Info"));
+    // Greyed only where the panel lists it with the buttons a round's start rests (Fennick).
+    EXPECT_EQ(panel->IsDimmed("Button_Info/Info"), TypeParam::kGame == GameType::Fennick);
     for (const char* name : {"Button_Play", "Button_ChangeNumber"}) {
         engine::Transform* button = under->Find(name);
         auto* click = button ? button->gameObject()->template GetComponent<engine::AudioSource>() : nullptr;
@@ -1168,6 +1203,33 @@ TYPED_TEST(TitleJackpot, AnUnlockRunsTheJackpotCheckAgainWhereTheTitleSaysSo) {
                                                       static_cast<int32_t>(udeMachineLockType::Normal));
     EXPECT_EQ(notes.Count(BingoNotice::CanAddJackpotCredit), ChecksJackpotOnUnlock(TypeParam::kGame) ? 2 : 1);
     EXPECT_EQ(this->State(), GameState::HitJackPot);
+}
+
+// A Play press while the jackpot is paid (the credit controller's "Spin" in HitJackPot) finishes
+// the count that runs, in every title, and asks for no deal: a deal's start in the middle of the
+// jackpot would have the model reset the round's multiplied pay and clear the cards it is paying.
+TYPED_TEST(TitleJackpot, APressWhileTheJackpotIsPaidFinishesTheCountAndAsksForNoDeal) {
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    MessageDictionary broadcast;
+    broadcast.Set(10, engine::Any(static_cast<int32_t>(BingoProtocol::udeServerPacketHeader::GP_BrocastHitJackpot)));
+    TypeParam::Model::Instance().ServerPacketIn(broadcast);
+    auto* controller = this->Controller();
+    controller->SetudeGameStateForJackpot(GameState::RoundEnd);
+    controller->Machine()->ChangeCurrentStateTo(GameState::HitJackPot);
+    ASSERT_EQ(this->State(), GameState::HitJackPot);
+    CreditController* meters = this->Meters();
+    ASSERT_TRUE(meters);
+    meters->AutoTakeWin = false;
+    meters->rollingSpeed = 1;
+    const uint64_t credit = meters->_credit;
+    meters->Win(5000);
+    meters->TakeWin();
+    ASSERT_EQ(meters->state(), CreditState::TakeWin);
+    bingotest::Recorder notes({BingoNotice::StartDealing, BingoNotice::BallsReady});
+    meters->Spin();
+    EXPECT_EQ(meters->state(), CreditState::None);
+    EXPECT_EQ(meters->_credit, credit + 5000 - static_cast<uint64_t>(meters->_loan));
+    EXPECT_TRUE(notes.seen.empty());
 }
 
 // A jackpot hit waiting as the placed wild ball's show ends, with no extra ball left on offer:
@@ -2347,19 +2409,22 @@ TYPED_TEST(TitlePanel, TheInformationButtonTakesATapAgainAtTheRestAfterARound) {
 }
 
 // Where the round's states, the lower panel's view and Idle's entry meet, the panel's touch as each
-// title's own states give it: the deal rests the information button (Quenmoor, Birrolet, Halvane;
-// Tovenar's, Fennick's and Mirazel's deals leave it), the extra-ball phase gives it back in every
-// title and leaves Change number where leaving Idle put it (Tovenar keeps every collider); the rest
-// after a round arms the whole panel again, and without money Idle's entry takes Auto play (all
-// but Fennick) and the denomination (Quenmoor, Birrolet, Halvane) away, while auto play's end of
-// its run for want of credit gives Play its touch in every title.
+// title's own states give it: the deal rests the information button (Quenmoor, Birrolet, Halvane,
+// and Fennick, whose panel lists it with the buttons a round's start rests; Tovenar's and
+// Mirazel's deals leave it), the extra-ball phase gives it back in every title and leaves Change
+// number where leaving Idle put it (Tovenar keeps every collider; Halvane's and Fennick's end of
+// the deal gives their listed buttons back); the rest after a round arms the whole panel again,
+// and without money Idle's entry takes Auto play (all but Fennick) and the denomination
+// (Quenmoor, Birrolet, Halvane) away, while auto play's end of its run for want of credit gives
+// Play its touch in every title.
 struct SeamRow {
     bool dealRestsInfo, extraKeepsChangeNumber, poorDimsAutoPlay, poorDimsDenom;
 };
 constexpr SeamRow SeamRowOf(GameType title) {
     switch (title) {
+        case GameType::Halvane: return {true, true, true, true};
         case GameType::Tovenar: return {false, true, true, false};
-        case GameType::Fennick: return {false, false, false, false};
+        case GameType::Fennick: return {true, true, false, false};
         case GameType::Mirazel: return {false, false, true, false};
         default: return {true, false, true, true};
     }
@@ -2413,21 +2478,54 @@ TYPED_TEST(TitlePanel, TheRoundsStatesThePanelViewAndIdlesEntryLeaveThePanelInTo
     EXPECT_TRUE(this->Touchable("Button_Info/Info")) << "without money";
 }
 
+// Who gives the panel its touch back at Idle: the lower panel's view as Idle is entered, or
+// (Halvane; Fennick, also for its information button) Idle's "SwitchButtons" over the buttons the
+// panel lists, those leaving Idle took.
+struct IdleRearm {
+    bool viewArmsColliders, viewArmsInfo;
+    std::vector<std::string> listed;
+};
+IdleRearm IdleRearmOf(GameType title) {
+    const std::vector<std::string> cards{"Button_CardCount/BtnAddCard", "Button_CardCount/BtnSubCard",
+                                         "Button_CardCount/BtnAllCard", "Button_ChangeNumber"};
+    switch (title) {
+        case GameType::Halvane: return {false, true, cards};
+        case GameType::Fennick: {
+            std::vector<std::string> listed = cards;
+            listed.push_back("Button_Info/Info");
+            return {false, false, listed};
+        }
+        default: return {true, true, {}};
+    }
+}
+
 // The lower panel's view as Idle is left: Play and Auto play keep their touch where the title
 // says so, every other listed button loses it, or (Tovenar) the colliders are left as they are
-// and only the faces change.
-TYPED_TEST(TitlePanel, LeavingIdleTakesThePanelsTouchByTheTitlesRule) {
+// and only the faces change. Entering Idle again gives the touch back, by the view or by the
+// panel's list.
+TYPED_TEST(TitlePanel, LeavingIdleTakesThePanelsTouchAndIdleGivesItBackByTheTitlesRule) {
     ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
     const PanelRules rules = this->kRules;
+    const IdleRearm rearm = IdleRearmOf(TypeParam::kGame);
     auto* view = this->Under()->template GetComponent<UIUnderController>();
-    ASSERT_TRUE(view);
+    auto* panel = this->Under()->template GetComponent<ButtonController>();
+    ASSERT_TRUE(view && panel);
+    EXPECT_EQ(view->turns.idleEntryArmsColliders, rearm.viewArmsColliders);
+    EXPECT_EQ(view->turns.idleEntryArmsInfo, rearm.viewArmsInfo);
+    EXPECT_EQ(panel->SwitchButtonNames, rearm.listed);
     view->StateExit(GameState::Idle);
+    view->StateExit(GameState::DealingBall);
     for (const char* name : {"Button_Play", "Button_AutoPlay"})
         EXPECT_EQ(this->Touchable(name), rules.playStaysOutOfIdle) << name;
     for (const char* name : {"Button_ChangeNumber", "Button_CardCount/BtnAddCard"})
         EXPECT_EQ(this->Touchable(name), rules.idleExitKeepsColliders) << name;
+    EXPECT_FALSE(this->Touchable("Button_Info/Info"));
     view->StateEnter(GameState::Idle);
-    for (const char* name : {"Button_Play", "Button_AutoPlay", "Button_ChangeNumber", "Button_Info/Info"})
+    EXPECT_EQ(this->Touchable("Button_ChangeNumber"), rules.idleExitKeepsColliders || rearm.viewArmsColliders);
+    EXPECT_EQ(this->Touchable("Button_Info/Info"), rearm.viewArmsInfo);
+    this->Controller()->gui->SendMessage("SwitchButtons", engine::Any(true));
+    for (const char* name : {"Button_Play", "Button_AutoPlay", "Button_ChangeNumber", "Button_CardCount/BtnAddCard",
+                             "Button_CardCount/BtnSubCard", "Button_Info/Info"})
         EXPECT_TRUE(this->Touchable(name)) << name;
 }
 
@@ -2799,7 +2897,7 @@ public:
     int told = 0;
 };
 
-// Two cells kept against the Parts in every title, and the one that differs: an untimed message
+// Two rules every title keeps, and the one that differs: an untimed message
 // ends the game where the title's board says so; a timed one never does (its notice is a
 // reminder after which the flow plays on); and an untimed message shown while a timed one counts
 // down stays up, so a lock notice never vanishes while the machine is still locked.
@@ -2842,6 +2940,61 @@ TYPED_TEST(TitleViews, TheBlackoutBoardAndTheTickerFollowTheTitlesRules) {
     jackpot->BrocastHitJackPotInfo();
     jackpot->MoveInDone();
     EXPECT_EQ(jackpot->m_bShowHit, !this->kRow.moveInEndsTicker);
+}
+
+// A wild ball waiting for its number: Tovenar's, Fennick's and Mirazel's wait takes Change number
+// out of touch until the ball is placed, and a credit change meanwhile takes the won-and-possible
+// frame down; Quenmoor's, Birrolet's and Halvane's leave both be.
+TYPED_TEST(TitleViews, TheWildBallsWaitRestsChangeNumberAndACreditChangeHidesTheFrameWhereTheTitleSaysSo) {
+    constexpr bool kRests = TypeParam::kGame == GameType::Tovenar || TypeParam::kGame == GameType::Fennick ||
+                            TypeParam::kGame == GameType::Mirazel;
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    ASSERT_TRUE(this->PlayToAnOffer()) << bingotest::ConsoleShown();
+    this->SettleOffer();
+    const auto& flow = TypeParam::Model::Instance().TitlePanelFlow();
+    EXPECT_EQ(flow.wildBallWaitDims,
+              kRests ? std::vector<std::string>{"Button_ChangeNumber"} : std::vector<std::string>{});
+    EXPECT_EQ(flow.wildBallCreditHidesFrame, kRests);
+    auto* panel = this->Controller()
+                      ->gui->transform()
+                      ->Find("UI_BoardUnder")
+                      ->gameObject()
+                      ->template GetComponent<ButtonController>();
+    FrameController* frame = this->Frame();
+    ASSERT_TRUE(panel && frame);
+    ASSERT_FALSE(panel->IsDimmed("Button_ChangeNumber"));
+    this->Controller()->Machine()->ChangeCurrentStateTo(GameState::WaitingForChooseWildBall);
+    ASSERT_EQ(this->State(), GameState::WaitingForChooseWildBall);
+    EXPECT_EQ(panel->IsDimmed("Button_ChangeNumber"), kRests);
+    frame->SwitchLayoutByCount(1);
+    ASSERT_TRUE(this->FramesUp(*frame));
+    PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::CreditChanged);
+    EXPECT_EQ(this->FramesUp(*frame), !kRests) << "after a credit change";
+    this->Controller()->Machine()->ChangeCurrentStateTo(GameState::PlayExtraBall);
+    EXPECT_FALSE(panel->IsDimmed("Button_ChangeNumber")) << "the wait over";
+}
+
+// A won pattern's light at the rest after a round (Idle's entry tells the panel to stop its
+// blink): Fennick's and Mirazel's panels only start the blink's cycle again, so the light goes on
+// blinking; the other titles' hold it lit.
+TYPED_TEST(TitleViews, AWonPatternsLightAtTheRestBlinksOnOrHoldsLitByTheTitlesRule) {
+    constexpr bool kBlinksOn = TypeParam::kGame == GameType::Fennick || TypeParam::kGame == GameType::Mirazel;
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    auto* panel = engine::Object::FindObjectOfType<PatternIconController>();
+    ASSERT_TRUE(panel && panel->blinkAnimation && !panel->lights.empty());
+    EXPECT_EQ(panel->stopBlinkRestartsCycle, kBlinksOn);
+    panel->Toggle(0);
+    engine::Renderer* light = panel->lights[0].Get();
+    ASSERT_TRUE(light);
+    this->Controller()->gui->SendMessage("PatternsStopBlink");
+    int lit = 0, dark = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        engine::Engine::Tick();
+        ++(light->enabled() ? lit : dark);
+    }
+    EXPECT_GT(lit, 0);
+    EXPECT_EQ(dark > 0, kBlinksOn) << lit << " frames lit, " << dark << " dark";
+    EXPECT_EQ(light->gameObject()->name(), "Backlight");
 }
 
 }  // namespace

@@ -40,8 +40,12 @@ protected:
         EngineFixture::SetUp();
         root = engine::GameObject::Create("Background");
         sounds = Child("BingoAudioManager")->AddComponent<BingoAudioManager>();
-        sounds->BGMClipArray = {
-            nullptr, nullptr, Clip("Sound_LastPossible", 8), nullptr, Clip("Sound_Trans", 7), Clip("Sound_TransBG", 8)};
+        sounds->BGMClipArray = {nullptr,
+                                nullptr,
+                                Clip("Sound_LastPossible", 8),
+                                Clip("sound_BaseGameExtraBallBGM", 8),
+                                Clip("Sound_Trans", 7),
+                                Clip("Sound_TransBG", 8)};
         background = root->AddComponent<BackgroundController>();
         background->m_BaseGameBGAnim = Stage_("BaseStage", {{"BaseGameBG_Ani_Out", 1}, {"BaseGameBG_Ani_In", 1}});
         background->m_BaseGameFennickAnim =
@@ -146,7 +150,8 @@ TEST_F(Dancer, TheDiscoStageComesThroughItsTransitionAndDropsRequestsMeanwhile) 
     EXPECT_EQ(MusicSource("Sound_Trans"), nullptr) << "the faded-out music stops";
 
     background->ChangeScence(Stage::BigWinGameScenceChangeToBaseGame, false);
-    EXPECT_EQ(MusicClip(), "") << "back on the base stage the disco music stops";
+    EXPECT_EQ(MusicClip(), "sound_BaseGameExtraBallBGM") << "back on the base stage the extra-ball music plays";
+    EXPECT_TRUE(MusicSource("sound_BaseGameExtraBallBGM")->loop);
     EXPECT_GT(Until([&] { return !background->bIsAnimPlaying(); }), 0);
     EXPECT_TRUE(Shown(background->m_BaseGameFennickAnim));
     EXPECT_FALSE(background->m_BallObject->activeSelf());

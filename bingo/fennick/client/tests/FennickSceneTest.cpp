@@ -2,6 +2,7 @@
 #include "bingo/base/BingoDefines.h"
 #include "bingo/base/BingoNotice.h"
 #include "bingo/base/PBNotificationCenter.h"
+#include "bingo/base/PBScenario.h"
 #include "bingo/base/PacketKeys.h"
 #include "bingo/common/AllCardButtonController.h"
 #include "bingo/common/GUIScore.h"
@@ -15,6 +16,7 @@
 #include "bingo/common/client/MainClient.h"
 #include "bingo/common/client/PBController.h"
 #include "bingo/common/client/views/CardCellController.h"
+#include "bingo/common/client/views/CardControllerBase.h"
 #include "bingo/common/client/views/CardModuleController.h"
 #include "bingo/common/client/views/DoubleLineController.h"
 #include "bingo/common/client/views/Duradez888IconController.h"
@@ -28,9 +30,11 @@
 #include "bingo/fennick/client/views/BackgroundController.h"
 #include "bingo/fennick/client/views/BingoAudioManager.h"
 #include "bingo/fennick/client/views/ChangeBaseGameScript.h"
+#include "bingo/fennick/client/views/DancerDirector.h"
 #include "bingo/fennick/client/views/FennickDollController.h"
 #include "bingo/fennick/client/views/JackpotController.h"
 #include "bingo/fennick/client/views/MainCardController.h"
+#include "bingo/fennick/model/EnumPatternID.h"
 #include "bingo/fennick/model/PatternBingoManager.h"
 #include "bingo/fennick/server/Fennick.h"
 #include "core/EventManager.h"
@@ -303,17 +307,18 @@ TEST_F(FennickScene, IdleNeverWaitsForTheLobbysBetAmountUpload) {
 }
 
 // The win counts into the credit meter at any frame length and any rolling speed the scene may
-// set, 0 and negative included, and the count ends on the credit it aimed at.
+// set, 0 and negative included, and the count ends on the credit it aimed at: by its frames, or,
+// where a frame is worth less than half a credit, by the press that finishes it.
 class FennickCreditCount : public FennickScene, public ::testing::WithParamInterface<bingotest::CountCase> {
 protected:
     FennickCreditCount() { frameSeconds = GetParam().frame; }
 };
 
-TEST_P(FennickCreditCount, TheCreditCountUpAlwaysAdvancesAndEnds) {
+TEST_P(FennickCreditCount, TheCreditCountUpEndsOnItsCreditByItsFramesOrByThePress) {
     Open(1000);
     CreditController* meters = Controller()->gui->GetComponent<CreditController>();
     ASSERT_NE(meters, nullptr);
-    bingotest::ExpectTheCountUpAdvancesAndEnds(*meters, GetParam());
+    bingotest::ExpectTheCountUpEndsOnItsCredit(*meters, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(SpeedsAndFrameLengths, FennickCreditCount, bingotest::CountCases());
@@ -715,6 +720,65 @@ TEST_F(FennickScene, TheDiscoStagesMusicPlaysThroughTheScenesSoundManager) {
     EXPECT_EQ(sounds->BGMClip()->name(), "Sound_Trans");
 }
 
+// Reaches a card's one-to-bingo mark as its own scenario would set it.
+struct OneToBingoMark : CardControllerBase {
+    static void Set(CardControllerBase& card) { card.*(&OneToBingoMark::m_bIsOneToBingo) = true; }
+};
+
+// A ball settled before a squeezed one takes the dancer to the disco stage with the card module's
+// own word on the one-to-bingo music: a card one number from its blackout whose music the module
+// has not started goes to the stage's own music, and the module's started music plays on there.
+TEST_F(FennickScene, TheDiscoStagePlaysTheOneToBingoMusicOnlyWhereTheCardModuleStartedIt) {
+    using Korvane::Bingo::Fennick::BingoAudioManager;
+    using Stage = BackgroundController::GameScence;
+    Open(1000000);
+    const auto* model = RIZori::PatternBingoModel::Current();
+    auto* module = engine::Object::FindObjectOfType<CardModuleController>();
+    auto* director = engine::Object::FindObjectOfType<Korvane::Bingo::Fennick::DancerDirector>();
+    BingoAudioManager* sounds = BingoAudioManager::Instance();
+    ASSERT_TRUE(model && module && director && sounds && Dancer());
+    // The seeded rounds up to the first that squeezes a ball (the 242nd), left in its extra-ball phase.
+    int32_t ball = -1;
+    for (int round = 0; round < 300 && ball < 0; ++round) {
+        if (State() == GameState::PlayExtraBall) {
+            SettleOffer();
+            Tap(kEnd);
+        }
+        ASSERT_TRUE(FramesUntil([&] { return AtIdle(); })) << Shown();
+        ASSERT_TRUE(PlayToAnOffer()) << Shown();
+        SettleOffer();
+        for (int32_t b = 0; b + 1 < RIZori::PatternBingoModel::kBalls && ball < 0; ++b)
+            if (model->QueryExtraSqueeze(b + 1)) ball = b;
+    }
+    ASSERT_GE(ball, 0) << "a seeded round squeezes a ball";
+    // The model has the first card one number from its blackout there, as a deal ending so gives.
+    const_cast<RIZori::PBScenario&>(model->Cards()[0]->ary_cScenario()[static_cast<size_t>(ball)])
+        .AddPossible(static_cast<int32_t>(RIZori::Fennick::EnumPatternID::Blackout), 0);
+    const auto discoMusicFor = [&](bool started) {
+        Dancer()->ChangeScence(Stage::BigWinGameScenceChangeToBaseGame, false);
+        EXPECT_TRUE(FramesUntil([&] { return !Dancer()->bIsAnimPlaying(); }, 400));
+        // A new deal clears the module's word; the phase's first music gives it for a card one
+        // number from its blackout.
+        PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::BallsReady);
+        if (started) {
+            module->CloseAudio();
+            for (CardControllerBase* card : engine::Object::FindObjectsOfType<CardControllerBase>())
+                OneToBingoMark::Set(*card);
+            module->TryToPlayOneToBingo(ball);
+            module->StartExtraBallBGM();
+        }
+        EXPECT_EQ(module->m_IsLastPossible(), started);
+        director->ReadyOver(ball);
+        EXPECT_EQ(Dancer()->Stage(), Stage::BaseGameScneceChangeToBigWin);
+        EXPECT_EQ(Dancer()->bIsLastPossible(), started);
+        const float after = BackgroundController::kDiscoMusicAfter + 1.5f;
+        for (int frame = 0; frame * engine::Time::deltaTime() < after; ++frame) engine::Engine::Tick();
+        return sounds->m_BGMIsPlaying() ? sounds->BGMClip()->name() : std::string();
+    };
+    EXPECT_EQ(discoMusicFor(false), "Sound_TransBG");
+    EXPECT_EQ(discoMusicFor(true), "Sound_LastPossible");
+}
+
 // The card module's music and the won patterns' jingles play on the scene's sound manager: each
 // jingle on the manager's channel (the ball set's own source stays silent), the extra-ball music
 // as the phase opens (the one-to-bingo music when a card is one number from a blackout), never the
@@ -993,44 +1057,6 @@ TEST_F(FennickScene, CreditAndHelpUndimTheCardCountChangeNumberAndAllCardsButton
     panel->DimButton(true, round);
     PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::HelpClosed);
     for (const std::string& button : round) EXPECT_FALSE(panel->IsDimmed(button)) << button;
-}
-
-// While the wild ball waits for its number Change number rests, and comes back as the ball is
-// placed; a credit change meanwhile takes the won-and-possible frame down.
-TEST_F(FennickScene, TheWildBallsWaitRestsChangeNumberAndACreditChangeHidesTheFrame) {
-    Open(1000000);
-    auto* panel = Controller()->gui->transform()->Find("UI_BoardUnder")->gameObject()->GetComponent<ButtonController>();
-    auto* frame = Controller()->gui->GetComponent<FrameController>();
-    ASSERT_TRUE(panel && frame);
-    // Rounds with every extra ball bought, up to the first wild ball.
-    for (int round = 0; round < 30 && State() != GameState::WaitingForChooseWildBall; ++round) {
-        ASSERT_TRUE(FramesUntil([] { return AtIdle(); })) << Shown();
-        Tap(kPlay);
-        ASSERT_TRUE(FramesUntil([] { return State() == GameState::PlayExtraBall || AtIdle(); })) << Shown();
-        for (int step = 0; step < 60 && State() == GameState::PlayExtraBall; ++step) {
-            for (int i = 0; i < 30 && State() != GameState::WaitingForChooseWildBall; ++i) engine::Engine::Tick();
-            const std::string shown = Shown();
-            if (shown.find("[BuyExtraBall]") != std::string::npos)
-                Tap(kExtraBall);
-            else if (shown.find("[CancelExtraBall]") != std::string::npos)
-                Tap(kEnd);
-        }
-    }
-    ASSERT_EQ(State(), GameState::WaitingForChooseWildBall) << Shown();
-    EXPECT_TRUE(panel->IsDimmed("Button_ChangeNumber"));
-    // Fennick's frame shows its many-card set at every card count.
-    frame->SwitchLayoutByCount(1);
-    ASSERT_TRUE(frame->m_ary_goWonAndPossible_20[0]->activeSelf());
-    PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::CreditChanged);
-    EXPECT_FALSE(frame->m_ary_goWonAndPossible_20[0]->activeSelf());
-    EXPECT_FALSE(frame->m_ary_goWonAndPossible_20[1]->activeSelf());
-    const std::string best = Shown();
-    const size_t at = best.find("best: ");
-    ASSERT_NE(at, std::string::npos) << best;
-    const size_t tap = best.find(" tap ", at);
-    Tap(best.substr(tap + 5, best.find(';', tap) - tap - 5));
-    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::PlayExtraBall; })) << Shown();
-    EXPECT_FALSE(panel->IsDimmed("Button_ChangeNumber"));
 }
 
 // A play the credit cannot pay shows the insufficient-credit picture over the cards; the extra

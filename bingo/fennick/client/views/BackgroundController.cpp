@@ -138,9 +138,10 @@ void BackgroundController::StartChangeToBase() {
     Play(m_FreeToBaseFennickAnim, kTransition);
     Play(m_BaseGameBGAnim, "BaseGameBG_Ani_In");
     if (engine::Animation* ball = m_BallTransition.Get()) ball->Play();
-    // The base stage's music is the card module's extra-ball music: the disco music only stops.
+    // The disco music still waiting to fade in would play over the base stage.
     discoMusicLeft_ = -1;
-    if (BingoAudioManager* sounds = BingoAudioManager::Instance()) sounds->StopBGM();
+    if (BingoAudioManager* sounds = BingoAudioManager::Instance())
+        sounds->PlayBGM(BingoAudioManager::BGMListEnum::Sound_ExtraBallBG, true);
     moving_ = m_FreeToBaseFennickAnim;
     change_ = Change::Transition;
 }

@@ -1,15 +1,13 @@
 #include "bingo/fennick/client/views/DancerDirector.h"
 
-#include "bingo/base/PBCard.h"
 #include "bingo/common/PatternBingoModel.h"
 #include "bingo/common/client/PBController.h"
+#include "bingo/common/client/views/CardModuleController.h"
 #include "bingo/fennick/client/views/BackgroundController.h"
 #include "bingo/fennick/client/views/FennickDollController.h"
 #include "bingo/fennick/client/views/MainCardController.h"
 #include "bingo/fennick/model/EnumPatternID.h"
 #include "engine/reflect/TypeBuilder.h"
-
-#include <algorithm>
 
 namespace Korvane::Bingo::Fennick {
 
@@ -33,17 +31,13 @@ bool NextBallSqueezed(const RIZori::PatternBingoModel& model, int32_t iBallIdx) 
     return iBallIdx >= -1 && iBallIdx < kLastBall && model.QueryExtraSqueeze(iBallIdx + 1);
 }
 
-// A card in play one number from a blackout after `iBallIdx`.
-bool OneFromBlackout(const RIZori::PatternBingoModel& model, int32_t iBallIdx) {
-    if (iBallIdx < 0 || iBallIdx >= RIZori::PBCard::kBalls) return false;
-    const auto& cards = model.Cards();
-    const auto blackout = static_cast<int32_t>(EnumPatternID::Blackout);
-    for (int32_t c = 0; c < model.iCardCount() && c < static_cast<int32_t>(cards.size()); ++c) {
-        const auto& possible =
-            cards[static_cast<size_t>(c)]->ary_cScenario()[static_cast<size_t>(iBallIdx)].vec_iPossiblePatternInfo();
-        if (std::find(possible.begin(), possible.end(), blackout) != possible.end()) return true;
-    }
-    return false;
+// Whether the card module beside the game controller has started the one-to-bingo music of the
+// extra balls: the disco stage then plays it on.
+bool LastPossibleStarted(const engine::GameObject& root) {
+    const auto* controller = root.GetComponent<Client::PBController>();
+    const engine::GameObject* module = controller ? controller->CardModule.Get() : nullptr;
+    const auto* cards = module ? module->GetComponent<Client::CardModuleController>() : nullptr;
+    return cards && cards->m_IsLastPossible();
 }
 }  // namespace
 
@@ -113,7 +107,7 @@ void DancerDirector::ReadyOver(int32_t iBallIdx) {
     const RIZori::PatternBingoModel* model = RIZori::PatternBingoModel::Current();
     if (!dancer || !model) return;
     if (NextBallSqueezed(*model, iBallIdx))
-        dancer->ChangeScence(Stage::BaseGameScneceChangeToBigWin, OneFromBlackout(*model, iBallIdx));
+        dancer->ChangeScence(Stage::BaseGameScneceChangeToBigWin, LastPossibleStarted(*gameObject()));
     else
         dancer->ChangeScence(Stage::BigWinGameScenceChangeToBaseGame, false);
 }

@@ -155,6 +155,7 @@ TEST_F(MirazelOverHost, SettingsThatCannotBePlayedAreRefusedAtSetUp) {
         {"90&90&90", 25, 25, "wild range 25..25"},
         {"88&90&90", 20, 30, nullptr},
         {"94&95&95", 20, 30, nullptr},
+        {"90&94&92", 20, 30, nullptr},
         {"90&90&90", 0, 0, nullptr},
     };
     for (const Case& c : cases) {

@@ -335,7 +335,8 @@ INSTANTIATE_TEST_SUITE_P(Policies, TovenarAutoPlay, ::testing::ValuesIn(bingotes
                          bingotest::ExtraBallPolicyName);
 
 // The win's count into the credit ends on the credit the host holds at every frame length and
-// rolling speed, from a frame worth a fraction of a credit to one worth more than the win.
+// rolling speed, from a frame worth more than the win to one worth less than half a credit, whose
+// count moves nothing and waits for the press that finishes it.
 TEST_F(TovenarScene, TheTakeWinCountEndsOnTheHostsCreditAtAnyFrameLengthAndSpeed) {
     const struct {
         float frame;
@@ -349,6 +350,14 @@ TEST_F(TovenarScene, TheTakeWinCountEndsOnTheHostsCreditAtAnyFrameLengthAndSpeed
         Meters()->rollingSpeed = c.speed;
         engine::Engine::UseManualClock(c.frame);
         Tap(kEnd);
+        if (static_cast<float>(c.speed) * c.frame < 0.5f) {
+            ASSERT_TRUE(FramesUntil([&] { return Meters()->state() == CreditState::TakeWin; }, 200000)) << Shown();
+            const uint64_t held = Meters()->_credit;
+            for (int i = 0; i < 200; ++i) engine::Engine::Tick();
+            EXPECT_EQ(Meters()->_credit, held) << "the count waits";
+            // The press: Play's "Spin" to the meters.
+            Meters()->Spin();
+        }
         ASSERT_TRUE(FramesUntil([&] { return AtIdle(); }, 200000)) << Shown();
         ASSERT_TRUE(FramesUntil([&] { return Meters()->state() == CreditState::None; }, 200000)) << Shown();
         ExpectOneCredit(host->TotalCredit());
@@ -860,27 +869,31 @@ TEST_F(TovenarScene, ACellsPossibleWinKeepsTheFractionOfItsThousands) {
     }
 }
 
-// While the wild ball waits for its number Change number rests, and a credit change takes the
-// won-and-possible frame down; placing the ball gives Change number back.
-TEST_F(TovenarScene, TheWildBallsWaitRestsChangeNumberAndACreditChangeHidesTheFrame) {
+// In the extra-ball phase the card-count buttons and Change number keep their touch (leaving Idle
+// greys their faces only), but a tap asks for nothing: a card count changed under the round would
+// show and score other cards than those the server dealt, and new numbers would throw the round
+// away with its extra balls. The phase goes on.
+TEST_F(TovenarScene, TheCardAndNumberButtonsKeepTheirTouchInTheExtraBallPhaseAndAskForNothing) {
     Open(10000000);
-    auto* panel = Controller()->gui->transform()->Find("UI_BoardUnder")->gameObject()->GetComponent<ButtonController>();
-    auto* frame = Controller()->gui->GetComponent<FrameController>();
-    ASSERT_TRUE(panel && frame);
-    PlayToAWildBall();
-    ASSERT_EQ(State(), GameState::WaitingForChooseWildBall);
-    EXPECT_TRUE(panel->IsDimmed("Button_ChangeNumber"));
-    frame->SwitchLayoutByCount(1);
-    ASSERT_TRUE(frame->m_ary_goWonAndPossible_4[0]->activeSelf());
-    PBNotificationCenter::Instance().PostNotification(nullptr, BingoNotice::CreditChanged);
-    EXPECT_FALSE(frame->m_ary_goWonAndPossible_4[0]->activeSelf());
-    EXPECT_FALSE(frame->m_ary_goWonAndPossible_4[1]->activeSelf());
-    ASSERT_TRUE(FramesUntil([&] { return Shown().find("best: ") != std::string::npos; }, 80)) << Shown();
-    const std::string best = Shown();
-    const size_t tap = best.find(" tap ", best.find("best: "));
-    Tap(best.substr(tap + 5, best.find(';', tap) - tap - 5));
-    ASSERT_TRUE(FramesUntil([&] { return State() != GameState::WaitingForChooseWildBall; })) << Shown();
-    EXPECT_FALSE(panel->IsDimmed("Button_ChangeNumber"));
+    for (int round = 0; round < 20 && !PlayToTheOffer(); ++round) {
+    }
+    ASSERT_EQ(State(), GameState::PlayExtraBall) << Shown();
+    bingotest::Recorder requests({BingoNotice::ChangeCards, BingoNotice::ToggleCard, BingoNotice::CardCountDown,
+                                  BingoNotice::AllCards, BingoNotice::GameEnd});
+    const int32_t cards = Model().iCardCount();
+    for (const char* path : {"Button_CardCount/BtnSubCard", "Button_CardCount/BtnAddCard", "Button_ChangeNumber"}) {
+        SCOPED_TRACE(path);
+        engine::GameObject* button =
+            Controller()->gui->transform()->Find(std::string("UI_BoardUnder/") + path)->gameObject();
+        auto* collider = button->GetComponent<engine::Collider>();
+        ASSERT_TRUE(collider);
+        EXPECT_TRUE(collider->enabled());
+        Tap(std::string("PBController/GUI/UI_BoardUnder/") + path);
+        for (int i = 0; i < 4; ++i) engine::Engine::Tick();
+    }
+    EXPECT_TRUE(requests.seen.empty());
+    EXPECT_EQ(Model().iCardCount(), cards);
+    EXPECT_EQ(State(), GameState::PlayExtraBall);
 }
 
 TEST_F(TovenarScene, TheDealRestsTheAllCardsButtonAndSilencesChangeNumber) {
