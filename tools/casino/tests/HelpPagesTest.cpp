@@ -38,6 +38,7 @@
 #include "slot/framework/win/BigWinPanelView.h"
 #include "slot/framework/winmodel/ScrollingProxy.h"
 #include "tools/ProgramParts.h"
+#include "tools/casino/tests/NewGuestLines.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/slotmath/SlotMath.h"
 #include "tools/devserver/slotmath/mechanics/LockRespin.h"
@@ -526,33 +527,8 @@ protected:
             };
             // A new guest, the start-up pop-ups closed and today's daily bonus collected, which
             // would otherwise open over each game at its first idle.
-            for (const char* line :
-                 {kLobbyTiers,
-                  "expect button shown: Create account",
-                  "tap Canvas/LoginController/CreateBtn_Android",
-                  "expect panel shown: Choose a login",
-                  "tap Canvas/LoginController/GuestLoginMessage/Button_Andorid/Guest",
-                  "expect dialog shown: Rules",
-                  "tap Canvas/LoginController/ObjRule/Confirm",
-                  "expect stage shown: Lobby",
-                  "expect dialog shown: MessageNormal",
-                  "wait 1",
-                  "tap MainCanvas/SystemMsgLayer/MessageNormal/CancalBtn",
-                  "expect panel: AdvPanel(Clone): Welcome to the lobby",
-                  "wait 1",
-                  "tap MainCanvas/AdvPanel(Clone)/Container/ENG(Clone)/CloseBtn",
-                  "expect panel: AdvPanel(Clone): Starter pack",
-                  "wait 1",
-                  "tap MainCanvas/AdvPanel(Clone)/Container/ENG(Clone)/CloseBtn",
-                  "expect panel hidden: AdvPanel(Clone)",
-                  "tap Canvas/LobbyController/UpDownBar/DownBar/DailyButton",
-                  "expect [Daily bonus] tap "
-                  "Canvas/LobbyController/UpDownBar/DownBar/DailyRewardView/Drawer/DailyBonus/Available/OpenBtn",
-                  "tap Canvas/LobbyController/UpDownBar/DownBar/DailyRewardView/Drawer/DailyBonus/Available/OpenBtn",
-                  "expect [Collect] tap MainCanvas/DailyBonusPanel(Clone)/Claim/CollectBtn",
-                  "tap MainCanvas/DailyBonusPanel(Clone)/Claim/CollectBtn",
-                  "expect panel hidden: DailyBonusPanel"})
-                run(line);
+            run(kLobbyTiers);
+            for (const char* line : kNewGuestToTheLobbyAtRest) run(line);
             for (const std::string& id : SlotTitles()) {
                 Seen& seen = seen_[id];
                 if (!run(TitleUnlockLevelLine(id)) || !run("open " + id) || !run("expect , state: Idle, scene: Base")) {

@@ -9,6 +9,7 @@
 #include "engine/runtime/BuildPaths.h"
 #include "engine/tests/TestFolders.h"
 #include "tools/ProgramParts.h"
+#include "tools/casino/tests/NewGuestLines.h"
 #include "tools/devserver/DevServer.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -106,34 +108,18 @@ Lines Joined(std::initializer_list<Lines> parts) {
 // A new guest through the start-up series, today's daily bonus collected (it would open over the
 // game), raised to ten credits short of level 3, and one spin of Ilvanta, which reaches it: the
 // level-up panel comes up over the game.
-const Lines kToThePanel = {
-    "expect button shown: Create account",
-    "tap Canvas/LoginController/CreateBtn_Android",
-    "tap Canvas/LoginController/GuestLoginMessage/Button_Andorid/Guest",
-    "tap Canvas/LoginController/ObjRule/Confirm",
-    "expect stage shown: Lobby",
-    "expect dialog shown: MessageNormal: OK: Download this game now?: OK: Cancel",
-    "wait 1",
-    "tap MainCanvas/SystemMsgLayer/MessageNormal/CancalBtn",
-    "expect panel: AdvPanel(Clone): Welcome to the lobby",
-    "wait 1",
-    "tap MainCanvas/AdvPanel(Clone)/Container/ENG(Clone)/CloseBtn",
-    "expect panel: AdvPanel(Clone): Starter pack",
-    "wait 1",
-    "tap MainCanvas/AdvPanel(Clone)/Container/ENG(Clone)/CloseBtn",
-    "expect panel hidden: AdvPanel(Clone)",
-    "tap Canvas/LobbyController/UpDownBar/DownBar/DailyButton",
-    "tap Canvas/LobbyController/UpDownBar/DownBar/DailyRewardView/Drawer/DailyBonus/Available/OpenBtn",
-    "tap MainCanvas/DailyBonusPanel(Clone)/Claim/CollectBtn",
-    "expect panel hidden: DailyBonusPanel",
-    "expect credit: 1,001,000, level: 1",
-    "level 2 119990",
-    "open 200004",
-    "expect game: Ilvanta, state: Idle, scene: Base",
-    "tap UI/SpinButton/Spin",
-    "expect panel: LevelUpPanel: Level Up! / 3 / New level benefits / 3000",
-    "expect credit: 1,000,975, level: 3",
-};
+const Lines kToThePanel = Joined({
+    Lines(std::begin(kNewGuestToTheLobbyAtRest), std::end(kNewGuestToTheLobbyAtRest)),
+    {
+        "expect credit: 1,001,000, level: 1",
+        "level 2 119990",
+        "open 200004",
+        "expect game: Ilvanta, state: Idle, scene: Base",
+        "tap UI/SpinButton/Spin",
+        "expect panel: LevelUpPanel: Level Up! / 3 / New level benefits / 3000",
+        "expect credit: 1,000,975, level: 3",
+    },
+});
 
 const Lines kSignIn = {"expect button shown: Tap to log in", "tap Canvas/LoginController/LoginBtn",
                        "expect stage shown: Lobby"};

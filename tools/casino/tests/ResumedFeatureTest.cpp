@@ -17,6 +17,7 @@
 #include "slot/framework/link/LinkProxy.h"
 #include "slot/framework/models/SpinProxy.h"
 #include "tools/ProgramParts.h"
+#include "tools/casino/tests/NewGuestLines.h"
 #include "tools/devserver/DevServer.h"
 #include "tools/devserver/PlayerStore.h"
 
@@ -63,35 +64,6 @@ std::ostream& operator<<(std::ostream& out, const Title& title) { return out << 
 // reply), and after the free game, its last base screen.
 using Shown = std::map<std::pair<int32_t, std::string>, std::vector<std::string>>;
 constexpr int32_t kAfter = 1000;
-
-// A new player's login and the lobby's start-up pop-ups, with today's daily bonus collected so that
-// its panel does not open over the game.
-const char* const kLogin[] = {
-    "expect button shown: Create account",
-    "tap Canvas/LoginController/CreateBtn_Android",
-    "expect panel shown: Choose a login",
-    "tap Canvas/LoginController/GuestLoginMessage/Button_Andorid/Guest",
-    "expect dialog shown: Rules",
-    "tap Canvas/LoginController/ObjRule/Confirm",
-    "expect stage shown: Lobby",
-    "expect dialog shown: MessageNormal: OK: Download this game now?: OK: Cancel",
-    "wait 1",
-    "tap MainCanvas/SystemMsgLayer/MessageNormal/CancalBtn",
-    "expect panel: AdvPanel(Clone): Welcome to the lobby",
-    "wait 1",
-    "tap MainCanvas/AdvPanel(Clone)/Container/ENG(Clone)/CloseBtn",
-    "expect panel: AdvPanel(Clone): Starter pack",
-    "wait 1",
-    "tap MainCanvas/AdvPanel(Clone)/Container/ENG(Clone)/CloseBtn",
-    "expect panel hidden: AdvPanel(Clone)",
-    "tap Canvas/LobbyController/UpDownBar/DownBar/DailyButton",
-    "expect [Daily bonus] tap Canvas/LobbyController/UpDownBar/DownBar/DailyRewardView/Drawer/DailyBonus/Available/"
-    "OpenBtn",
-    "tap Canvas/LobbyController/UpDownBar/DownBar/DailyRewardView/Drawer/DailyBonus/Available/OpenBtn",
-    "expect [Collect] tap MainCanvas/DailyBonusPanel(Clone)/Claim/CollectBtn",
-    "tap MainCanvas/DailyBonusPanel(Clone)/Claim/CollectBtn",
-    "expect panel hidden: DailyBonusPanel",
-};
 
 // A title's icon opens from its unlock level: the guest is raised to it first, as the console's
 // level hook raises a player.
@@ -214,7 +186,7 @@ void Play(const Title& title, Leave leave, bool again, const std::filesystem::pa
         for (const char* line : kLoginAgain)
             if (!run(line)) return fail(line);
     } else {
-        for (const char* line : kLogin)
+        for (const char* line : kNewGuestToTheLobbyAtRest)
             if (!run(line)) return fail(line);
         if (!run(UnlockLevelLine(title.game))) return fail("the level");
     }
