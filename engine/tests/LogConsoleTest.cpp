@@ -1,8 +1,8 @@
 #include "engine/present/LogConsole.h"
 #include "engine/runtime/Log.h"
+#include "engine/tests/StandardErrorCapture.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <string>
@@ -35,23 +35,11 @@ TEST(LogConsoleTest, KeepsLinesFromAnyThreadAndASelectionFollowsItsLineUntilItGo
 TEST(LogConsoleTest, ASourceKeptOffTheTerminalStaysInTheConsole) {
     engine::LogConsole console;
     engine::Log::KeepOffConsole("Expected");
-    int pipeFds[2];
-    ASSERT_EQ(::pipe(pipeFds), 0);
-    std::fflush(stderr);
-    const int savedStderr = ::dup(STDERR_FILENO);
-    ::dup2(pipeFds[1], STDERR_FILENO);
-    engine::Log::Warning("Expected", "the table is not loaded yet");
-    engine::Log::Error("Expected", "nor is this one");
-    engine::Log::Warning("Lobby", "unexpected");
-    std::fflush(stderr);
-    ::dup2(savedStderr, STDERR_FILENO);
-    ::close(savedStderr);
-    ::close(pipeFds[1]);
-    std::string terminal;
-    char buffer[256];
-    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;)
-        terminal.append(buffer, static_cast<size_t>(n));
-    ::close(pipeFds[0]);
+    const std::string terminal = engine::testing::WrittenToStandardError([&] {
+        engine::Log::Warning("Expected", "the table is not loaded yet");
+        engine::Log::Error("Expected", "nor is this one");
+        engine::Log::Warning("Lobby", "unexpected");
+    });
 
     EXPECT_EQ(terminal.find("Expected"), std::string::npos) << terminal;
     EXPECT_NE(terminal.find("[warning] Lobby: unexpected"), std::string::npos) << terminal;

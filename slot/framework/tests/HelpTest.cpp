@@ -1,5 +1,6 @@
 #include "engine/loop/Engine.h"
 #include "engine/runtime/Log.h"
+#include "engine/tests/StandardErrorCapture.h"
 #include "slot/framework/agent/SlotAgent.h"
 #include "slot/framework/console/SlotConsole.h"
 #include "slot/framework/events/WinEvent.h"
@@ -14,7 +15,6 @@
 #include "slot/framework/ui/HelpView.h"
 #include "slot/framework/ui/Help_MachineInfoView.h"
 
-#include <unistd.h>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -188,22 +188,10 @@ TEST_F(HelpTest, TheScreenPagesWithEachPagesTitleAndAlwaysOpensOnTheFirst) {
 TEST_F(HelpTest, APageTurnWarnsInTheLogAndNotOnTheConsolesTerminal) {
     SlotConsole::Install();
     engine::LogCapture log;
-    int pipeFds[2];
-    ASSERT_EQ(::pipe(pipeFds), 0);
-    std::fflush(stderr);
-    const int savedStderr = ::dup(STDERR_FILENO);
-    ::dup2(pipeFds[1], STDERR_FILENO);
-    Shared<IListener>()->Broadcast(HelpEvent::REQUEST_HELP_OPEN);
-    view->control->NextPage();
-    std::fflush(stderr);
-    ::dup2(savedStderr, STDERR_FILENO);
-    ::close(savedStderr);
-    ::close(pipeFds[1]);
-    std::string terminal;
-    char buffer[256];
-    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;)
-        terminal.append(buffer, static_cast<size_t>(n));
-    ::close(pipeFds[0]);
+    const std::string terminal = engine::testing::WrittenToStandardError([&] {
+        Shared<IListener>()->Broadcast(HelpEvent::REQUEST_HELP_OPEN);
+        view->control->NextPage();
+    });
 
     EXPECT_TRUE(log.Contains("OnPageChacge1", engine::LogLevel::Warning));
     EXPECT_TRUE(log.Contains("OnPageChacge2", engine::LogLevel::Warning));
