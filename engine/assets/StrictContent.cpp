@@ -121,7 +121,7 @@ std::string_view SourceRoot() {
 std::string Relative(std::string file) {
     const std::string_view root = SourceRoot();
     if (!root.empty() && file.starts_with(root)) return file.erase(0, root.size());
-    constexpr std::string_view kTops[] = {"/engine/", "/core/", "/net/",   "/data/",  "/ui/",
+    constexpr std::string_view kTops[] = {"/engine/", "/core/",  "/net/",  "/data/",  "/ui/",
                                           "/app/",    "/lobby/", "/slot/", "/bingo/", "/tools/"};
     size_t first = std::string::npos;
     for (std::string_view top : kTops) first = std::min(first, file.find(top));
@@ -264,10 +264,23 @@ std::vector<StrictContent::Miss> StrictContent::Misses() {
     return misses;
 }
 
+namespace {
+
+// Whether `text` is `pattern`, each '*' in it standing for any run of characters.
+bool Glob(std::string_view pattern, std::string_view text) {
+    const size_t star = pattern.find('*');
+    if (star == std::string_view::npos) return pattern == text;
+    if (!text.starts_with(pattern.substr(0, star))) return false;
+    const std::string_view rest = pattern.substr(star + 1);
+    for (size_t at = star; at <= text.size(); ++at)
+        if (Glob(rest, text.substr(at))) return true;
+    return false;
+}
+
+}  // namespace
+
 bool StrictContent::Intended::Matches(const Miss& miss) const {
-    if (kind != miss.kind || file != miss.file) return false;
-    if (name.ends_with('*')) return miss.name.starts_with(std::string_view(name).substr(0, name.size() - 1));
-    return name == miss.name;
+    return kind == miss.kind && file == miss.file && Glob(name, miss.name);
 }
 
 std::vector<StrictContent::Intended> StrictContent::ReadTable(const std::filesystem::path& table) {

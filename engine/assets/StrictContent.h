@@ -50,7 +50,7 @@ public:
     static std::vector<Miss> Misses();
 
     // A table of intended misses: a line a miss, "kind | name | file | why", '#' starts a comment;
-    // a name ending in '*' matches every name it begins. Throws std::runtime_error naming the file
+    // a '*' in a name stands for any run of characters. Throws std::runtime_error naming the file
     // and the line when the file cannot be read or a line has no reason.
     struct Intended {
         std::string kind;

@@ -85,27 +85,31 @@ TEST_F(StrictContentTest, TheTableOfIntendedMissesKeepsWhatItListsOffTheWarnings
     (void)SceneManager::CanLoad("Meant");
     (void)SceneManager::CanLoad("Unmeant");
     EXPECT_EQ(GameObject::Find("Slot7/Icon"), nullptr);
+    EXPECT_EQ(GameObject::Find("Slot7/Label"), nullptr);
     const std::filesystem::path table = engine::testing::FreshFolder("strict") / "intended.txt";
-    std::ofstream(table) << "# what the program asks for and nothing answers\n"
-                            "scene | Meant | engine/tests/StrictContentTest.cpp | no title ships it\n"
-                            "object | Slot* | engine/tests/StrictContentTest.cpp | the slots come later  # comment\n"
-                            "scene | Unmeant | engine/tests/ElsewhereTest.cpp | another place's\n";
+    std::ofstream(table)
+        << "# what the program asks for and nothing answers\n"
+           "scene | Meant | engine/tests/StrictContentTest.cpp | no title ships it\n"
+           "object | Slot*/Icon | engine/tests/StrictContentTest.cpp | the slots come later  # comment\n"
+           "scene | Unmeant | engine/tests/ElsewhereTest.cpp | another place's\n";
     const std::vector<StrictContent::Intended> intended = StrictContent::ReadTable(table);
     ASSERT_EQ(intended.size(), 3u);
     EXPECT_EQ(intended[1].reason, "the slots come later");
 
     engine::LogCapture log;
-    EXPECT_EQ(StrictContent::Report(intended), 1u);
+    EXPECT_EQ(StrictContent::Report(intended), 2u);
     EXPECT_TRUE(
         log.Contains("missing scene \"Unmeant\" at engine/tests/StrictContentTest.cpp:", engine::LogLevel::Warning));
     EXPECT_TRUE(log.Contains("intended scene \"Meant\"", engine::LogLevel::Info));
     EXPECT_TRUE(log.Contains("intended object \"Slot7/Icon\"", engine::LogLevel::Info));
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1u);
+    EXPECT_TRUE(log.Contains("missing object \"Slot7/Label\"", engine::LogLevel::Warning));
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 2u);
 
     struct Bad {
         const char* line;
     };
-    for (const Bad bad : {Bad{"scene | Meant | engine/tests/StrictContentTest.cpp\n"}, Bad{"scene | | a.cpp | why\n"}}) {
+    for (const Bad bad :
+         {Bad{"scene | Meant | engine/tests/StrictContentTest.cpp\n"}, Bad{"scene | | a.cpp | why\n"}}) {
         SCOPED_TRACE(bad.line);
         std::ofstream(table) << "# header\n" << bad.line;
         try {
