@@ -1,6 +1,7 @@
 #include "engine/assets/StrictContent.h"
 
 #include "engine/runtime/Log.h"
+#include "engine/runtime/ThreadAnnotations.h"
 
 #include <dlfcn.h>
 #include <link.h>
@@ -10,7 +11,6 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
-#include <mutex>
 #include <set>
 #include <stdexcept>
 #include <tuple>
@@ -40,11 +40,12 @@ struct Key {
     bool operator<(const Key& other) const { return Tie() < other.Tie(); }
 };
 
+// Lookups are noted from whichever thread makes them.
 struct Notes {
-    std::mutex mutex;
-    std::set<Key> found;
-    std::set<Key> missed;
-    std::vector<Key> order;  // the misses in the order first met
+    Mutex mutex;
+    std::set<Key> found GUARDED_BY(mutex);
+    std::set<Key> missed GUARDED_BY(mutex);
+    std::vector<Key> order GUARDED_BY(mutex);  // the misses in the order first met
 };
 
 Notes& TheNotes() {
@@ -101,7 +102,7 @@ bool InEngine(const void* address) {
 
 void Note(Key key, bool found) {
     Notes& notes = TheNotes();
-    std::lock_guard lock(notes.mutex);
+    MutexLock lock(notes.mutex);
     if (found) {
         notes.found.insert(std::move(key));
         return;
@@ -197,7 +198,7 @@ void StrictContent::Enable(bool on) {
 
 void StrictContent::Reset() {
     Notes& notes = TheNotes();
-    std::lock_guard lock(notes.mutex);
+    MutexLock lock(notes.mutex);
     notes.found.clear();
     notes.missed.clear();
     notes.order.clear();
@@ -236,7 +237,7 @@ std::vector<StrictContent::Miss> StrictContent::Misses() {
     std::vector<Key> unfound;
     {
         Notes& notes = TheNotes();
-        std::lock_guard lock(notes.mutex);
+        MutexLock lock(notes.mutex);
         for (const Key& key : notes.order)
             if (!notes.found.contains(key)) unfound.push_back(key);
     }
