@@ -55,7 +55,7 @@ AppOptions::Parsed AppOptions::Parse(const std::vector<std::string_view>& args) 
         const bool takesValue = arg == "--data-dir" || arg == "--settings" || arg == "--server" ||
                                 arg == "--quit-after" || arg == "--game-limit" || arg == "--commands" ||
                                 arg == "--bingo-seed" || arg == "--clock-speed" || arg == "--scene-bundle" ||
-                                arg == "--scene";
+                                arg == "--scene" || arg == "--strict-content";
         if (!takesValue) return fail("unknown option " + std::string(arg) + " (see --help)");
         if (i + 1 >= args.size() || args[i + 1].empty()) return fail(std::string(arg) + " needs a value");
         const std::string_view value = args[++i];
@@ -69,6 +69,8 @@ AppOptions::Parsed AppOptions::Parse(const std::vector<std::string_view>& args) 
             options.sceneBundleDir = value;
         } else if (arg == "--scene") {
             options.sceneName = value;
+        } else if (arg == "--strict-content") {
+            options.strictContent = value;
         } else if (arg == "--bingo-seed") {
             // N, or GAME=N for one game's own seed.
             const size_t equals = value.find('=');
@@ -138,6 +140,9 @@ std::string AppOptions::HelpText(std::string_view commandHelp) {
            "                      lang.eng) from DIR without the lobby; gui presses its loader's buttons\n"
            "  --scene NAME        the scene --scene-bundle opens (default SlotScene)\n"
            "  --scrambled         the bundles of --scene-bundle are scrambled\n"
+           "  --strict-content FILE  at the end of the run, report each place where the program asked for\n"
+           "                      content by name (a scene, resource, asset, bundle, object path or table\n"
+           "                      row) and never found it, unless FILE lists it as intended\n"
            "  --dev               a development run: the log window collects from the start and the\n"
            "                      debug panel opens over the lobby (the dev command opens it again)\n"
            "  --self-check        run the engine self-check and exit\n"

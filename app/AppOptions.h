@@ -26,6 +26,8 @@ struct AppOptions {
     bool sceneBundleScrambled = false;  // the folder's bundles are scrambled
     double clockSpeed = 1;              // engine seconds per wall second
     bool timings = false;
+    // The table of intended misses of the strict content mode; empty: the mode is off.
+    std::filesystem::path strictContent;
     bool dev = false;              // a development run: the developer tools open over the lobby
     bool progressInPlace = false;  // standard output is a terminal: progress redraws one line
     bool help = false;

@@ -24,6 +24,7 @@
 #include "data/UserData.h"
 #include "data/assets/AssetBundleVersion.h"
 #include "data/models/LobbyData.h"
+#include "engine/assets/StrictContent.h"
 #include "engine/device/Application.h"
 #include "engine/device/BuildFlags.h"
 #include "engine/http/HttpPump.h"
@@ -171,6 +172,12 @@ bool CasinoApp::IsLoopbackServer(std::string_view url) {
 
 namespace {
 
+// The console's own look for an object a command names: not a lookup of the program's.
+engine::GameObject* ConsoleFind(std::string_view path) {
+    engine::StrictContent::Aside aside;
+    return engine::GameObject::Find(path);
+}
+
 std::optional<double> ParseSeconds(std::string_view text) {
     const std::optional<double> value = WholeNumber<double>(text);
     if (!value || !(*value >= 0) || *value > 86400) return std::nullopt;
@@ -251,7 +258,7 @@ std::optional<std::string> CoveringView(std::string_view path) {
     if (LobbyController::LobbyMode != LobbyController::LobbyType::GAME) return std::nullopt;
     GameCommonManager* games = GameCommonManager::Instance();
     if (!games || games->HeldKeys().empty()) return std::nullopt;
-    const engine::GameObject* target = engine::GameObject::Find(path);
+    const engine::GameObject* target = ConsoleFind(path);
     if (!target) return std::nullopt;
     const engine::Transform* root = target->transform();
     while (root->parent()) root = root->parent();
@@ -487,11 +494,29 @@ int CasinoApp::Main(const AppOptions::Parsed& parsed, std::ostream& out, std::os
             return 1;
         }
     }
+    std::vector<engine::StrictContent::Intended> intended;
+    if (!parsed.options.strictContent.empty()) {
+        try {
+            intended = engine::StrictContent::ReadTable(parsed.options.strictContent);
+        } catch (const std::exception& failure) {
+            err << "casino: " << failure.what() << "\n";
+            if (fd != STDIN_FILENO) ::close(fd);
+            return 2;
+        }
+        engine::StrictContent::Enable(true);
+    }
     engine::Engine::UseRealClock(parsed.options.clockSpeed);
     int status = 1;
     {
         CasinoApp app(parsed.options, out, err);
         if (app.Start()) status = app.Run(fd);
+        if (engine::StrictContent::On()) {
+            if (const size_t unlisted = engine::StrictContent::Report(intended))
+                err << "casino: strict content: " << unlisted << " lookup(s) found nothing that "
+                    << parsed.options.strictContent.string() << " does not list\n"
+                    << std::flush;
+            engine::StrictContent::Enable(false);
+        }
     }
     if (fd != STDIN_FILENO) ::close(fd);
     return status;
@@ -905,7 +930,7 @@ bool CasinoApp::RunTap(const CommandLine& command) {
     // bringing it back when a slow frame or a slow reply leaves the game behind the script.
     RunFrames(
         [&arg] {
-            const engine::GameObject* target = engine::GameObject::Find(arg);
+            const engine::GameObject* target = ConsoleFind(arg);
             return target && target->activeInHierarchy();
         },
         TapWaitSeconds * options_.clockSpeed);
@@ -918,14 +943,15 @@ bool CasinoApp::RunTap(const CommandLine& command) {
     // in, a button a closing panel still covers, is tapped once a tap there reaches it.
     RunFrames(
         [&arg] {
-            const engine::GameObject* target = engine::GameObject::Find(arg);
+            const engine::GameObject* target = ConsoleFind(arg);
             return !target || TapReaches(*target);
         },
         TapWaitSeconds * options_.clockSpeed);
     if (interrupted_) return false;
     // A button that takes no press now says so, rather than swallow the tap unseen.
-    if (const engine::GameObject* target = engine::GameObject::Find(arg)) {
+    if (const engine::GameObject* target = ConsoleFind(arg)) {
         const engine::Selectable* button = engine::ConsolePresenter::TapControl(*target);
+        engine::StrictContent::Aside aside;  // the game's answer reads its scene for the console
         const bool refused = button ? button->isActiveAndEnabled() && !button->IsInteractable()
                                     : GameTapRefused() && GameTapRefused()(*target);
         if (refused) {
@@ -1249,7 +1275,7 @@ bool CasinoApp::Scroll(std::string_view argument) {
         Say("scroll " + std::string(argument) + ": expected PATH DX DY (a scroll view and the screen points to swipe)");
         return true;
     }
-    engine::GameObject* view = engine::GameObject::Find(path);
+    engine::GameObject* view = ConsoleFind(path);
     const std::optional<engine::Vector2> centre =
         view && view->activeInHierarchy() ? engine::EventSystem::ScreenCenterOf(view) : std::nullopt;
     if (!centre) {
@@ -1443,6 +1469,8 @@ std::function<bool(const engine::GameObject&)>& CasinoApp::GameTapRefused() {
 }
 
 std::vector<std::string> CasinoApp::ShownLines() const {
+    // What show reads of the scene is the console's look, not the program's.
+    engine::StrictContent::Aside aside;
     std::vector<std::string> lines;
     if (!server_.empty()) lines.push_back("server: " + server_);
     for (int32_t i = 0; i < engine::SceneManager::sceneCount(); ++i)

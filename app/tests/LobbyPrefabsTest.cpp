@@ -1,8 +1,13 @@
+#include "app/GameContainer.h"
+#include "app/GameHelpController.h"
+#include "app/HelpPanel.h"
 #include "app/LoadProgressObj.h"
 #include "app/tests/LobbyLayoutChecks.h"
 #include "core/singleton/DontDestroy.h"
 #include "engine/assets/Resources.h"
+#include "engine/loop/Engine.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/SceneManager.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/tests/EngineTestSupport.h"
 #include "engine/ui/Canvas.h"
@@ -42,6 +47,29 @@ TEST_F(LobbyPrefabsTest, EveryLobbyLayoutLoadsAndEachButtonReachesAHandlerOfThat
         lobbytest::ExpectEachButtonReachesAHandlerOfThatName(*prefab);
     }
     EXPECT_GE(layouts, 8);
+}
+
+// The lobby loads the scene of its in-game services beside its own: it ships, its container wires
+// the help panel to the help controller, the panel waits hidden, and its buttons reach the panel.
+TEST_F(LobbyPrefabsTest, TheInGameServicesSceneShipsWithItsHelpPanel) {
+    ASSERT_TRUE(engine::SceneManager::CanLoad("GameContainer"));
+    engine::SceneManager::LoadSceneAsync("GameContainer", engine::LoadSceneMode::Additive);
+    engine::Engine::RunFrames(2);
+    engine::GameObject* root = engine::SceneManager::GetSceneByName("GameContainer").GetRootGameObjects().at(0);
+    ASSERT_EQ(GameContainer::Instance(), root->GetComponent<GameContainer>());
+    const engine::Canvas* canvas = root->GetComponent<engine::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_GT(canvas->sortingOrder(), 0);
+    HelpPanel* panel = root->GetComponentInChildren<HelpPanel>(true);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->gameObject()->activeSelf());
+    lobbytest::ExpectEachButtonReachesAHandlerOfThatName(*root);
+    // Opened while the title's pages are not there, the help says so instead.
+    std::vector<int32_t> popups;
+    GameHelpController::Instance()->Init(
+        {}, [&popups](int32_t index) { popups.push_back(index); }, "");
+    GameHelpController::Instance()->OpenHelpPanel();
+    EXPECT_EQ(popups, std::vector<int32_t>{51});
 }
 
 // The built-in loader finds a panel's template by its name in the registry.

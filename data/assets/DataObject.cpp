@@ -2,6 +2,7 @@
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/assets/AssetBundle.h"
+#include "engine/assets/StrictContent.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Font.h"
@@ -31,10 +32,16 @@ bool TryLoad(engine::AssetBundle& bundle, const std::string& name, DataObject& o
 
 DataObject DataObject::LoadAny(engine::AssetBundle& bundle, const std::string& name) {
     DataObject out;
-    (void)(TryLoad<engine::Texture2D>(bundle, name, out) || TryLoad<engine::Sprite>(bundle, name, out) ||
-           TryLoad<engine::AudioClip>(bundle, name, out) || TryLoad<engine::GameObject>(bundle, name, out) ||
-           TryLoad<engine::TextAsset>(bundle, name, out) || TryLoad<engine::Material>(bundle, name, out) ||
-           TryLoad<engine::Font>(bundle, name, out) || TryLoad<engine::AnimationClip>(bundle, name, out));
+    bool found = false;
+    {
+        // The asset is of one type: each type tried before it is no miss.
+        engine::StrictContent::Aside aside;
+        found = TryLoad<engine::Texture2D>(bundle, name, out) || TryLoad<engine::Sprite>(bundle, name, out) ||
+                TryLoad<engine::AudioClip>(bundle, name, out) || TryLoad<engine::GameObject>(bundle, name, out) ||
+                TryLoad<engine::TextAsset>(bundle, name, out) || TryLoad<engine::Material>(bundle, name, out) ||
+                TryLoad<engine::Font>(bundle, name, out) || TryLoad<engine::AnimationClip>(bundle, name, out);
+    }
+    if (engine::StrictContent::On()) engine::StrictContent::Lookup("asset", bundle.name() + ":" + name, found);
     return out;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/DebugEx.h"
 #include "core/extensions/StringExtension.h"
+#include "engine/assets/StrictContent.h"
 #include "engine/loop/Time.h"
 #include "engine/object/Ref.h"
 #include "engine/runtime/ErrorBoundary.h"
@@ -123,6 +124,8 @@ engine::Coroutine AssetBundleManagerV2::Download(std::shared_ptr<AssetBundleRequ
         co_yield engine::WaitForSecondsRealtime(0.02f);
     }
     guard.Answered();
+    if (engine::StrictContent::On() && !entry->IsFailed)
+        engine::StrictContent::Lookup("bundle", request->RelativePath, entry->request->error().empty());
     if (entry->IsFailed) {
         // Unloaded while it downloaded: the caller gave it up, no failure dialog.
         if (request->IsShowMask) ShowMask(false);

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "data/tables/TableRow.h"
+#include "engine/assets/StrictContent.h"
+#include "engine/reflect/TypeNames.h"
 
 #include <cstdint>
 #include <memory>
+#include <source_location>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -36,17 +39,19 @@ public:
     using RowType = Row;
 
     // The row, or null when the sheet has none with that id.
-    const Row* Item(int32_t id) const {
-        auto it = _rows.find(id);
-        return it == _rows.end() ? nullptr : it->second;
+    const Row* Item(int32_t id, const std::source_location& where = std::source_location::current()) const {
+        const Row* row = Find(id);
+        if (engine::StrictContent::On()) NoteLookup(id, row != nullptr, where);
+        return row;
     }
     const ITableRow& RowItem(int32_t id) const override {
         const Row* row = Item(id);
         if (!row) return NullableRow::Instance();
         return *row;
     }
-    bool TryGetRow(int32_t id, const Row*& row) const {
-        row = Item(id);
+    bool TryGetRow(int32_t id, const Row*& row,
+                   const std::source_location& where = std::source_location::current()) const {
+        row = Item(id, where);
         return row != nullptr;
     }
     bool ContainsRow(int32_t id) const override { return _rows.count(id) != 0; }
@@ -66,6 +71,15 @@ public:
     }
 
 private:
+    const Row* Find(int32_t id) const {
+        auto it = _rows.find(id);
+        return it == _rows.end() ? nullptr : it->second;
+    }
+    static void NoteLookup(int32_t id, bool found, const std::source_location& where) {
+        engine::StrictContent::Lookup("table row", engine::UnqualifiedName(typeid(Row)) + " " + std::to_string(id),
+                                      found, where);
+    }
+
     std::unordered_map<int32_t, const Row*> _rows;
     std::vector<std::shared_ptr<Row>> order_;
 };

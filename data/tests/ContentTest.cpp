@@ -30,8 +30,8 @@ TEST(ContentTest, TheLobbyBundlesHoldTheAssetsTheirRequestsName) {
     const std::vector<Case> cases = {
         {"commonresource/commonresource", {"Icon_Gold"}, {"commonresource"}},
         {"commonresource/items", {"item1", "item2", "item3"}, {}},
-        {"avataricon/prefabs/avataricon", {"1", "2", "3", "4", "5", "6"}, {}},
-        {"gamesmallicon/prefabs/gamesmallicon", {"3", "5", "6", "7", "9", "11"}, {}},
+        {"avataricon/prefabs/avataricon", {"1", "2", "3", "4", "5", "6", "7", "8"}, {}},
+        {"gamesmallicon/prefabs/gamesmallicon", {"3", "5", "6", "7", "9", "11", "3393", "3436"}, {}},
         {"gameicon/prefabs/5", {}, {"5"}},
         {"gameloading/prefabs/11", {"11"}, {}},
         {"gameloading/prefabs/200004", {"200004"}, {}},

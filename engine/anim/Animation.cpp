@@ -1,5 +1,6 @@
 #include "engine/anim/Animation.h"
 #include "engine/anim/DueEvents.h"
+#include "engine/assets/StrictContent.h"
 
 #include <array>
 
@@ -128,6 +129,9 @@ bool Animation::Play(PlayMode mode) {
 
 bool Animation::Play(std::string_view name, PlayMode mode) {
     AnimationState* state = (*this)[name];
+    if (StrictContent::On())
+        StrictContent::Lookup("clip", gameObject()->name() + ":" + std::string(name), state != nullptr,
+                              __builtin_return_address(0));
     if (!state) {
         Log::Warning("Animation",
                      "The animation state " + std::string(name) + " could not be played because it couldn't be found!");

@@ -1,6 +1,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/DueEvents.h"
+#include "engine/assets/StrictContent.h"
 
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
@@ -166,6 +167,9 @@ void Animator::Play(std::string_view stateName, int32_t layer, float normalizedT
     }
     if (!LayerOk(layer, "Play")) return;
     const int32_t state = controller_->FindState(stateName);
+    if (StrictContent::On())
+        StrictContent::Lookup("animator state", gameObject()->name() + ":" + std::string(stateName), state >= 0,
+                              __builtin_return_address(0));
     if (state < 0) {
         Log::Warning("Animator", "Play: state \"" + std::string(stateName) + "\" could not be found");
         return;

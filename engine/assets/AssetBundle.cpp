@@ -334,6 +334,10 @@ std::shared_ptr<void> AssetBundle::LoadTyped(std::string_view assetName, std::ty
     return object;
 }
 
+void AssetBundle::NoteLookup(std::string_view assetName, bool found, const std::source_location& where) const {
+    StrictContent::Lookup("asset", name_ + ":" + std::string(assetName), found, where);
+}
+
 void AssetBundle::Unload(bool unloadAllLoadedObjects) {
     loaded_ = false;
     archive_.reset();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/StrictContent.h"
 #include "engine/reflect/Any.h"
 
 #include <cstdint>
@@ -7,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <source_location>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -118,8 +120,11 @@ public:
     // Null when absent, of another type, or when the bundle was unloaded; null with a logged error when
     // its entry cannot be read or its loader fails. Loaded once, then shared.
     template <class T>
-    std::shared_ptr<T> LoadAsset(std::string_view assetName) {
-        return std::static_pointer_cast<T>(LoadTyped(assetName, typeid(T)));
+    std::shared_ptr<T> LoadAsset(std::string_view assetName,
+                                 const std::source_location& where = std::source_location::current()) {
+        auto asset = std::static_pointer_cast<T>(LoadTyped(assetName, typeid(T)));
+        if (StrictContent::On()) NoteLookup(assetName, asset != nullptr, where);
+        return asset;
     }
     template <class T>
     std::vector<std::shared_ptr<T>> LoadAllAssets() {
@@ -130,8 +135,11 @@ public:
         return all;
     }
     // By the C++ type a loader makes (as LoadAsset<T> with typeid(T)).
-    std::shared_ptr<void> LoadAsset(std::string_view assetName, std::type_index type) {
-        return LoadTyped(assetName, type);
+    std::shared_ptr<void> LoadAsset(std::string_view assetName, std::type_index type,
+                                    const std::source_location& where = std::source_location::current()) {
+        auto asset = LoadTyped(assetName, type);
+        if (StrictContent::On()) NoteLookup(assetName, asset != nullptr, where);
+        return asset;
     }
     // The raw bytes of an entry (scene and prefab files, clip metadata); nullopt when the archive
     // has no such entry. Throws AssetBundleError for an entry larger than MaxEntrySize() or damaged.
@@ -155,6 +163,7 @@ private:
     struct Archive;
     AssetBundle(std::unique_ptr<Archive> archive, std::string label);
     std::shared_ptr<void> LoadTyped(std::string_view assetName, std::type_index type);
+    void NoteLookup(std::string_view assetName, bool found, const std::source_location& where) const;
     const AssetEntry* FindAsset(std::string_view assetName) const;
     void ReadIndex();
 

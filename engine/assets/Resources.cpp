@@ -1,5 +1,6 @@
 #include "engine/assets/Resources.h"
 
+#include "engine/assets/StrictContent.h"
 #include "engine/render/Texture2D.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Settings.h"
@@ -105,11 +106,14 @@ std::optional<std::string> ReadWhole(const std::filesystem::path& file) {
 
 std::optional<std::string> Resources::LoadText(std::string_view path) {
     std::optional<std::filesystem::path> file = Locate(path, kTextExtensions);
+    if (StrictContent::On()) StrictContent::Lookup("resource", path, file.has_value(), __builtin_return_address(0));
     return file ? ReadWhole(*file) : std::nullopt;
 }
 
 std::shared_ptr<Texture2D> Resources::LoadTexture(std::string_view path) {
     std::optional<std::filesystem::path> file = Locate(path, kImageExtensions);
+    if (StrictContent::On())
+        StrictContent::Lookup("resource picture", path, file.has_value(), __builtin_return_address(0));
     if (!file) return nullptr;
     std::optional<std::string> bytes = ReadWhole(*file);
     if (!bytes) return nullptr;
@@ -122,7 +126,11 @@ std::shared_ptr<Texture2D> Resources::LoadTexture(std::string_view path) {
     return texture;
 }
 
-bool Resources::Exists(std::string_view path) { return Locate(path, kTextExtensions).has_value(); }
+bool Resources::Exists(std::string_view path) {
+    const bool found = Locate(path, kTextExtensions).has_value();
+    if (StrictContent::On()) StrictContent::Lookup("resource", path, found, __builtin_return_address(0));
+    return found;
+}
 
 std::filesystem::path Resources::Root() {
     std::lock_guard lock(gMutex);

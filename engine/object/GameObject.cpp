@@ -1,5 +1,6 @@
 #include "engine/object/GameObject.h"
 
+#include "engine/assets/StrictContent.h"
 #include "engine/object/Lifecycle.h"
 #include "engine/object/SceneManager.h"
 #include "engine/object/World.h"
@@ -282,9 +283,12 @@ void VisitActive(GameObject& object, F& visit) {
 
 }  // namespace
 
-GameObject* GameObject::Find(std::string_view name) {
+namespace {
+
+// What Find finds, the engine's own lookups too (which are not noted).
+GameObject* FindNamed(std::string_view name) {
     ScratchVector<GameObject*> roots;
-    AppendRootObjects(*roots);
+    GameObject::AppendRootObjects(*roots);
     if (name.find('/') == std::string_view::npos) {
         for (GameObject* root : *roots)
             if (GameObject* found = FindByName(*root, name)) return found;
@@ -300,6 +304,14 @@ GameObject* GameObject::Find(std::string_view name) {
         if (found && found->gameObject()->activeInHierarchy()) return found->gameObject();
     }
     return nullptr;
+}
+
+}  // namespace
+
+GameObject* GameObject::Find(std::string_view name) {
+    GameObject* found = FindNamed(name);
+    if (StrictContent::On()) StrictContent::Lookup("object", name, found, __builtin_return_address(0));
+    return found;
 }
 
 GameObject* GameObject::FindWithTag(std::string_view tag) {

@@ -1,5 +1,6 @@
 #include "engine/object/SceneManager.h"
 
+#include "engine/assets/StrictContent.h"
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Lifecycle.h"
@@ -229,16 +230,31 @@ void SceneManager::SetSceneFileSource(std::shared_ptr<ISceneSource> source) {
     TheScenes().fileSource = std::move(source);
 }
 
-bool SceneManager::CanLoad(std::string_view name) {
+namespace {
+
+bool Knows(std::string_view name) {
     Scenes& scenes = TheScenes();
     if (scenes.builders.find(name) != scenes.builders.end()) return true;
     return (scenes.source && scenes.source->HasScene(name)) || (scenes.fileSource && scenes.fileSource->HasScene(name));
 }
 
-void SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) { LoadSceneAsync(name, mode); }
+}  // namespace
+
+bool SceneManager::CanLoad(std::string_view name) {
+    const bool known = Knows(name);
+    if (StrictContent::On()) StrictContent::Lookup("scene", name, known, __builtin_return_address(0));
+    return known;
+}
+
+void SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
+    if (StrictContent::On()) StrictContent::Lookup("scene", name, Knows(name), __builtin_return_address(0));
+    LoadSceneAsync(name, mode);
+}
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
-    if (!CanLoad(name)) {
+    const bool known = Knows(name);
+    if (StrictContent::On()) StrictContent::Lookup("scene", name, known, __builtin_return_address(0));
+    if (!known) {
         Log::Error("SceneManager",
                    "Scene '" + std::string(name) + "' couldn't be loaded: no builder or scene source knows it");
         return nullptr;

@@ -1,5 +1,6 @@
 #include "engine/object/Transform.h"
 
+#include "engine/assets/StrictContent.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Lifecycle.h"
 #include "engine/runtime/Log.h"
@@ -24,6 +25,27 @@ Vector3 RotateZ(float degrees, const Vector3& v) {
     const float c = static_cast<float>(std::cos(radians));
     const float s = static_cast<float>(std::sin(radians));
     return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
+}
+
+// The path of names from the object's root, for a lookup's note.
+std::string PathOf(const Transform& at) {
+    std::string path = at.gameObject()->name();
+    for (const Transform* up = at.parent(); up; up = up->parent()) path = up->gameObject()->name() + "/" + path;
+    return path;
+}
+
+Transform* FindPath(const Transform& from, std::string_view path) {
+    const Transform* at = &from;
+    while (at && !path.empty()) {
+        size_t slash = path.find('/');
+        std::string_view name = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+        const Transform* next = nullptr;
+        for (int32_t i = 0; i < at->childCount() && !next; ++i)
+            if (at->GetChild(i)->gameObject()->name() == name) next = at->GetChild(i);
+        at = next;
+    }
+    return const_cast<Transform*>(at);
 }
 
 }  // namespace
@@ -126,21 +148,10 @@ void Transform::SetSiblingIndex(int32_t index) {
 }
 
 Transform* Transform::Find(std::string_view path) const {
-    const Transform* at = this;
-    while (at && !path.empty()) {
-        size_t slash = path.find('/');
-        std::string_view name = path.substr(0, slash);
-        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
-        const Transform* next = nullptr;
-        for (const Transform* child : at->children_) {
-            if (child->gameObject()->name() == name) {
-                next = child;
-                break;
-            }
-        }
-        at = next;
-    }
-    return const_cast<Transform*>(at);
+    Transform* found = FindPath(*this, path);
+    if (StrictContent::On())
+        StrictContent::Lookup("object", PathOf(*this) + "/" + std::string(path), found, __builtin_return_address(0));
+    return found;
 }
 
 void Transform::DetachChildren() {
