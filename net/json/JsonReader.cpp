@@ -368,9 +368,14 @@ bool Json::JsonReader::DecodeInPlace(size_t& at, size_t& size) {
         const size_t next = DecodeEscape(s, r, n, s + w, w);
         if (next == 0) break;
         r = next;
-        // The plain run up to the next stop.
+        // The plain run up to the next stop, which lies within the text: a text that ends first is
+        // left to the full tokenizer with the copy's end as it was.
         const size_t run = r;
         while (!Is(s[r], kStopDoubleQuoted)) ++r;
+        if (r >= n) {
+            r = n;
+            break;
+        }
         std::memmove(s + w, s + run, r - run);
         w += r - run;
     }

@@ -48,7 +48,10 @@ private:
     bool ScalarEnds(size_t i);
     bool DecodeInPlace(size_t& at, size_t& size);
     // The copy's text from `from` to `to` as the input has it, after a decoding the quick pass left.
-    void RestoreCopy(size_t from, size_t to) { std::memcpy(copy_ + from, _json.data() + from, to - from); }
+    void RestoreCopy(size_t from, size_t to) {
+        if (to > _jsonLength) to = _jsonLength;
+        if (from < to) std::memcpy(copy_ + from, _json.data() + from, to - from);
+    }
     size_t ReadWord(size_t i, JsonSlot& slot) const;
     // ReadSlot by the full tokenizer.
     JsonSlot ReadSlotInFull(int depth);

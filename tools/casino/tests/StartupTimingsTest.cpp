@@ -202,6 +202,9 @@ constexpr double kFrameMilliseconds = 1000.0 / 60;
 // The lobby asks whether a rewarded video is due and does not wait for the answer; held back, the
 // start-up's figure is the one it has without.
 TEST(StartupTimings, ALobbyRequestTheStartUpDoesNotWaitForAddsNothing) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "an instrumented build's timings are the instruments' more than the start-up's";
+#endif
     const std::string until = "timings: lobby after";
     const Timings plain = Read(StartUp("", until));
     const Timings held = Read(StartUp("/RewardService/CheckUnityAdsReward", until));
