@@ -95,7 +95,7 @@ public:
     // The golden animation of a Blackout where the card has one (its child "AnmGoldenWin"), else
     // the award effect.
     void BlackoutAnimation();
-    // The golden animation of a Blackout won at ball index `seq`.
+    // The golden animation of a Blackout won at ball index `seq`, shown, from its first pass.
     void PlayGoldenWin(int32_t seq);
     // After the golden animation's first pass: its loop.
     void PlayBingoLoop();
@@ -142,7 +142,6 @@ private:
     void ShowBingoCover();
     void ShowWonAt(const RIZori::PBCard& card, size_t seq);
     void ToggleIcon(int32_t id);
-    // The golden animation from its first pass, shown.
     void HideGoldenWin();
     void OnMachineLock(bool locked);
 
