@@ -464,10 +464,10 @@ void CreditController::Spin() {
 }
 
 void CreditController::HideFrame() {
-    if (engine::Transform* frame = transform()->Find("Frame"))
-        frame->gameObject()->SendMessage("Hide", engine::SendMessageOptions::DontRequireReceiver);
-    else if (FrameController* shared = GetComponent<FrameController>())
+    if (FrameController* shared = GetComponent<FrameController>())
         shared->Hide();
+    else if (engine::Transform* frame = transform()->Find("Frame"))
+        frame->gameObject()->SendMessage("Hide", engine::SendMessageOptions::DontRequireReceiver);
 }
 
 void CreditController::JackpotWinAction(uint64_t totalWin) {

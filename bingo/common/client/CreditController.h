@@ -195,7 +195,7 @@ private:
     bool TakeDenomIndex(int32_t index);
     uint64_t TargetOr(uint64_t add, int64_t loan, const char* where);
     void ShowCredit(bool rolling);
-    // The won-and-possible frame: the child "Frame", or the frame view on this object.
+    // The won-and-possible frame: the frame view on this object, or else the child "Frame".
     void HideFrame();
     // A figure of a count in progress, in the title's precision.
     std::string Rolling(uint64_t value) const;

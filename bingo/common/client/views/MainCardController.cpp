@@ -30,6 +30,9 @@ ENGINE_TYPE(Korvane::Bingo::Client::MainCardController, "Korvane.Bingo.Client.Ma
         .Field("m_AwardEffect", &C::m_AwardEffect)
         .Field("cellsRestUnderAward", &C::cellsRestUnderAward)
         .Field("pressIsChangeNumber", &C::pressIsChangeNumber)
+        .Field("goldenWinClip", &C::goldenWinClip)
+        .Field("goldenWinLateClip", &C::goldenWinLateClip)
+        .Field("goldenWinLateFrom", &C::goldenWinLateFrom)
         .Field("ButtonOn", &C::ButtonOn)
         .Field("ButtonOff", &C::ButtonOff)
         .Field("SplashHeight", &C::SplashHeight)
@@ -220,7 +223,7 @@ void MainCardController::ShowScenario(int32_t iSeq) {
             m_bBingo = true;
             m_bIsOneToBingo = false;
             // Only while the card presents its win: a card merely shown again stays still.
-            if (const CardCellController* first = Cell(0); first && first->bIsBlinkHitPattern()) PlayGoldenWin();
+            if (const CardCellController* first = Cell(0); first && first->bIsBlinkHitPattern()) PlayGoldenWin(iSeq);
         }
         BeginAwardEffect();
         break;
@@ -464,18 +467,19 @@ void MainCardController::FinishAwardEffect() {
 
 void MainCardController::BlackoutAnimation() {
     if (goldenWin_) {
-        PlayGoldenWin();
+        PlayGoldenWin(std::numeric_limits<int32_t>::max());
         return;
     }
     SetiCurrentBlinkPatternID(BlackoutID());
     BeginAwardEffect();
 }
 
-void MainCardController::PlayGoldenWin() {
+void MainCardController::PlayGoldenWin(int32_t seq) {
     engine::SpriteSheetAnimation* gold = goldenWin_.Get();
     if (!gold) return;
     gold->gameObject()->SetActive(true);
-    gold->Play("Pattern_Bingo", [card = engine::Ref<MainCardController>(this)] {
+    const bool late = !goldenWinLateClip.empty() && seq >= goldenWinLateFrom;
+    gold->Play(late ? goldenWinLateClip : goldenWinClip, [card = engine::Ref<MainCardController>(this)] {
         if (MainCardController* self = card.Get()) self->PlayBingoLoop();
     });
 }

@@ -52,6 +52,11 @@ public:
     // A press on the card is the game flow's change-numbers button, handed up as the panel's
     // buttons hand theirs (the state at hand decides what it does).
     bool pressIsChangeNumber = false;
+    // The clip the golden animation plays at a Blackout, and the one it plays instead for a
+    // Blackout from ball index `goldenWinLateFrom` on (none: the first clip throughout).
+    std::string goldenWinClip = "Pattern_Bingo";
+    std::string goldenWinLateClip;
+    int32_t goldenWinLateFrom = 37;
 
     MainCardController() : CardControllerBase(CardType::FourCard, std::numeric_limits<int32_t>::max()) {}
 
@@ -90,6 +95,8 @@ public:
     // The golden animation of a Blackout where the card has one (its child "AnmGoldenWin"), else
     // the award effect.
     void BlackoutAnimation();
+    // The golden animation of a Blackout won at ball index `seq`, shown, from its first pass.
+    void PlayGoldenWin(int32_t seq);
     // After the golden animation's first pass: its loop.
     void PlayBingoLoop();
     // Without r_bIsNeedPlayPattern the golden animation stops and hides (true); otherwise nothing.
@@ -135,8 +142,6 @@ private:
     void ShowBingoCover();
     void ShowWonAt(const RIZori::PBCard& card, size_t seq);
     void ToggleIcon(int32_t id);
-    // The golden animation from its first pass, shown.
-    void PlayGoldenWin();
     void HideGoldenWin();
     void OnMachineLock(bool locked);
 

@@ -163,11 +163,14 @@ void SymbolMessageController::WildBall() {
     if (TextMesh* line = mainMessage.Get()) line->fontSize = kWildBallFontSize;
     Show(bestNumber, true);
     int32_t cards = kFourCardLayout;
-    if (rules.wildBallHidesFrame && !transform()->Find("Frame")) {
+    // A frame view on this object is the frame; a child "Frame" only where the scene keeps the
+    // view there.
+    Transform* shownFrame = SharedFrame() ? nullptr : transform()->Find("Frame");
+    if (rules.wildBallHidesFrame && !shownFrame) {
         GameObject* view = frame.Get() ? frame.Get() : gameObject();
         if (auto* shown = view->GetComponent<FrameController>()) shown->Hide();
     }
-    if (Transform* shownFrame = transform()->Find("Frame")) {
+    if (shownFrame) {
         shownFrame->gameObject()->SendMessage("Hide", SendMessageOptions::DontRequireReceiver);
         if (Transform* count = shownFrame->Find("DisplayCrads/Number_Cards"))
             if (const TextMesh* label = count->gameObject()->GetComponent<TextMesh>()) {
@@ -283,8 +286,11 @@ void SymbolMessageController::ToChild(std::string_view child, std::string_view m
 void SymbolMessageController::StandBy() {
     ToChild("LinkModule", "StandBy");
     ToPatterns("StandBy");
-    ToChild("Frame", "StandBy");
+    // A frame view on this object has had the message already.
+    if (!SharedFrame()) ToChild("Frame", "StandBy");
 }
+
+bool SymbolMessageController::SharedFrame() const { return GetComponent<FrameController>() != nullptr; }
 
 void SymbolMessageController::ShowLine(const Ref<TextMesh>& line, const std::string& text) {
     if (TextMesh* label = line.Get()) {

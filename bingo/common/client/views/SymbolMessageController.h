@@ -92,6 +92,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The frame view shares this object, so a message sent here has reached it.
+    bool SharedFrame() const;
     // Shows the insufficient-credit picture and tells the lobby.
     void InsufficientCredit(const engine::Ref<engine::GameObject>& picture);
     void SplashRule();

@@ -27,6 +27,7 @@
 #include "bingo/common/client/views/DemoMovie.h"
 #include "bingo/common/client/views/DoubleLineController.h"
 #include "bingo/common/client/views/Duradez888IconController.h"
+#include "bingo/common/client/views/FrameController.h"
 #include "bingo/common/client/views/JackpotController.h"
 #include "bingo/common/client/views/JackpotWiner.h"
 #include "bingo/common/client/views/MainCardController.h"
@@ -849,6 +850,8 @@ TEST_F(MirazelScene, TheWildBallHintFollowsTheFramesCardCountAndTheFrameHidesFor
     gui->SendMessage("SetWildBallDecided");
     EXPECT_FALSE(hint->activeSelf());
 
+    // A scene that keeps its frame view on the GUI's child "Frame" instead.
+    engine::Object::DestroyImmediate(gui->GetComponent<Korvane::Bingo::Client::FrameController>());
     engine::GameObject* frame = engine::GameObject::Create("Frame");
     frame->transform()->SetParent(gui->transform());
     auto* probe = frame->AddComponent<HideProbe>();

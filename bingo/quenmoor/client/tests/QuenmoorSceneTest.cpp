@@ -1,6 +1,7 @@
 #include "bingo/common/SymbolButton.h"
 #include "bingo/common/client/AutoPlayManager.h"
 #include "bingo/common/client/BingoConsole.h"
+#include "bingo/common/client/ButtonController.h"
 #include "bingo/common/client/CreditController.h"
 #include "bingo/common/client/IdleState.h"
 #include "bingo/common/client/NonBestNumberDialogController.h"
@@ -40,6 +41,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -218,6 +220,31 @@ TEST_F(QuenmoorScene, ATapOnADialogButtonAnswersWithThatButtonAlone) {
             ->GetComponent<NonBestNumberDialogController>()
             ->SetEnabled(false);
         engine::GameObject::Find(dialogs + "UseWinnings")->GetComponent<UseWinningsController>()->SetEnabled(false);
+    }
+}
+
+// The speed entry of the information pop-up shows one bar for each step of the ball speed.
+TEST_F(QuenmoorScene, TheSpeedEntryShowsOneBarForEachStepOfTheBallSpeed) {
+    Open(1000);
+    ASSERT_TRUE(FramesUntil([&] { return State() == GameState::Idle; }));
+    engine::GameObject* board = engine::GameObject::Find("PBController/GUI/UI_BoardUnder");
+    engine::GameObject* balls = engine::GameObject::Find("PBController/BallSet");
+    ASSERT_TRUE(board && balls);
+    auto* panel = board->GetComponent<ButtonController>();
+    ASSERT_NE(panel, nullptr);
+    struct Case {
+        float speed;
+        std::array<bool, 3> bars;
+    };
+    for (const Case& c : {Case{1.5f, {true, true, true}}, Case{0.8f, {true, true, false}},
+                          Case{0.4f, {true, false, false}}, Case{1.5f, {true, true, true}}}) {
+        balls->SendMessage("ChangeSpeed", engine::Any(c.speed));
+        panel->SetSpeedIcon();
+        for (size_t i = 0; i < c.bars.size(); ++i) {
+            engine::Transform* bar = board->transform()->Find("Button_Info/Root/Speed/Value" + std::to_string(i));
+            ASSERT_NE(bar, nullptr) << i;
+            EXPECT_EQ(bar->gameObject()->activeSelf(), c.bars[i]) << c.speed << " bar " << i;
+        }
     }
 }
 

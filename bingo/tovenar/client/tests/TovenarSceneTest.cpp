@@ -27,6 +27,7 @@
 #include "bingo/tovenar/model/PatternBingoManager.h"
 #include "bingo/tovenar/server/Tovenar.h"
 #include "engine/anim/Animation.h"
+#include "engine/anim/SpriteSheetAnimation.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/BundleWriter.h"
 #include "engine/audio/AudioSource.h"
@@ -1031,5 +1032,33 @@ TEST_F(TovenarScene, ACardCountChangeCleansTheCardsAndClosesThoseFromTheCountUp)
     for (int32_t id = 0; id < 4; ++id) {
         EXPECT_EQ(MarkedCells(*module->Card(id)), 0) << id;
         EXPECT_EQ(module->Card(id)->CloseCard(), id >= 3) << id;
+    }
+}
+
+// Each large card has its golden animation for a whole-card win, at rest until one: a Blackout
+// won up to ball index 36 plays "GoldenWin", one won later plays "GoldenWin_Bingo".
+TEST_F(TovenarScene, ALargeCardsBlackoutPlaysTheGoldenWinOfTheBallItWasWonAt) {
+    Open(100000);
+    std::vector<MainCardController*> cards;
+    for (auto* card : Controller()->CardModule->GetComponentsInChildren<MainCardController>()) cards.push_back(card);
+    ASSERT_FALSE(cards.empty());
+    for (MainCardController* card : cards) {
+        ASSERT_NE(card->goldenWinAnimation(), nullptr) << card->iCardID;
+        EXPECT_FALSE(card->goldenWinAnimation()->gameObject()->activeSelf()) << card->iCardID;
+    }
+    struct Case {
+        int32_t seq;
+        const char* clip;
+    };
+    for (const Case& c :
+         {Case{29, "GoldenWin"}, Case{36, "GoldenWin"}, Case{37, "GoldenWin_Bingo"}, Case{40, "GoldenWin_Bingo"}}) {
+        MainCardController* card = cards.front();
+        card->PlayGoldenWin(c.seq);
+        engine::SpriteSheetAnimation* gold = card->goldenWinAnimation();
+        EXPECT_TRUE(gold->gameObject()->activeSelf()) << c.seq;
+        EXPECT_TRUE(gold->isPlaying()) << c.seq;
+        EXPECT_EQ(gold->currentClip(), c.clip) << c.seq;
+        EXPECT_TRUE(card->StopPlayPattern(false));
+        EXPECT_FALSE(gold->gameObject()->activeSelf()) << c.seq;
     }
 }
