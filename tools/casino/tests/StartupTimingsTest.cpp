@@ -71,6 +71,9 @@ private:
             ++heldCount_;
             lock.WaitFor(changed_, std::chrono::seconds(60), [this]() REQUIRES(mutex_) { return released_; });
         }
+        // One request goes on at a time: the HTTP library's client sets its own patterns up at its
+        // first use, out of the thread checker's sight.
+        engine::MutexLock forwarding(forwarding_);
         httplib::Client client("127.0.0.1", devserverPort_);
         httplib::Headers headers;
         for (const auto& [name, value] : request.headers)
@@ -111,6 +114,7 @@ private:
     int port_ = 0;
     std::thread thread_;
     engine::Mutex mutex_;
+    engine::Mutex forwarding_;
     std::condition_variable changed_;
     bool released_ GUARDED_BY(mutex_) = false;
     int heldCount_ GUARDED_BY(mutex_) = 0;
