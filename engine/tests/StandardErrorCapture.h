@@ -24,7 +24,8 @@ std::string WrittenToStandardError(Work&& work) {
     ::close(pipeFds[1]);
     std::string written;
     char buffer[256];
-    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;) written.append(buffer, static_cast<size_t>(n));
+    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+        written.append(buffer, static_cast<size_t>(n));
     ::close(pipeFds[0]);
     return written;
 }
