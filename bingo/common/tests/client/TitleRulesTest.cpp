@@ -2974,6 +2974,25 @@ TYPED_TEST(TitleViews, TheWildBallsWaitRestsChangeNumberAndACreditChangeHidesThe
     EXPECT_FALSE(panel->IsDimmed("Button_ChangeNumber")) << "the wait over";
 }
 
+// The question about a wild-ball number that is not the best shows the ball's picture on the
+// dialog's "ChooseNumber" in every title: the number's two digits, or its column's big ball on the
+// dialog that writes the number beside it.
+TYPED_TEST(TitleViews, TheNotBestNumberQuestionShowsTheBallsPicture) {
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    engine::GameObject* object = engine::GameObject::Find("PBController/GUI/Dialog/NonBestNumberDialog");
+    ASSERT_TRUE(object);
+    auto* dialog = object->template GetComponent<NonBestNumberDialogController>();
+    ASSERT_TRUE(dialog);
+    const bool column = dynamic_cast<NonBestNumberDialogControllerMk2*>(dialog) != nullptr;
+    dialog->UsingDialog({"2", "7"});
+    ASSERT_TRUE(dialog->enabled());
+    EXPECT_EQ(dialog->BallSpriteName(), column ? "BigBall_B" : "07");
+    ASSERT_TRUE(dialog->ballSpr());
+    EXPECT_TRUE(dialog->ballSpr()->gameObject()->activeInHierarchy());
+    ASSERT_TRUE(dialog->ballSpr()->sprite());
+    EXPECT_EQ(dialog->ballSpr()->sprite()->name, dialog->BallSpriteName());
+}
+
 // A won pattern's light at the rest after a round (Idle's entry tells the panel to stop its
 // blink): Fennick's and Mirazel's panels only start the blink's cycle again, so the light goes on
 // blinking; the other titles' hold it lit.
