@@ -166,19 +166,24 @@ void Lifecycle::Refresh(GameObject& object) { SetActiveInHierarchy(object, Shoul
 
 void Lifecycle::SetActiveInHierarchy(GameObject& object, bool active) {
     if (object.activeInHierarchy_ == active) return;
-    object.activeInHierarchy_ = active;
     if (active) {
-        ActivateComponents(object);
-    } else {
-        ScratchVector<Component*> components;
-        for (const auto& component : object.components_) components->push_back(component.get());
-        for (Component* component : *components) {
-            if (object.activeInHierarchy_) break;  // a hook turned it back on
-            if (component->gameObject_ != &object || component->destroying_) continue;
-            if (auto* behaviour = dynamic_cast<Behaviour*>(component)) {
-                Disable(*behaviour);
-                RoutineRunner::Get().StopAll(*behaviour);
-            }
+        // The whole subtree is active before the first OnEnable runs, so a hook finds the
+        // children that turn on with it.
+        std::vector<Ref<GameObject>> woken;
+        MarkActive(object, woken);
+        for (const Ref<GameObject>& ref : woken)
+            if (GameObject* live = ref.Get(); live && live->activeInHierarchy_) ActivateComponents(*live);
+        return;
+    }
+    object.activeInHierarchy_ = false;
+    ScratchVector<Component*> components;
+    for (const auto& component : object.components_) components->push_back(component.get());
+    for (Component* component : *components) {
+        if (object.activeInHierarchy_) break;  // a hook turned it back on
+        if (component->gameObject_ != &object || component->destroying_) continue;
+        if (auto* behaviour = dynamic_cast<Behaviour*>(component)) {
+            Disable(*behaviour);
+            RoutineRunner::Get().StopAll(*behaviour);
         }
     }
     ScratchVector<Transform*> children;

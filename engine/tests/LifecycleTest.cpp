@@ -153,6 +153,69 @@ TEST_F(LifecycleTest, HooksRunInTheOriginalOrder) {
     }
 }
 
+// Records in its OnEnable whether its child "C" is active and found among the active children.
+class ChildWatcher : public Behaviour {
+protected:
+    void OnEnable() override {
+        Transform* child = transform()->Find("C");
+        const bool active = child && child->gameObject()->activeInHierarchy();
+        const bool found = GetComponentInChildren<Tracer>() != nullptr;
+        Record(std::string("C ") + (active ? "active" : "inactive") + (found ? ", found" : ", not found"));
+    }
+};
+
+TEST_F(LifecycleTest, ActivatingAParentMakesItsSubtreeActiveBeforeTheFirstOnEnable) {
+    const std::vector<LifecycleCase> cases = {
+        {"the parent is activated",
+         [] {
+             GameObject* p = GameObject::Create("P");
+             p->SetActive(false);
+             p->AddComponent<ChildWatcher>();
+             WithTracer("C", p->transform());
+             p->SetActive(true);
+         },
+         {"C active, found", "C.Awake", "C.OnEnable"}},
+        {"the parent's parent is activated",
+         [] {
+             GameObject* top = GameObject::Create("Top");
+             top->SetActive(false);
+             GameObject* p = GameObject::Create("P");
+             p->transform()->SetParent(top->transform(), false);
+             p->AddComponent<ChildWatcher>();
+             WithTracer("C", p->transform());
+             top->SetActive(true);
+         },
+         {"C active, found", "C.Awake", "C.OnEnable"}},
+        {"the parent is moved under an active object",
+         [] {
+             GameObject* off = GameObject::Create("Off");
+             off->SetActive(false);
+             GameObject* p = GameObject::Create("P");
+             p->transform()->SetParent(off->transform(), false);
+             p->AddComponent<ChildWatcher>();
+             WithTracer("C", p->transform());
+             p->transform()->SetParent(nullptr, false);
+         },
+         {"C active, found", "C.Awake", "C.OnEnable"}},
+        {"a child inactive by itself stays inactive",
+         [] {
+             GameObject* p = GameObject::Create("P");
+             p->SetActive(false);
+             p->AddComponent<ChildWatcher>();
+             WithTracer("C", p->transform(), false);
+             p->SetActive(true);
+         },
+         {"C inactive, not found"}},
+    };
+    for (const LifecycleCase& test : cases) {
+        SCOPED_TRACE(test.name);
+        enginetest::ResetEngine();
+        Trace().clear();
+        test.act();
+        EXPECT_EQ(Trace(), test.expected);
+    }
+}
+
 class Meddler : public Behaviour {
 public:
     Ref<GameObject> victim;

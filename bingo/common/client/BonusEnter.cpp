@@ -49,8 +49,10 @@ void BonusEnter::SetCurrentBonusIdx(int32_t index) {
 // The base entry is left out on purpose: the controller keeps the state before the bonus.
 void BonusEnter::Enter() {
     begunIdx_ = -1;
-    SendToNamed("Button_Bonus_Play", "EnableThisButton");
-    SendToNamed("Number_Game_Win", "ShowGameWin");
+    if (!m_cPBController || m_cPBController->bonusEntry.readiesPlayAndWin) {
+        SendToNamed("Button_Bonus_Play", "EnableThisButton");
+        SendToNamed("Number_Game_Win", "ShowGameWin");
+    }
     SendToGui("UI_BoardUnder", "DimButton", Any(Paths{"Button_Info/Info"}));
     if (m_cPBController) {
         if (m_cPBController->bIsAutoPlay()) m_cPBController->AutoPlay(false);

@@ -9,14 +9,17 @@
 
 namespace Korvane::Bingo::Client {
 
-// The cabinet lamps of a title's bonus entry (hardware buttons only); the title's scene sets them
-// on its controller ("bonusEntry").
+// A title's bonus entry: its cabinet lamps (hardware buttons only) and what it readies on the bonus
+// side; the title's scene sets them on its controller ("bonusEntry").
 struct BonusEntryRules {
     // The lamps the entry switches off, those it lights then (0 for none), and its own, which an
     // unlock lights again.
     int32_t lampsOff = 32;
     int32_t lampsOn = 12;
     int32_t lamps = 12;
+    // The entry arms the bonus side's play button ("Button_Bonus_Play") and copies the base game's
+    // win onto its board ("Number_Game_Win"); a bonus without them plays on its own.
+    bool readiesPlayAndWin = true;
 };
 
 // Runs the bonus games a round has won, one card after the other: shows which card won, fades to

@@ -81,7 +81,8 @@ ENGINE_TYPE(JackpotRules, "Korvane.Bingo.Client.JackpotRules") {
 ENGINE_TYPE(BonusEntryRules, "Korvane.Bingo.Client.BonusEntryRules") {
     type.Field("lampsOff", &BonusEntryRules::lampsOff)
         .Field("lampsOn", &BonusEntryRules::lampsOn)
-        .Field("lamps", &BonusEntryRules::lamps);
+        .Field("lamps", &BonusEntryRules::lamps)
+        .Field("readiesPlayAndWin", &BonusEntryRules::readiesPlayAndWin);
 }
 
 ENGINE_TYPE(PBController, "Korvane.Bingo.Client.PBController") {

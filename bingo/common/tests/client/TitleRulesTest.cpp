@@ -2974,6 +2974,42 @@ TYPED_TEST(TitleViews, TheWildBallsWaitRestsChangeNumberAndACreditChangeHidesThe
     EXPECT_FALSE(panel->IsDimmed("Button_ChangeNumber")) << "the wait over";
 }
 
+// The question about a wild-ball number that is not the best shows the ball's picture on the
+// dialog's "ChooseNumber" in every title: the number's two digits, or its column's big ball on the
+// dialog that writes the number beside it.
+TYPED_TEST(TitleViews, TheNotBestNumberQuestionShowsTheBallsPicture) {
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    engine::GameObject* object = engine::GameObject::Find("PBController/GUI/Dialog/NonBestNumberDialog");
+    ASSERT_TRUE(object);
+    auto* dialog = object->template GetComponent<NonBestNumberDialogController>();
+    ASSERT_TRUE(dialog);
+    const bool column = dynamic_cast<NonBestNumberDialogControllerMk2*>(dialog) != nullptr;
+    dialog->UsingDialog({"2", "7"});
+    ASSERT_TRUE(dialog->enabled());
+    EXPECT_EQ(dialog->BallSpriteName(), column ? "BigBall_B" : "07");
+    ASSERT_TRUE(dialog->ballSpr());
+    EXPECT_TRUE(dialog->ballSpr()->gameObject()->activeInHierarchy());
+    ASSERT_TRUE(dialog->ballSpr()->sprite());
+    EXPECT_EQ(dialog->ballSpr()->sprite()->name, dialog->BallSpriteName());
+}
+
+// The titles with a bonus scene (Quenmoor, Birrolet, Halvane) have a top bar, which steps aside
+// while the bonus scene shows and comes back with the base game; the others have none.
+TYPED_TEST(TitleViews, TheTopBarStepsAsideForTheBonusSceneWhereTheTitleHasOne) {
+    constexpr bool kHasTopBar = TypeParam::kGame == GameType::Quenmoor || TypeParam::kGame == GameType::Birrolet ||
+                                TypeParam::kGame == GameType::Halvane;
+    ASSERT_TRUE(this->OpenAtIdle(1000000)) << bingotest::ConsoleShown();
+    engine::Transform* top = this->Controller()->gui->transform()->Find("UI_BoardTop");
+    ASSERT_EQ(top != nullptr, kHasTopBar);
+    if (!top) return;
+    ASSERT_TRUE(top->gameObject()->template GetComponent<Korvane::Bingo::Client::UITopController>());
+    const float home = top->position().x;
+    this->Controller()->InstantChangeScene(Korvane::Bingo::Common::SCENE_ID::BONUS);
+    EXPECT_FLOAT_EQ(top->position().x, home + 1600);
+    this->Controller()->InstantChangeScene(Korvane::Bingo::Common::SCENE_ID::BASE);
+    EXPECT_FLOAT_EQ(top->position().x, home);
+}
+
 // A won pattern's light at the rest after a round (Idle's entry tells the panel to stop its
 // blink): Fennick's and Mirazel's panels only start the blink's cycle again, so the light goes on
 // blinking; the other titles' hold it lit.

@@ -30,6 +30,7 @@
 #include "bingo/host/BingoGameServers.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/SpriteSheetAnimation.h"
+#include "engine/assets/StrictContent.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
@@ -238,6 +239,20 @@ TEST_F(HalvaneScene, ASceneThatFailsToLoadFailsTheOpeningAtOnce) {
         PatternBingoManager::Instance().Free();
         std::filesystem::remove_all(folder);
     }
+}
+
+// The battle has no bonus play button or win board of the other titles' bonus side: its entry
+// readies none and asks the scene for none.
+TEST_F(HalvaneScene, TheBattlesEntryLooksForNoBonusPlayButtonOrWinBoard) {
+    engine::StrictContent::Enable(true);
+    engine::StrictContent::Reset();
+    IntoTheBattle();
+    std::vector<std::string> asked;
+    for (const engine::StrictContent::Miss& miss : engine::StrictContent::Misses())
+        if (miss.name == "Button_Bonus_Play" || miss.name == "Number_Game_Win") asked.push_back(miss.Place());
+    engine::StrictContent::Enable(false);
+    engine::StrictContent::Reset();
+    EXPECT_TRUE(asked.empty()) << asked.front();
 }
 
 // Card 2's battle from its start: the cover, the boss page and the fight call take their times,

@@ -290,6 +290,17 @@ TEST_F(TovenarScene, TheOfferOpensHalfASecondAfterTheDealEnds) {
     EXPECT_NEAR(offered - finished, 0.5f, engine::Time::deltaTime());
 }
 
+// Tovenar asks nothing before giving up a free extra ball: End at an offer whose next ball is
+// free ends the round at once, as it does at a paid one.
+TEST_F(TovenarScene, EndAtAFreeOfferEndsTheRoundAtOnceWithoutAQuestion) {
+    Open(1000000);
+    ASSERT_TRUE(PlayToAFreeOffer()) << "no round came to a free extra ball\n" << Shown();
+    EXPECT_EQ(FreeBallQuestion(), nullptr) << "the scene holds no question";
+    Tap(kEnd);
+    ASSERT_TRUE(FramesUntil([&] { return AtIdle(); })) << Shown();
+    EXPECT_EQ(Shown().find("FreeBallCancelDialog"), std::string::npos) << Shown();
+}
+
 // An extra ball that carries a multiplier is revealed after the pattern icons have raised the
 // round's percent in pieces of 25 to the sum of the multipliers drawn (at most 200); the console
 // names them.
