@@ -19,8 +19,10 @@ struct LogState {
     LogRecord record GUARDED_BY(mutex);  // refilled for each write, so writing keeps its buffers
 };
 
+// Never destroyed: a static of another library (a bundle cache letting go of a download) may log
+// from its destructor as the process exits, after this file's statics would be gone.
 LogState& State() {
-    static LogState state;
+    static LogState& state = *new LogState;
     return state;
 }
 
