@@ -23,6 +23,7 @@
 #include "data/TableManager.h"
 #include "data/UserData.h"
 #include "data/assets/AssetBundleVersion.h"
+#include "data/assets/AssetMgr.h"
 #include "data/models/LobbyData.h"
 #include "engine/assets/StrictContent.h"
 #include "engine/device/Application.h"
@@ -472,6 +473,9 @@ CasinoApp::CasinoApp(AppOptions options, std::ostream& out, std::ostream& err)
 }
 
 CasinoApp::~CasinoApp() {
+    // The asset collections let go of their downloads still in flight while the program is whole,
+    // not among the statics as the process exits, when the log and the download list are gone.
+    AssetMgr::Init();
     engine::SceneManager::sceneLoaded().Remove(sceneLoaded_);
     if (MainControl::logConsole == logConsole_.get()) MainControl::logConsole = nullptr;
 }
