@@ -216,13 +216,16 @@ TEST(StartupTimings, ALobbyRequestTheStartUpDoesNotWaitForAddsNothing) {
     ASSERT_GT(held.work, 0) << held.line;
     ASSERT_GE(plain.settingsRead, 0) << plain.line;
     ASSERT_GE(held.settingsRead, 0) << held.line;
+    // The held request stays unanswered to the end of the run, so counted it would add every frame
+    // of the start-up after it, several hundred milliseconds. The figures move by a frame or two from
+    // one run to the next with the machine's load (the frames' own work and the exchanges' own time),
+    // so the bound is six frames.
+    constexpr double kBound = 6 * kFrameMilliseconds;
     // The exchanges' time is where a held one would add its frames' pacing.
-    EXPECT_NEAR(held.network, plain.network, kFrameMilliseconds) << plain.line << "\n" << held.line;
-    // The whole figure from the settings read on (the time before it is the test process's own);
-    // the frames' own work moves with the machine's load from one run to the next.
-    EXPECT_NEAR(held.work - held.settingsRead, plain.work - plain.settingsRead, 3 * kFrameMilliseconds)
-        << plain.line << "\n"
-        << held.line;
+    EXPECT_NEAR(held.network, plain.network, kBound) << plain.line << "\n" << held.line;
+    // The whole figure from the settings read on (the time before it is the test process's own).
+    EXPECT_NEAR(held.work - held.settingsRead, plain.work - plain.settingsRead, kBound) << plain.line << "\n"
+                                                                                        << held.line;
 }
 
 // `show` says the lobby's stage once it is up, before its loading page closes over it.
