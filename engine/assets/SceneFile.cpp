@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/Resources.h"
+#include "engine/assets/StrictContent.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Lifecycle.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -380,6 +381,33 @@ public:
     std::vector<std::vector<Component*>> components;
 };
 
+// In the strict content mode every single reference of a built component that the file left naming
+// nothing is marked with its field, object and file, so that a step reading it is noted.
+void MarkUnsetRefs(const SceneFile::Plan& plan, const Built& built) {
+    std::vector<std::string> paths(plan.objects.size());
+    for (size_t i = 0; i < plan.objects.size(); ++i) {
+        const PlannedObject& planned = plan.objects[i];
+        paths[i] = planned.parent < 0 ? planned.name : paths[static_cast<size_t>(planned.parent)] + "/" + planned.name;
+    }
+    for (size_t i = 0; i < plan.objects.size(); ++i) {
+        for (size_t c = 0; c < plan.objects[i].components.size(); ++c) {
+            Component* component = built.components[i][c];
+            const TypeInfo* type = plan.objects[i].components[c].type;
+            if (!component || !type) continue;
+            const std::string& full = type->FullName();
+            const std::string typeName = full.substr(full.rfind('.') + 1);
+            void* self = dynamic_cast<void*>(component);
+            for (const FieldInfo& field : type->AllFields()) {
+                if (!field.HoldsRefs() || field.refList) continue;
+                field.VisitRefs(self, [&](RefBase& ref) {
+                    if (ref.IsUnassigned())
+                        ref.MarkLeftUnset(typeName + "." + field.name + " of " + paths[i] + " in " + plan.fileName);
+                });
+            }
+        }
+    }
+}
+
 Component* Attach(const TypeInfo& type, GameObject& object) {
     Component* component = type.AddTo(object);
     if (!component) throw std::runtime_error("cannot add " + type.FullName());
@@ -475,6 +503,7 @@ std::vector<GameObject*> SceneFile::Make(bool asTemplate) const {
         }
         throw SceneFileError(plan.fileName + ": " + place + ": " + reason);
     }
+    if (StrictContent::On()) MarkUnsetRefs(plan, built);
     std::vector<GameObject*> made;
     for (const Ref<GameObject>& top : tops) made.push_back(top.Get());
     return made;

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <tuple>
@@ -156,7 +157,7 @@ std::map<const void*, StrictContent::Miss> Symbolise(const std::vector<const voi
         places[address].file = file + fallback;
     }
     for (const auto& [file, entries] : byFile) {
-        std::string command = "addr2line -a -f -C -e '" + file + "'";
+        std::string command = "addr2line -a -f -i -C -e '" + file + "'";
         for (const auto& entry : entries) {
             char hex[32];
             std::snprintf(hex, sizeof hex, " 0x%zx", static_cast<size_t>(entry.second));
@@ -169,21 +170,32 @@ std::map<const void*, StrictContent::Miss> Symbolise(const std::vector<const voi
         char buffer[4096];
         while (std::fgets(buffer, sizeof buffer, pipe)) lines.push_back(Trim(buffer));
         pclose(pipe);
-        // Each address: its line "0x...", then the function and "file:line".
+        // Each address: its line "0x...", then a function and "file:line" for each level of
+        // inlining, innermost first. The place is the innermost level outside the engine (a
+        // handle's read inlined into a step is the step's), else the outermost.
         size_t next = 0;
-        for (size_t i = 0; i + 2 < lines.size() && next < entries.size(); ++i) {
-            if (!lines[i].starts_with("0x")) continue;
-            const std::string& function = lines[i + 1];
-            const std::string where = lines[i + 2].substr(0, lines[i + 2].find(" ("));
-            const size_t colon = where.rfind(':');
-            if (colon != std::string::npos && where.substr(0, colon) != "??") {
+        for (size_t i = 0; i < lines.size() && next < entries.size();) {
+            if (!lines[i++].starts_with("0x")) continue;
+            std::optional<StrictContent::Miss> chosen, outermost;
+            for (; i + 1 < lines.size() && !lines[i].starts_with("0x"); i += 2) {
+                const std::string where = lines[i + 1].substr(0, lines[i + 1].find(" ("));
+                const size_t colon = where.rfind(':');
+                if (colon == std::string::npos || where.substr(0, colon) == "??") continue;
+                StrictContent::Miss level;
+                level.file = Relative(where.substr(0, colon));
+                level.line = std::atoi(where.c_str() + colon + 1);
+                level.function = lines[i] == "??" ? std::string() : lines[i];
+                if (!chosen && !level.file.starts_with("engine/")) chosen = level;
+                outermost = std::move(level);
+            }
+            if (!chosen) chosen = std::move(outermost);
+            if (chosen) {
                 StrictContent::Miss& place = places[entries[next].first];
-                place.file = Relative(where.substr(0, colon));
-                place.line = std::atoi(where.c_str() + colon + 1);
-                place.function = function == "??" ? std::string() : function;
+                place.file = std::move(chosen->file);
+                place.line = chosen->line;
+                place.function = std::move(chosen->function);
             }
             ++next;
-            i += 2;
         }
     }
     return places;

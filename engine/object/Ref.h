@@ -18,14 +18,14 @@ public:
     template <class U>
         requires(std::is_base_of_v<T, U> && !std::is_same_v<T, U>)
     Ref(const Ref<U>& other) : RefBase(&AcceptsT) {
-        Assign(other.Get());
+        Take(other);
     }
 
-    T* Get() const { return static_cast<T*>(GetObject()); }
-    T* operator->() const { return Get(); }
-    T& operator*() const { return *Get(); }
-    operator T*() const { return Get(); }
-    explicit operator bool() const { return GetObject() != nullptr; }
+    [[gnu::always_inline]] T* Get() const { return static_cast<T*>(GetObject()); }
+    [[gnu::always_inline]] T* operator->() const { return Get(); }
+    [[gnu::always_inline]] T& operator*() const { return *Get(); }
+    [[gnu::always_inline]] operator T*() const { return Get(); }
+    [[gnu::always_inline]] explicit operator bool() const { return GetObject() != nullptr; }
 
 private:
     static bool AcceptsT(const Object* object) { return dynamic_cast<const T*>(object) != nullptr; }

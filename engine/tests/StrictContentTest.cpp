@@ -1,7 +1,9 @@
 #include "engine/assets/Resources.h"
+#include "engine/assets/SceneFile.h"
 #include "engine/assets/StrictContent.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/SceneManager.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Log.h"
 #include "engine/tests/EngineTestSupport.h"
 #include "engine/tests/TestFolders.h"
@@ -9,6 +11,31 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+
+namespace strictcontenttest {
+
+// A step of a panel's: reads the pieces its scene is to give it.
+class Panel : public engine::Behaviour {
+public:
+    engine::Ref<engine::GameObject> title;
+    engine::Ref<engine::GameObject> hint;
+    engine::Ref<engine::GameObject> badge;
+    engine::Ref<engine::GameObject> found;
+
+protected:
+    // Finds for itself what the scene may leave unset.
+    void Awake() override { found = gameObject(); }
+};
+
+}  // namespace strictcontenttest
+
+ENGINE_TYPE(strictcontenttest::Panel, "Fixture.StrictPanel") {
+    type.Base<engine::Behaviour>()
+        .Field("title", &strictcontenttest::Panel::title)
+        .Field("hint", &strictcontenttest::Panel::hint)
+        .Field("badge", &strictcontenttest::Panel::badge)
+        .Field("found", &strictcontenttest::Panel::found);
+}
 
 namespace {
 
@@ -79,6 +106,47 @@ TEST_F(StrictContentTest, TheModeOffALookupSetAsideAndTheEnginesOwnLookupsNoteNo
     const std::vector<StrictContent::Miss> misses = StrictContent::Misses();
     ASSERT_EQ(misses.size(), 1u);
     EXPECT_EQ(misses[0].name, "Root/Gone");
+}
+
+TEST_F(StrictContentTest, AReferenceTheSceneLeftUnsetIsAMissWhereAStepReadsIt) {
+    constexpr const char* kScene = R"({"objects": [{"name": "Board", "children": [{"name": "Panel",
+        "components": [{"type": "Fixture.StrictPanel", "fields": {"title": {"ref": "Board"}, "badge": null}}]}]}]})";
+    const auto build = [&] {
+        engine::SceneFile::ParseScene(kScene, "test:Board", "test").Build();
+        GameObject* board = GameObject::Find("Board");
+        return board ? board->transform()->Find("Panel")->gameObject()->GetComponent<strictcontenttest::Panel>()
+                     : nullptr;
+    };
+    strictcontenttest::Panel* panel = build();
+    ASSERT_NE(panel, nullptr);
+    // clang-format off
+    EXPECT_NE(panel->title.Get(), nullptr); EXPECT_NE(panel->found.Get(), nullptr);
+    const int hint = __LINE__; for (int i = 0; i < 2; ++i) EXPECT_FALSE(panel->hint);
+    const int badge = __LINE__; EXPECT_EQ(panel->badge.Get(), nullptr);
+    // clang-format on
+    // A copy of the mark is the same piece left unset; a piece the program sets itself is no miss.
+    const engine::Ref<GameObject> copy = panel->badge;
+    panel->badge = nullptr;
+    EXPECT_FALSE(panel->badge);
+    // clang-format off
+    const int copied = __LINE__; EXPECT_FALSE(copy);
+    // clang-format on
+
+    const std::string here = " @ engine/tests/StrictContentTest.cpp:";
+    const std::string place = " of Board/Panel in test:Board";
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"field StrictPanel.hint" + place + here + std::to_string(hint),
+                                                  "field StrictPanel.badge" + place + here + std::to_string(badge),
+                                                  "field StrictPanel.badge" + place + here + std::to_string(copied)}));
+
+    // Built with the mode off, nothing is marked: a player's reads cost a test of the handle only.
+    engine::Object::DestroyImmediate(GameObject::Find("Board"));
+    StrictContent::Reset();
+    StrictContent::Enable(false);
+    panel = build();
+    ASSERT_NE(panel, nullptr);
+    StrictContent::Enable(true);
+    EXPECT_FALSE(panel->hint);
+    EXPECT_TRUE(Listed().empty());
 }
 
 TEST_F(StrictContentTest, TheTableOfIntendedMissesKeepsWhatItListsOffTheWarnings) {
