@@ -14,7 +14,10 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <stdexcept>
+#include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -480,7 +483,12 @@ int DevServer::Start() {
                                : (server_.bind_to_port("127.0.0.1", options_.port) ? options_.port : -1);
     if (port_ < 0) return -1;
     server_.WidenBacklog();
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    try {
+        server_.PrepareServing();
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+    } catch (const std::system_error& e) {
+        throw std::runtime_error(std::string("cannot start the server's threads: ") + e.what());
+    }
     while (!server_.is_running()) std::this_thread::yield();
     return port_;
 }

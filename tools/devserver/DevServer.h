@@ -76,7 +76,8 @@ public:
     // path with empty and "." segments dropped and ".." ones applied, once.
     void AddRoute(std::string method, const std::string& pattern, Handler handler,
                   std::regex::flag_type flags = std::regex::ECMAScript);
-    // Binds 127.0.0.1 and serves on a thread; returns the port, or -1 when it cannot bind.
+    // Binds 127.0.0.1 and serves on a thread; returns the port, or -1 when it cannot bind. Throws
+    // std::runtime_error when the system cannot start the server's threads.
     int Start();
     void Stop();
     std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }

@@ -64,7 +64,13 @@ class HttpServer::ConnectionQueue : public httplib::TaskQueue {
 public:
     explicit ConnectionQueue(HttpServer& server) : server_(server) {
         if (pipe2(wake_, O_CLOEXEC | O_NONBLOCK) != 0) throw std::runtime_error("the HTTP server cannot make its pipe");
-        room_ = std::thread([this] { WatchRoom(); });
+        try {
+            room_ = server_.startThread_([this] { WatchRoom(); });
+        } catch (...) {
+            close(wake_[0]);
+            close(wake_[1]);
+            throw;
+        }
     }
     ~ConnectionQueue() override {
         close(wake_[0]);
@@ -454,7 +460,7 @@ HttpServer::HttpServer(Limits limits, ThreadStarter startThread)
     if (limits_.maxConnections == 0 || limits_.maxServing == 0)
         throw std::invalid_argument("the HTTP server needs room for a connection");
     new_task_queue = [this] {
-        queue_ = new ConnectionQueue(*this);
+        queue_ = prepared_ ? prepared_.release() : new ConnectionQueue(*this);
         return queue_;
     };
     // The library's default shares the port (SO_REUSEPORT): a second server on a port in use would
@@ -464,6 +470,14 @@ HttpServer::HttpServer(Limits limits, ThreadStarter startThread)
         int yes = 1;
         setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
     });
+}
+
+HttpServer::~HttpServer() {
+    if (prepared_) prepared_->shutdown();
+}
+
+void HttpServer::PrepareServing() {
+    if (!prepared_) prepared_ = std::make_unique<ConnectionQueue>(*this);
 }
 
 bool HttpServer::Admit() {

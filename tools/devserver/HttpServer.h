@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <unordered_set>
@@ -43,8 +44,13 @@ public:
     // Starts a serving thread running `body`; throws as std::thread does when it cannot.
     using ThreadStarter = std::function<std::thread(std::function<void()> body)>;
 
-    // `startThread` starts the serving threads; none: std::thread.
+    // `startThread` starts the serving threads and the room's; none: std::thread.
     explicit HttpServer(Limits limits, ThreadStarter startThread = nullptr);
+    ~HttpServer() override;
+
+    // Starts the room and its thread before the server listens, so that a thread that cannot start
+    // throws here, on the caller's thread, rather than ending the process from the listening one.
+    void PrepareServing();
 
     // Lets the bound socket queue a burst of connections (call after binding): the library listens
     // with a backlog of 5, and a connection beyond a full backlog waits a second for its handshake.
@@ -84,7 +90,8 @@ private:
     size_t serving_ GUARDED_BY(mutex_) = 0;
     std::unordered_set<socket_t> open_ GUARDED_BY(mutex_);
     bool closing_ GUARDED_BY(mutex_) = false;
-    ConnectionQueue* queue_ = nullptr;  // the serving loop's; set and read on the accepting thread
+    ConnectionQueue* queue_ = nullptr;           // the serving loop's; set and read on the accepting thread
+    std::unique_ptr<ConnectionQueue> prepared_;  // until the serving loop takes it
 };
 
 }  // namespace devserver

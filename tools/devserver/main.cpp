@@ -114,7 +114,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "devserver: %s\n", e.what());
         return 1;
     }
-    if (server->Start() < 0) {
+    int port = -1;
+    try {
+        port = server->Start();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "devserver: %s\n", e.what());
+        return 1;
+    }
+    if (port < 0) {
         std::fprintf(stderr, "devserver: cannot listen on 127.0.0.1:%d (is another program listening on it?)\n",
                      options.port);
         return 1;

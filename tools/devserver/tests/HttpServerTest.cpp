@@ -53,6 +53,7 @@ protected:
         port_ = server_->bind_to_any_port("127.0.0.1");
         ASSERT_GT(port_, 0);
         server_->WidenBacklog();
+        server_->PrepareServing();
         thread_ = std::thread([this] { server_->listen_after_bind(); });
         while (!server_->is_running()) std::this_thread::yield();
     }
@@ -92,13 +93,14 @@ bool AwaitStarts(const std::atomic<int>& starts, int count) {
 // busy: that connection is answered 503 and the server goes on, serving the next one.
 TEST_F(HttpServerTest, AThreadThatCannotStartRefusesThatConnectionAndTheServerGoesOn) {
     std::atomic<int> starts = 0;
+    // The first start is the room's, the second the held connection's thread.
     Start(Limits(8), [&starts](std::function<void()> body) {
-        if (++starts == 2) throw std::system_error(EAGAIN, std::generic_category(), "thread");
+        if (++starts == 3) throw std::system_error(EAGAIN, std::generic_category(), "thread");
         return std::thread(std::move(body));
     });
     RawConnection held(port_);
     ASSERT_TRUE(held.Send(kHeldBody));
-    ASSERT_TRUE(AwaitStarts(starts, 1));
+    ASSERT_TRUE(AwaitStarts(starts, 2));
 
     RawConnection refused(port_);
     ASSERT_TRUE(refused.Send(kSmall));
@@ -113,6 +115,19 @@ TEST_F(HttpServerTest, AThreadThatCannotStartRefusesThatConnectionAndTheServerGo
     const auto answer = held.ReadUntilClosed(10s);
     ASSERT_TRUE(answer);
     EXPECT_TRUE(answer->starts_with("HTTP/1.1 200 ")) << *answer;
+}
+
+// The room's thread starts before the server listens: when it cannot, the caller's start fails with
+// the system's error, where the listening thread would have ended the process.
+TEST_F(HttpServerTest, ARoomThatCannotStartFailsTheCallersStartAndLeavesNothingRunning) {
+    {
+        HttpServer server(Limits(1), [](std::function<void()>) -> std::thread {
+            throw std::system_error(EAGAIN, std::generic_category(), "thread");
+        });
+        EXPECT_THROW(server.PrepareServing(), std::system_error);
+    }
+    Start(Limits(1));
+    EXPECT_EQ(Fetch(), 200);
 }
 
 // Each refusal says why, in its body, and when to come back.
@@ -133,7 +148,7 @@ TEST_F(HttpServerTest, ARefusalSaysWhyAndWhenToComeBack) {
         RawConnection held(port_);
         if (*c.held != '\0') {
             ASSERT_TRUE(held.Send(c.held));
-            ASSERT_TRUE(AwaitStarts(starts, 1));
+            ASSERT_TRUE(AwaitStarts(starts, 2));
         }
         RawConnection refused(port_);
         ASSERT_TRUE(refused.Send(kSmall));
