@@ -9,6 +9,7 @@
 #include "slot/framework/reels/ReelProxyEvent.h"
 #include "slot/framework/tests/FreeBoardTestSupport.h"
 #include "slot/framework/tests/ReelSceneBuilder.h"
+#include "slot/framework/tests/ShippedSceneParts.h"
 #include "slot/framework/tests/SpinModelFixture.h"
 #include "slot/framework/ui/FreeBoardEvent.h"
 #include "slot/framework/win/LuckyWinProxy.h"
@@ -35,6 +36,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -596,6 +598,29 @@ TEST_F(QuastelFeatureTest, CopiesOfTheSymbolTurningGoldCoverItsCellsOnReelsTwoTo
 }
 
 // The same scene with the game's free-game boards, against the devserver's slot server.
+// The shipped door panel: its flying balls draw above the reels, a lower row's under the row above
+// it, and its collect lights above the reels' symbols, each through the sprite of its own object.
+TEST_F(QuastelFeatureTest, TheShippedDoorPanelsBallsAndLightsDrawOnTheirLayersThroughTheirOwnSprites) {
+    slottest::ShippedSceneParts scene("200030", "QuastelFree.scene.json", {"FreeScene/Doors"});
+    auto* panel = scene.Get<FeatureUIControlView>("FreeScene/Doors");
+    ASSERT_TRUE(panel);
+    ASSERT_EQ(panel->flyBall.size(), 3u);
+    ASSERT_EQ(panel->flyBallLight.size(), 3u);
+    for (size_t row = 0; row < 3; ++row) {
+        SCOPED_TRACE(row);
+        for (const auto& [made, layer, order] :
+             {std::tuple{panel->flyBall[row].Get(), "Game8", -2 * static_cast<int32_t>(row)},
+              std::tuple{panel->flyBallLight[row].Get(), "Game3", 60}}) {
+            ASSERT_TRUE(made);
+            const auto* drawn = made->gameObject()->GetComponent<engine::SpriteRenderer>();
+            ASSERT_TRUE(drawn);
+            EXPECT_EQ(made->foreground.Get(), drawn);
+            EXPECT_EQ(drawn->sortingLayerName(), layer);
+            EXPECT_EQ(drawn->sortingOrder(), order);
+        }
+    }
+}
+
 class QuastelDevserverTest : public QuastelFeatureTest {
 protected:
     std::string Bindings() const override {

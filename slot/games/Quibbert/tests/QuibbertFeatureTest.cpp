@@ -1,3 +1,4 @@
+#include "engine/anim/Animator.h"
 #include "engine/loop/Engine.h"
 #include "engine/runtime/Log.h"
 #include "slot/framework/events/WinEvent.h"
@@ -5,6 +6,7 @@
 #include "slot/framework/reels/ReelProxy.h"
 #include "slot/framework/reels/ReelProxyEvent.h"
 #include "slot/framework/tests/SampleReplies.h"
+#include "slot/framework/tests/ShippedSceneParts.h"
 #include "slot/framework/tests/SpinModelFixture.h"
 #include "slot/games/Quibbert/ChangeFreeGameStripCmd.h"
 #include "slot/games/Quibbert/FeatureEvent.h"
@@ -655,6 +657,29 @@ TEST_F(QuibbertFeatureTest, TheRespinCounterLeavesAtTheSeriesEndWithoutACollectB
     bus->Broadcast(FeatureEvent::REQUEST_HIDE_SPIN_TIME_PANEL);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
     engine::Object::DestroyImmediate(counter);
+}
+
+// The shipped counter plays the respins left as its animation's state, from its entrance to its
+// exit at the series' end.
+TEST_F(QuibbertFeatureTest, TheShippedRespinCounterPlaysTheRespinsLeftAsItsState) {
+    slottest::ShippedSceneParts scene("200001", "QuibbertFree.scene.json", {"FreeScene/RespinTimes"});
+    auto* view = scene.Get<RespinTimesView>("FreeScene/RespinTimes");
+    ASSERT_TRUE(view && view->animatorObj && view->animatorObj->animator()) << "the counter has a body that plays";
+    engine::Animator* body = view->animatorObj->animator();
+    const auto playing = [&](const std::string& state) {
+        const engine::AnimatorStateInfo info = body->GetCurrentAnimatorStateInfo(0);
+        return info.IsName(state) && info.length > 0.0f;
+    };
+    bus->Broadcast(FeatureEvent::REQUEST_SHOW_SPIN_TIME_PANEL);
+    EXPECT_TRUE(view->panelObj->activeSelf());
+    EXPECT_TRUE(playing("Free_SpinTimesEnter"));
+    for (const int32_t left : {3, 2, 1}) {
+        features->hasRespinTimes = left;
+        bus->Broadcast(FeatureEvent::REQUEST_SWITCH_SPIN_TIME);
+        EXPECT_TRUE(playing(std::to_string(left))) << left;
+    }
+    bus->Broadcast(FeatureEvent::REQUEST_HIDE_SPIN_TIME_PANEL);
+    EXPECT_TRUE(playing("Free_SpinTimesExit"));
 }
 
 }  // namespace
