@@ -8,6 +8,7 @@
 #include "slot/framework/link/LinkLockSymbolControlView.h"
 #include "slot/framework/link/LinkProxy.h"
 #include "slot/framework/tests/LinkViewsBuilder.h"
+#include "slot/framework/tests/ShippedGrandBoard.h"
 #include "slot/framework/tests/SlotSceneFixture.h"
 #include "slot/framework/ui/CameraEvent.h"
 #include "slot/framework/ui/CameraProxy.h"
@@ -130,6 +131,12 @@ TEST_F(LinkGrandWinTest, AFullGridLightsEveryCellAndShakesByNameBeforeTheGrandBo
     ear.heard.clear();
     Shared<IListener>()->Broadcast(LinkEvent::REQUEST_SHOW_BEFORE_GRAND_EFFECT);
     EXPECT_EQ(ear.heard, (std::vector<std::string>{"shake 0"}));
+}
+
+// Norvessa Water's board; Norvessa Fire's is held by its own tests, as its Link scene holds its
+// own lock layer.
+TEST_F(LinkGrandWinTest, TheShippedGrandBoardCountsTheGrandUpInItsDigitsAndEndsOnTheAmount) {
+    slottest::ExpectShippedGrandBoardCountsUp("200044");
 }
 
 }  // namespace

@@ -20,7 +20,8 @@ namespace slottest {
 // Some objects of a title's shipped scene file, made as the scene makes them, with the assets of
 // the title's bundle (built from content/bundles/<bundle>/). Each part is a child of one of the
 // file's top objects, named by its path ("FreeRound1/ScrollBar"); the top objects come as bare
-// holders, so references between the parts resolve and none of the scene's states run.
+// holders, so references between the parts resolve and none of the scene's states run. A part
+// named by a top object alone ("Grand") comes whole, with its own components.
 class ShippedSceneParts {
 public:
     ShippedSceneParts(const std::string& bundle, const std::string& file, const std::vector<std::string>& parts) {
@@ -34,6 +35,10 @@ public:
         }
         nlohmann::json tops = nlohmann::json::array();
         for (nlohmann::json& top : scene["objects"]) {
+            if (std::find(parts.begin(), parts.end(), top["name"].get<std::string>()) != parts.end()) {
+                tops.push_back(top);
+                continue;
+            }
             nlohmann::json kept = nlohmann::json::array();
             for (nlohmann::json& child : top.value("children", nlohmann::json::array()))
                 if (std::find(parts.begin(), parts.end(),

@@ -4,6 +4,8 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Utf16.h"
+#include "slot/framework/bases/SharedSettingValue.h"
+#include "slot/framework/services/bundles/RecordAsset.h"
 
 namespace Korvane::Slot {
 
@@ -57,6 +59,9 @@ ENGINE_TYPE(Korvane::Slot::CustomizedNumberSetting, "Korvane.Slot.CustomizedNumb
 namespace {
 [[maybe_unused]] const bool kRecords = [] {
     engine::ValueConverters::RegisterRecord<Korvane::Slot::NumberSetting>();
+    // A game's digit artwork, a settings asset of its bundle that its number rows name.
+    Korvane::Slot::RegisterSharedSettingValue<Korvane::Slot::CustomizedNumberSetting>();
+    Korvane::RecordAsset::Register<Korvane::Slot::CustomizedNumberSetting>();
     return true;
 }();
 }  // namespace

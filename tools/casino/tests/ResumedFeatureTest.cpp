@@ -395,7 +395,8 @@ const Tap kWheel{"wheel: Pick a face", "FreeScene/Multiplier/Wheel/Item0/Face"};
 const Tap kCardPick{"card pick: SELECT", "FreeScene/Boards/Retrigger/Card2"};
 const Tap kWildCards{"cards: Pick a card", "FreeScene/WildMultiplier/Cards/Card1"};
 const Tap kTapToStart{"board: TapToStart", "UI/SpinButton/Spin"};
-const Tap kDrawSwords{"board: WaitClick", "UI/SpinButton/Spin"};
+// Brevanor's swords and Kestavar's round 2 wait on a board of that name.
+const Tap kWaitClick{"board: WaitClick", "UI/SpinButton/Spin"};
 const Tap kBonusWheel{"bonus wheel: waiting for a spin", "UI/SpinButton/Spin"};
 
 // Each title's first free game, from the seed with which a new player reaches it, left with home
@@ -413,10 +414,10 @@ const Title kTitles[] = {
     {"Hesperyn", "200019", 1839, true, 1, 5, {kTapToStart}, {"lock wild"}},  // its bout and counter; its lock wilds
                                                                              // come with its wins
     {"Ellowyn", "200028", 6454, true, 1, 5, {}},                             // its stage, odds and rounds collected
-    {"Brevanor", "200029", 3860, false, 1, 5, {kDrawSwords}},                // its stages and swords
+    {"Brevanor", "200029", 3860, false, 1, 5, {kWaitClick}},                 // its stages and swords
     {"Yestrin", "200031", 419, false, 1, 5, {}},                             // its multiplier and chilies
     {"Crullen", "200032", 2571, false, 1, 5, {}},                            // its round multiplier
-    {"KestavarRush", "200033", 2727, true, 1, 5, {}},                        // its figures, shurikens and scrolls
+    {"KestavarRush", "200033", 2727, true, 1, 5, {kWaitClick}},              // its figures, shurikens and scrolls
     {"Ferrowen", "200034", 7030, true, 1, 5, {}},                            // its locked reels and cut strips
     {"Sarvelle", "200035", 30, true, 1, 5, {}},                              // its wild counter
     {"Larrowen", "200036", 340, true, 1, 5, {}},                             // its strips cut shorter

@@ -3,6 +3,7 @@
 #include "engine/object/GameObject.h"
 #include "slot/framework/link/LinkEvent.h"
 #include "slot/framework/tests/ReelSceneBuilder.h"
+#include "slot/framework/tests/ShippedGrandBoard.h"
 #include "slot/framework/tests/SlotSceneFixture.h"
 #include "slot/games/NorvessaFire/FeatureEvent.h"
 #include "slot/games/NorvessaFire/LinkRespinTimesView_200043.h"
@@ -64,6 +65,11 @@ TEST_F(FireBoardTest, TheBoardsFireLightsAtTheFirstArrivalStaysAtTheOthersAndGoe
     engine::Object::DestroyImmediate(board->fireOn.Get());
     engine::Object::DestroyImmediate(board->fireStay.Get());
     engine::Object::DestroyImmediate(host);
+}
+
+TEST_F(FireBoardTest, TheShippedGrandBoardCountsTheGrandUpInItsDigitsAndEndsOnTheAmount) {
+    engine::Engine::UseManualClock(1.0f / 60);
+    slottest::ExpectShippedGrandBoardCountsUp("200043");
 }
 
 }  // namespace
