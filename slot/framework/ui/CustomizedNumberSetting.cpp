@@ -4,6 +4,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Utf16.h"
+#include "slot/framework/bases/SharedSettingValue.h"
 
 namespace Korvane::Slot {
 
@@ -55,8 +56,10 @@ ENGINE_TYPE(Korvane::Slot::CustomizedNumberSetting, "Korvane.Slot.CustomizedNumb
 }
 
 namespace {
+// A scene writes a number row's digit artwork inline or names a settings asset.
 [[maybe_unused]] const bool kRecords = [] {
     engine::ValueConverters::RegisterRecord<Korvane::Slot::NumberSetting>();
+    Korvane::Slot::RegisterSharedSettingValue<Korvane::Slot::CustomizedNumberSetting>();
     return true;
 }();
 }  // namespace
