@@ -57,9 +57,9 @@ ENGINE_TYPE(Korvane::Slot::CustomizedNumberSetting, "Korvane.Slot.CustomizedNumb
 }
 
 namespace {
+// A scene writes a number row's digit artwork inline or names a settings asset.
 [[maybe_unused]] const bool kRecords = [] {
     engine::ValueConverters::RegisterRecord<Korvane::Slot::NumberSetting>();
-    // A game's digit artwork, a settings asset of its bundle that its number rows name.
     Korvane::Slot::RegisterSharedSettingValue<Korvane::Slot::CustomizedNumberSetting>();
     Korvane::RecordAsset::Register<Korvane::Slot::CustomizedNumberSetting>();
     return true;

@@ -99,7 +99,21 @@ void FreeMultipleView::Report() {
 }
 
 void FreeMultipleView::AppendConsoleLines(std::vector<std::string>& lines) const {
-    lines.push_back("multiplier: " + shownText_ + (updating_ ? " (rising)" : ""));
+    std::string line = "multiplier: " + shownText_ + (updating_ ? " (rising)" : "");
+    // What the digit label draws: the key of each shown digit's picture, in order.
+    if (customizedNumberSystem) {
+        std::string drawn;
+        for (const auto& item : customizedNumberSystem->numberItems) {
+            if (!item || !item->gameObject()->activeSelf()) continue;
+            for (const auto& [key, setting] : customizedNumberSystem->numberSettingDic)
+                if (setting.numSprite && setting.numSprite == item->sprite()) {
+                    drawn += key;
+                    break;
+                }
+        }
+        line += ", the label draws \"" + drawn + "\"";
+    }
+    lines.push_back(std::move(line));
 }
 
 }  // namespace Korvane::Slot::Sabrethil

@@ -5,6 +5,7 @@
 #include "engine/loop/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/render/SortingLayer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/BuildPaths.h"
 #include "engine/runtime/NetFormat.h"
@@ -697,6 +698,47 @@ TEST_F(EllowynFeatureTest, MoreScattersThanFiguresFlyThoseThePoolHoldsAndTheFlig
     EXPECT_TRUE(engine::Engine::RunUntil([&] { return done.count > 0; }, engine::RunLimit::Seconds(3)));
     engine::Engine::RunFor(1);
     EXPECT_EQ(done.count, 1) << "one report for the whole flight";
+    bus->RemoveListener(&done);
+}
+
+// The scene's figure is one picture: its own renderer, drawn as SymbolFG above the reels, and its
+// own transform as the root that shrinks on the way to the counter.
+TEST_F(EllowynFeatureTest, AFlyingScatterIsDrawnAboveTheReelsAndShrinksOnItsWayToTheCounter) {
+    engine::SortingLayer::SetLayers({"Default", "Game7"});
+    struct LayersBack {
+        ~LayersBack() { engine::SortingLayer::Reset(); }
+    } layersBack;
+    engine::GameObject* templateHost = engine::GameObject::Create("FigureTemplate");
+    hosts.push_back(templateHost);
+    templateHost->SetActive(false);
+    auto* picture = templateHost->AddComponent<engine::SpriteRenderer>();
+    auto* figure = templateHost->AddComponent<ScatterSymbolView>();
+    figure->foreground = picture;
+    figure->SymbolFG = picture;
+    figure->root = templateHost->transform();
+    engine::GameObject* host = engine::GameObject::Create("Scatters");
+    hosts.push_back(host);
+    host->SetActive(false);
+    auto* view = host->AddComponent<ScatterView>();
+    view->symbolview = figure;
+    host->SetActive(true);
+    bus->Broadcast(Korvane::Slot::ReelProxyEvent::ON_SYMBOL_SETUP);
+    ASSERT_EQ(view->scatterPool.size(), 5u);
+    ScatterSymbolView* first = view->scatterPool.front().Get();
+    ASSERT_TRUE(first->SymbolFG && first->root);
+    EXPECT_NE(first->SymbolFG.Get(), picture) << "each figure draws its own picture";
+    EXPECT_EQ(first->SymbolFG->gameObject(), first->gameObject());
+    EXPECT_EQ(first->SymbolFG->sortingLayerName(), "Game7");
+    EXPECT_EQ(first->SymbolFG->sortingOrder(), 12);
+    EXPECT_EQ(picture->sortingLayerName(), "Default") << "the template itself is left as it was";
+    features->scatterPosition = {{0, -1}, {2, -1}};
+    FlightDone done;
+    bus->AddListener(&done);
+    bus->Broadcast(FeatureEvent::REQUEST_SCATTER_SHOW);
+    EXPECT_FLOAT_EQ(first->root->localScale().x, 1);
+    EXPECT_TRUE(engine::Engine::RunUntil([&] { return done.count > 0; }, engine::RunLimit::Seconds(3)));
+    EXPECT_NEAR(first->root->localScale().x, 0.5f, 1e-3f) << "the default shrink ends at half the size";
+    EXPECT_NEAR(first->root->localScale().y, 0.5f, 1e-3f);
     bus->RemoveListener(&done);
 }
 
