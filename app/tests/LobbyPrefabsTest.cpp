@@ -2,6 +2,7 @@
 #include "app/GameHelpController.h"
 #include "app/HelpPanel.h"
 #include "app/LoadProgressObj.h"
+#include "app/LoadingPage.h"
 #include "app/tests/LobbyLayoutChecks.h"
 #include "core/singleton/DontDestroy.h"
 #include "engine/assets/Resources.h"
@@ -109,6 +110,22 @@ TEST_F(LobbyPrefabsTest, TheResourceLoadingMaskShowsItsPercentage) {
     EXPECT_EQ(progress->ResourceLoadProgress->text(), "37%");
     progress->Clear();
     EXPECT_EQ(progress->ResourceLoadProgress->text(), "");
+}
+
+// A game's load shows that game's picture: the page's image lies in the container a game load
+// shows, drawn first so that the game's bar and tips stay on it.
+TEST_F(LobbyPrefabsTest, TheLoadingPageShowsAGamesPictureUnderItsBarAndTips) {
+    std::shared_ptr<engine::GameObject> root = ResourcePrefabs::Load("prefabs/MainCanvas/MainCanvas");
+    ASSERT_TRUE(root);
+    engine::Transform* mask = root->transform()->Find("FullLoadingMask");
+    ASSERT_NE(mask, nullptr);
+    LoadingPage* page = mask->gameObject()->GetComponent<LoadingPage>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->GameLoadingPage);
+    ASSERT_TRUE(page->GameLoadingContainer);
+    EXPECT_TRUE(page->GameLoadingPage->transform()->IsChildOf(page->GameLoadingContainer->transform()));
+    EXPECT_TRUE(page->GameLoadingPage->gameObject()->activeSelf());
+    EXPECT_EQ(page->GameLoadingContainer->transform()->GetSiblingIndex(), 0);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "lobby/rewards/SingleArrivalMultiple.h"
 #include "lobby/rewards/SingleNotArrivalMultiple.h"
 #include "lobby/rewards/SingleWheelInside.h"
+#include "lobby/rewards/WheelInsideView.h"
 #include "lobby/rewards/tests/RewardServerFixture.h"
 #include "lobby/rewards/tests/SoundsPlaying.h"
 
@@ -160,6 +161,30 @@ TEST_F(BigWheelPanelTest, TheCollectionBarStandsBetweenTheReachedMultiplierAndTh
     bar->ResetMaxMultipleLab();
     EXPECT_FALSE(bar->arrivalMultipleView[4]->gameObject()->activeSelf());
     EXPECT_TRUE(bar->notArrivalMultipleView[4]->gameObject()->activeSelf());
+}
+
+// The reached multipliers and the wheel's centre are drawn over a shadow of their own text: the
+// shadow lies under its label and says what the label says.
+TEST_F(BigWheelPanelTest, TheReachedMultipliersAndTheCentreShowOverTheirShadows) {
+    BigWheelPanel* panel = Open<BigWheelPanel>(PanelType::BigWheelPanel);
+    ASSERT_TRUE(panel);
+    const auto underItsLabel = [](const engine::Text* label, const engine::Text* shadow) {
+        ASSERT_TRUE(label && shadow);
+        ASSERT_NE(label, shadow);
+        ASSERT_EQ(label->transform()->parent(), shadow->transform()->parent());
+        EXPECT_LT(shadow->transform()->GetSiblingIndex(), label->transform()->GetSiblingIndex());
+        EXPECT_EQ(shadow->text(), label->text());
+        EXPECT_FALSE(label->text().empty());
+    };
+    for (size_t i = 0; i < panel->collectionView->arrivalMultipleView.size(); ++i) {
+        SCOPED_TRACE(i);
+        const SingleArrivalMultiple* reached = panel->collectionView->arrivalMultipleView[i].Get();
+        ASSERT_TRUE(reached);
+        underItsLabel(reached->multipleText.Get(), reached->multipleShadowText.Get());
+    }
+    panel->wheelInsideView->SetWheelCenterMultiple(5);
+    underItsLabel(panel->wheelInsideView->centerMultiple.Get(), panel->wheelInsideView->centerMultipleShadow.Get());
+    EXPECT_EQ(panel->wheelInsideView->centerMultipleShadow->text(), "5<size=90%>X");
 }
 
 // A panel that meets a collected wheel draws the whole result board from it, not its total alone.
