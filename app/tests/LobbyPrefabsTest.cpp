@@ -128,4 +128,31 @@ TEST_F(LobbyPrefabsTest, TheLoadingPageShowsAGamesPictureUnderItsBarAndTips) {
     EXPECT_EQ(page->GameLoadingContainer->transform()->GetSiblingIndex(), 0);
 }
 
+// A game's load marks its kind on the bar: the bingo mark for a bingo game, the slot mark for a
+// slot game, neither for a game of no kind.
+TEST_F(LobbyPrefabsTest, TheLoadingBarMarksTheKindOfTheGameBeingLoaded) {
+    std::shared_ptr<engine::GameObject> root = ResourcePrefabs::Load("prefabs/MainCanvas/MainCanvas");
+    ASSERT_TRUE(root);
+    engine::Transform* mask = root->transform()->Find("FullLoadingMask");
+    ASSERT_NE(mask, nullptr);
+    LoadingPage* page = mask->gameObject()->GetComponent<LoadingPage>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->LoadingIcon.size(), 2u);
+    for (const auto& icon : page->LoadingIcon) {
+        ASSERT_TRUE(icon);
+        EXPECT_TRUE(icon->transform()->IsChildOf(page->GameLoadingBar->transform()));
+    }
+    struct Case {
+        ::LobbyGameType kind;
+        bool bingo, slot;
+    };
+    for (const Case c : {Case{::LobbyGameType::BingoGame, true, false}, Case{::LobbyGameType::SlotGame, false, true},
+                         Case{::LobbyGameType::None, false, false}}) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        page->SwitchLoadingIcon(c.kind);
+        EXPECT_EQ(page->LoadingIcon[0]->activeSelf(), c.bingo);
+        EXPECT_EQ(page->LoadingIcon[1]->activeSelf(), c.slot);
+    }
+}
+
 }  // namespace
