@@ -301,6 +301,11 @@ TEST_F(BirroletScene, ADenominationOutsideTheTitlesSetIsNeverSent) {
     EXPECT_EQ(State(), GameState::Idle);
 }
 
+// Entering the bonus greys the denomination button with its touch; Idle lights it again.
+TEST_F(BirroletScene, TheDenominationButtonGreysAsTheLowerBoardTakesItAway) {
+    ExpectTheDenomButtonToGreyWhileTakenAway(GameState::BonusEnter);
+}
+
 // A round left in its bonus game outlives the host through its record file: a new host, as after
 // a restart of the app, comes back into the bonus game at the round it had reached, plays the
 // rounds left, and pays what the round pays when nothing stops it (seed 18853: 5,500 on the cards
