@@ -713,9 +713,10 @@ protected:
         auto* renderer = button->GetComponent<engine::Renderer>();
         ASSERT_TRUE(renderer && renderer->sharedMaterial());
         const std::shared_ptr<engine::Material> material = renderer->sharedMaterial();
-        for (engine::Renderer* other : engine::Object::FindObjectsOfType<engine::Renderer>(true))
-            if (other != renderer)
-                EXPECT_NE(other->sharedMaterial(), material) << other->gameObject()->name() << " shares it";
+        for (engine::Renderer* other : engine::Object::FindObjectsOfType<engine::Renderer>(true)) {
+            if (other == renderer) continue;
+            EXPECT_NE(other->sharedMaterial(), material) << other->gameObject()->name() << " shares it";
+        }
         auto* bar = engine::Object::FindObjectOfType<Korvane::Bingo::Client::UIUnderController>();
         ASSERT_NE(bar, nullptr);
         EXPECT_EQ(material->color(), engine::Color::white()) << "lit in Idle";
