@@ -18,14 +18,17 @@
 #include "bingo/common/client/PBController.h"
 #include "bingo/common/client/PlayExtraBallState.h"
 #include "bingo/common/client/views/BallController.h"
+#include "bingo/common/client/views/CardModuleController.h"
 #include "bingo/common/client/views/DemoMovie.h"
 #include "bingo/common/client/views/FrameController.h"
 #include "bingo/common/client/views/HelpButtonController.h"
 #include "bingo/common/client/views/MainCardController.h"
 #include "bingo/common/client/views/MeshMovieApply.h"
+#include "bingo/common/client/views/MessageBoardController.h"
 #include "bingo/common/client/views/MoviePlayer.h"
 #include "bingo/common/client/views/PatternFlashController.h"
 #include "bingo/common/client/views/PatternIconController.h"
+#include "bingo/common/client/views/UIUnderController.h"
 #include "bingo/common/tests/ExtraBallPolicy.h"
 #include "bingo/common/tests/HostFrames.h"
 #include "bingo/common/tests/SceneTitle.h"
@@ -668,6 +671,61 @@ protected:
         engine::Transform* button = Controller()->gui->transform()->Find("UI_BoardUnder/" + path);
         auto* collider = button ? button->gameObject()->GetComponent<engine::Collider>() : nullptr;
         return collider && collider->enabled();
+    }
+    // The card module's decoration shows in the four-card layout and goes with the small cards'.
+    void ExpectTheDecorationsToShowInTheFourCardLayoutOnly(int32_t manyCards) {
+        ASSERT_TRUE(OpenAtIdle(1000000));
+        auto* module = engine::Object::FindObjectOfType<Korvane::Bingo::Client::CardModuleController>();
+        ASSERT_NE(module, nullptr);
+        engine::GameObject* decorations = module->decorations.Get();
+        ASSERT_NE(decorations, nullptr);
+        EXPECT_TRUE(decorations->activeSelf()) << "four cards at the start";
+        module->SwitchLayout(manyCards);
+        EXPECT_FALSE(decorations->activeSelf());
+        module->SwitchLayout(4);
+        EXPECT_TRUE(decorations->activeSelf());
+    }
+    // The message board's backdrop stands behind a shown message, timed or not, stays through a
+    // Hide and goes when the board idles.
+    void ExpectTheMessageBoardsBackdropToStandWithAMessage() {
+        Open(100000);
+        auto* board = engine::Object::FindObjectOfType<Korvane::Bingo::Client::MessageBoardController>();
+        ASSERT_NE(board, nullptr);
+        engine::GameObject* backdrop = board->OriginLockBackground.Get();
+        ASSERT_NE(backdrop, nullptr);
+        EXPECT_FALSE(backdrop->activeSelf());
+        board->Show("Event", "Jackpot soon", 1.0f);
+        EXPECT_TRUE(backdrop->activeSelf());
+        board->Hide();
+        EXPECT_TRUE(backdrop->activeSelf());
+        board->Show("Event", "Jackpot soon", 1.0f);
+        int32_t idled = 0;
+        board->OnIdleEvent.Add(engine::Delegate<void()>([&idled] { ++idled; }));
+        ASSERT_TRUE(FramesUntil([&] { return idled > 0; }, 200));
+        EXPECT_FALSE(backdrop->activeSelf());
+    }
+    // The lower bar greys the denomination button as it takes it away on leaving `takenAt`, and
+    // lights it again in Idle; the button draws with a material of its own, so the grey stays on it.
+    void ExpectTheDenomButtonToGreyWhileTakenAway(GameState takenAt) {
+        ASSERT_TRUE(OpenAtIdle(1000000));
+        engine::GameObject* button = engine::GameObject::Find("PBController/GUI/UI_BoardUnder/Button_Denom/Denom");
+        ASSERT_NE(button, nullptr);
+        auto* renderer = button->GetComponent<engine::Renderer>();
+        ASSERT_TRUE(renderer && renderer->sharedMaterial());
+        const std::shared_ptr<engine::Material> material = renderer->sharedMaterial();
+        for (engine::Renderer* other : engine::Object::FindObjectsOfType<engine::Renderer>(true)) {
+            if (other == renderer) continue;
+            EXPECT_NE(other->sharedMaterial(), material) << other->gameObject()->name() << " shares it";
+        }
+        auto* bar = engine::Object::FindObjectOfType<Korvane::Bingo::Client::UIUnderController>();
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(material->color(), engine::Color::white()) << "lit in Idle";
+        bar->StateExit(takenAt);
+        EXPECT_EQ(material->color(), engine::Color(0.5f, 0.5f, 0.5f, 1)) << "taken away";
+        EXPECT_FALSE(PanelColliderOn("Button_Denom/Denom"));
+        bar->StateEnter(GameState::Idle);
+        EXPECT_EQ(material->color(), engine::Color::white()) << "back in Idle";
+        EXPECT_TRUE(PanelColliderOn("Button_Denom/Denom"));
     }
     // At a free offer, End asks first: the question holds the phase and the ball tray (frames
     // pass, nothing is paid) and takes `held` (lower-panel buttons) out of touch, No goes back to

@@ -19,6 +19,7 @@
 #include "bingo/common/client/views/CardBigAwardEffect.h"
 #include "bingo/common/client/views/MainCardController.h"
 #include "bingo/common/client/views/PatternLineController.h"
+#include "bingo/common/client/views/SimpleTextureEffect.h"
 #include "bingo/common/client/views/TextureManager.h"
 #include "bingo/common/client/views/TextureStorage.h"
 #include "bingo/common/tests/CreditCountUp.h"
@@ -301,6 +302,11 @@ TEST_F(BirroletScene, ADenominationOutsideTheTitlesSetIsNeverSent) {
     EXPECT_EQ(State(), GameState::Idle);
 }
 
+// Entering the bonus greys the denomination button with its touch; Idle lights it again.
+TEST_F(BirroletScene, TheDenominationButtonGreysAsTheLowerBoardTakesItAway) {
+    ExpectTheDenomButtonToGreyWhileTakenAway(GameState::BonusEnter);
+}
+
 // A round left in its bonus game outlives the host through its record file: a new host, as after
 // a restart of the app, comes back into the bonus game at the round it had reached, plays the
 // rounds left, and pays what the round pays when nothing stops it (seed 18853: 5,500 on the cards
@@ -406,18 +412,24 @@ TEST_F(BirroletScene, TheLargeCardsBigAwardFollowsTheTitlesPatternTable) {
         if (each->iCardType == CardType::FourCard && each->m_AwardEffect) card = each;
     ASSERT_NE(card, nullptr);
     CardBigAwardEffect* effect = card->m_AwardEffect.Get();
+    // The extra effect plays beside the DoubleH and SuperSquare awards, not beside BigCross's.
+    engine::GameObject* extra = effect->m_ChildEffect.Get();
+    ASSERT_NE(extra, nullptr);
+    auto* extraEffect = extra->GetComponent<SimpleTextureEffect>();
+    ASSERT_NE(extraEffect, nullptr);
     const struct {
         int32_t pattern;
         bool shows;
         eMaskType mask;
         eAwardType award;
-    } cases[] = {{12, false, eMaskType::MASK_NONE, eAwardType::AWARD_COMMON},
-                 {14, false, eMaskType::MASK_NONE, eAwardType::AWARD_COMMON},
-                 {15, false, eMaskType::MASK_NONE, eAwardType::AWARD_COMMON},
-                 {17, true, eMaskType::MASK_BigCross, eAwardType::AWARD_COMMON},
-                 {18, true, eMaskType::MASK_DoubleH, eAwardType::AWARD_COMMON},
-                 {19, true, eMaskType::MASK_Square, eAwardType::AWARD_COMMON},
-                 {20, true, eMaskType::MASK_NONE, eAwardType::AWARD_BINGO}};
+        bool extra;
+    } cases[] = {{12, false, eMaskType::MASK_NONE, eAwardType::AWARD_COMMON, false},
+                 {14, false, eMaskType::MASK_NONE, eAwardType::AWARD_COMMON, false},
+                 {15, false, eMaskType::MASK_NONE, eAwardType::AWARD_COMMON, false},
+                 {17, true, eMaskType::MASK_BigCross, eAwardType::AWARD_COMMON, false},
+                 {18, true, eMaskType::MASK_DoubleH, eAwardType::AWARD_COMMON, true},
+                 {19, true, eMaskType::MASK_Square, eAwardType::AWARD_COMMON, true},
+                 {20, true, eMaskType::MASK_NONE, eAwardType::AWARD_BINGO, false}};
     // The card's own award starts from the ball's first pattern of 17 to 20.
     EXPECT_EQ(card->AwardPatternFrom, 17);
     for (const auto& c : cases) {
@@ -431,7 +443,10 @@ TEST_F(BirroletScene, TheLargeCardsBigAwardFollowsTheTitlesPatternTable) {
         if (c.award == eAwardType::AWARD_BINGO) {
             EXPECT_EQ(effect->transform()->localPosition().x, 279.0f);
         }
+        EXPECT_EQ(extra->activeSelf(), c.extra) << c.pattern;
+        EXPECT_EQ(extraEffect->m_bEnable(), c.extra) << c.pattern;
         effect->FinishEffect();
+        EXPECT_FALSE(extra->activeSelf()) << c.pattern;
     }
 }
 

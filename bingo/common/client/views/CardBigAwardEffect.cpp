@@ -24,6 +24,7 @@ ENGINE_TYPE(Korvane::Bingo::Client::CardBigAwardEffect, "Korvane.Bingo.Client.Ca
         .Field("m_BonusTextures", &C::m_BonusTextures)
         .Field("m_BingoTextures", &C::m_BingoTextures)
         .Field("m_ChildEffect", &C::m_ChildEffect)
+        .Field("childJoinsMaskedAwards", &C::childJoinsMaskedAwards)
         .Field("bingoAwardX", &C::bingoAwardX);
 }
 
@@ -98,7 +99,12 @@ void CardBigAwardEffect::BeginEffect(float fLife, eMaskType eMask, eAwardType eA
         case eAwardType::AWARD_COMMON: {
             transform()->SetLocalScale(m_OriScale);
             transform()->SetLocalPosition(m_OriPosition);
-            if (child && eMask == eMaskType::MASK_LuckyHat) child->SetActive(false);
+            if (child && eMask == eMaskType::MASK_LuckyHat) {
+                child->SetActive(false);
+            } else if (child && childJoinsMaskedAwards) {
+                child->SetActive(true);
+                child->SendMessage("BeginEffect", engine::Any(-1.0f), engine::SendMessageOptions::DontRequireReceiver);
+            }
             const auto index = static_cast<size_t>(eMask);
             // MASK_NONE keeps the mask texture it had.
             if (eMask != eMaskType::MASK_NONE && m_Mat && index < m_MaskTextures.size())

@@ -36,6 +36,9 @@ public:
     std::vector<std::shared_ptr<engine::Texture2D>> m_BonusTextures;
     std::vector<std::shared_ptr<engine::Texture2D>> m_BingoTextures;
     engine::Ref<engine::GameObject> m_ChildEffect;
+    // A title whose extra effect plays beside a masked award starts it there, BigCross's award
+    // apart; elsewhere the award only switches it off.
+    bool childJoinsMaskedAwards = false;
     // Where the Blackout award's plane sits across the card, a title's own layout.
     float bingoAwardX = 280;
 

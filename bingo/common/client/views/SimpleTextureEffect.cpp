@@ -8,7 +8,11 @@
 
 ENGINE_TYPE(Korvane::Bingo::Client::SimpleTextureEffect, "Korvane.Bingo.Client.SimpleTextureEffect") {
     using C = Korvane::Bingo::Client::SimpleTextureEffect;
-    type.Base<engine::Behaviour>().Field("m_TexName", &C::m_TexName).Field("m_fFPS", &C::m_fFPS);
+    type.Base<engine::Behaviour>()
+        .Field("m_TexName", &C::m_TexName)
+        .Field("m_fFPS", &C::m_fFPS)
+        .Method("BeginEffect", &C::BeginEffect)
+        .Method("FinishEffect", &C::FinishEffect);
 }
 
 namespace Korvane::Bingo::Client {

@@ -1146,6 +1146,17 @@ TEST_F(FennickScene, ErrorsAndLocksShowTheTitlesTextsAndLockTheScreenOnly) {
     engine::Object::DestroyImmediate(lobby->gameObject());
 }
 
+// The board's backdrop stands behind a shown message, timed or not, stays through a Hide and goes
+// when the board idles.
+TEST_F(FennickScene, TheMessageBoardsBackdropStandsWithAMessageAndGoesWhenTheBoardIdles) {
+    ExpectTheMessageBoardsBackdropToStandWithAMessage();
+}
+
+// The card module's decoration stands in the four-card layout only.
+TEST_F(FennickScene, TheCardModulesDecorationStandsInTheFourCardLayoutOnly) {
+    ExpectTheDecorationsToShowInTheFourCardLayoutOnly(12);
+}
+
 TEST_F(FennickScene, TheBestNumberPromptTakesTheFrameDown) { TakesTheFrameDownForTheBestNumberPrompt(); }
 
 TEST_F(FennickScene, ARoundsStartTakesTheFramesDown) { TakesTheFramesDownAsARoundStarts(1); }

@@ -1294,6 +1294,11 @@ TEST_F(HalvaneScene, TheLowerBoardTakesOnlyTheDenominationAndBetAwayOutOfIdle) {
     for (const char* path : away) EXPECT_TRUE(enabled(path)) << path;
 }
 
+// Leaving Idle greys the denomination button with its touch; Idle lights it again.
+TEST_F(HalvaneScene, TheDenominationButtonGreysAsTheLowerBoardTakesItAway) {
+    ExpectTheDenomButtonToGreyWhileTakenAway(GameState::Idle);
+}
+
 // The help pictures take Play out of touch until they close.
 TEST_F(HalvaneScene, TheHelpTakesPlayOutOfTouchUntilItCloses) { HoldsTheseButtonsWhileTheHelpIsUp({"Button_Play"}); }
 

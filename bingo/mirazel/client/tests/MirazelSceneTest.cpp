@@ -877,21 +877,7 @@ TEST_F(MirazelScene, TheWildBallHintFollowsTheFramesCardCountAndTheFrameHidesFor
 // The board's backdrop stands behind a shown message, timed or not, stays through a Hide and goes
 // when the board idles.
 TEST_F(MirazelScene, TheMessageBoardsBackdropStandsWithAMessageAndGoesWhenTheBoardIdles) {
-    Open(100000);
-    auto* board = engine::Object::FindObjectOfType<MessageBoardController>();
-    ASSERT_NE(board, nullptr);
-    engine::GameObject* backdrop = board->OriginLockBackground.Get();
-    ASSERT_NE(backdrop, nullptr);
-    EXPECT_FALSE(backdrop->activeSelf());
-    board->Show("Event", "Jackpot soon", 1.0f);
-    EXPECT_TRUE(backdrop->activeSelf());
-    board->Hide();
-    EXPECT_TRUE(backdrop->activeSelf());
-    board->Show("Event", "Jackpot soon", 1.0f);
-    int32_t idled = 0;
-    board->OnIdleEvent.Add(engine::Delegate<void()>([&idled] { ++idled; }));
-    ASSERT_TRUE(FramesUntil([&] { return idled > 0; }, 200));
-    EXPECT_FALSE(backdrop->activeSelf());
+    ExpectTheMessageBoardsBackdropToStandWithAMessage();
 }
 
 // The banner's sound plays when the scene's animation calls for it.

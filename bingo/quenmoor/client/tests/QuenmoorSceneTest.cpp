@@ -424,6 +424,11 @@ TEST_F(QuenmoorScene, ARestoredRoundKeepsTheDenomButtonOffAsThePlayedRoundDid) {
     EXPECT_FALSE(denomTappable()) << "the round restored";
 }
 
+// Entering the bonus greys the denomination button with its touch; Idle lights it again.
+TEST_F(QuenmoorScene, TheDenominationButtonGreysAsTheLowerBoardTakesItAway) {
+    ExpectTheDenomButtonToGreyWhileTakenAway(GameState::BonusEnter);
+}
+
 // A round in play is kept in the host's file: a new host, as after a restart of the app, restores
 // it with its balls, cards and credit, and the file goes once the round has ended.
 TEST_F(QuenmoorScene, ARoundInPlayOutlivesTheHostThroughItsRecordFile) {

@@ -549,6 +549,17 @@ TEST_F(TovenarScene, ALockHoldsTheButtonsFrameStep) {
     EXPECT_TRUE(host->LockHoldsButtonFrame());
 }
 
+// The board's backdrop stands behind a shown message, timed or not, stays through a Hide and goes
+// when the board idles.
+TEST_F(TovenarScene, TheMessageBoardsBackdropStandsWithAMessageAndGoesWhenTheBoardIdles) {
+    ExpectTheMessageBoardsBackdropToStandWithAMessage();
+}
+
+// The card module's decoration stands in the four-card layout only.
+TEST_F(TovenarScene, TheCardModulesDecorationStandsInTheFourCardLayoutOnly) {
+    ExpectTheDecorationsToShowInTheFourCardLayoutOnly(20);
+}
+
 // The way into the mini game, fed as the jackpot manager posts it (no game server of the app sends
 // the jackpot packets): a count-down before the mini game stands by shows on the heart gauge; once
 // it stands by, on the count-down board made from the resources' template; the jackpot script
