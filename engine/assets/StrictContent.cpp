@@ -121,6 +121,8 @@ std::string_view SourceRoot() {
 // A place compiled in another checkout (an object the compiler cache shared) names that one's
 // root: the path then starts at the tree's first top folder.
 std::string Relative(std::string file) {
+    // A header's path as a unit of the build tree named it ("build/../engine/...") is the header's.
+    file = std::filesystem::path(file).lexically_normal().string();
     const std::string_view root = SourceRoot();
     if (!root.empty() && file.starts_with(root)) return file.erase(0, root.size());
     constexpr std::string_view kTops[] = {"/engine/", "/core/",  "/net/",  "/data/",  "/ui/",
