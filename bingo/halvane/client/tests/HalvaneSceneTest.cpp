@@ -2,6 +2,7 @@
 #include "bingo/base/BingoNotice.h"
 #include "bingo/base/PacketKeys.h"
 #include "bingo/common/CustomTweenPositionMove.h"
+#include "bingo/common/CustomTweenSpriteColor.h"
 #include "bingo/common/SymbolButton.h"
 #include "bingo/common/client/NonBestNumberDialogController.h"
 #include "bingo/common/client/views/BallController.h"
@@ -1121,6 +1122,22 @@ TEST_F(HalvaneScene, TheSqueezeHintEndsWithTheRoundsSettlement) {
     EXPECT_FALSE(balls->SqueezeBonusDecorator->gameObject()->activeSelf());
     ASSERT_TRUE(balls->luckyPunchCharacter);
     EXPECT_FALSE(balls->luckyPunchCharacter->IsReadyLuckyPunch());
+}
+
+// The ring round the big ball lights while the lucky punch is ready and goes out when it is not;
+// the board opens with it out.
+TEST_F(HalvaneScene, TheBigBallsRingLightsWhileTheLuckyPunchIsReady) {
+    ASSERT_TRUE(OpenAtIdle(1000000)) << Shown();
+    auto* balls = engine::Object::FindObjectOfType<Korvane::Bingo::Halvane::Ball888Controller>();
+    ASSERT_TRUE(balls && balls->m_SqueezeBigBallRing && balls->luckyPunchCharacter);
+    auto* ring = balls->m_SqueezeBigBallRing->GetComponent<engine::SpriteRenderer>();
+    ASSERT_NE(ring, nullptr);
+    EXPECT_FLOAT_EQ(ring->color.a, 0.0f);
+    for (const bool ready : {true, false, true}) {
+        balls->SwitchReadyLuckyPunch(ready);
+        ASSERT_TRUE(FramesUntil([&] { return !balls->m_SqueezeBigBallRing->enabled(); }, 60)) << "ready: " << ready;
+        EXPECT_FLOAT_EQ(ring->color.a, ready ? 1.0f : 0.0f) << "ready: " << ready;
+    }
 }
 
 // The end of each win's presentation readies the lucky punch exactly while a card still squeezes.
