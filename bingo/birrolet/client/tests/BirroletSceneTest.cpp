@@ -41,11 +41,14 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/CameraShake.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "ui/effects/MotionBlurBingo.h"
 #include "ui/effects/SequenceController.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <functional>
@@ -458,6 +461,25 @@ class BirroletBonusStartTap : public BirroletScene, public ::testing::WithParamI
 INSTANTIATE_TEST_SUITE_P(Buttons, BirroletBonusStartTap,
                          ::testing::Values("PBController/BonusGame/Button_Bonus_Start",
                                            "PBController/BonusGame/Button_Bonus_Play"));
+
+// The card that wins the bonus game shows over the board's cover at half alpha; the cover is gone
+// once the door has brought the bonus side in.
+TEST_F(BirroletScene, TheCardThatWinsTheBonusShowsOverTheBoardDimmedByHalf) {
+    Tormelis::Birrolet::Birrolet::UseSeededSource(18853);
+    ASSERT_TRUE(OpenAtIdle(1001000)) << Shown();
+    engine::GameObject* splash = Controller()->m_BGSplash.Get();
+    ASSERT_NE(splash, nullptr);
+    EXPECT_FALSE(splash->activeSelf());
+    float darkest = 0;
+    Tap(kPlay);
+    ASSERT_TRUE(FramesUntil([&] {
+        if (splash->activeSelf())
+            darkest = std::max(darkest, splash->GetComponent<engine::Renderer>()->material()->color().a);
+        return BonusState() == GameState::BonusIdle && Bonus()->IdleState()->IsShowedBonusHint();
+    })) << Shown();
+    EXPECT_FLOAT_EQ(darkest, 0.5f);
+    EXPECT_FALSE(splash->activeSelf());
+}
 
 TEST_P(BirroletBonusStartTap, ATapStartsTheBonusGame) {
     ASSERT_TRUE(AtTheSeededBonusGame()) << Shown();

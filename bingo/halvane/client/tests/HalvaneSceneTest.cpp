@@ -2,6 +2,7 @@
 #include "bingo/base/BingoNotice.h"
 #include "bingo/base/PacketKeys.h"
 #include "bingo/common/CustomTweenPositionMove.h"
+#include "bingo/common/CustomTweenSpriteColor.h"
 #include "bingo/common/SymbolButton.h"
 #include "bingo/common/client/NonBestNumberDialogController.h"
 #include "bingo/common/client/views/BallController.h"
@@ -39,6 +40,8 @@
 #include "engine/loop/Time.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/tests/TestFolders.h"
@@ -1121,6 +1124,47 @@ TEST_F(HalvaneScene, TheSqueezeHintEndsWithTheRoundsSettlement) {
     EXPECT_FALSE(balls->SqueezeBonusDecorator->gameObject()->activeSelf());
     ASSERT_TRUE(balls->luckyPunchCharacter);
     EXPECT_FALSE(balls->luckyPunchCharacter->IsReadyLuckyPunch());
+}
+
+// The card that wins the battle shows over the board's cover at half alpha, which clears as its
+// effect ends; the cover is gone once the door has brought the battle in.
+TEST_F(HalvaneScene, TheCardThatWinsTheBattleShowsOverTheBoardDimmedByHalf) {
+    ASSERT_NO_FATAL_FAILURE(Open(1000000));
+    engine::GameObject* splash = Controller()->m_BGSplash.Get();
+    ASSERT_NE(splash, nullptr);
+    EXPECT_FALSE(splash->activeSelf());
+    const auto alpha = [&] { return splash->GetComponent<engine::Renderer>()->material()->color().a; };
+    ASSERT_NO_FATAL_FAILURE(PlayRefusingExtraBalls());
+    ASSERT_TRUE(FramesUntil([&] { return AtIdle(); })) << Shown();
+    float darkest = 0;
+    bool clearedWhileShown = false;
+    ASSERT_NO_FATAL_FAILURE(PlayRefusingExtraBalls());
+    ASSERT_TRUE(FramesUntil([&] {
+        if (splash->activeSelf()) {
+            darkest = std::max(darkest, alpha());
+            clearedWhileShown = clearedWhileShown || (darkest > 0 && alpha() == 0);
+        }
+        return Battle() && Battle()->GetCurrentState() == EBonusState::Fighting;
+    })) << Shown();
+    EXPECT_FLOAT_EQ(darkest, 0.5f);
+    EXPECT_TRUE(clearedWhileShown);
+    EXPECT_FALSE(splash->activeSelf());
+}
+
+// The ring round the big ball lights while the lucky punch is ready and goes out when it is not;
+// the board opens with it out.
+TEST_F(HalvaneScene, TheBigBallsRingLightsWhileTheLuckyPunchIsReady) {
+    ASSERT_TRUE(OpenAtIdle(1000000)) << Shown();
+    auto* balls = engine::Object::FindObjectOfType<Korvane::Bingo::Halvane::Ball888Controller>();
+    ASSERT_TRUE(balls && balls->m_SqueezeBigBallRing && balls->luckyPunchCharacter);
+    auto* ring = balls->m_SqueezeBigBallRing->GetComponent<engine::SpriteRenderer>();
+    ASSERT_NE(ring, nullptr);
+    EXPECT_FLOAT_EQ(ring->color.a, 0.0f);
+    for (const bool ready : {true, false, true}) {
+        balls->SwitchReadyLuckyPunch(ready);
+        ASSERT_TRUE(FramesUntil([&] { return !balls->m_SqueezeBigBallRing->enabled(); }, 60)) << "ready: " << ready;
+        EXPECT_FLOAT_EQ(ring->color.a, ready ? 1.0f : 0.0f) << "ready: " << ready;
+    }
 }
 
 // The end of each win's presentation readies the lucky punch exactly while a card still squeezes.

@@ -1,8 +1,8 @@
 #include "bingo/halvane/client/views/Ball888Controller.h"
 
 #include "bingo/base/PBDebug.h"
-#include "bingo/common/CustomTweenColor.h"
 #include "bingo/common/CustomTweenScale.h"
+#include "bingo/common/CustomTweenSpriteColor.h"
 #include "bingo/common/PatternBingoModel.h"
 #include "bingo/common/math/PatternID21.h"
 #include "bingo/halvane/client/views/BingoAudioManager.h"
@@ -68,7 +68,7 @@ void Ball888Controller::SwitchReadyLuckyPunch(bool value) {
     LuckyPunchCharacterController* character = luckyPunchCharacter.Get();
     if (!character || character->IsReadyLuckyPunch() == value) return;
     character->SetIsReadyLuckyPunch(value);
-    if (Common::CustomTweenColor* ring = m_SqueezeBigBallRing.Get()) {
+    if (Common::CustomTweenSpriteColor* ring = m_SqueezeBigBallRing.Get()) {
         if (value)
             ring->Play(true);
         else

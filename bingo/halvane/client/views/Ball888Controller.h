@@ -11,7 +11,7 @@ class Coroutine;
 }  // namespace engine
 
 namespace Korvane::Bingo::Common {
-class CustomTweenColor;
+class CustomTweenSpriteColor;
 class CustomTweenScale;
 }  // namespace Korvane::Bingo::Common
 
@@ -29,7 +29,7 @@ public:
 
     engine::Ref<LuckyPunchCharacterController> luckyPunchCharacter;
     engine::Ref<Common::CustomTweenScale> LuckyPunchTexture;
-    engine::Ref<Common::CustomTweenColor> m_SqueezeBigBallRing;
+    engine::Ref<Common::CustomTweenSpriteColor> m_SqueezeBigBallRing;
 
     bool m_IsLuckyPunch = false;
     int32_t m_CurrentLuckyPunchNumber = 0;

@@ -264,6 +264,16 @@ TEST_F(MirazelScene, TheAddCreditKeyAddsNoCredit) {
     EXPECT_TRUE(AtIdle());
 }
 
+// A host without the shared jackpot leaves the heart gauge hidden and shows the logo bar in its place.
+TEST_F(MirazelScene, TheLogoBarStandsWhereTheHeartGaugeWouldWhileTheHostPlaysNoSharedJackpot) {
+    Open(100000);
+    ASSERT_TRUE(Controller()->m_HeartBuffer && Controller()->m_MysJackpotLogo);
+    EXPECT_FALSE(Model().bIsUseZorbaneJackpot());
+    EXPECT_FALSE(Controller()->m_HeartBuffer->activeInHierarchy());
+    EXPECT_TRUE(Controller()->m_MysJackpotLogo->activeInHierarchy());
+    EXPECT_NE(Shown().find("jackpot: logo bar"), std::string::npos) << Shown();
+}
+
 // The jackpot pool meter takes pools past 32 bits of hundredths exactly; a negative pool is none.
 TEST_F(MirazelScene, TheJackpotPoolMeterHoldsPoolsPastThirtyTwoBitsOfHundredths) {
     Open(100000);

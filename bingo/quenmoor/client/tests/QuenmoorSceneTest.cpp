@@ -90,17 +90,18 @@ TEST_F(QuenmoorScene, TheShippedSceneReachesIdleAndTheConsoleShowsTheGameAPlayer
     ASSERT_TRUE(FramesUntil([&] { return State() == GameState::Idle; }));
     ASSERT_TRUE(FramesUntil([&] { return Controller()->Idle()->bIsArmed(); }));
     const std::vector<std::string> lines = BingoConsole::Lines();
-    ASSERT_GE(lines.size(), 9u);
+    ASSERT_GE(lines.size(), 10u);
     EXPECT_EQ(lines[0], "game: Quenmoor, state: Idle (buttons armed)");
-    EXPECT_EQ(lines[1], "meters: credit 1,000, bet 40 (10 a card x 4 cards), win 0");
-    EXPECT_EQ(lines[2], "game server: credit 1,000") << "at rest the meters show the host's credit";
+    EXPECT_EQ(lines[1], "jackpot: logo bar") << "the host plays no shared jackpot";
+    EXPECT_EQ(lines[2], "meters: credit 1,000, bet 40 (10 a card x 4 cards), win 0");
+    EXPECT_EQ(lines[3], "game server: credit 1,000") << "at rest the meters show the host's credit";
     for (int card = 1; card <= 4; ++card) {
-        const std::string line = lines[static_cast<size_t>(card + 2)];
+        const std::string line = lines[static_cast<size_t>(card + 3)];
         EXPECT_TRUE(line.starts_with("card " + std::to_string(card) + " (open): ")) << line;
         EXPECT_EQ(std::count(line.begin(), line.end(), '/'), 2) << "three rows: " << line;
         EXPECT_EQ(line.find('['), std::string::npos) << "nothing marked before a round: " << line;
     }
-    EXPECT_EQ(lines[7], "balls: none");
+    EXPECT_EQ(lines[8], "balls: none");
     const std::string patterns = LineStarting("patterns: ");
     EXPECT_NE(patterns.find("Blackout "), std::string::npos) << patterns;
     const std::string buttons = LineStarting("buttons: ");
