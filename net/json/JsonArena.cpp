@@ -12,8 +12,14 @@
 namespace {
 // The copy of a text up to this long lies in the first page, beside the document itself.
 constexpr size_t kTextInPage = 1024;
-// A chunk past the first is at most this many pages (8 MiB), the first at most twice that.
+// A chunk past the first is at most this many pages (8 MiB).
 constexpr size_t kChunkPagesMax = size_t{2} << 10;
+// What the first chunk takes for values at most: a longer text's first part, which tells what the
+// rest is likely to take (NextChunkPages). Sized for the whole text instead, the first chunk of a
+// document whose values are one large array lay unused beside the array's chunk.
+constexpr size_t kFirstChunkValues = size_t{64} << 10;
+// A chunk of pages this large or larger is cut from a plain block (NewChunk).
+constexpr size_t kPlainChunkMin = size_t{64} << 10;
 // What follows a text in its copy: kNullText, and a closing quote that ends every run the reader
 // scans for, so that it looks for the text's end only where a run stops.
 constexpr std::string_view kAfterText = "null\"";
@@ -25,14 +31,15 @@ JsonArena* JsonArena::Make(std::string_view text) {
     // The document, its root and a short text's copy lie in its first page.
     static_assert(sizeof(Chunk) + sizeof(JsonArena) + sizeof(JsonSlot) + kTextInPage + 8 <= kPageSize &&
                   alignof(JsonArena) <= alignof(Chunk));
+    static_assert(kBlockLimit == kPageSize - sizeof(Chunk), "a chunk's words take a block's room on its first page");
     if (text.size() + kAfterText.size() >= JsonSlot::kTextLimit) throw std::length_error("Json text of 1 GiB or more");
     // A reply's values, keys and members take up to about twice its text; the first chunk takes
     // the first part of that (beside the document itself, and a short text's copy), and later ones
     // what the values so far make likely (NextChunkPages).
     const size_t copy = text.size() + kAfterText.size();
     const size_t firstBytes = sizeof(Chunk) + sizeof(JsonArena) + sizeof(JsonSlot) + (copy <= kTextInPage ? copy : 0) +
-                              text.size() + text.size() / 4;
-    const size_t firstPages = std::clamp<size_t>((firstBytes + kPageSize - 1) / kPageSize, 1, 2 * kChunkPagesMax);
+                              std::min(text.size() + text.size() / 4, kFirstChunkValues);
+    const size_t firstPages = (firstBytes + kPageSize - 1) / kPageSize;
     Chunk* first = NewChunk(firstPages * kPageSize, kPageSize);
     // The document lies in its own first page, after the chunk's words.
     return new (first + 1) JsonArena(text, first, firstPages);
@@ -75,14 +82,30 @@ void JsonArena::Free(JsonArena* arena) {
     arena->~JsonArena();  // it lies in its first chunk, the last of the list
     while (chunk) {
         Chunk* next = chunk->next;
-        ::operator delete(chunk, std::align_val_t{chunk->alignment});
+        if (chunk->alignmentLog2) {
+            ::operator delete(chunk, std::align_val_t{size_t{1} << chunk->alignmentLog2});
+        } else {
+            ::operator delete(reinterpret_cast<char*>(chunk) - chunk->padding);
+        }
         chunk = next;
     }
 }
 
 JsonArena::Chunk* JsonArena::NewChunk(size_t bytes, size_t alignment) {
+    if (alignment == kPageSize && bytes >= kPlainChunkMin) {
+        // Cut from a plain block a page longer: freed, it is the block the next document of the
+        // same size asks for. An aligned one leaves the rest of what it was cut from beside it,
+        // which a small block freed into the allocator's own lists can hold apart from the free
+        // memory around it, so that the next document's chunk no longer fits there.
+        char* block = static_cast<char*>(::operator new(bytes + kPageSize));
+        char* page = reinterpret_cast<char*>((reinterpret_cast<uintptr_t>(block) + kPageSize - 1) & ~(kPageSize - 1));
+        auto* chunk = reinterpret_cast<Chunk*>(page);
+        chunk->alignmentLog2 = 0;
+        chunk->padding = static_cast<uint32_t>(page - block);
+        return chunk;
+    }
     auto* chunk = static_cast<Chunk*>(::operator new(bytes, std::align_val_t{alignment}));
-    chunk->alignment = alignment;
+    chunk->alignmentLog2 = static_cast<uint32_t>(std::countr_zero(alignment));
     return chunk;
 }
 

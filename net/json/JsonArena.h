@@ -97,12 +97,15 @@ public:
 
 private:
     // A chunk of whole pages, aligned to a page, or a large block's, aligned to its size: its first
-    // words are its first page's, then the next chunk and how it is aligned.
+    // words are its first page's, then the next chunk and how it was allocated.
     struct Chunk {
         uint64_t text;
         uint64_t document;
         Chunk* next;
-        size_t alignment;
+        // The alignment it was allocated with as a power of two, or 0 for a chunk of pages cut
+        // from a plain block `padding` bytes before it.
+        uint32_t alignmentLog2;
+        uint32_t padding;
     };
     struct RawBlock {
         RawBlock* next;
