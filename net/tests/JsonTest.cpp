@@ -906,6 +906,33 @@ TEST(JsonParse, LargeContainersReadInBlocksKeepEveryMember) {
     }
 }
 
+// A thread keeps a large document's blocks for the next one it parses: documents parsed in turn,
+// larger and smaller, each read as written, whatever the one before left in the blocks.
+TEST(JsonParse, LargeDocumentsInTurnReadAsWritten) {
+    auto document = [](int rounds, int seed) {
+        std::string text = "[";
+        for (int i = 0; i < rounds; ++i) {
+            text += std::string(i ? "," : "") + "{\"id\":" + std::to_string(i * seed) + ",\"name\":\"r" +
+                    std::to_string(seed) + "." + std::to_string(i) + "\",\"cells\":[" + std::to_string(seed) + "," +
+                    std::to_string(i) + ",0.5]}";
+        }
+        return text + "]";
+    };
+    for (const auto& [rounds, seed] :
+         std::vector<std::pair<int, int>>{{60000, 3}, {60000, 7}, {90000, 2}, {50, 5}, {60000, 11}, {30000, 13}}) {
+        const std::string text = document(rounds, seed);
+        const Json tree = Json::Parse(text);
+        SCOPED_TRACE(rounds * 100 + seed);
+        ASSERT_EQ(tree.Count(), rounds);
+        ASSERT_EQ(tree.ToString(), text);
+        for (int i : {0, rounds / 2, rounds - 1}) {
+            EXPECT_EQ(tree[i]["id"].IntValue(), i * seed);
+            EXPECT_EQ(tree[i]["name"].StringValue(), "r" + std::to_string(seed) + "." + std::to_string(i));
+            EXPECT_EQ(tree[i]["cells"][1].IntValue(), i);
+        }
+    }
+}
+
 TEST(JsonEdit, LargeObjectsFindEveryKey) {
     Json object = Json::New();
     for (int i = 0; i < 200; ++i) object.Set("k" + std::to_string(i), i);
