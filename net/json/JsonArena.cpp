@@ -37,43 +37,41 @@ constexpr size_t kKeptMax = size_t{256} << 20;
 // its parse gives it all back.
 constexpr size_t kKeptPerText = 8;
 
-// The blocks a thread keeps.
+// The blocks a thread keeps. It has no destructor, so that it outlives every other object of its
+// thread: a document that one of them lets go of as the thread ends finds it closed, and frees
+// its blocks; what it keeps by then goes as the thread ends (KeptBlocksEnd).
 class KeptBlocks {
 public:
-    KeptBlocks() = default;
-    KeptBlocks(const KeptBlocks&) = delete;
-    KeptBlocks& operator=(const KeptBlocks&) = delete;
-    ~KeptBlocks() { Release(); }
-
     // A block of at least `bytes`: the smallest kept one, else a new one; `size` is what it holds.
     char* Take(size_t bytes, size_t& size) {
-        size_t best = blocks_.size();
-        for (size_t i = 0; i < blocks_.size(); ++i) {
-            if (blocks_[i].size >= bytes && (best == blocks_.size() || blocks_[i].size < blocks_[best].size)) best = i;
+        size_t best = count_;
+        for (size_t i = 0; i < count_; ++i) {
+            if (blocks_[i].size >= bytes && (best == count_ || blocks_[i].size < blocks_[best].size)) best = i;
         }
-        if (best == blocks_.size()) {
+        if (best == count_) {
             size = bytes;
             return static_cast<char*>(::operator new(bytes));
         }
         const Block block = blocks_[best];
-        blocks_[best] = blocks_.back();
-        blocks_.pop_back();
+        blocks_[best] = blocks_[--count_];
         total_ -= block.size;
         size = block.size;
         return block.data;
     }
-    // Keeps a block Take gave, of `size` bytes, or frees it past kKeptMax.
-    void Keep(char* data, size_t size) {
-        if (total_ + size > kKeptMax) {
-            ::operator delete(data);
-            return;
-        }
-        blocks_.push_back({data, size});
-        total_ += size;
-    }
+    // Keeps a block Take gave, of `size` bytes, or frees it past what a thread keeps.
+    inline void Keep(char* data, size_t size);
     // Gives every block back before the parse of a text far shorter than what is kept.
     void Fit(size_t textSize) {
         if (total_ / kKeptPerText > textSize) Release();
+    }
+    void Release() {
+        for (size_t i = 0; i < count_; ++i) ::operator delete(blocks_[i].data);
+        count_ = 0;
+        total_ = 0;
+    }
+    void Close() {
+        Release();
+        closed_ = true;
     }
 
 private:
@@ -81,16 +79,29 @@ private:
         char* data;
         size_t size;
     };
-    void Release() {
-        for (const Block& block : blocks_) ::operator delete(block.data);
-        blocks_.clear();
-        total_ = 0;
-    }
-
-    std::vector<Block> blocks_;
+    // Blocks of a document of 50 MB: its text's copy and a chunk of pages for each 8 MiB of values.
+    static constexpr size_t kBlocksMax = 32;
+    Block blocks_[kBlocksMax];
+    size_t count_ = 0;
     size_t total_ = 0;
+    bool closed_ = false;
 };
 thread_local KeptBlocks kept;
+// Gives back what its thread keeps as the thread ends; made as the thread keeps its first block.
+struct KeptBlocksEnd {
+    ~KeptBlocksEnd() { kept.Close(); }
+};
+thread_local KeptBlocksEnd keptEnd;
+
+void KeptBlocks::Keep(char* data, size_t size) {
+    if (closed_ || count_ == kBlocksMax || total_ + size > kKeptMax) {
+        ::operator delete(data);
+        return;
+    }
+    if (count_ == 0) (void)&keptEnd;  // its first use in the thread makes it
+    blocks_[count_++] = {data, size};
+    total_ += size;
+}
 }  // namespace
 
 static_assert(JsonArena::kNullText == kAfterText.substr(0, 4));

@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -931,6 +932,22 @@ TEST(JsonParse, LargeDocumentsInTurnReadAsWritten) {
             EXPECT_EQ(tree[i]["cells"][1].IntValue(), i);
         }
     }
+}
+
+// A large document a thread lets go of as it ends, after what the thread keeps of its documents
+// is given back (a thread_local made before that, destroyed after it), is freed, not kept.
+TEST(JsonParse, ALargeDocumentFreedAsItsThreadEndsIsFreed) {
+    std::string text = "[";
+    for (int i = 0; i < 200000; ++i) text += std::to_string(i) + ",";
+    text.back() = ']';
+    size_t count = 0;
+    std::thread([&] {
+        thread_local Json held;
+        held = Json::Parse(text);
+        Json::Parse(text);  // freed at once: its blocks are kept
+        count = static_cast<size_t>(held.Count());
+    }).join();
+    EXPECT_EQ(count, 200000u);
 }
 
 TEST(JsonEdit, LargeObjectsFindEveryKey) {
