@@ -617,11 +617,13 @@ void PeakMemory(benchmark::State& state, const std::string& text, bool read) {
         liveBytes.store(0, std::memory_order_relaxed);
         peakBytes.store(0, std::memory_order_relaxed);
         counting.store(true, std::memory_order_relaxed);
-        {
+        // On a thread of its own: the blocks a thread keeps of the documents it parsed go with it,
+        // within the count.
+        std::thread([&] {
             Json tree = Json::Parse(text);
             if (read) benchmark::DoNotOptimize(Read(tree));
             benchmark::DoNotOptimize(tree);
-        }
+        }).join();
         counting.store(false, std::memory_order_relaxed);
         peak = std::max(peak, static_cast<double>(peakBytes.load(std::memory_order_relaxed)));
     }

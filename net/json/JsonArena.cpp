@@ -8,15 +8,100 @@
 #include <memory>
 #include <new>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace {
 // The copy of a text up to this long lies in the first page, beside the document itself.
 constexpr size_t kTextInPage = 1024;
-// A chunk past the first is at most this many pages (8 MiB), the first at most twice that.
+// A chunk past the first is at most this many pages (8 MiB).
 constexpr size_t kChunkPagesMax = size_t{2} << 10;
+// What the first chunk takes for values at most: a longer text's first part, which tells what the
+// rest is likely to take (NextChunkPages). Sized for the whole text instead, the first chunk of a
+// document whose values are one large array lay unused beside the array's chunk.
+constexpr size_t kFirstChunkValues = size_t{64} << 10;
+// A chunk of pages this large or larger is cut from a plain block (NewChunk).
+constexpr size_t kPlainChunkMin = size_t{64} << 10;
 // What follows a text in its copy: kNullText, and a closing quote that ends every run the reader
 // scans for, so that it looks for the text's end only where a run stops.
 constexpr std::string_view kAfterText = "null\"";
+// A document's blocks of this size or more (its text's copy, its chunks of pages) outlive it, kept
+// for the next large document the thread parses: the allocator took such blocks from memory it
+// mapped afresh for each document (a text of 32 MiB or more, the chunks of a document past what a
+// thread's heap holds), and every parse paid for each of their pages again (about 17,000 page
+// faults a parse of 37 MB).
+constexpr size_t kKeptBlockMin = size_t{1} << 20;
+// What a thread keeps at most.
+constexpr size_t kKeptMax = size_t{256} << 20;
+// A document whose text is this many times shorter than what is kept would take little of it:
+// its parse gives it all back.
+constexpr size_t kKeptPerText = 8;
+
+// The blocks a thread keeps. It has no destructor, so that it outlives every other object of its
+// thread: a document that one of them lets go of as the thread ends finds it closed, and frees
+// its blocks; what it keeps by then goes as the thread ends (KeptBlocksEnd).
+class KeptBlocks {
+public:
+    // A block of at least `bytes`: the smallest kept one, else a new one; `size` is what it holds.
+    char* Take(size_t bytes, size_t& size) {
+        size_t best = count_;
+        for (size_t i = 0; i < count_; ++i) {
+            if (blocks_[i].size >= bytes && (best == count_ || blocks_[i].size < blocks_[best].size)) best = i;
+        }
+        if (best == count_) {
+            size = bytes;
+            return static_cast<char*>(::operator new(bytes));
+        }
+        const Block block = blocks_[best];
+        blocks_[best] = blocks_[--count_];
+        total_ -= block.size;
+        size = block.size;
+        return block.data;
+    }
+    // Keeps a block Take gave, of `size` bytes, or frees it past what a thread keeps.
+    inline void Keep(char* data, size_t size);
+    // Gives every block back before the parse of a text far shorter than what is kept.
+    void Fit(size_t textSize) {
+        if (total_ / kKeptPerText > textSize) Release();
+    }
+    void Release() {
+        for (size_t i = 0; i < count_; ++i) ::operator delete(blocks_[i].data);
+        count_ = 0;
+        total_ = 0;
+    }
+    void Close() {
+        Release();
+        closed_ = true;
+    }
+
+private:
+    struct Block {
+        char* data;
+        size_t size;
+    };
+    // Blocks of a document of 50 MB: its text's copy and a chunk of pages for each 8 MiB of values.
+    static constexpr size_t kBlocksMax = 32;
+    Block blocks_[kBlocksMax];
+    size_t count_ = 0;
+    size_t total_ = 0;
+    bool closed_ = false;
+};
+thread_local KeptBlocks kept;
+// Gives back what its thread keeps as the thread ends; made as the thread keeps its first block.
+struct KeptBlocksEnd {
+    ~KeptBlocksEnd() { kept.Close(); }
+};
+thread_local KeptBlocksEnd keptEnd;
+
+void KeptBlocks::Keep(char* data, size_t size) {
+    if (closed_ || count_ == kBlocksMax || total_ + size > kKeptMax) {
+        ::operator delete(data);
+        return;
+    }
+    if (count_ == 0) (void)&keptEnd;  // its first use in the thread makes it
+    blocks_[count_++] = {data, size};
+    total_ += size;
+}
 }  // namespace
 
 static_assert(JsonArena::kNullText == kAfterText.substr(0, 4));
@@ -25,17 +110,19 @@ JsonArena* JsonArena::Make(std::string_view text) {
     // The document, its root and a short text's copy lie in its first page.
     static_assert(sizeof(Chunk) + sizeof(JsonArena) + sizeof(JsonSlot) + kTextInPage + 8 <= kPageSize &&
                   alignof(JsonArena) <= alignof(Chunk));
+    static_assert(kBlockLimit == kPageSize - sizeof(Chunk), "a chunk's words take a block's room on its first page");
     if (text.size() + kAfterText.size() >= JsonSlot::kTextLimit) throw std::length_error("Json text of 1 GiB or more");
+    kept.Fit(text.size());
     // A reply's values, keys and members take up to about twice its text; the first chunk takes
     // the first part of that (beside the document itself, and a short text's copy), and later ones
     // what the values so far make likely (NextChunkPages).
     const size_t copy = text.size() + kAfterText.size();
     const size_t firstBytes = sizeof(Chunk) + sizeof(JsonArena) + sizeof(JsonSlot) + (copy <= kTextInPage ? copy : 0) +
-                              text.size() + text.size() / 4;
-    const size_t firstPages = std::clamp<size_t>((firstBytes + kPageSize - 1) / kPageSize, 1, 2 * kChunkPagesMax);
-    Chunk* first = NewChunk(firstPages * kPageSize, kPageSize);
+                              std::min(text.size() + text.size() / 4, kFirstChunkValues);
+    size_t firstSize = (firstBytes + kPageSize - 1) / kPageSize * kPageSize;
+    Chunk* first = NewChunk(firstSize, kPageSize);
     // The document lies in its own first page, after the chunk's words.
-    return new (first + 1) JsonArena(text, first, firstPages);
+    return new (first + 1) JsonArena(text, first, firstSize / kPageSize);
 }
 
 JsonArena::JsonArena(std::string_view text, Chunk* first, size_t pages)
@@ -51,8 +138,13 @@ JsonArena::JsonArena(std::string_view text, Chunk* first, size_t pages)
     if (copySize <= kTextInPage) {
         text_ = static_cast<char*>(Store(copySize));
     } else {
-        text_ = new char[copySize];
         ownText_ = true;
+        if (copySize >= kKeptBlockMin) {
+            text_ = kept.Take(copySize, textRoom_);
+        } else {
+            text_ = static_cast<char*>(::operator new(copySize));
+            textRoom_ = copySize;
+        }
     }
     std::memcpy(text_, text.data(), text.size());
     std::memcpy(text_ + text.size(), kAfterText.data(), kAfterText.size());
@@ -62,7 +154,13 @@ JsonArena::JsonArena(std::string_view text, Chunk* first, size_t pages)
 JsonArena::~JsonArena() {
     for (JsonNode* node : edited_) node->body.Clear(this);
     for (JsonNode* node : edited_) delete node;
-    if (ownText_) delete[] text_;
+    if (ownText_) {
+        if (textRoom_ >= kKeptBlockMin) {
+            kept.Keep(text_, textRoom_);
+        } else {
+            ::operator delete(text_);
+        }
+    }
     while (raw_) {
         RawBlock* next = raw_->next;
         ::operator delete(raw_);
@@ -75,14 +173,46 @@ void JsonArena::Free(JsonArena* arena) {
     arena->~JsonArena();  // it lies in its first chunk, the last of the list
     while (chunk) {
         Chunk* next = chunk->next;
-        ::operator delete(chunk, std::align_val_t{chunk->alignment});
+        if (chunk->alignmentLog2) {
+            ::operator delete(chunk, std::align_val_t{size_t{1} << chunk->alignmentLog2});
+        } else {
+            char* block = reinterpret_cast<char*>(chunk) - chunk->padding;
+            size_t size;
+            std::memcpy(&size, block, sizeof size);
+            if (size >= kKeptBlockMin) {
+                kept.Keep(block, size);
+            } else {
+                ::operator delete(block);
+            }
+        }
         chunk = next;
     }
 }
 
-JsonArena::Chunk* JsonArena::NewChunk(size_t bytes, size_t alignment) {
+JsonArena::Chunk* JsonArena::NewChunk(size_t& bytes, size_t alignment) {
+    if (alignment == kPageSize && bytes >= kPlainChunkMin) {
+        // Cut from a plain block a page longer: freed, it is the block the next document of the
+        // same size asks for. An aligned one leaves the rest of what it was cut from beside it,
+        // which a small block freed into the allocator's own lists can hold apart from the free
+        // memory around it, so that the next document's chunk no longer fits there. A kept block
+        // may hold more pages than asked for, which the chunk takes.
+        size_t size = 0;
+        char* block = bytes + kPageSize >= kKeptBlockMin ? kept.Take(bytes + kPageSize, size)
+                                                         : static_cast<char*>(::operator new(size = bytes + kPageSize));
+        // The block's size lies at its start, before the chunk's first page.
+        char* page = reinterpret_cast<char*>((reinterpret_cast<uintptr_t>(block) + sizeof(size_t) + kPageSize - 1) &
+                                             ~(kPageSize - 1));
+        std::memcpy(block, &size, sizeof size);
+        auto* chunk = reinterpret_cast<Chunk*>(page);
+        chunk->alignmentLog2 = 0;
+        chunk->padding = static_cast<uint16_t>(page - block);
+        chunk->pages = static_cast<uint32_t>((size - chunk->padding) / kPageSize);
+        bytes = size_t{chunk->pages} * kPageSize;
+        return chunk;
+    }
     auto* chunk = static_cast<Chunk*>(::operator new(bytes, std::align_val_t{alignment}));
-    chunk->alignment = alignment;
+    chunk->alignmentLog2 = static_cast<uint16_t>(std::countr_zero(alignment));
+    chunk->pages = static_cast<uint32_t>(bytes / kPageSize);
     return chunk;
 }
 
@@ -107,15 +237,15 @@ size_t JsonArena::NextChunkPages() const {
 
 void* JsonArena::StoreOnNextPage(size_t size) {
     if (pageEnd_ == chunkEnd_) {
-        const size_t pages = NextChunkPages();
-        Chunk* chunk = NewChunk(pages * kPageSize, kPageSize);
+        size_t bytes = NextChunkPages() * kPageSize;
+        Chunk* chunk = NewChunk(bytes, kPageSize);
         chunk->next = chunks_;
         chunks_ = chunk;
-        chunkBytes_ += pages * kPageSize;
+        chunkBytes_ += bytes;
         char* page = reinterpret_cast<char*>(chunk);
         OpenPage(page);
         cursor_ = reinterpret_cast<char*>(chunk + 1);
-        chunkEnd_ = page + pages * kPageSize;
+        chunkEnd_ = page + bytes;
     } else {
         OpenPage(pageEnd_);
     }
@@ -126,7 +256,7 @@ void* JsonArena::StoreOnNextPage(size_t size) {
 
 void* JsonArena::StoreLarge(size_t size) {
     // Aligned to its size, so that each value in it finds the chunk's first word (LargeChunkWord).
-    const size_t bytes = sizeof(Chunk) + size;
+    size_t bytes = sizeof(Chunk) + size;
     const size_t alignment = std::max(kPageSize, std::bit_ceil(bytes));
     Chunk* chunk = NewChunk(bytes, alignment);
     MarkPage(reinterpret_cast<char*>(chunk));

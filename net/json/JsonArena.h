@@ -97,12 +97,16 @@ public:
 
 private:
     // A chunk of whole pages, aligned to a page, or a large block's, aligned to its size: its first
-    // words are its first page's, then the next chunk and how it is aligned.
+    // words are its first page's, then the next chunk and how it was allocated.
     struct Chunk {
         uint64_t text;
         uint64_t document;
         Chunk* next;
-        size_t alignment;
+        // The alignment it was allocated with as a power of two, or 0 for a chunk of pages cut
+        // from a plain block `padding` bytes before it; and its pages.
+        uint16_t alignmentLog2;
+        uint16_t padding;
+        uint32_t pages;
     };
     struct RawBlock {
         RawBlock* next;
@@ -111,7 +115,8 @@ private:
     JsonArena(std::string_view text, Chunk* first, size_t pages);
     ~JsonArena();
     static void Free(JsonArena* arena);
-    static Chunk* NewChunk(size_t bytes, size_t alignment);
+    // A chunk of at least `bytes`, which it sets to the chunk's size.
+    static Chunk* NewChunk(size_t& bytes, size_t alignment);
     void* StoreOnNextPage(size_t size);
     // Set on the word a page of a document begins with: a pattern no value in place has (only a
     // handle's word has the Refer tag) and no chunk's or block's address has.
@@ -146,6 +151,8 @@ private:
     char* text_;
     size_t textSize_;
     bool ownText_ = false;
+    // The bytes of the block the copy lies in, when it is a block of its own.
+    size_t textRoom_ = 0;
     size_t read_ = 0;
     // Bytes of the chunks so far.
     size_t chunkBytes_ = 0;

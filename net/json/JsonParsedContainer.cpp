@@ -28,15 +28,13 @@ namespace {
 constexpr size_t kWordsPerPage = JsonArena::kPageSize / sizeof(Json);
 }  // namespace
 
-JsonParsedContainer* JsonParsedContainer::Make(JsonArena& arena, bool isArray, std::span<const JsonSlot> values,
-                                               std::span<const Key> keys) {
-    const size_t count = values.size();
+[[gnu::always_inline]] inline JsonParsedContainer* JsonParsedContainer::Place(JsonArena& arena, bool isArray,
+                                                                              size_t count, Key*& kept) {
     const size_t keyCount = isArray ? 0 : count;
     const size_t indexRoom = keyCount > kLinearLimit ? sizeof(uint32_t*) : 0;
     const size_t keyBytes = indexRoom + keyCount * sizeof(Key);
     const size_t valueBytes = sizeof(JsonParsedContainer) + count * sizeof(Json);
     JsonParsedContainer* container;
-    Key* kept;
     if (keyBytes + valueBytes <= JsonArena::kBlockLimit) {
         // The index room and the keys come first, so that a search reads the keys beside the count.
         char* at = static_cast<char*>(arena.Store(keyBytes + valueBytes));
@@ -52,10 +50,35 @@ JsonParsedContainer* JsonParsedContainer::Make(JsonArena& arena, bool isArray, s
         kept = keyCount ? reinterpret_cast<Key*>(static_cast<char*>(arena.StoreRaw(keyBytes)) + indexRoom) : nullptr;
         if (kept) *reinterpret_cast<Key**>(at - before) = kept;
     }
+    if (indexRoom) container->Index() = nullptr;
+    return container;
+}
+
+JsonParsedContainer* JsonParsedContainer::Make(JsonArena& arena, bool isArray, std::span<const JsonSlot> values,
+                                               std::span<const Key> keys) {
+    const size_t count = values.size();
+    Key* kept = nullptr;
+    JsonParsedContainer* container = Place(arena, isArray, count, kept);
     auto* cells = const_cast<Json*>(container->Cells());
     for (size_t i = 0; i < count; ++i) new (cells + i) Json(values[i]);
-    for (size_t k = 0; k < keyCount; ++k) new (kept + k) Key(keys[k]);
-    if (indexRoom) container->Index() = nullptr;
+    if (!isArray) {
+        for (size_t k = 0; k < count; ++k) new (kept + k) Key(keys[k]);
+    }
+    return container;
+}
+
+JsonParsedContainer* JsonParsedContainer::Make(JsonArena& arena, bool isArray, std::span<const Piece> pieces) {
+    size_t count = 0;
+    for (const Piece& piece : pieces) count += piece.values.size();
+    Key* kept = nullptr;
+    JsonParsedContainer* container = Place(arena, isArray, count, kept);
+    auto* cells = const_cast<Json*>(container->Cells());
+    for (const Piece& piece : pieces) {
+        for (const JsonSlot& value : piece.values) new (cells++) Json(value);
+        if (!isArray) {
+            for (const Key& key : piece.keys) new (kept++) Key(key);
+        }
+    }
     return container;
 }
 

@@ -70,6 +70,13 @@ public:
     // `arena`.
     static JsonParsedContainer* Make(JsonArena& arena, bool isArray, std::span<const JsonSlot> values,
                                      std::span<const Key> keys);
+    // Members as the reader gathered a large container's: values, and for an object their keys.
+    struct Piece {
+        std::span<const JsonSlot> values;
+        std::span<const Key> keys;
+    };
+    // Make of the members of `pieces`, one after another.
+    static JsonParsedContainer* Make(JsonArena& arena, bool isArray, std::span<const Piece> pieces);
 
     bool IsArray() const { return layout_ == Layout::Array; }
     uint32_t Count() const { return count_; }
@@ -98,6 +105,9 @@ private:
     static constexpr uint32_t kLinearLimit = 16;
 
     JsonParsedContainer(uint32_t count, Layout layout) : JsonMembers(count, layout) {}
+    // A container for `count` members in `arena`, their values still to be written; `keys` is
+    // where an object's go (null for an array).
+    static JsonParsedContainer* Place(JsonArena& arena, bool isArray, size_t count, Key*& keys);
     // Whether `text` starts with `key`. Keys are mostly short, which two overlapping loads from
     // each side compare without a call.
     static bool SameText(const char* text, std::string_view key) {

@@ -570,6 +570,8 @@ JsonSlot Json::JsonReader::ReadArray(int depth) {
         if (ReadQuick(quick)) {
             if (quick.token == String || quick.token == NumberOrBoolOrNull) {
                 slots_.push_back(quick.slot);
+                if (slots_.size() - base == kStagedBlock) [[unlikely]]
+                    Spill(depth, base, keys_.size());
                 continue;
             }
             if (quick.token == ArrayEnd) break;
@@ -585,12 +587,51 @@ JsonSlot Json::JsonReader::ReadArray(int depth) {
             if (item.kind() == Kind::Null && Token() == ArrayEnd) break;
         }
         slots_.push_back(item);
+        if (slots_.size() - base == kStagedBlock) [[unlikely]]
+            Spill(depth, base, keys_.size());
     }
     arena_->NoteRead(Offset());
+    if (Spilled(depth)) [[unlikely]]
+        return JsonSlot::Members(Kind::Array, MakeSpilledContainer(true, depth, base, keys_.size()));
     const std::span<const JsonSlot> items(slots_.data() + base, slots_.size() - base);
     JsonParsedContainer* array = items.empty() ? nullptr : JsonParsedContainer::Make(*arena_, true, items, {});
     slots_.resize(base);
     return JsonSlot::Members(Kind::Array, array);
+}
+
+void Json::JsonReader::Spill(int depth, size_t base, size_t keyBase) {
+    const size_t before = Spilled(depth);
+    SpilledBlock& block = spilled_.emplace_back();
+    block.depth = depth;
+    block.before = before;
+    block.values.assign(slots_.begin() + static_cast<ptrdiff_t>(base), slots_.end());
+    block.keys.assign(keys_.begin() + static_cast<ptrdiff_t>(keyBase), keys_.end());
+    slots_.resize(base);
+    keys_.erase(keys_.begin() + static_cast<ptrdiff_t>(keyBase), keys_.end());
+}
+
+JsonSlot& Json::JsonReader::StagedValue(int depth, size_t base, size_t member) {
+    const size_t spilled = Spilled(depth);
+    if (member >= spilled) return slots_[base + member - spilled];
+    size_t b = spilled_.size() - 1;
+    while (spilled_[b].before > member) --b;
+    return spilled_[b].values[member - spilled_[b].before];
+}
+
+JsonParsedContainer* Json::JsonReader::MakeSpilledContainer(bool isArray, int depth, size_t base, size_t keyBase) {
+    using Piece = JsonParsedContainer::Piece;
+    size_t first = spilled_.size();
+    while (first > 0 && spilled_[first - 1].depth == depth) --first;
+    std::vector<Piece> pieces;
+    pieces.reserve(spilled_.size() - first + 1);
+    for (size_t b = first; b < spilled_.size(); ++b) pieces.push_back({spilled_[b].values, spilled_[b].keys});
+    pieces.push_back({std::span<const JsonSlot>(slots_.data() + base, slots_.size() - base),
+                      std::span<const JsonParsedContainer::Key>(keys_.data() + keyBase, keys_.size() - keyBase)});
+    JsonParsedContainer* container = JsonParsedContainer::Make(*arena_, isArray, std::span<const Piece>(pieces));
+    spilled_.erase(spilled_.begin() + static_cast<ptrdiff_t>(first), spilled_.end());
+    slots_.resize(base);
+    keys_.erase(keys_.begin() + static_cast<ptrdiff_t>(keyBase), keys_.end());
+    return container;
 }
 
 // A repeated key keeps its first place and takes the last value.
@@ -616,12 +657,14 @@ JsonSlot Json::JsonReader::ReadObject(int depth) {
         if (token == ObjectEnd) break;
         if (token == ArrayStart || token == ArrayEnd) throw CastError(Offset());
         const std::string_view name = key.View(copy_);
-        const size_t members = keys_.size() - keyBase;
-        size_t same = members;
+        // The members staged here: all of them until the index is made, as none moved to a block.
+        const size_t staged = keys_.size() - keyBase;
+        constexpr size_t kNew = SIZE_MAX;
+        size_t same = kNew;
         if (!index) {
             const uint64_t bit = KeyBit(name);
             if (seen & bit) {
-                for (size_t k = 0; k < members; ++k) {
+                for (size_t k = 0; k < staged; ++k) {
                     if (keys_[keyBase + k].View(copy_) == name) {
                         same = k;
                         break;
@@ -633,21 +676,25 @@ JsonSlot Json::JsonReader::ReadObject(int depth) {
             same = found->second;
         }
         const JsonSlot value = ReadSlot(depth + 1);
-        if (same != members) {
-            slots_[base + same] = value;
+        if (same != kNew) {
+            StagedValue(depth, base, same) = value;
             continue;
         }
         if (key.size >= JsonParsedContainer::Key::kSizeLimit) throw std::length_error("Json key of 16 MiB or more");
         keys_.push_back(JsonParsedContainer::Key(key, copy_[key.offset]));
         slots_.push_back(value);
         if (index) {
-            index->emplace(name, members);
-        } else if (members + 1 > kLinearKeyLimit) {
+            index->emplace(name, Spilled(depth) + staged);
+        } else if (staged + 1 > kLinearKeyLimit) {
             index = std::make_unique<std::unordered_map<std::string_view, size_t>>();
-            for (size_t k = 0; k <= members; ++k) index->emplace(keys_[keyBase + k].View(copy_), k);
+            for (size_t k = 0; k <= staged; ++k) index->emplace(keys_[keyBase + k].View(copy_), k);
         }
+        if (slots_.size() - base == kStagedBlock) [[unlikely]]
+            Spill(depth, base, keyBase);
     }
     arena_->NoteRead(Offset());
+    if (Spilled(depth)) [[unlikely]]
+        return JsonSlot::Members(JsonSlot::Kind::Object, MakeSpilledContainer(false, depth, base, keyBase));
     const std::span<const JsonSlot> values(slots_.data() + base, slots_.size() - base);
     const std::span<const JsonParsedContainer::Key> keys(keys_.data() + keyBase, keys_.size() - keyBase);
     JsonParsedContainer* object = values.empty() ? nullptr : JsonParsedContainer::Make(*arena_, false, values, keys);

@@ -82,6 +82,31 @@ private:
     JsonSlot NumberSlot(JsonTextRange kept) const;
     JsonSlot ReadArray(int depth);
     JsonSlot ReadObject(int depth);
+    // A container with many members moves them out of slots_ and keys_ in blocks of this many as
+    // it is read, so that what waits for the arena is what the members take and a block more, where
+    // one list growing by doubling held up to twice that (and both lists while it moved).
+    static constexpr size_t kStagedBlock = 4096;
+    struct SpilledBlock {
+        int depth;      // of the container whose members these are
+        size_t before;  // the container's members in its blocks before this one
+        std::vector<JsonSlot> values;
+        std::vector<JsonParsedContainer::Key> keys;  // none for an array
+    };
+    // Moves the members staged from `base` (keys from `keyBase`) of the container at `depth` to a
+    // block. A container's blocks are the last ones while it is read (an inner container at a
+    // greater depth takes its own as it ends), and the first of them hold its first members.
+    void Spill(int depth, size_t base, size_t keyBase);
+    // How many members of the container at `depth` lie in blocks.
+    size_t Spilled(int depth) const {
+        if (spilled_.empty() || spilled_.back().depth != depth) [[likely]]
+            return 0;
+        return spilled_.back().before + spilled_.back().values.size();
+    }
+    // The value of member `member` of the container at `depth` whose staged members begin at `base`.
+    JsonSlot& StagedValue(int depth, size_t base, size_t member);
+    // The container at `depth` with members in blocks: made in the arena from them and the members
+    // staged from `base` and `keyBase`, which go with the blocks.
+    JsonParsedContainer* MakeSpilledContainer(bool isArray, int depth, size_t base, size_t keyBase);
 
     std::string_view _json;
     size_t _jsonLength;
@@ -104,4 +129,6 @@ private:
     // Values and keys of the objects and arrays being read, innermost last.
     std::vector<JsonSlot> slots_;
     std::vector<JsonParsedContainer::Key> keys_;
+    // Blocks of the containers being read, innermost last.
+    std::vector<SpilledBlock> spilled_;
 };

@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -773,7 +774,7 @@ TEST(JsonParse, AKeyOf16MiBOrMoreIsRefused) {
 TEST(JsonParse, EveryMemberOfContainersOfEverySizeReadsAsWritten) {
     std::vector<int> sizes;
     for (int n = 1; n <= 600; ++n) sizes.push_back(n);
-    for (int n : {1020, 1021, 1022, 1023, 1024, 1025, 2046, 4000}) sizes.push_back(n);
+    for (int n : {1020, 1021, 1022, 1023, 1024, 1025, 2046, 4000, 4095, 4096, 4097, 8192, 12289}) sizes.push_back(n);
     auto number = [](int n, int i) { return std::to_string(n * 1000 + i); };
     auto word = [](int n, int i) { return "v" + std::to_string(n) + "." + std::to_string(i); };
     std::string text = "[";
@@ -856,6 +857,97 @@ TEST(JsonParse, EveryMemberOfContainersOfEverySizeReadsAsWritten) {
     }
     EXPECT_EQ(k, kept.size());
     EXPECT_EQ(kept[kept.size() - sizes.back() - 1].ToString(), "{\"edited\":1}");
+}
+
+// The members of a large container wait in blocks while it is read: a repeated key takes the
+// last value wherever its first member waits, and a large container inside one, itself read in
+// blocks, leaves the outer one's blocks as they were.
+TEST(JsonParse, LargeContainersReadInBlocksKeepEveryMember) {
+    constexpr int kKeys = 10000;
+    constexpr int kItems = 9000;
+    const std::vector<std::pair<int, int>> repeated = {{0, -1}, {4095, -2}, {4096, -3}, {8191, -4}, {9000, -5}};
+    std::string text = "{";
+    for (int i = 0; i < kKeys; ++i) text += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+    for (const auto& [key, value] : repeated) text += "\"k" + std::to_string(key) + "\":" + std::to_string(value) + ",";
+    // An array whose members wait in blocks, with one such array among them.
+    text += "\"nested\":[";
+    for (int i = 0; i < kItems; ++i) {
+        if (i == kItems / 2) {
+            text += "[";
+            for (int j = 0; j < kItems; ++j) text += (j ? "," : "") + std::to_string(-j);
+            text += "],";
+        }
+        text += std::to_string(i) + (i + 1 < kItems ? "," : "");
+    }
+    text += "]}";
+    const Json tree = Json::Parse(text);
+    ASSERT_EQ(tree.Count(), kKeys + 1);
+    int i = 0;
+    for (const JsonEntry& entry : tree) {
+        if (i == kKeys) break;
+        int expected = i;
+        for (const auto& [key, value] : repeated) {
+            if (key == i) expected = value;
+        }
+        ASSERT_EQ(entry.key.View(), "k" + std::to_string(i));
+        ASSERT_EQ(entry.value.IntValue(), expected) << i;
+        EXPECT_EQ(tree["k" + std::to_string(i)].IntValue(), expected) << i;
+        ++i;
+    }
+    const Json nested = tree["nested"];
+    ASSERT_EQ(nested.Count(), kItems + 1);
+    for (int at = 0; at <= kItems; ++at) {
+        if (at == kItems / 2) {
+            const Json inner = nested[at];
+            ASSERT_EQ(inner.Count(), kItems);
+            for (int j = 0; j < kItems; ++j) ASSERT_EQ(inner[j].IntValue(), -j) << j;
+        } else {
+            ASSERT_EQ(nested[at].IntValue(), at < kItems / 2 ? at : at - 1) << at;
+        }
+    }
+}
+
+// A thread keeps a large document's blocks for the next one it parses: documents parsed in turn,
+// larger and smaller, each read as written, whatever the one before left in the blocks.
+TEST(JsonParse, LargeDocumentsInTurnReadAsWritten) {
+    auto document = [](int rounds, int seed) {
+        std::string text = "[";
+        for (int i = 0; i < rounds; ++i) {
+            text += std::string(i ? "," : "") + "{\"id\":" + std::to_string(i * seed) + ",\"name\":\"r" +
+                    std::to_string(seed) + "." + std::to_string(i) + "\",\"cells\":[" + std::to_string(seed) + "," +
+                    std::to_string(i) + ",0.5]}";
+        }
+        return text + "]";
+    };
+    for (const auto& [rounds, seed] :
+         std::vector<std::pair<int, int>>{{60000, 3}, {60000, 7}, {90000, 2}, {50, 5}, {60000, 11}, {30000, 13}}) {
+        const std::string text = document(rounds, seed);
+        const Json tree = Json::Parse(text);
+        SCOPED_TRACE(rounds * 100 + seed);
+        ASSERT_EQ(tree.Count(), rounds);
+        ASSERT_EQ(tree.ToString(), text);
+        for (int i : {0, rounds / 2, rounds - 1}) {
+            EXPECT_EQ(tree[i]["id"].IntValue(), i * seed);
+            EXPECT_EQ(tree[i]["name"].StringValue(), "r" + std::to_string(seed) + "." + std::to_string(i));
+            EXPECT_EQ(tree[i]["cells"][1].IntValue(), i);
+        }
+    }
+}
+
+// A large document a thread lets go of as it ends, after what the thread keeps of its documents
+// is given back (a thread_local made before that, destroyed after it), is freed, not kept.
+TEST(JsonParse, ALargeDocumentFreedAsItsThreadEndsIsFreed) {
+    std::string text = "[";
+    for (int i = 0; i < 200000; ++i) text += std::to_string(i) + ",";
+    text.back() = ']';
+    size_t count = 0;
+    std::thread([&] {
+        thread_local Json held;
+        held = Json::Parse(text);
+        Json::Parse(text);  // freed at once: its blocks are kept
+        count = static_cast<size_t>(held.Count());
+    }).join();
+    EXPECT_EQ(count, 200000u);
 }
 
 TEST(JsonEdit, LargeObjectsFindEveryKey) {
