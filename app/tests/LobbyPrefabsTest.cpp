@@ -23,7 +23,19 @@
 
 namespace {
 
-class LobbyPrefabsTest : public enginetest::EngineFixture {};
+class LobbyPrefabsTest : public enginetest::EngineFixture {
+protected:
+    // The app root's template as shipped, and its component T on the child at `path`.
+    template <class T>
+    T* ShippedRootPart(const char* path) {
+        root_ = ResourcePrefabs::Load("prefabs/MainCanvas/MainCanvas");
+        if (!root_) return nullptr;
+        engine::Transform* part = root_->transform()->Find(path);
+        return part ? part->gameObject()->GetComponent<T>() : nullptr;
+    }
+
+    std::shared_ptr<engine::GameObject> root_;
+};
 
 // A lobby feature above the app owns the panel whose layout names a panel class of the layout's
 // own name that is not linked here; that feature's tests check the layout.
@@ -98,14 +110,10 @@ TEST_F(LobbyPrefabsTest, TheAppRootIsACanvasAboveTheStages) {
 
 // The resource-loading mask draws its percentage on a label of its own.
 TEST_F(LobbyPrefabsTest, TheResourceLoadingMaskShowsItsPercentage) {
-    std::shared_ptr<engine::GameObject> root = ResourcePrefabs::Load("prefabs/MainCanvas/MainCanvas");
-    ASSERT_TRUE(root);
-    engine::Transform* mask = root->transform()->Find("LoadingSmallMask");
-    ASSERT_NE(mask, nullptr);
-    LoadProgressObj* progress = mask->gameObject()->GetComponent<LoadProgressObj>();
+    LoadProgressObj* progress = ShippedRootPart<LoadProgressObj>("LoadingSmallMask");
     ASSERT_NE(progress, nullptr);
     ASSERT_TRUE(progress->ResourceLoadProgress);
-    EXPECT_TRUE(progress->ResourceLoadProgress->transform()->IsChildOf(mask));
+    EXPECT_TRUE(progress->ResourceLoadProgress->transform()->IsChildOf(progress->transform()));
     progress->SetLoadProgress(37);
     EXPECT_EQ(progress->ResourceLoadProgress->text(), "37%");
     progress->Clear();
@@ -115,11 +123,7 @@ TEST_F(LobbyPrefabsTest, TheResourceLoadingMaskShowsItsPercentage) {
 // A game's load shows that game's picture: the page's image lies in the container a game load
 // shows, drawn first so that the game's bar and tips stay on it.
 TEST_F(LobbyPrefabsTest, TheLoadingPageShowsAGamesPictureUnderItsBarAndTips) {
-    std::shared_ptr<engine::GameObject> root = ResourcePrefabs::Load("prefabs/MainCanvas/MainCanvas");
-    ASSERT_TRUE(root);
-    engine::Transform* mask = root->transform()->Find("FullLoadingMask");
-    ASSERT_NE(mask, nullptr);
-    LoadingPage* page = mask->gameObject()->GetComponent<LoadingPage>();
+    LoadingPage* page = ShippedRootPart<LoadingPage>("FullLoadingMask");
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(page->GameLoadingPage);
     ASSERT_TRUE(page->GameLoadingContainer);
@@ -131,11 +135,7 @@ TEST_F(LobbyPrefabsTest, TheLoadingPageShowsAGamesPictureUnderItsBarAndTips) {
 // A game's load marks its kind on the bar: the bingo mark for a bingo game, the slot mark for a
 // slot game, neither for a game of no kind.
 TEST_F(LobbyPrefabsTest, TheLoadingBarMarksTheKindOfTheGameBeingLoaded) {
-    std::shared_ptr<engine::GameObject> root = ResourcePrefabs::Load("prefabs/MainCanvas/MainCanvas");
-    ASSERT_TRUE(root);
-    engine::Transform* mask = root->transform()->Find("FullLoadingMask");
-    ASSERT_NE(mask, nullptr);
-    LoadingPage* page = mask->gameObject()->GetComponent<LoadingPage>();
+    LoadingPage* page = ShippedRootPart<LoadingPage>("FullLoadingMask");
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(page->LoadingIcon.size(), 2u);
     for (const auto& icon : page->LoadingIcon) {

@@ -14,6 +14,7 @@
 #include "slot/framework/reels/ReelProxyEvent.h"
 #include "slot/framework/services/sound/MixerController.h"
 #include "slot/framework/tests/ReelSceneBuilder.h"
+#include "slot/framework/tests/ShippedLockCell.h"
 #include "slot/framework/tests/SlotSceneFixture.h"
 #include "slot/framework/winmodel/WinProxy.h"
 #include "slot/games/NorvessaFire/FeatureEvent.h"
@@ -206,33 +207,7 @@ TEST_F(MultipleBundleTest, TheBadgesPlayEachMultipliersStateAndTheWinLayerDrawsE
 using FireBundleTest = MultipleBundleTest;
 
 TEST_F(FireBundleTest, TheLockCellsBallShowsTheLockedSymbolOnceTheLinkSceneFadesItsForeground) {
-    engine::Engine::UseManualClock(1.0f / 60);
-    auto bundle = engine::AssetBundle::LoadFromMemory(engine::BundleWriter::FromFolder(Folder()).Build(), "200043");
-    const auto prefab = bundle->LoadAsset<engine::GameObject>("LockCell");
-    const auto c2 = bundle->LoadAsset<engine::Sprite>("C2");
-    ASSERT_TRUE(prefab && c2);
-    engine::GameObject* cellObject = engine::Object::Instantiate(*prefab);
-    auto* cell = cellObject->GetComponent<Korvane::Slot::Norvessa_Fire::LockSymbolView>();
-    ASSERT_TRUE(cell && cell->foreground);
-    ASSERT_TRUE(cell->linkGameSymbol) << "the cell has a renderer for its link picture";
-    EXPECT_NE(cell->linkGameSymbol.Get(), cell->foreground.Get());
-    auto settings = std::make_shared<Korvane::Slot::SymbolSettingCollection>();
-    settings->symbolSettings.resize(3);
-    settings->symbolSettings[2].foreground = c2;
-    settings->symbolSettings[2].isLinkSymbol = true;
-    cell->ParseSymbolSetting(settings, settings);
-    cell->SetForeground(c2);
-    cell->SetLinkSpriteById(2);
-    cell->Show();
-    bool switched = false;
-    cell->SwitchSymbolState(Korvane::Slot::GameScene::Link, 2, [&] { switched = true; });
-    engine::Engine::RunFor(1.1f);
-    ASSERT_TRUE(switched);
-    EXPECT_EQ(cell->foreground->color.a, 0.0f) << "the foreground has faded out";
-    EXPECT_TRUE(cellObject->activeSelf());
-    EXPECT_EQ(cell->linkGameSymbol->sprite(), c2) << "the ball shows the locked symbol";
-    EXPECT_EQ(cell->linkGameSymbol->color.a, 1.0f);
-    engine::Object::DestroyImmediate(cellObject);
+    slottest::ExpectTheLockCellsBallShowsTheLockedSymbol(Folder(), "200043");
 }
 
 }  // namespace

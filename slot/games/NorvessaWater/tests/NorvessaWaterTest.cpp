@@ -23,6 +23,7 @@
 #include "slot/framework/reels/ReelProxy.h"
 #include "slot/framework/state/GameStateProxy.h"
 #include "slot/framework/tests/LinkViewsBuilder.h"
+#include "slot/framework/tests/ShippedLockCell.h"
 #include "slot/framework/tests/SlotSceneFixture.h"
 #include "slot/framework/winmodel/WinProxy.h"
 #include "slot/games/NorvessaWater/FeatureEvent.h"
@@ -723,33 +724,7 @@ TEST_F(NorvessaWaterBundleTest, EveryAnimationTheFeaturePlaysOnALockCellPlaysFor
 
 // In the Link scene a locked cell's foreground fades out and its ball picture shows the symbol.
 TEST_F(NorvessaWaterBundleTest, TheLockCellsBallShowsTheLockedSymbolOnceTheLinkSceneFadesItsForeground) {
-    engine::Engine::UseManualClock(1.0f / 60);
-    auto bundle = engine::AssetBundle::LoadFromMemory(engine::BundleWriter::FromFolder(Folder()).Build(), "200044");
-    const auto prefab = bundle->LoadAsset<engine::GameObject>("LockCell");
-    const auto c2 = bundle->LoadAsset<engine::Sprite>("C2");
-    ASSERT_TRUE(prefab && c2);
-    engine::GameObject* cellObject = engine::Object::Instantiate(*prefab);
-    auto* cell = cellObject->GetComponent<LinkLockSymbolView>();
-    ASSERT_TRUE(cell && cell->foreground);
-    ASSERT_TRUE(cell->linkGameSymbol) << "the cell has a renderer for its link picture";
-    EXPECT_NE(cell->linkGameSymbol.Get(), cell->foreground.Get());
-    auto settings = std::make_shared<Korvane::Slot::SymbolSettingCollection>();
-    settings->symbolSettings.resize(3);
-    settings->symbolSettings[2].foreground = c2;
-    settings->symbolSettings[2].isLinkSymbol = true;
-    cell->ParseSymbolSetting(settings, settings);
-    cell->SetForeground(c2);
-    cell->SetLinkSpriteById(2);
-    cell->Show();
-    bool switched = false;
-    cell->SwitchSymbolState(Korvane::Slot::GameScene::Link, 2, [&] { switched = true; });
-    engine::Engine::RunFor(1.1f);
-    ASSERT_TRUE(switched);
-    EXPECT_EQ(cell->foreground->color.a, 0.0f) << "the foreground has faded out";
-    EXPECT_TRUE(cellObject->activeSelf());
-    EXPECT_EQ(cell->linkGameSymbol->sprite(), c2) << "the ball shows the locked symbol";
-    EXPECT_EQ(cell->linkGameSymbol->color.a, 1.0f);
-    engine::Object::DestroyImmediate(cellObject);
+    slottest::ExpectTheLockCellsBallShowsTheLockedSymbol(Folder(), "200044");
 }
 
 // The free scene's water wild plays its reveal and hit states for their lengths (the hits of a
