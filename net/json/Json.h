@@ -278,7 +278,7 @@ private:
     std::optional<std::string> ReadStringValue() const;
     std::optional<std::string_view> ReadStringView(std::string& scratch) const;
     bool ReadForceNumber() const;
-    bool ReadIsArray() const;
+    [[gnu::pure]] bool ReadIsArray() const;
     bool ReadIsObject() const;
     // DoubleValue and IntValue past a plain parsed number.
     double ReadDouble() const;

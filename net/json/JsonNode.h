@@ -263,15 +263,21 @@ inline bool Json::ForceNumber() const {
     if (word_.kind() != JsonSlot::Kind::Edited) return word_.ForceNumber();
     return ReadForceNumber();
 }
-inline bool Json::IsArray() const {
-    if (!word_.MayBeContainer()) return false;  // a scalar member, or the absent node
-    if (word_.kind() != JsonSlot::Kind::Edited) return word_.IsArray();
-    return ReadIsArray();
+// A walk tests every value with these two before it steps in. Kept small and in line (a parsed
+// array first, a word of kind Edited after), the test is small enough for the compiler to make it
+// where the walk steps, so that a scalar costs no call of its own. ReadIsArray only reads, so
+// IsObject goes on from the word already read.
+[[gnu::always_inline]] inline bool Json::IsArray() const {
+    if (word_.IsArray()) return true;
+    if (word_.kind() == JsonSlot::Kind::Edited) [[unlikely]]
+        return ReadIsArray();
+    return false;
 }
 inline bool Json::IsObject() const {
-    if (!word_.MayBeContainer()) return false;
-    if (word_.kind() != JsonSlot::Kind::Edited) return word_.IsObject();
-    return ReadIsObject();
+    if (!word_.MayBeContainer()) return false;  // a scalar member, or the absent node
+    if (word_.kind() == JsonSlot::Kind::Edited) [[unlikely]]
+        return ReadIsObject();
+    return word_.Container();  // an array or object with members
 }
 inline std::optional<std::string> Json::StringValue() const {
     if (!word_.MayBeContainer()) return JsonNode::ScalarText(word_, &word_);
