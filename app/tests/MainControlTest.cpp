@@ -58,6 +58,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <fstream>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <utility>
@@ -595,11 +596,15 @@ namespace {
 // login stage's reset of the web service, and its routine hears so once the stage has cleared the
 // forced-logout flag: the logout keeps its one dialog, and the login stage shows none.
 TEST_F(StageChangeTest, ARequestDroppedOnTheWayBackToLoginShowsNoSecondDialog) {
-    bool released = false;
-    std::condition_variable release;
-    server_.Post("/RewardService/GetDailyBingoState", [&](const httplib::Request&, httplib::Response& res) {
+    // The handler's thread may still be waking on the gate as the test ends: it holds the gate too.
+    struct Gate {
+        bool released = false;
+        std::condition_variable release;
+    };
+    const auto gate = std::make_shared<Gate>();
+    server_.Post("/RewardService/GetDailyBingoState", [this, gate](const httplib::Request&, httplib::Response& res) {
         std::unique_lock lock(mutex_);
-        release.wait_for(lock, std::chrono::seconds(10), [&] { return released; });
+        gate->release.wait_for(lock, std::chrono::seconds(10), [&] { return gate->released; });
         res.set_content(R"({"retstatus":{"statuscode":1000,"statusMsg":""}})", "application/json");
     });
     StartLobby(1000);
@@ -630,9 +635,9 @@ TEST_F(StageChangeTest, ARequestDroppedOnTheWayBackToLoginShowsNoSecondDialog) {
     EXPECT_FALSE(root_->IsDoForceLogout);
     {
         std::lock_guard lock(mutex_);
-        released = true;
+        gate->released = true;
     }
-    release.notify_all();
+    gate->release.notify_all();
 }
 
 TEST_F(MainControlTest, WithThePlayerDataClearedNothingIsRefreshed) {
