@@ -42,10 +42,11 @@ constexpr size_t kKeptPerText = 8;
 // its blocks; what it keeps by then goes as the thread ends (KeptBlocksEnd).
 class KeptBlocks {
 public:
-    // A block of at least `bytes`: the smallest kept one, else a new one; `size` is what it holds.
+    // A block of at least `bytes`: for a large one the smallest kept one that holds it, else a new
+    // one; `size` is what it holds.
     char* Take(size_t bytes, size_t& size) {
         size_t best = count_;
-        for (size_t i = 0; i < count_; ++i) {
+        for (size_t i = 0; bytes >= kKeptBlockMin && i < count_; ++i) {
             if (blocks_[i].size >= bytes && (best == count_ || blocks_[i].size < blocks_[best].size)) best = i;
         }
         if (best == count_) {
@@ -58,7 +59,8 @@ public:
         size = block.size;
         return block.data;
     }
-    // Keeps a block Take gave, of `size` bytes, or frees it past what a thread keeps.
+    // Keeps a large block Take gave, of `size` bytes; frees a small one, or one past what a thread
+    // keeps.
     inline void Keep(char* data, size_t size);
     // Gives every block back before the parse of a text far shorter than what is kept.
     void Fit(size_t textSize) {
@@ -94,7 +96,7 @@ struct KeptBlocksEnd {
 thread_local KeptBlocksEnd keptEnd;
 
 void KeptBlocks::Keep(char* data, size_t size) {
-    if (closed_ || count_ == kBlocksMax || total_ + size > kKeptMax) {
+    if (size < kKeptBlockMin || closed_ || count_ == kBlocksMax || total_ + size > kKeptMax) {
         ::operator delete(data);
         return;
     }
@@ -139,12 +141,7 @@ JsonArena::JsonArena(std::string_view text, Chunk* first, size_t pages)
         text_ = static_cast<char*>(Store(copySize));
     } else {
         ownText_ = true;
-        if (copySize >= kKeptBlockMin) {
-            text_ = kept.Take(copySize, textRoom_);
-        } else {
-            text_ = static_cast<char*>(::operator new(copySize));
-            textRoom_ = copySize;
-        }
+        text_ = kept.Take(copySize, textRoom_);
     }
     std::memcpy(text_, text.data(), text.size());
     std::memcpy(text_ + text.size(), kAfterText.data(), kAfterText.size());
@@ -154,13 +151,7 @@ JsonArena::JsonArena(std::string_view text, Chunk* first, size_t pages)
 JsonArena::~JsonArena() {
     for (JsonNode* node : edited_) node->body.Clear(this);
     for (JsonNode* node : edited_) delete node;
-    if (ownText_) {
-        if (textRoom_ >= kKeptBlockMin) {
-            kept.Keep(text_, textRoom_);
-        } else {
-            ::operator delete(text_);
-        }
-    }
+    if (ownText_) kept.Keep(text_, textRoom_);
     while (raw_) {
         RawBlock* next = raw_->next;
         ::operator delete(raw_);
@@ -179,11 +170,7 @@ void JsonArena::Free(JsonArena* arena) {
             char* block = reinterpret_cast<char*>(chunk) - chunk->padding;
             size_t size;
             std::memcpy(&size, block, sizeof size);
-            if (size >= kKeptBlockMin) {
-                kept.Keep(block, size);
-            } else {
-                ::operator delete(block);
-            }
+            kept.Keep(block, size);
         }
         chunk = next;
     }
@@ -197,8 +184,7 @@ JsonArena::Chunk* JsonArena::NewChunk(size_t& bytes, size_t alignment) {
         // memory around it, so that the next document's chunk no longer fits there. A kept block
         // may hold more pages than asked for, which the chunk takes.
         size_t size = 0;
-        char* block = bytes + kPageSize >= kKeptBlockMin ? kept.Take(bytes + kPageSize, size)
-                                                         : static_cast<char*>(::operator new(size = bytes + kPageSize));
+        char* block = kept.Take(bytes + kPageSize, size);
         // The block's size lies at its start, before the chunk's first page.
         char* page = reinterpret_cast<char*>((reinterpret_cast<uintptr_t>(block) + sizeof(size_t) + kPageSize - 1) &
                                              ~(kPageSize - 1));
