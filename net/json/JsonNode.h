@@ -174,10 +174,12 @@ struct JsonNode {
             // the quotient is the number correctly rounded).
             static constexpr double kPowers[JsonSlot::kFractionLimit] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7};
             const uint32_t fraction = slot.Fraction();
-            double value = static_cast<double>(digits);
+            // Signed as an integer, so that -0 reads 0, as the number scan reads it (a quotient's
+            // rounding does not depend on its sign).
+            const int64_t whole = slot.Negative() ? -int64_t{digits} : int64_t{digits};
+            double value = static_cast<double>(whole);
             if (fraction) value /= kPowers[fraction];
-            // The sign set as the text has it, and then -0 made 0, as the number scan reads it.
-            out = std::bit_cast<double>(std::bit_cast<uint64_t>(value) | uint64_t{slot.Negative()} << 63) + 0.0;
+            out = value;
             return true;
         } else if constexpr (std::is_integral_v<T>) {
             if (slot.Fraction()) return false;

@@ -63,10 +63,9 @@ public:
     uint32_t TextSize() const { return IsPlainNumber() ? PlainNumberSize() : StringSize(); }
     // The size of a String's text (or of any text but a plain number's).
     uint32_t StringSize() const { return static_cast<uint32_t>(word_ >> kKindBits) & (kTextLimit - 1); }
-    // A number made by PlainNumber, and what it keeps.
-    bool IsPlainNumber() const {
-        return (word_ & (kPlainNumber | kKindMask)) == (kPlainNumber | static_cast<uint64_t>(Kind::Number));
-    }
+    // A number made by PlainNumber, and what it keeps. The kind is tested on its own, as a reader
+    // mostly has already, so that the compiler is left one bit to test.
+    bool IsPlainNumber() const { return kind() == Kind::Number && (word_ & kPlainNumber) != 0; }
     uint32_t Digits() const { return static_cast<uint32_t>(word_ >> kKindBits) & (kDigitsLimit - 1); }
     uint32_t Fraction() const { return static_cast<uint32_t>(word_ >> kFractionShift) & (kFractionLimit - 1); }
     bool Negative() const { return ((word_ >> kNegativeShift) & 1) != 0; }
