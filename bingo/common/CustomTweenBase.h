@@ -97,6 +97,8 @@ public:
 
 protected:
     CustomTweenBase() = default;
+    // The value at `t` of the way, held between the two ends.
+    T ValueAt(float t) const { return m_OriginValue + (m_TargetValue - m_OriginValue) * std::clamp(t, 0.0f, 1.0f); }
     // Scene values are copied; callbacks belong to the original's callers.
     CustomTweenBase(const CustomTweenBase& other)
         : Behaviour(other),

@@ -33,8 +33,7 @@ CustomTweenColor* CustomTweenColor::CreateTweenColor(Color beginColor, Color tar
 }
 
 Color CustomTweenColor::SetTweenValue(float t) {
-    const float k = std::clamp(t, 0.0f, 1.0f);
-    const Color c = m_OriginValue + (m_TargetValue - m_OriginValue) * k;
+    const Color c = ValueAt(t);
     if (!m_MaterialName.empty())
         if (Renderer* renderer = GetComponent<Renderer>())
             if (std::shared_ptr<Material> material = renderer->material()) material->SetColor(m_MaterialName, c);

@@ -21,8 +21,7 @@ ENGINE_TYPE(Korvane::Bingo::Common::CustomTweenPositionMove, "Korvane.Bingo.Comm
 namespace Korvane::Bingo::Common {
 
 Vector3 CustomTweenPositionMove::SetTweenValue(float t) {
-    const float k = std::clamp(t, 0.0f, 1.0f);
-    const Vector3 p = m_OriginValue + (m_TargetValue - m_OriginValue) * k;
+    const Vector3 p = ValueAt(t);
     if (m_MoveType == EMoveType::Local)
         transform()->SetLocalPosition(p);
     else

@@ -14,8 +14,7 @@ ENGINE_TYPE(Korvane::Bingo::Common::CustomTweenScale, "Korvane.Bingo.Common.Cust
 namespace Korvane::Bingo::Common {
 
 Vector3 CustomTweenScale::SetTweenValue(float t) {
-    const float k = std::clamp(t, 0.0f, 1.0f);
-    transform()->SetLocalScale(m_OriginValue + (m_TargetValue - m_OriginValue) * k);
+    transform()->SetLocalScale(ValueAt(t));
     return Vector3::zero();
 }
 

@@ -14,8 +14,7 @@ ENGINE_TYPE(Korvane::Bingo::Common::CustomTweenSpriteColor, "Korvane.Bingo.Commo
 namespace Korvane::Bingo::Common {
 
 Color CustomTweenSpriteColor::SetTweenValue(float t) {
-    const float k = std::clamp(t, 0.0f, 1.0f);
-    const Color c = m_OriginValue + (m_TargetValue - m_OriginValue) * k;
+    const Color c = ValueAt(t);
     m_Sprite = GetComponent<SpriteRenderer>();
     if (SpriteRenderer* sprite = m_Sprite.Get()) sprite->color = c;
     return c;

@@ -133,15 +133,23 @@ protected:
         parse.DoReset();
         spin->SetData(reply);
     }
+    // An object the fixture destroys as the test ends.
+    engine::GameObject* Host(const char* name) {
+        engine::GameObject* host = engine::GameObject::Create(name);
+        hosts.push_back(host);
+        return host;
+    }
+    // One made inactive, so that what is added to it wakes only once the test sets it active.
+    engine::GameObject* InactiveHost(const char* name) {
+        engine::GameObject* host = Host(name);
+        host->SetActive(false);
+        return host;
+    }
     // The overlay of 5 x 4 cells, built from the reels' cells, with the step's timing.
     ReplaceSymbolControlView* BuildOverlay() {
-        engine::GameObject* templateHost = engine::GameObject::Create("CellTemplate");
-        hosts.push_back(templateHost);
-        templateHost->SetActive(false);
+        engine::GameObject* templateHost = InactiveHost("CellTemplate");
         auto* cell = ellowyntest::DressCell(templateHost);
-        engine::GameObject* host = engine::GameObject::Create("Overlay");
-        hosts.push_back(host);
-        host->SetActive(false);
+        engine::GameObject* host = InactiveHost("Overlay");
         auto* view = host->AddComponent<ReplaceSymbolControlView>();
         view->symbolview = cell;
         for (int32_t id = 0; id < FeatureProxy::kSymbolCount; ++id)
@@ -160,9 +168,7 @@ protected:
     // A round board on a host of its own, with its odds, remaining and next-stage labels, and with
     // `captions` its next- and last-stage captions too; started once its labels are in place.
     RoundInfoView* RoundBoard(bool captions) {
-        engine::GameObject* host = engine::GameObject::Create("Board");
-        hosts.push_back(host);
-        host->SetActive(false);
+        engine::GameObject* host = InactiveHost("Board");
         auto* view = host->AddComponent<RoundInfoView>();
         const auto label = [host](const char* name) {
             engine::GameObject* part = engine::GameObject::Create(name);
@@ -462,8 +468,7 @@ TEST_F(EllowynFeatureTest, TheFreeBackgroundFollowsTheStageThatEnds) {
                  {2, "Free_Background_LV2"},
                  {3, "Free_Background_LV3"},
                  {4, "Free_Background_LV3"}};
-    engine::GameObject* host = engine::GameObject::Create("FreeBackground");
-    hosts.push_back(host);
+    engine::GameObject* host = Host("FreeBackground");
     auto* view = host->AddComponent<FreeGameBackgroundView>();
     EXPECT_EQ(view->shownBackground(), "Free_Background_LV1");
     for (const auto& c : cases) {
@@ -478,13 +483,9 @@ TEST_F(EllowynFeatureTest, TheFreeBackgroundFollowsTheStageThatEnds) {
 
 // The base game's highlight: every winning cell at once, then one win at a time in turn.
 TEST_F(EllowynFeatureTest, TheHighlightOutlinesAllWinsThenEachInTurn) {
-    engine::GameObject* templateHost = engine::GameObject::Create("BoxTemplate");
-    hosts.push_back(templateHost);
-    templateHost->SetActive(false);
+    engine::GameObject* templateHost = InactiveHost("BoxTemplate");
     auto* box = templateHost->AddComponent<Korvane::Slot::SymbolView>();
-    engine::GameObject* host = engine::GameObject::Create("Shining");
-    hosts.push_back(host);
-    host->SetActive(false);
+    engine::GameObject* host = InactiveHost("Shining");
     auto* view = host->AddComponent<ShiningRecurringView>();
     view->shiningBoxPrefab = box;
     host->SetActive(true);
@@ -519,8 +520,7 @@ TEST_F(EllowynFeatureTest, TheHighlightOutlinesAllWinsThenEachInTurn) {
 
 // Landed scatters hold the Spin state until the last one's hit clip (0.5 s here) has played.
 TEST_F(EllowynFeatureTest, TheSpinWaitsOneClipAfterTheReelOfTheLastScatterStops) {
-    engine::GameObject* clips = engine::GameObject::Create("ScatterClips");
-    hosts.push_back(clips);
+    engine::GameObject* clips = Host("ScatterClips");
     clips->AddComponent<engine::Animator>();
     auto* symbolView = clips->AddComponent<Korvane::Slot::SymbolView>();
     symbolView->SetRuntimeAnimatorController(engine::RuntimeAnimatorController::FromJson(
@@ -559,8 +559,7 @@ TEST_F(EllowynFeatureTest, TheSpinWaitsOneClipAfterTheReelOfTheLastScatterStops)
 }
 
 TEST_F(EllowynFeatureTest, TheBottomBarCountsTheStagesAndStartsAtOneWhenShownAgain) {
-    engine::GameObject* host = engine::GameObject::Create("StageBar");
-    hosts.push_back(host);
+    engine::GameObject* host = Host("StageBar");
     auto* view = host->AddComponent<RoundStageOnGameUIView>();
     engine::GameObject* label = engine::GameObject::Create("TMP_FreeSpinRound");
     label->transform()->SetParent(host->transform());
@@ -677,13 +676,9 @@ struct FlightDone {
 };
 
 TEST_F(EllowynFeatureTest, MoreScattersThanFiguresFlyThoseThePoolHoldsAndTheFlightEnds) {
-    engine::GameObject* templateHost = engine::GameObject::Create("FigureTemplate");
-    hosts.push_back(templateHost);
-    templateHost->SetActive(false);
+    engine::GameObject* templateHost = InactiveHost("FigureTemplate");
     auto* figure = templateHost->AddComponent<ScatterSymbolView>();
-    engine::GameObject* host = engine::GameObject::Create("Scatters");
-    hosts.push_back(host);
-    host->SetActive(false);
+    engine::GameObject* host = InactiveHost("Scatters");
     auto* view = host->AddComponent<ScatterView>();
     view->symbolview = figure;
     host->SetActive(true);
@@ -708,17 +703,13 @@ TEST_F(EllowynFeatureTest, AFlyingScatterIsDrawnAboveTheReelsAndShrinksOnItsWayT
     struct LayersBack {
         ~LayersBack() { engine::SortingLayer::Reset(); }
     } layersBack;
-    engine::GameObject* templateHost = engine::GameObject::Create("FigureTemplate");
-    hosts.push_back(templateHost);
-    templateHost->SetActive(false);
+    engine::GameObject* templateHost = InactiveHost("FigureTemplate");
     auto* picture = templateHost->AddComponent<engine::SpriteRenderer>();
     auto* figure = templateHost->AddComponent<ScatterSymbolView>();
     figure->foreground = picture;
     figure->SymbolFG = picture;
     figure->root = templateHost->transform();
-    engine::GameObject* host = engine::GameObject::Create("Scatters");
-    hosts.push_back(host);
-    host->SetActive(false);
+    engine::GameObject* host = InactiveHost("Scatters");
     auto* view = host->AddComponent<ScatterView>();
     view->symbolview = figure;
     host->SetActive(true);
